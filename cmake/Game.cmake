@@ -1,0 +1,16 @@
+# The game: every folder above the engine builds into one library that the executable, the tests and
+# the benchmarks link alike.
+set(ZUMI_GAME_DIRS framework game render services diagnostics scenes)
+set(ZUMI_GAME_SOURCES "")
+foreach(d ${ZUMI_GAME_DIRS})
+  file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+  list(APPEND ZUMI_GAME_SOURCES ${s})
+endforeach()
+if(NOT ZUMI_GAME_SOURCES)
+  file(WRITE ${CMAKE_BINARY_DIR}/zumi_game_empty.cpp "// the game library before its first source\n")
+  list(APPEND ZUMI_GAME_SOURCES ${CMAKE_BINARY_DIR}/zumi_game_empty.cpp)
+endif()
+add_library(zumi_game STATIC ${ZUMI_GAME_SOURCES})
+target_include_directories(zumi_game PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(zumi_game PUBLIC zumi_engine nlohmann_json::nlohmann_json fmt::fmt)
+target_compile_definitions(zumi_game PUBLIC ZUMI_DATA_DIR="${CMAKE_SOURCE_DIR}/data")

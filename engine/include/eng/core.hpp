@@ -1,0 +1,426 @@
+// Scene objects, transforms and components: creation, lifecycle, handles, lookup and named messages.
+// Depends on: glm, the standard library. Everything here runs on the main thread.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Component;
+class Behaviour;
+struct Scene;
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle, in the order the engine calls it (see engine.hpp for the whole frame):
+//   Awake        once, when the component is created on an active object (else at first activation)
+//   OnEnable     each time the component becomes enabled on an active object (right after Awake)
+//   Start        once, before the first FixedUpdate/Update in which it is enabled
+//   FixedUpdate  every fixed step (not at time scale 0)
+//   Update       every frame
+//   LateUpdate   every frame, after all Updates and frame routines
+//   OnDisable    each time it stops being enabled or active (also before OnDestroy)
+//   OnDestroy    once, at the end of the frame in which it (or its object) was destroyed
+// Callbacks run in creation order. Creating or destroying objects from any callback is safe.
+// ---------------------------------------------------------------------------------------------
+
+namespace detail {
+struct Slot {
+    void* ptr = nullptr;
+    std::uint32_t gen = 1;
+};
+// The generation-checked slot tables behind every handle.
+std::vector<Slot>& componentSlots();
+std::vector<Slot>& objectSlots();
+} // namespace detail
+
+// A generation-checked reference to a component of type T (or a subclass). Reads as absent once the
+// component is destroyed, even if its slot is reused. Cheap to copy; safe to keep across frames.
+template <class T> class Ref {
+  public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* c);
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>> Ref(const Ref<U>& o) : index_(o.slotIndex()), gen_(o.slotGen()) {}
+
+    // The component, or nullptr when absent.
+    T* get() const {
+        if (index_ == 0) return nullptr;
+        auto& s = detail::componentSlots();
+        if (index_ >= s.size() || s[index_].gen != gen_) return nullptr;
+        return static_cast<T*>(static_cast<Component*>(s[index_].ptr));
+    }
+    T* operator->() const;   // logs and asserts on an absent handle: check first
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return index_ == o.index_ && gen_ == o.gen_; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    std::uint32_t slotIndex() const { return index_; }
+    std::uint32_t slotGen() const { return gen_; }
+    void reset() { index_ = gen_ = 0; }
+
+  private:
+    std::uint32_t index_ = 0, gen_ = 0;
+};
+
+// A generation-checked reference to a scene object.
+class ObjectRef {
+  public:
+    ObjectRef() = default;
+    ObjectRef(std::nullptr_t) {}
+    ObjectRef(GameObject* go);
+    GameObject* get() const {
+        if (index_ == 0) return nullptr;
+        auto& s = detail::objectSlots();
+        if (index_ >= s.size() || s[index_].gen != gen_) return nullptr;
+        return static_cast<GameObject*>(s[index_].ptr);
+    }
+    GameObject* operator->() const;
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const ObjectRef& o) const { return index_ == o.index_ && gen_ == o.gen_; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    void reset() { index_ = gen_ = 0; }
+
+  private:
+    std::uint32_t index_ = 0, gen_ = 0;
+};
+
+// Whether a message needs a receiver (a missing one is then logged as an error).
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+// The readable type name of an object's dynamic type ("BRV::UI::Foo" becomes "BRV.UI.Foo").
+std::string typeName(const std::type_info& t);
+
+// ---------------------------------------------------------------------------------------------
+// Component: anything attached to a scene object.
+// ---------------------------------------------------------------------------------------------
+class Component {
+  public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // The object this component sits on (never null while the component lives).
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    // The dynamic type's readable name.
+    std::string typeName() const { return eng::typeName(typeid(*this)); }
+    const std::string& name() const;
+
+    // Named operations: return true when `op` was handled. Subclasses override, match their own
+    // operation names and otherwise return their base's answer. `arg` may be empty.
+    virtual bool onMessage(std::string_view op, const std::any& arg) { (void)op; (void)arg; return false; }
+
+    // Shortcuts to the object's messaging.
+    void SendMessage(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    void BroadcastMessage(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Lifecycle callbacks (see the table above).
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Application events: pause(true) on going to the background, pause(false) on return; focus.
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+
+    // Whether per-frame callbacks may run: a Behaviour's enabled flag; always true otherwise.
+    virtual bool isEnabled() const { return true; }
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    // Whether it (or its object) has been marked for destruction (it still reads present until the
+    // frame ends).
+    bool isDestroying() const;
+    // Started, wanting per-frame calls, enabled and active (the per-frame dispatch test).
+    bool isEnabledForFrame() const;
+    // Whether its callbacks want per-frame calls (set by the engine from overrides is not possible
+    // in C++, so a component that needs no Update may call this in its constructor to skip them).
+    void setWantsUpdate(bool u) { wantsUpdate_ = u; }
+
+    std::uint32_t slotIndex() const { return slot_; }
+    std::uint32_t slotGen() const;
+    std::uint64_t creationOrder() const { return order_; }
+
+  private:
+    friend class GameObject;
+    friend struct Internals;
+    void destroyingMark() { destroying_ = true; }
+    friend void Destroy(Component*, float);
+    GameObject* owner_ = nullptr;
+    std::uint32_t slot_ = 0;
+    std::uint64_t order_ = 0;
+    bool awoken_ = false, started_ = false, enabledCalled_ = false, destroying_ = false, wantsUpdate_ = true;
+    bool destroyed_ = false;
+};
+
+// A component that can be switched on and off, and that owns timed routines and delayed calls.
+class Behaviour : public Component {
+  public:
+    bool enabled() const { return enabled_; }
+    // Switches per-frame calls on or off (OnEnable/OnDisable follow when the object is active).
+    void setEnabled(bool e);
+    bool isEnabled() const override { return enabled_; }
+
+    // Calls operation `op` on this behaviour after `delay` seconds of scaled time (once), or then
+    // every `repeat` seconds when repeat > 0. The call goes through onMessage.
+    void Invoke(std::string_view op, float delay);
+    void InvokeRepeating(std::string_view op, float delay, float repeat);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view op);
+    bool IsInvoking(std::string_view op) const;
+
+  private:
+    bool enabled_ = true;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Transform: position, rotation and scale relative to the parent; the hierarchy.
+// Rotations follow the left-handed, Y-up convention: Euler angles in degrees, applied Z, X, Y.
+// ---------------------------------------------------------------------------------------------
+class Transform : public Component {
+  public:
+    Transform() { setWantsUpdate(false); }
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    Transform* parent() const { return parent_; }
+    // Re-parents; with worldPositionStays the world placement is kept. nullptr = scene root.
+    void SetParent(Transform* p, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const;   // nullptr (and a log line) out of range
+    Transform* Find(std::string_view childName) const;   // direct child by name, or a "a/b" path
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int i);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    Transform* root();
+    bool IsChildOf(const Transform* other) const;
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& p);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& q);
+    glm::vec3 lossyScale() const;
+    // Euler angles in degrees, each read back in [0, 360).
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& e);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& e);
+    glm::vec3 forward() const;   // +Z
+    glm::vec3 up() const;        // +Y
+    glm::vec3 right() const;     // +X
+    glm::vec3 TransformPoint(const glm::vec3& p) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 TransformDirection(const glm::vec3& d) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
+    void Translate(const glm::vec3& d, bool worldSpace = false);
+    void Rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+
+  private:
+    friend class GameObject;
+    friend struct Internals;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+// Euler (degrees, Z then X then Y) to quaternion and back, as the engine reads and writes them.
+glm::quat eulerToQuat(const glm::vec3& degrees);
+glm::vec3 quatToEuler(const glm::quat& q);   // each angle in [0, 360)
+
+// ---------------------------------------------------------------------------------------------
+// GameObject: a named node with a transform and components.
+// ---------------------------------------------------------------------------------------------
+class GameObject {
+  public:
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // Creates a new object, active, in the scene being built (else the active scene), under `parent`
+    // when given. The engine owns it; destroy it with eng::Destroy.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() const { return *transform_; }
+    ObjectRef ref() { return ObjectRef(this); }
+    Scene* scene() const { return scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Activates or deactivates; components are enabled/disabled and routines stop on deactivation.
+    void SetActive(bool active);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    // Adds a component (Awake and OnEnable run at once when the object is active).
+    template <class T, class... A> T* AddComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    template <class T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls `op` on every component of this object; logs an error when required and none handles it.
+    void SendMessage(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    // The same on this object and its active descendants.
+    void BroadcastMessage(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    // Like SendMessage on this object and then each parent up to the root.
+    void SendMessageUpwards(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
+
+    bool isDestroying() const { return destroying_; }
+    bool dontDestroyOnLoad() const;
+    std::uint64_t creationOrder() const { return order_; }
+
+  private:
+    friend struct Internals;
+    friend class Transform;
+    friend class ObjectRef;
+    friend void Destroy(GameObject*, float);
+    explicit GameObject(std::string name);
+    void destroyingMark();
+    void attach(std::unique_ptr<Component> c);
+    bool sendHere(std::string_view op, const std::any& arg);
+
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_ = nullptr;
+    std::uint32_t slot_ = 0;
+    std::uint64_t order_ = 0;
+    bool activeSelf_ = true, destroying_ = false;
+};
+
+// Marks an object for destruction at the end of this frame (or after `delay` seconds of scaled time).
+// Its children go with it. Safe from any callback; handles read absent once it is torn down.
+void Destroy(GameObject* go, float delay = 0.0f);
+void Destroy(const ObjectRef& go, float delay = 0.0f);
+// Marks one component for destruction at the end of the frame.
+void Destroy(Component* c, float delay = 0.0f);
+// Tears the object down now (callbacks included). Not for use on an object whose callback is running.
+void DestroyImmediate(GameObject* go);
+// Keeps the object (and its children) across single scene loads: it moves to the persistent scene.
+void DontDestroyOnLoad(GameObject* go);
+
+// Instantiates a template (see resources.hpp) or any object builder.
+using ObjectBuilder = std::function<GameObject*()>;
+
+// Every live component of type T on active objects, in creation order (includeInactive: all objects).
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+// The first (in creation order) component of type T on an active object, or nullptr.
+template <class T> T* FindObjectOfType(bool includeInactive = false);
+// The first active object with this name / tag.
+GameObject* FindGameObject(std::string_view name);
+GameObject* FindWithTag(std::string_view tag);
+std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+// All live components in creation order (walk by index; entries may be null after destruction).
+const std::vector<Component*>& allComponents();
+
+// The current call stack (function, file and line per frame) as text, innermost first.
+std::string currentStackTrace(int skipFrames = 0);
+
+// ----- implementation of the templates --------------------------------------------------------
+template <class T> Ref<T>::Ref(T* c) {
+    if (c) {
+        index_ = static_cast<const Component*>(c)->slotIndex();
+        gen_ = static_cast<const Component*>(c)->slotGen();
+    }
+}
+void refAbsent(const char* what);
+template <class T> T* Ref<T>::operator->() const {
+    T* p = get();
+    if (!p) refAbsent(typeid(T).name());
+    return p;
+}
+
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* ch : transform_->children())
+        if (auto* t = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy()) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* ch : transform_->children())
+        for (T* t : ch->gameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+template <class T> T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+}
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool i) const { return owner_->GetComponentInChildren<T>(i); }
+template <class T> T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool i) const {
+    return owner_->GetComponentsInChildren<T>(i);
+}
+
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (Component* c : allComponents()) {
+        if (!c || c->isDestroying()) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+template <class T> T* FindObjectOfType(bool includeInactive) {
+    for (Component* c : allComponents()) {
+        if (!c || c->isDestroying()) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+} // namespace eng

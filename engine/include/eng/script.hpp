@@ -1,0 +1,52 @@
+// Scripted input for headless runs: a small line-based language fed to the input model frame by frame.
+// Depends on: input, prefs, engine (hooks).
+//
+//   # a comment                      blank lines are ignored
+//   set KEY int|float|string VALUE   a stored value, written before the first frame (before any wait)
+//   wait N                           let N frames pass
+//   wait Ss                          let S seconds of real time pass (e.g. "wait 1.5s")
+//   touch down|move|up X Y           finger 0 at pixel (X, Y), origin at the top left of the screen
+//   tilt X Y Z                       device acceleration in g
+//   key NAME                         press and release a key (Escape is the back key)
+//   screenshot FILE                  write what the window shows (needs a window)
+//   quit                             end the run
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng::script {
+
+enum class Op { Set, WaitFrames, WaitSeconds, TouchDown, TouchMove, TouchUp, Tilt, Key, Screenshot, Quit };
+
+struct Command {
+    Op op = Op::Quit;
+    int line = 0;
+    float x = 0, y = 0, z = 0;   // touch pixel / tilt / seconds in x
+    int frames = 0;
+    std::string text;            // key name, file, or the stored key
+    std::string kind, value;     // for set
+};
+
+struct Parsed {
+    bool ok = false;
+    std::string error;           // "line N: ..." when not ok
+    std::vector<Command> commands;
+};
+
+// Parses a whole script; the first bad line makes it fail with a message naming the line.
+Parsed parse(std::string_view text);
+// Reads and parses a file ("cannot read FILE" when it cannot be read).
+Parsed parseFile(const std::string& path);
+
+// Writes the script's stored values (its leading `set` lines) to the preference store.
+void applySettings(const std::vector<Command>& commands);
+
+// Runs the rest of the script from the next frame on. `screenshot` writes a picture to a file.
+void start(std::vector<Command> commands, std::function<void(const std::string&)> screenshot = {});
+// Whether every command has run.
+bool finished();
+
+} // namespace eng::script

@@ -1,0 +1,41 @@
+// Engine-private state of the object model: slot tables, the creation-ordered lists, pending destroys.
+#pragma once
+
+#include <vector>
+
+#include "eng/core.hpp"
+
+namespace eng {
+
+struct Internals {
+    // Every live object and component in creation order (null where one was freed this frame).
+    static std::vector<GameObject*>& objects();
+    static std::vector<Component*>& components();
+
+    static void awake(Component* c);
+    static void enable(Component* c);
+    static void disable(Component* c);
+    // Propagates an active-in-hierarchy change to a subtree.
+    static void activate(GameObject* go);
+    static void deactivate(GameObject* go);
+
+    // Pending Starts / fixed / per-frame / late per-frame calls, in creation order.
+    static void runStarts();
+    static void runFixedUpdate();
+    static void runUpdate();
+    static void runLateUpdate();
+    static void runInvokes();
+    // Tears down what was destroyed (delayed destroys whose time has come included).
+    static void endOfFrame();
+    // Tears one object down now, children first.
+    static void teardown(GameObject* go);
+    static void teardownComponent(Component* c);
+    static void compact();
+    static void moveToScene(GameObject* go, Scene* s);
+    static void setScene(GameObject* go, Scene* s) { go->scene_ = s; }
+    // Destroys everything (shutdown and tests).
+    static void destroyAll();
+    static void reset();
+};
+
+} // namespace eng

@@ -1,0 +1,554 @@
+// Objects and components: slots, creation, activation, lifecycle dispatch and teardown.
+#include <algorithm>
+#include <cxxabi.h>
+#include <memory>
+
+#include "core/internals.hpp"
+#include "eng/log.hpp"
+#include "eng/routine.hpp"
+#include "eng/scene.hpp"
+#include "eng/time.hpp"
+
+namespace eng {
+
+namespace detail {
+std::vector<Slot>& componentSlots() {
+    static std::vector<Slot> s(1);
+    return s;
+}
+std::vector<Slot>& objectSlots() {
+    static std::vector<Slot> s(1);
+    return s;
+}
+} // namespace detail
+
+namespace {
+
+struct SlotAllocator {
+    std::vector<std::uint32_t> freeList;
+    std::uint32_t take(std::vector<detail::Slot>& slots, void* p) {
+        if (!freeList.empty()) {
+            auto i = freeList.back();
+            freeList.pop_back();
+            slots[i].ptr = p;
+            return i;
+        }
+        slots.push_back({p, 1});
+        return static_cast<std::uint32_t>(slots.size() - 1);
+    }
+    void give(std::vector<detail::Slot>& slots, std::uint32_t i) {
+        slots[i].ptr = nullptr;
+        ++slots[i].gen;
+        if (slots[i].gen == 0) slots[i].gen = 1;
+        freeList.push_back(i);
+    }
+};
+
+SlotAllocator& componentAlloc() {
+    static SlotAllocator a;
+    return a;
+}
+SlotAllocator& objectAlloc() {
+    static SlotAllocator a;
+    return a;
+}
+std::uint64_t& nextOrder() {
+    static std::uint64_t n = 0;
+    return n;
+}
+
+struct PendingDestroy {
+    ObjectRef object;
+    Ref<Component> component;
+    double at = 0.0;   // scaled time; 0 = this frame
+};
+std::vector<PendingDestroy>& pending() {
+    static std::vector<PendingDestroy> p;
+    return p;
+}
+bool& needsCompaction() {
+    static bool b = false;
+    return b;
+}
+
+struct InvokeEntry {
+    Ref<Behaviour> owner;
+    std::string op;
+    double at = 0.0;
+    float repeat = 0.0f;
+    bool live = true;
+};
+std::vector<InvokeEntry>& invokes() {
+    static std::vector<InvokeEntry> v;
+    return v;
+}
+
+} // namespace
+
+std::vector<GameObject*>& Internals::objects() {
+    static std::vector<GameObject*> v;
+    return v;
+}
+std::vector<Component*>& Internals::components() {
+    static std::vector<Component*> v;
+    return v;
+}
+const std::vector<Component*>& allComponents() { return Internals::components(); }
+
+std::string typeName(const std::type_info& t) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
+    std::string s = (status == 0 && d) ? d.get() : t.name();
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ':' && i + 1 < s.size() && s[i + 1] == ':') {
+            out += '.';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+void refAbsent(const char* what) {
+    log::error(std::string("A handle to a destroyed object was used (") + what + ")");
+}
+
+ObjectRef::ObjectRef(GameObject* go) {
+    if (go) {
+        index_ = go->slot_;
+        gen_ = detail::objectSlots()[go->slot_].gen;
+    }
+}
+GameObject* ObjectRef::operator->() const {
+    GameObject* p = get();
+    if (!p) refAbsent("GameObject");
+    return p;
+}
+
+// ----- Component ------------------------------------------------------------------------------
+
+Component::Component() = default;
+Component::~Component() = default;
+
+std::uint32_t Component::slotGen() const { return detail::componentSlots()[slot_].gen; }
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::name() const { return owner_->name; }
+bool Component::isDestroying() const { return destroying_ || destroyed_ || owner_->isDestroying(); }
+bool Component::isEnabledForFrame() const {
+    return started_ && wantsUpdate_ && !destroyed_ && isEnabled() && owner_->activeInHierarchy();
+}
+bool Component::isActiveAndEnabled() const { return !destroyed_ && isEnabled() && owner_->activeInHierarchy(); }
+void Component::SendMessage(std::string_view op, const std::any& arg, SendMessageOptions o) {
+    owner_->SendMessage(op, arg, o);
+}
+void Component::BroadcastMessage(std::string_view op, const std::any& arg, SendMessageOptions o) {
+    owner_->BroadcastMessage(op, arg, o);
+}
+
+void Behaviour::setEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    if (!gameObject().activeInHierarchy()) return;
+    if (e)
+        Internals::enable(this);
+    else
+        Internals::disable(this);
+}
+
+void Behaviour::Invoke(std::string_view op, float delay) { InvokeRepeating(op, delay, 0.0f); }
+void Behaviour::InvokeRepeating(std::string_view op, float delay, float repeat) {
+    invokes().push_back({Ref<Behaviour>(this), std::string(op), time::time() + static_cast<double>(delay), repeat, true});
+}
+void Behaviour::CancelInvoke() {
+    for (auto& e : invokes())
+        if (e.owner.get() == this) e.live = false;
+}
+void Behaviour::CancelInvoke(std::string_view op) {
+    for (auto& e : invokes())
+        if (e.owner.get() == this && e.op == op) e.live = false;
+}
+bool Behaviour::IsInvoking(std::string_view op) const {
+    for (auto& e : invokes())
+        if (e.live && e.owner.get() == this && e.op == op) return true;
+    return false;
+}
+
+void Internals::runInvokes() {
+    auto& v = invokes();
+    const double now = time::time();
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!v[i].live) continue;
+        Behaviour* b = v[i].owner.get();
+        if (!b) {
+            v[i].live = false;
+            continue;
+        }
+        if (v[i].at > now) continue;
+        std::string op = v[i].op;
+        if (v[i].repeat > 0.0f)
+            v[i].at += v[i].repeat;
+        else
+            v[i].live = false;
+        if (!b->onMessage(op, {}))
+            log::error("Trying to Invoke method: " + b->typeName() + "." + op + " couldn't be called.");
+    }
+    std::erase_if(v, [](const InvokeEntry& e) { return !e.live; });
+}
+
+// ----- GameObject -----------------------------------------------------------------------------
+
+GameObject::GameObject(std::string n) : name(std::move(n)) {
+    slot_ = objectAlloc().take(detail::objectSlots(), this);
+    order_ = ++nextOrder();
+    scene_ = scene::current();
+    Internals::objects().push_back(this);
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    attach(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    auto* go = new GameObject(std::move(name));
+    if (parent) go->transform().SetParent(parent, false);
+    return go;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* g = this; g; g = g->transform_->parent_ ? g->transform_->parent_->owner_ : nullptr)
+        if (!g->activeSelf_) return false;
+    return true;
+}
+
+bool GameObject::dontDestroyOnLoad() const { return scene_ == scene::persistent(); }
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    raw->slot_ = componentAlloc().take(detail::componentSlots(), raw);
+    raw->order_ = ++nextOrder();
+    components_.push_back(std::move(c));
+    Internals::components().push_back(raw);
+    if (activeInHierarchy()) {
+        Internals::awake(raw);
+        Internals::enable(raw);
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    const bool before = activeInHierarchy();
+    activeSelf_ = active;
+    const bool after = activeInHierarchy();
+    if (before == after) return;
+    if (after)
+        Internals::activate(this);
+    else
+        Internals::deactivate(this);
+}
+
+bool GameObject::sendHere(std::string_view op, const std::any& arg) {
+    bool handled = false;
+    std::vector<Ref<Component>> snap;
+    snap.reserve(components_.size());
+    for (auto& c : components_)
+        if (!c->destroyed_) snap.emplace_back(c.get());
+    for (auto& r : snap)
+        if (Component* c = r.get())
+            if (c->onMessage(op, arg)) handled = true;
+    return handled;
+}
+
+static void noReceiver(std::string_view op, const GameObject& go) {
+    log::error("SendMessage " + std::string(op) + " has no receiver! (" + go.name + ")");
+}
+
+void GameObject::SendMessage(std::string_view op, const std::any& arg, SendMessageOptions o) {
+    if (!activeInHierarchy()) return;
+    if (!sendHere(op, arg) && o == SendMessageOptions::RequireReceiver) noReceiver(op, *this);
+}
+
+void GameObject::BroadcastMessage(std::string_view op, const std::any& arg, SendMessageOptions o) {
+    if (!activeInHierarchy()) return;
+    bool handled = false;
+    std::vector<ObjectRef> todo{ObjectRef(this)};
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        GameObject* g = todo[i].get();
+        if (!g || !g->activeInHierarchy()) continue;
+        if (g->sendHere(op, arg)) handled = true;
+        for (Transform* ch : g->transform_->children_) todo.emplace_back(&ch->gameObject());
+    }
+    if (!handled && o == SendMessageOptions::RequireReceiver) noReceiver(op, *this);
+}
+
+void GameObject::SendMessageUpwards(std::string_view op, const std::any& arg, SendMessageOptions o) {
+    bool handled = false;
+    for (Transform* t = transform_; t; t = t->parent_)
+        if (t->gameObject().activeInHierarchy() && t->gameObject().sendHere(op, arg)) handled = true;
+    if (!handled && o == SendMessageOptions::RequireReceiver) noReceiver(op, *this);
+}
+
+// ----- lifecycle ------------------------------------------------------------------------------
+
+void Internals::awake(Component* c) {
+    if (c->awoken_ || c->destroyed_) return;
+    c->awoken_ = true;
+    c->Awake();
+}
+void Internals::enable(Component* c) {
+    if (!c->awoken_ || c->destroyed_ || c->enabledCalled_ || !c->isEnabled()) return;
+    if (!c->owner_->activeInHierarchy()) return;
+    c->enabledCalled_ = true;
+    c->OnEnable();
+}
+void Internals::disable(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    c->OnDisable();
+}
+
+static void collectSubtree(GameObject* go, std::vector<ObjectRef>& out) {
+    out.emplace_back(go);
+    for (Transform* ch : go->transform().children()) collectSubtree(&ch->gameObject(), out);
+}
+
+void Internals::activate(GameObject* go) {
+    std::vector<ObjectRef> subtree;
+    collectSubtree(go, subtree);
+    for (auto& r : subtree) {
+        GameObject* g = r.get();
+        if (!g || !g->activeInHierarchy()) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : g->components_) comps.emplace_back(c.get());
+        for (auto& rc : comps)
+            if (Component* c = rc.get()) {
+                awake(c);
+                if (rc.get()) enable(c);
+            }
+    }
+}
+
+void Internals::deactivate(GameObject* go) {
+    std::vector<ObjectRef> subtree;
+    collectSubtree(go, subtree);
+    for (auto& r : subtree) {
+        GameObject* g = r.get();
+        if (!g || g->activeInHierarchy()) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : g->components_) comps.emplace_back(c.get());
+        for (auto& rc : comps)
+            if (Component* c = rc.get()) {
+                if (auto* b = dynamic_cast<Behaviour*>(c)) routines::ownerDeactivated(*b);
+                if (rc.get()) disable(c);
+            }
+    }
+}
+
+void Internals::runStarts() {
+    auto& v = components();
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = v[i];
+        if (!c || c->started_ || !c->awoken_ || c->destroyed_) continue;
+        if (!c->isEnabled() || !c->owner_->activeInHierarchy()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+template <class F> static void dispatch(F&& call) {
+    auto& v = Internals::components();
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = v[i];
+        if (!c || !c->isEnabledForFrame()) continue;
+        call(c);
+    }
+}
+
+void Internals::runFixedUpdate() { dispatch([](Component* c) { c->FixedUpdate(); }); }
+void Internals::runUpdate() { dispatch([](Component* c) { c->Update(); }); }
+void Internals::runLateUpdate() { dispatch([](Component* c) { c->LateUpdate(); }); }
+
+// ----- destroy --------------------------------------------------------------------------------
+
+void GameObject::destroyingMark() {
+    destroying_ = true;
+    for (Transform* ch : transform_->children_) ch->gameObject().destroyingMark();
+}
+
+void Destroy(GameObject* go, float delay) {
+    if (!go) return;
+    if (delay > 0.0f) {
+        pending().push_back({ObjectRef(go), {}, time::time() + static_cast<double>(delay)});
+        return;
+    }
+    if (go->isDestroying()) return;
+    go->destroyingMark();
+    pending().push_back({ObjectRef(go), {}, 0.0});
+}
+void Destroy(const ObjectRef& go, float delay) { Destroy(go.get(), delay); }
+
+void Destroy(Component* c, float delay) {
+    if (!c) return;
+    if (dynamic_cast<Transform*>(c)) {
+        log::error("Destroying the Transform of " + c->name() + " is not allowed; destroy the object instead");
+        return;
+    }
+    pending().push_back({{}, Ref<Component>(c), delay > 0.0f ? time::time() + static_cast<double>(delay) : 0.0});
+    if (delay <= 0.0f) c->destroyingMark();
+}
+
+void DestroyImmediate(GameObject* go) {
+    if (!go) return;
+    Internals::teardown(go);
+}
+
+void Internals::endOfFrame() {
+    auto& p = pending();
+    const double now = time::time();
+    // Delayed destroys whose time has come join this frame's.
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& e : p) (e.at <= now ? due : later).push_back(e);
+    p = std::move(later);
+    for (std::size_t i = 0; i < due.size(); ++i) {   // teardown may destroy more: they join `due`
+        auto e = due[i];
+        if (GameObject* g = e.object.get())
+            teardown(g);
+        else if (Component* c = e.component.get())
+            teardownComponent(c);
+        for (auto it = p.begin(); it != p.end();) {
+            if (it->at <= now) {
+                due.push_back(*it);
+                it = p.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    compact();
+}
+
+void Internals::teardownComponent(Component* c) {
+    if (c->destroyed_) return;
+    GameObject* owner = c->owner_;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) routines::ownerDeactivated(*b);
+    disable(c);
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+    auto& comps = components();
+    for (auto& p : comps)
+        if (p == c) p = nullptr;
+    needsCompaction() = true;
+    componentAlloc().give(detail::componentSlots(), c->slot_);
+    auto& own = owner->components_;
+    auto it = std::find_if(own.begin(), own.end(), [c](auto& u) { return u.get() == c; });
+    if (it != own.end()) own.erase(it);
+}
+
+void Internals::teardown(GameObject* go) {
+    ObjectRef self(go);
+    go->destroying_ = true;
+    // Children first.
+    while (!go->transform_->children_.empty()) {
+        Transform* ch = go->transform_->children_.back();
+        teardown(&ch->gameObject());
+        if (!self.get()) return;
+    }
+    std::vector<Component*> comps;
+    for (auto& c : go->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (auto* b = dynamic_cast<Behaviour*>(c)) routines::ownerDeactivated(*b);
+        disable(c);
+    }
+    for (Component* c : comps) {
+        if (c->destroyed_) continue;
+        c->destroyed_ = true;
+        if (c->awoken_) c->OnDestroy();
+    }
+    if (Transform* parent = go->transform_->parent_) {
+        auto& sib = parent->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
+        go->transform_->parent_ = nullptr;
+    }
+    auto& all = components();
+    for (auto& c : go->components_) {
+        for (auto& p : all)
+            if (p == c.get()) p = nullptr;
+        componentAlloc().give(detail::componentSlots(), c->slot_);
+    }
+    for (auto& o : objects())
+        if (o == go) o = nullptr;
+    objectAlloc().give(detail::objectSlots(), go->slot_);
+    needsCompaction() = true;
+    // Children's transforms pointed at us; they are gone already. Free components last.
+    go->components_.clear();
+    delete go;
+}
+
+void Internals::compact() {
+    if (!needsCompaction()) return;
+    needsCompaction() = false;
+    std::erase(components(), nullptr);
+    std::erase(objects(), nullptr);
+}
+
+void Internals::destroyAll() {
+    auto objs = objects();
+    std::vector<ObjectRef> roots;
+    for (GameObject* g : objs)
+        if (g && !g->transform().parent()) roots.emplace_back(g);
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) teardown(g);
+    pending().clear();
+    invokes().clear();
+    compact();
+}
+
+void Internals::reset() {
+    destroyAll();
+    detail::componentSlots().assign(1, {});
+    detail::objectSlots().assign(1, {});
+    componentAlloc().freeList.clear();
+    objectAlloc().freeList.clear();
+}
+
+void Internals::moveToScene(GameObject* go, Scene* s) {
+    go->scene_ = s;
+    for (Transform* ch : go->transform().children()) moveToScene(&ch->gameObject(), s);
+}
+
+void DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    if (go->transform().parent()) {
+        log::warning("DontDestroyOnLoad only works for root GameObjects (" + go->name + ")");
+        return;
+    }
+    Internals::moveToScene(go, scene::persistent());
+}
+
+// ----- lookup ---------------------------------------------------------------------------------
+
+GameObject* FindGameObject(std::string_view name) {
+    for (GameObject* g : Internals::objects())
+        if (g && !g->isDestroying() && g->activeInHierarchy() && g->name == name) return g;
+    return nullptr;
+}
+GameObject* FindWithTag(std::string_view tag) {
+    for (GameObject* g : Internals::objects())
+        if (g && !g->isDestroying() && g->activeInHierarchy() && g->tag == tag) return g;
+    return nullptr;
+}
+std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* g : Internals::objects())
+        if (g && !g->isDestroying() && g->activeInHierarchy() && g->tag == tag) out.push_back(g);
+    return out;
+}
+
+} // namespace eng

@@ -1,0 +1,44 @@
+// A small harness for headless tests: a fresh engine on the virtual clock, frames stepped by hand,
+// the log captured.
+#pragma once
+
+#include <filesystem>
+#include <unistd.h>
+#include <string>
+
+#include "eng/engine.hpp"
+#include "eng/log.hpp"
+#include "eng/time.hpp"
+
+namespace testing_support {
+
+struct Harness {
+    explicit Harness(eng::EngineConfig cfg = {}) {
+        eng::init(cfg);
+        eng::log::startCapture();
+    }
+    ~Harness() { eng::shutdown(); }
+    void frames(int n) { eng::stepFrames(n); }
+    void frame() { eng::stepFrame(); }
+    // Steps until `seconds` of real (virtual-clock) time have passed.
+    void seconds(float s) {
+        const int n = static_cast<int>(s / eng::time::virtualFrameSeconds() + 0.5f);
+        frames(n);
+    }
+    bool logged(std::string_view text) const { return eng::log::capturedContains(text); }
+};
+
+// A fresh, empty folder under the test output folder.
+inline std::string tempFolder(const std::string& name) {
+#ifdef ZUMI_TEST_OUTPUT
+    std::string base = ZUMI_TEST_OUTPUT;
+#else
+    std::string base = std::filesystem::temp_directory_path().string();
+#endif
+    auto dir = std::filesystem::path(base) / "tmp" / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+} // namespace testing_support
