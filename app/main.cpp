@@ -7,6 +7,7 @@
 #include "eng/engine.hpp"
 #include "eng/log.hpp"
 #include "eng/prefs.hpp"
+#include "eng/resources.hpp"
 #include "eng/scene.hpp"
 #include "eng/script.hpp"
 #include "eng/trace.hpp"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     }
     eng::init(cfg);
     eng::app::setPlatformName(o.platform == "android" ? "Android" : "Linux");
+    eng::resources::setAssetFolder(ZUMI_DATA_DIR);
     (void)eng::prefs::load(eng::app::dataFolder());
     eng::script::applySettings(script);
 

@@ -8,6 +8,7 @@
 
 #include "eng/engine.hpp"
 #include "eng/log.hpp"
+#include "eng/resources.hpp"
 #include "eng/time.hpp"
 
 namespace testing_support {
@@ -15,6 +16,9 @@ namespace testing_support {
 struct Harness {
     explicit Harness(eng::EngineConfig cfg = {}) {
         eng::init(cfg);
+#ifdef ZUMI_DATA_DIR
+        eng::resources::setAssetFolder(ZUMI_DATA_DIR);
+#endif
         eng::log::startCapture();
     }
     ~Harness() { eng::shutdown(); }
