@@ -4,19 +4,48 @@
 
 #include "Options.hpp"
 #include "eng/app.hpp"
+#include "eng/audio.hpp"
 #include "eng/engine.hpp"
+#include "eng/input.hpp"
 #include "eng/log.hpp"
 #include "eng/prefs.hpp"
+#include "eng/render.hpp"
 #include "eng/resources.hpp"
 #include "eng/scene.hpp"
 #include "eng/script.hpp"
+#include "eng/time.hpp"
 #include "eng/trace.hpp"
+#include "eng/window.hpp"
 #include "scenes/SceneTable.hpp"
 
 namespace {
 int fail(const std::string& message) {
     std::fprintf(stderr, "zumi: %s\n%s", message.c_str(), usage());
     return 2;
+}
+
+// Null devices headless; a window with GL and OpenAL otherwise (OpenAL falls back to silence).
+bool startDevices(const Options& o) {
+    if (o.headless) {
+        eng::render::init(eng::render::DeviceKind::Null);
+        eng::audio::init(eng::audio::DeviceKind::Null);
+        return true;
+    }
+    if (!eng::window::open({})) return false;
+    eng::input::setScreen(eng::window::width(), eng::window::height(), eng::input::screenDpi());
+    eng::app::setBackgroundHandler([] { eng::window::minimize(); });
+    eng::render::init(eng::render::DeviceKind::GL);
+    if (!eng::audio::init(eng::audio::DeviceKind::OpenAL)) eng::audio::init(eng::audio::DeviceKind::Null);
+    return true;
+}
+
+// --screenshot FRAME:FILE: asks for the picture during that frame, written once it is drawn.
+void scheduleScreenshots(const std::vector<Options::Shot>& shots) {
+    if (shots.empty()) return;
+    eng::addHook(eng::Hook::Platform, [shots] {
+        for (const auto& s : shots)
+            if (s.frame == eng::time::frameCount()) eng::render::requestScreenshot(s.file);
+    });
 }
 } // namespace
 
@@ -40,6 +69,8 @@ int main(int argc, char** argv) {
         if (o.headless) eng::log::setEcho(false);
     }
     if (!o.trace.empty() && !eng::trace::open(o.trace)) return fail("cannot write the trace file " + o.trace);
+    if (o.headless && !o.screenshots.empty())
+        return fail("--screenshot needs a window: run without --headless (Xvfb serves on a machine without a display)");
 
     eng::EngineConfig cfg;
     cfg.headless = o.headless;
@@ -58,14 +89,22 @@ int main(int argc, char** argv) {
     (void)eng::prefs::load(eng::app::dataFolder());
     eng::script::applySettings(script);
 
-    if (!o.headless) return fail("this build has no window yet; run with --headless");
+    if (!startDevices(o)) {
+        std::fprintf(stderr, "zumi: no window could be opened (no display?); --headless runs without one\n");
+        return 1;
+    }
+    scheduleScreenshots(o.screenshots);
 
     zumi::registerScenes();
     eng::scene::load(zumi::firstScene());
-    if (!script.empty()) eng::script::start(std::move(script));
+    if (!script.empty())
+        eng::script::start(std::move(script), [](const std::string& file) { eng::render::requestScreenshot(file); });
     const long long frames = eng::run(o.frames);
     eng::log::info("zumi ran " + std::to_string(frames) + " frames");
     eng::shutdown();
+    eng::audio::shutdown();
+    eng::render::shutdown();
+    eng::window::close();
     eng::trace::close();
     return 0;
 }

@@ -1,0 +1,119 @@
+// The UI's per-frame work on a screen of 200 widgets: the layout pass, pointer raycasting through the
+// raycasters, and building the geometry drawing would submit. Headless, on the null devices.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "eng/engine.hpp"
+#include "eng/ui.hpp"
+
+namespace {
+using namespace eng;
+using namespace eng::ui;
+
+struct UIScene {
+    Canvas* canvas = nullptr;
+    int widgets = 0;
+};
+
+RectTransform* rect(Transform& parent, const std::string& name, glm::vec2 amin, glm::vec2 amax, glm::vec2 pos, glm::vec2 size) {
+    auto* go = GameObject::Create(name, &parent);
+    auto* rt = RectTransform::of(*go);
+    rt->setAnchors(amin, amax);
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(pos);
+    return rt;
+}
+
+// 40 rows in a vertical layout, each a panel with an icon, a label and a button with its caption:
+// 5 graphics a row, 200 in all.
+UIScene build() {
+    EngineConfig cfg;
+    eng::init(cfg);
+    UIScene s;
+    auto* go = GameObject::Create("Screen");
+    RectTransform::of(*go);
+    s.canvas = go->AddComponent<Canvas>();
+    s.canvas->scaleMode = ScaleMode::ScaleWithScreenSize;
+    s.canvas->referenceResolution = {1080, 1920};
+    go->AddComponent<GraphicRaycaster>();
+    auto* list = rect(go->transform(), "List", {0, 0}, {1, 1}, {0, 0}, {-40, -40});
+    auto* group = list->gameObject().AddComponent<VerticalLayoutGroup>();
+    group->childControlWidth = true;
+    group->childForceExpandHeight = false;
+    group->spacing = 4;
+    for (int i = 0; i < 40; ++i) {
+        auto* row = rect(list->transform(), "Row", {0, 1}, {0, 1}, {0, 0}, {1000, 40});
+        row->gameObject().AddComponent<Image>()->color = {0.2f, 0.2f, 0.3f, 1};
+        rect(row->transform(), "Icon", {0, 0.5f}, {0, 0.5f}, {30, 0}, {36, 36})->gameObject().AddComponent<Image>();
+        auto* label = rect(row->transform(), "Label", {0, 0}, {1, 1}, {60, 0}, {-300, 0})->gameObject().AddComponent<Text>();
+        label->text = "Row " + std::to_string(i) + ": <color=#ffcc00>12,345</color> points";
+        label->fontSize = 28;
+        auto* btn = rect(row->transform(), "Button", {1, 0.5f}, {1, 0.5f}, {-80, 0}, {140, 36});
+        btn->gameObject().AddComponent<Image>();
+        btn->gameObject().AddComponent<Button>();
+        auto* caption = rect(btn->transform(), "Caption", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject().AddComponent<Text>();
+        caption->text = "PLAY";
+        caption->fontSize = 24;
+        caption->alignment = TextAnchor::MiddleCenter;
+        s.widgets += 5;
+    }
+    s.canvas->updateLayout();
+    return s;
+}
+
+void BM_UILayout(benchmark::State& state) {
+    UIScene s = build();
+    for (auto _ : state) s.canvas->updateLayout();
+    state.counters["widgets"] = s.widgets;
+    eng::shutdown();
+}
+BENCHMARK(BM_UILayout)->Unit(benchmark::kMicrosecond);
+
+void BM_UIRaycast(benchmark::State& state) {
+    UIScene s = build();
+    EventSystem* es = EventSystem::current();
+    int hits = 0;
+    float y = 100.0f;
+    for (auto _ : state) {
+        hits += static_cast<int>(es->RaycastAll({1000.0f, y}).size());
+        y = y > 1800.0f ? 100.0f : y + 7.0f;
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["widgets"] = s.widgets;
+    eng::shutdown();
+}
+BENCHMARK(BM_UIRaycast)->Unit(benchmark::kMicrosecond);
+
+// What one frame of UI costs headless: the event system's raycast of one touch plus the drawing pass's
+// layout (without a GL device nothing is submitted).
+void BM_UIFrameLayoutAndRaycast(benchmark::State& state) {
+    UIScene s = build();
+    EventSystem* es = EventSystem::current();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(es->RaycastAll({540.0f, 960.0f}));
+        drawCanvases();
+    }
+    state.counters["widgets"] = s.widgets;
+    eng::shutdown();
+}
+BENCHMARK(BM_UIFrameLayoutAndRaycast)->Unit(benchmark::kMicrosecond);
+
+// The geometry of all 200 graphics, as a drawing frame builds it.
+void BM_UIMeshBuild(benchmark::State& state) {
+    UIScene s = build();
+    UIMesh m;
+    std::size_t verts = 0;
+    for (auto _ : state) {
+        for (Graphic* g : s.canvas->graphicsInOrder()) {
+            buildGraphicMesh(*g, m);
+            verts += m.vertices.size();
+        }
+    }
+    benchmark::DoNotOptimize(verts);
+    state.counters["widgets"] = s.widgets;
+    eng::shutdown();
+}
+BENCHMARK(BM_UIMeshBuild)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "diagnostics/DeviceLog.hpp"
+
+#include <fmt/format.h>
+
+#include "diagnostics/BRVDbgUtil.hpp"
+#include "eng/log.hpp"
+#include "eng/time.hpp"
+#include "framework/BRVNumber.hpp"
+#include "services/Analytics/GameSession.hpp"
+
+namespace BRV::Dbg {
+
+std::vector<std::unique_ptr<DeviceLog>>& DeviceLog::deviceLogs() {
+    static std::vector<std::unique_ptr<DeviceLog>> list;
+    return list;
+}
+
+DeviceLog& DeviceLog::GetDeviceLog(int sessionId) {
+    for (auto& l : deviceLogs())
+        if (l->SessionId == sessionId) return *l;
+    eng::log::info(fmt::format("GetDeviceLog[{0}] is missing... creating now", sessionId));
+    deviceLogs().push_back(std::make_unique<DeviceLog>(sessionId));
+    return *deviceLogs().back();
+}
+
+DeviceLog& DeviceLog::CurrentDeviceLog() { return GetDeviceLog(Analytics::GameSession::TotalSessionCount()); }
+
+void DeviceLog::Log(const std::string& log) { CurrentDeviceLog().AddLog(log); }
+
+void DeviceLog::AddLog(const std::string& log) {
+    const std::string stamp = BRVNumber::FormattedNumberString(static_cast<double>(eng::time::time()), "N2");
+    logs.push_back(Util::WrapTextInTag(stamp, "color", "#ffa500ff") + ": " + log);
+    logStringIsDirty = true;
+}
+
+const std::string& DeviceLog::LogString() {
+    static const std::string none = "No Logs";
+    if (logs.empty()) return none;
+    if (logStringIsDirty) {
+        _logString = "Log:" + std::to_string(SessionId) + "\n";
+        for (const std::string& l : logs) _logString += l + "\n";
+        logStringIsDirty = false;
+    }
+    return _logString;
+}
+
+} // namespace BRV::Dbg

@@ -1,0 +1,11 @@
+// Developer component that sets its configured game state when it starts. Depends on: ZMGameStateManager.
+#pragma once
+
+#include "eng/core.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+
+class ZMGameStateDebug : public eng::Behaviour {
+  public:
+    ZMGameState gameState = ZMGameState::Game;
+    void Start() override { ZMGameStateManager::SetGameState(gameState); }
+};

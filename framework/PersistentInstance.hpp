@@ -1,0 +1,59 @@
+// Singletons that survive scene changes: the first instance caches itself, moves to the scene root and
+// is kept across loads; a later duplicate destroys its own object. Depends on: eng core and log.
+#pragma once
+
+#include <typeinfo>
+
+#include "eng/core.hpp"
+#include "framework/Singleton.hpp"
+
+// Base of persistent managers: `class BRVTimerManager : public PersistentInstance<BRVTimerManager>`.
+// Subclasses put their set-up in Setup(), not in Awake().
+template <class T> class PersistentInstance : public eng::Behaviour {
+  public:
+    // The cached instance, looked up when missing; none and a warning when there is none.
+    static T* Instance() {
+        if (!instance) instance = eng::Ref<T>(GetInstance());
+        T* t = instance.get();
+        if (!t) singleton_detail::warnMissing(typeid(T));
+        return t;
+    }
+    // Whether an instance is cached or can be found. Neither caches nor warns.
+    static bool Exists() { return instance || GetInstance() != nullptr; }
+
+    // The instance, created on a new scene object named after the type when there is none.
+    static T* LazyInstance() {
+        if (Exists()) return Instance();
+        auto* go = eng::GameObject::Create(eng::typeName(typeid(T)));
+        T* t = go->AddComponent<T>();
+        instance = eng::Ref<T>(t);
+        return t;
+    }
+
+    // The creation steps: a duplicate destroys its object; the kept one is made persistent and set up.
+    void Awake() override {
+        T* self = static_cast<T*>(this);
+        T* cached = instance.get();
+        if (cached && cached != self) {
+            eng::Destroy(&gameObject());
+            return;
+        }
+        transform().SetParent(nullptr);
+        eng::DontDestroyOnLoad(&gameObject());
+        T* found = GetInstance();
+        instance = eng::Ref<T>(found ? found : self);
+        Setup();
+    }
+
+  protected:
+    // Called once on the kept instance at the end of its creation steps.
+    virtual void Setup() {}
+
+    static inline eng::Ref<T> instance;
+
+  private:
+    static T* GetInstance() {
+        if (T* t = instance.get()) return t;
+        return eng::FindObjectOfType<T>();
+    }
+};

@@ -1,0 +1,41 @@
+// Scene singletons: a component type T found in the loaded scenes on first use and cached.
+// Depends on: eng core and log.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "eng/core.hpp"
+#include "eng/log.hpp"
+
+namespace singleton_detail {
+// Logs the missing-instance warning for a type.
+inline void warnMissing(const std::type_info& t) {
+    eng::log::warning("An instance of " + eng::typeName(t) + " is needed in the scene, but there is none.");
+}
+} // namespace singleton_detail
+
+// Base of scene managers: `class QXGameManager : public Singleton<QXGameManager>`.
+// Duplicates are not detected; Instance returns whichever was found first.
+template <class T> class Singleton : public eng::Behaviour {
+  public:
+    // The cached instance, looked up (and cached) when missing; none and a warning when there is none.
+    static T* Instance() {
+        if (!instance) instance = eng::Ref<T>(GetInstance());
+        T* t = instance.get();
+        if (!t) singleton_detail::warnMissing(typeid(T));
+        return t;
+    }
+    // Whether an instance is cached or can be found. Neither caches nor warns.
+    static bool Exists() { return instance || GetInstance() != nullptr; }
+
+  protected:
+    static inline eng::Ref<T> instance;
+
+  private:
+    // The cached instance, else the first active T in the loaded scenes; does not cache.
+    static T* GetInstance() {
+        if (T* t = instance.get()) return t;
+        return eng::FindObjectOfType<T>();
+    }
+};

@@ -1,0 +1,28 @@
+// The base of every modal dialog: while one is shown, every other registered screen takes no pointer
+// input; a count of shown modals. Depends on: BRVScreen, BRVUI.
+#pragma once
+
+#include "eng/ui.hpp"
+#include "framework/ui/BRVScreen.hpp"
+
+class BRVModal : public BRVScreen {
+  public:
+    // Raised by every modal show, lowered by every modal hide (may go below 0).
+    static inline int modalDisplayCount = 0;
+    // Set on the scene component; nothing reads it.
+    eng::Ref<eng::ui::Image> modalWrapper;
+
+    // Whether a modal is up (input code ignores touches then).
+    static bool ModalDisplayed() { return modalDisplayCount > 0; }
+    // Bound to the modal's close button: OnModalCancelled, then Hide with the slide.
+    virtual void OnCloseClicked();
+    // Each modal class declares its own static Present; the base's does nothing.
+    static void Present() {}
+
+  protected:
+    void OnShow() override;
+    void OnHide() override;
+    virtual void OnModalShow() {}
+    virtual void OnModalHide() {}
+    virtual void OnModalCancelled() {}
+};

@@ -1,0 +1,23 @@
+#include "framework/ui/MessageArg.hpp"
+#include "framework/ui/BRVUIBasicAnimation.hpp"
+
+eng::ui::RectTransform* BRVUIBasicAnimation::rect() {
+    if (!_rectTransform) _rectTransform = eng::Ref<eng::ui::RectTransform>(eng::ui::RectTransform::of(gameObject()));
+    return _rectTransform.get();
+}
+
+void BRVUIBasicAnimation::Awake() {
+    initialPosition = rect()->anchoredPosition();
+    const eng::ui::Rect r = rect()->rect();
+    targetPosition = initialPosition + glm::vec2(r.width * offsetModifier.x, r.height * offsetModifier.y);
+}
+
+void BRVUIBasicAnimation::SetProgress(float p) { rect()->setAnchoredPosition(initialPosition + (targetPosition - initialPosition) * (1.0f - p)); }
+
+bool BRVUIBasicAnimation::onMessage(std::string_view op, const std::any& arg) {
+    if (op == "SetProgress") {
+        if (const auto p = messageFloat(arg)) SetProgress(*p);
+        return true;
+    }
+    return eng::Behaviour::onMessage(op, arg);
+}

@@ -1,0 +1,46 @@
+// Keeps a text shader's vertical gradient spanning the text's own rectangle on screen: writes the
+// viewport heights of the rectangle's top and bottom into "_GrdTop" and "_GrdBtm". Depends on: eng ui.
+#pragma once
+
+#include <any>
+#include <array>
+#include <optional>
+
+#include "eng/core.hpp"
+#include "eng/render.hpp"
+#include "eng/ui.hpp"
+
+class BVUIDynamicGradientText : public eng::Behaviour {
+  public:
+    bool update = false;   // also follow moves while the game plays
+    glm::vec2 previousPosition{9999.0f, 9999.0f};
+
+    // Writes the gradient bounds into the text's material.
+    void UpdateGradientBounds();
+    // Updates once more, then switches the component off.
+    void Bake();
+    void OnTextUpdated() { UpdateGradientBounds(); }
+
+    eng::ui::Text* text();
+    // The text's material (made and shared by every text that has none).
+    std::shared_ptr<eng::render::Material> material();
+    eng::ui::RectTransform* rectTransform();
+    // The nearest canvas among the element's parents.
+    eng::ui::Canvas* canvas();
+
+    void Awake() override { UpdateGradientBounds(); }
+    void OnEnable() override { UpdateGradientBounds(); }
+    void Update() override;
+    bool onMessage(std::string_view op, const std::any& arg) override;
+
+  private:
+    float GetBoundsTopInViewportSpace();
+    float GetBoundsBottomInViewportSpace();
+    glm::vec2 GetCornerPositionInViewportSpace(int cornerIndex);
+
+    std::optional<std::array<glm::vec3, 4>> _worldCorners;
+    eng::Ref<eng::ui::Text> _text;
+    eng::Ref<eng::ui::RectTransform> _rectTransform;
+    eng::Ref<eng::ui::Canvas> _canvas;
+    static inline std::optional<int> _gradientTopId, _gradientBottomId;
+};

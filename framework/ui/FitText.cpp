@@ -1,0 +1,24 @@
+#include "framework/ui/FitText.hpp"
+
+void FitText::Awake() { initialWidth = eng::ui::RectTransform::of(gameObject())->rect().width; }
+
+void FitText::OnTextUpdated() {
+    if (initialWidth < 0.0f) initialWidth = eng::ui::RectTransform::of(gameObject())->rect().width;
+    eng::ui::Text* t = GetComponent<eng::ui::Text>();
+    if (!t) return;
+    const float change = t->preferredWidth() - initialWidth;
+    eng::ui::RectTransform* p = parent.get();
+    if (!p) return;
+    if ((change > 0.0f && expand) || (change < 0.0f && shrink)) {
+        p->setSizeDelta(p->sizeDelta() + glm::vec2(change * 0.5f, 0.0f));
+        if (leftAlign) p->setAnchoredPosition(p->anchoredPosition() + glm::vec2(change * 0.25f, 0.0f));
+    }
+}
+
+bool FitText::onMessage(std::string_view op, const std::any& arg) {
+    if (op == "OnTextUpdated") {
+        OnTextUpdated();
+        return true;
+    }
+    return eng::Behaviour::onMessage(op, arg);
+}

@@ -1,0 +1,17 @@
+// The match type of every coloured thing of play: a colour, and the shape that wears it.
+// Depends on: nothing.
+#pragma once
+
+#include <cstdint>
+
+enum class QXMatchType : std::int32_t {
+    Yellow = 0,
+    Triangle = 0,
+    Red = 1,
+    Square = 1,
+    Green = 2,
+    Circle = 2,
+    Blue = 3,
+    Hexagon = 3,
+    Fire = 4,
+};

@@ -1,0 +1,29 @@
+// The state-bound switches of single components: each fixes the kind of component that
+// ZMComponentController switches. Depends on: ZMComponentController and the switched kinds.
+#pragma once
+
+#include "eng/audio.hpp"
+#include "eng/render.hpp"
+#include "game/core/ZMComponentController.hpp"
+#include "game/world/ZMGodRocks.hpp"
+#include "render/QXLiquid.hpp"
+#include "render/SwitchedComponents.hpp"
+
+class ZMAudioSourceController : public ZMComponentController<eng::AudioSource> {};
+class ZMCameraController : public ZMComponentController<eng::render::Camera> {};
+class ZMColor32MeshController : public ZMComponentController<Color32Mesh> {};
+class ZMFloatyMovementStateController : public ZMComponentController<FloatyMovement> {};
+class ZMGodRockController : public ZMComponentController<ZMGodRocks> {};
+class ZMLightController : public ZMComponentController<eng::render::Light> {};
+class ZMLiquidController : public ZMComponentController<QXLiquid> {};
+class ZMTriGrid32Controller : public ZMComponentController<TriGrid32> {};
+class ZMTriGridBrushController : public ZMComponentController<TriGridBrush> {};
+class ZMTriGridSpriteRendererController : public ZMComponentController<TriGridSpriteRenderer> {};
+
+#include "game/core/QXBounceShape.hpp"
+class ZMBounceShapeController : public ZMComponentController<QXBounceShape> {};
+
+#if __has_include("framework/BRVPanableRotator.hpp")
+#include "framework/BRVPanableRotator.hpp"
+class ZMPanableRotatorController : public ZMComponentController<BRVPanableRotator> {};
+#endif

@@ -1,0 +1,33 @@
+// Empties the pool component on its object each time the game enters `clearState`.
+// Depends on: ZMGameStateManager, TemplatePoolComponent.
+#pragma once
+
+#include "eng/core.hpp"
+#include "framework/TemplatePoolComponent.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+
+class ZMGameStateTemplatePoolClearer : public eng::Behaviour {
+  public:
+    ZMGameState clearState = ZMGameState::Game;
+
+    // The pool component on this object, looked up again while missing.
+    TemplatePoolComponent* templatePoolComponent() {
+        if (!_templatePoolComponent) _templatePoolComponent = eng::Ref<TemplatePoolComponent>(GetComponent<TemplatePoolComponent>());
+        return _templatePoolComponent.get();
+    }
+    // Reads false; writing does nothing.
+    bool IsStatic() const { return false; }
+    void IsStatic(bool) {}
+
+    void Awake() override {
+        listener_ = ZMGameStateManager::OnGameStateChange.add([this](ZMGameState s) {
+            if (s != clearState) return;
+            if (TemplatePoolComponent* p = templatePoolComponent()) p->Clear();
+        });
+    }
+    void OnDestroy() override { ZMGameStateManager::OnGameStateChange.remove(listener_); }
+
+  private:
+    eng::Ref<TemplatePoolComponent> _templatePoolComponent;
+    eng::ListenerId listener_ = 0;
+};

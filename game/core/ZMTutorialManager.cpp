@@ -1,0 +1,87 @@
+#include "game/core/ZMTutorialManager.hpp"
+
+#include "eng/core.hpp"
+#include "eng/log.hpp"
+#include "eng/time.hpp"
+
+namespace {
+bool& warnedOnce() {
+    static bool w = false;
+    return w;
+}
+} // namespace
+
+ZMTutorialManager* ZMTutorialManager::Silent() {
+    if (auto* m = instance.get()) return m;
+    // A scene without a manager is searched at most once a frame.
+    static std::int64_t missedFrame = -1;
+    const std::int64_t frame = eng::time::frameCount();
+    if (frame == missedFrame) return nullptr;
+    auto* m = eng::FindObjectOfType<ZMTutorialManager>();
+    if (m) instance = eng::Ref<ZMTutorialManager>(m);
+    else missedFrame = frame;
+    return m;
+}
+
+ZMTutorialManager* ZMTutorialManager::Warned() {
+    ZMTutorialManager* m = Silent();
+    if (!m && !warnedOnce()) {
+        warnedOnce() = true;
+        eng::log::warning("An instance of ZMTutorialManager is needed in the scene, but there is none.");
+    }
+    return m;
+}
+
+ZMTutorialStage ZMTutorialManager::TutorialStage() {
+    auto* m = Warned();
+    return m ? m->tutorialStage : ZMTutorialStage::Invalid;
+}
+bool ZMTutorialManager::IsFullTutorial() {
+    auto* m = Warned();
+    return m && m->fullTutorial;
+}
+bool ZMTutorialManager::IsTutorialRunning() {
+    auto* m = Warned();
+    return m && m->tutorialRunning;
+}
+
+void ZMTutorialManager::TriggerOnTutorialScreenVisiblityChanged(bool isVisible) {
+    if (!OnTutorialScreenVisiblityChanged.empty()) OnTutorialScreenVisiblityChanged.raise(isVisible);
+}
+
+void ZMTutorialManager::StartTutorial(float delay) {
+    if (auto* m = Warned()) m->HandleStartTutorial(delay);
+}
+void ZMTutorialManager::Setup(bool skipToShapeMatch) {
+    if (auto* m = Warned()) m->HandleSetup(skipToShapeMatch);
+}
+void ZMTutorialManager::Reset() {
+    if (auto* m = Warned()) m->HandleReset();
+}
+void ZMTutorialManager::SkipTutorial() {
+    if (auto* m = Warned()) m->HandleSkipTutorial();
+}
+void ZMTutorialManager::LogTutorialData() {
+    if (auto* m = Warned()) m->HandleLogTutorialData();
+}
+void ZMTutorialManager::TriggerTiltToCollect() {
+    if (auto* m = Warned()) m->HandleTiltToCollect();
+}
+void ZMTutorialManager::OnGameQuit() {
+    if (auto* m = Silent()) m->HandleGameQuit();
+}
+void ZMTutorialManager::OnPlatformInputUp() {
+    if (auto* m = Silent()) m->HandlePlatformInputUp();
+}
+void ZMTutorialManager::OnPlatformSpinStart() {
+    if (auto* m = Silent()) m->HandlePlatformSpinStart();
+}
+void ZMTutorialManager::TriggerOnFireballSpawned() {
+    if (auto* m = Silent()) m->HandleFireballSpawned();
+}
+void ZMTutorialManager::FireballHitFallenPlatform() {
+    if (auto* m = Silent()) m->HandleFireballHitFallenPlatform();
+}
+void ZMTutorialManager::DisplayFireballAvoid() {
+    if (auto* m = Silent()) m->HandleDisplayFireballAvoid();
+}

@@ -1,0 +1,46 @@
+// The resume countdown: on the global Unpaused event the screen shows one pooled digit that counts down
+// (3, 2, 1 as its template calls DecrementCounter); its end hides the screen and raises
+// UnpauseCountdownComplete. Depends on: BRVScreen, BVUIWidget, TemplatePool, BRVGameEventManager.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+
+#include "framework/TemplatePool.hpp"
+#include "framework/ui/BRVScreen.hpp"
+#include "framework/ui/BVUIWidget.hpp"
+
+class ZMCountdownNumber : public BRV::UI::BVUIWidget {
+  public:
+    using CountdownComplete = std::function<void()>;
+    int startNumber = 3;
+    int currentNumber = 0;
+    CountdownComplete callback;
+
+    // One step of the count: the next digit, or at 0 the callback and back to the pool.
+    void DecrementCounter();
+    void SetCallback(CountdownComplete cb) { callback = std::move(cb); }
+
+    void Start() override { Begin(); }
+    bool onMessage(std::string_view op, const std::any& arg) override;
+
+  private:
+    void Begin();
+    eng::ui::Text* label();
+};
+
+class ZMCountdownScreen : public BRVScreen {
+  public:
+    std::string countdownNumberTemplate;   // the path of the digit's template
+    TemplatePool<ZMCountdownNumber>::Ptr countdownNumberPool;
+
+    void OnLoad() override;
+    void OnDestroy() override;
+
+  protected:
+    void OnShow() override;
+
+  private:
+    eng::ListenerId unpausedListener_ = 0;
+};

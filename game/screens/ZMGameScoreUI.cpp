@@ -1,0 +1,64 @@
+#include "game/screens/ZMGameScoreUI.hpp"
+
+#include "eng/log.hpp"
+#include "eng/render.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+#include "game/core/ZMTutorialManager.hpp"
+
+eng::ui::Text* ZMGameScoreUI::text() {
+    if (!_text) _text = eng::Ref<eng::ui::Text>(GetComponent<eng::ui::Text>());
+    return _text.get();
+}
+
+void ZMGameScoreUI::Awake() {
+    eng::Ref<ZMGameScoreUI> self(this);
+    tutorialListener_ = ZMTutorialManager::OnTutorialScreenVisiblityChanged.add([self](bool v) {
+        if (ZMGameScoreUI* s = self.get()) s->OnTutorialScreenVisibilityChanged(v);
+    });
+    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState st) {
+        if (ZMGameScoreUI* s = self.get()) s->OnGameStateChange(st);
+    });
+    defaultPosition = transform().localPosition;
+}
+
+void ZMGameScoreUI::OnDestroy() {
+    ZMTutorialManager::OnTutorialScreenVisiblityChanged.remove(tutorialListener_);
+    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
+}
+
+void ZMGameScoreUI::SetVisible(bool isVisible) {
+    wantsToBeVisible = isVisible;
+    if (eng::ui::Text* t = text()) t->setEnabled(wantsToBeVisible && !visiblitySuppressed);
+}
+
+bool ZMGameScoreUI::IsVisible() {
+    eng::ui::Text* t = text();
+    return t && t->enabled();
+}
+
+void ZMGameScoreUI::SetColor(const eng::Color& color) {
+    if (eng::ui::Text* t = text()) t->color = color;
+}
+
+void ZMGameScoreUI::SetReflectionOffset(float v) {
+    eng::ui::Text* t = text();
+    if (!t) return;
+    if (!t->material) t->material = std::make_shared<eng::render::Material>("Sprites/Default");
+    if (!_offsetId) _offsetId = eng::render::propertyToID("_Offset");
+    t->material->SetFloat(*_offsetId, v);
+}
+
+void ZMGameScoreUI::ResetToGame() {
+    transform().localPosition = defaultPosition;
+    SetReflectionOffset(inGameReflectionOffset);
+    eng::log::info("gameScoreUI - ResetToGame");
+}
+
+void ZMGameScoreUI::OnTutorialScreenVisibilityChanged(bool isVisible) {
+    visiblitySuppressed = isVisible;
+    SetVisible(wantsToBeVisible);
+}
+
+void ZMGameScoreUI::OnGameStateChange(ZMGameState state) {
+    if (state == ZMGameState::Menu) SetVisible(false);
+}

@@ -1,0 +1,13 @@
+// The hat attached to a shape. This file holds what the game core uses: showing and hiding it.
+// Depends on: eng render.
+#pragma once
+
+#include "eng/render.hpp"
+
+class ZMHat : public eng::Behaviour {
+  public:
+    // Enables or disables the renderers of the hat (nothing when it has none).
+    void SetVisible(bool visible) {
+        for (auto* r : gameObject().GetComponentsInChildren<eng::render::Renderer>(true)) r->setEnabled(visible);
+    }
+};

@@ -1,0 +1,33 @@
+// The lava-hole edge beside a platform piece, with a left and a right face shown separately.
+// Depends on: eng render.
+#pragma once
+
+#include <optional>
+
+#include "eng/render.hpp"
+
+class ZMLavaHole : public eng::Behaviour {
+  public:
+    eng::Ref<eng::render::Renderer> leftRenderer;
+    eng::Ref<eng::render::Renderer> rightRenderer;
+
+    // Both faces hidden when created.
+    void Awake() override { SetVisible(false); }
+    // Shows or hides both faces.
+    void SetVisible(bool isVisible) { SetSidesVisible(isVisible, isVisible); }
+    // Each face whose argument has a value takes it; the other keeps its state.
+    void SetSidesVisible(std::optional<bool> left, std::optional<bool> right) {
+        if (left)
+            if (auto* r = leftRenderer.get()) r->setEnabled(*left);
+        if (right)
+            if (auto* r = rightRenderer.get()) r->setEnabled(*right);
+    }
+    // "OnSpawn" and "OnDespawn" both show the two faces.
+    bool onMessage(std::string_view op, const std::any& arg) override {
+        if (op == "OnSpawn" || op == "OnDespawn") {
+            SetVisible(true);
+            return true;
+        }
+        return eng::Behaviour::onMessage(op, arg);
+    }
+};

@@ -1,0 +1,49 @@
+#include "game/world/ZMLavaHoleHighlightEffect.hpp"
+
+#include "framework/BRVColor.hpp"
+#include "framework/BRVEase.hpp"
+#include "framework/TemplatePool.hpp"
+#include "game/core/ZMColor.hpp"
+
+void ZMLavaHoleHighlightEffect::Awake() {
+    color = ZMColor::Orange();
+    SetHeight(0.0f);
+}
+
+bool ZMLavaHoleHighlightEffect::onMessage(std::string_view op, const std::any& arg) {
+    if (op == "OnSpawn") {
+        SetHeight(0.0f);
+        color = ZMColor::Orange();
+        return true;
+    }
+    return eng::Behaviour::onMessage(op, arg);
+}
+
+void ZMLavaHoleHighlightEffect::SetHeight(float y) {
+    glm::vec3 s = transform().localScale;
+    s.y = y;
+    transform().localScale = s;
+    color = y < 1.0f ? ZMColor::Orange() : BRVColor::Lerp(ZMColor::Orange(), glm::vec4(1.0f), y - 1.0f);
+}
+
+void ZMLavaHoleHighlightEffect::Animate(float from, float to, float duration, bool hide) {
+    BRVTimer::Reuse(
+        scaleTimer, duration,
+        [this, to, hide](BRVTimer&) {
+            SetHeight(to);
+            color = ZMColor::Orange();
+            if (hide) TemplatePool<>::Destroy(&gameObject(), 0.0f);
+        },
+        [this, from, to, hide](BRVTimer& t) {
+            const float e = hide ? BRVEase::QuadIn(t.Progress()) : BRVEase::Ease(BRVEasing::BackOut, t.Progress(), 5.0f);
+            SetHeight(from + (to - from) * e);
+        },
+        true, false, this);
+}
+
+void ZMLavaHoleHighlightEffect::Show(float duration) { Animate(0.0f, 1.0f, duration, false); }
+void ZMLavaHoleHighlightEffect::Hide(float duration) { Animate(1.0f, 0.0f, duration, true); }
+
+void ZMLavaHoleHighlightEffect::OnDestroy() {
+    if (scaleTimer) scaleTimer->Invalidate();
+}

@@ -1,0 +1,30 @@
+// The orange highlight over a lava hole (pooled: TemplateManager.lavaHoleHighlightEffectPool): its
+// height grows in with BackOut (overshoot 5) and shrinks away with QuadIn on an auto-pausing framework
+// timer; after a hide it gives itself back to its pool. Depends on: eng core, BRVTimer, ZMColor.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "eng/core.hpp"
+#include "framework/BRVTimer.hpp"
+
+class ZMLavaHoleHighlightEffect : public eng::Behaviour {
+  public:
+    // Height from 0 to 1 over `duration` seconds; stays out of the pool at the end.
+    void Show(float duration);
+    // Height from 1 to 0 over `duration` seconds, then back to the pool.
+    void Hide(float duration);
+    void Awake() override;
+    // "OnSpawn": flat (height 0) and orange.
+    bool onMessage(std::string_view op, const std::any& arg) override;
+    void OnDestroy() override;
+
+    // The highlight's colour: orange, blended towards white while the height overshoots 1.
+    glm::vec4 color{1.0f};
+    float HeightScale() const { return transform().localScale.y; }
+    BRVTimerPtr scaleTimer;
+
+  private:
+    void Animate(float from, float to, float duration, bool hide);
+    void SetHeight(float y);
+};

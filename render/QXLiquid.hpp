@@ -1,0 +1,52 @@
+// The platform's rippling liquid surface: a wave simulation on a grid of res x (res + 1) heights that
+// the game strikes with splashes, and that strikes itself every half second. (The heights move the
+// vertices of the object's grid mesh; that part lives with the grid-mesh anchors.)
+// Depends on: QXBehaviour, BRVTime, eng routine/random.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "eng/routine.hpp"
+#include "game/core/QXBehaviour.hpp"
+
+class QXLiquid : public QXBehaviour {
+  public:
+    int res = 11;
+    int resSq = 0;
+    std::vector<float> buffer1, buffer2;
+    bool bufferSwap = false;
+    float n1 = 1.9f;
+    float n2 = 10.0f;
+    float dragWaveForce = 0.03f;
+    float startTime = 0.0f, timeSinceStart = 0.0f;
+    float splashTestInterval = 0.5f;
+    float splashTestPower = 0.1f;
+    int splashVertIndex = -1;
+
+    // The newest state (read by the next step, written by splashes) and the state before.
+    std::vector<float>& PrimaryBuffer() { return bufferSwap ? buffer2 : buffer1; }
+    std::vector<float>& SecondaryBuffer() { return bufferSwap ? buffer1 : buffer2; }
+
+    // Strikes cell (x, y) with power and its eight neighbours (clamped into the grid) with 0.8 x power.
+    void SplashAtXY(int x, int y, float power, bool keepMax);
+    void SplashAtXY(int x, int y, bool keepMax) { SplashAtXY(x, y, dragWaveForce, keepMax); }
+    // The cell under a world point (local + 0.5, times res - 1, halves to even, clamped) is struck.
+    void CollisionSplash(const glm::vec3& position, float power, bool keepMax);
+    // Four splashes at position + (+-vx, 0, +-vz).
+    void CollisionSplashSpread(const glm::vec3& position, const glm::vec3& variance, float power, bool keepMax);
+    void SetBuffer(int x, int y, float value, bool keepMax) { SetBuffer(IndexWithXY(x, y), value, keepMax); }
+    // Writes one cell of the primary buffer (with keepMax: the larger of old and new).
+    void SetBuffer(int index, float value, bool keepMax);
+    int IndexWithXY(int x, int y) const;
+    // One simulation step, then the buffers swap.
+    void Process();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    eng::Routine SplashTest();
+};

@@ -1,0 +1,228 @@
+// The game scene, built in the order its objects' callbacks run: managers, camera and light, the lava
+// ground, the platform, the ball, and last the game manager that opens play.
+#include "scenes/GameScene.hpp"
+
+#include "eng/animation.hpp"
+#include "eng/audio.hpp"
+#include "eng/particles.hpp"
+#include "eng/physics.hpp"
+#include "eng/render.hpp"
+#include "eng/resources.hpp"
+#include "framework/BRVTimerManager.hpp"
+#include "framework/DynamicObjects.hpp"
+#include "framework/TemplateManager.hpp"
+#include "framework/ZMSoundManager.hpp"
+#include "game/core/PlatformWheelMomentum.hpp"
+#include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameCamera.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/QXPlatform.hpp"
+#include "game/core/QXPlatformPiece.hpp"
+#include "game/core/QXShadowProjector.hpp"
+#include "game/core/QXShape.hpp"
+#include "game/core/ZMBounceShapeAnimator.hpp"
+#include "game/core/ZMBounceShapeInputController.hpp"
+#include "game/core/ZMColor.hpp"
+#include "scenes/GameMeshes.hpp"
+#include "scenes/GameSceneStarter.hpp"
+#include "scenes/GameTemplates.hpp"
+#include "scenes/LavaGround.hpp"
+#include "scenes/ShadowDisc.hpp"
+
+using namespace eng;
+using namespace eng::render;
+using namespace game_templates;
+
+namespace game_scene {
+namespace {
+
+GameObject* make(const char* name, Transform* parent = nullptr, glm::vec3 pos = glm::vec3(0.0f)) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform().localPosition = pos;
+    return go;
+}
+
+MeshRenderer* drawn(GameObject* go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat) {
+    go->AddComponent<MeshFilter>()->setSharedMesh(std::move(mesh));
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->setSharedMaterial(std::move(mat));
+    return r;
+}
+
+AudioSource* quietSource(GameObject* go) {
+    auto* a = go->AddComponent<AudioSource>();
+    a->playOnAwake = false;
+    return a;
+}
+
+void buildManagers() {
+    make("DynamicObjects")->AddComponent<DynamicObjects>();
+    make("BRVTimerManager")->AddComponent<BRVTimerManager>();
+    auto* templates = make("TemplateManager");
+    auto* tm = templates->AddComponent<TemplateManager>();
+    tm->PieceAnimator_Yellow = kPieceAnimatorYellow;
+    tm->PieceAnimator_Red = kPieceAnimatorRed;
+    tm->PieceAnimator_Green = kPieceAnimatorGreen;
+    tm->PieceAnimator_Blue = kPieceAnimatorBlue;
+    tm->fireSubmergeEffect = kFireSubmerge;
+    tm->platformRevivalEffect = kPlatformRevival;
+    tm->smokeTrailEffect = kSmokeTrail;
+    tm->perfectJumpEffect = kPerfectJump;
+    auto* sound = make("SoundManager");
+    quietSource(sound);
+    sound->AddComponent<ZMSoundManager>();
+}
+
+GameObject* buildCamera(Transform* wrapper) {
+    // Along the front of the platform, above it, looking down at the middle of the bounce.
+    const glm::vec3 front(0.70710677f, 0.0f, -0.70710677f);
+    auto* cam = make("GameCamera", wrapper, front * 12.0f + glm::vec3(0.0f, 15.0f, 0.0f));
+    cam->tag = "MainCamera";
+    cam->transform().LookAt({0.0f, 2.6f, 0.0f});
+    auto* c = cam->AddComponent<Camera>();
+    c->fieldOfView = 50.0f;
+    c->clearFlags = CameraClearFlags::SolidColor;
+    c->backgroundColor = {0.16f, 0.08f, 0.22f, 1.0f};
+    auto* gc = cam->AddComponent<QXGameCamera>();
+    gc->gameWrapper = Ref<Transform>(wrapper);
+    gc->zoomLocalPosition = -front * 3.0f;
+    auto* sun = make("Sun", wrapper);
+    sun->transform().setEulerAngles({50.0f, -30.0f, 0.0f});
+    auto* light = sun->AddComponent<Light>();
+    light->intensity = 1.0f;
+    setAmbientLight({0.45f, 0.4f, 0.45f, 1.0f});
+    return cam;
+}
+
+LavaGround* buildGround(Transform* wrapper) {
+    auto* ground = make("LavaGround", wrapper, {0.0f, -1.9f, 0.0f});
+    drawn(ground, game_meshes::Ground(80.0f), game_meshes::Unlit({0.85f, 0.22f, 0.05f, 1.0f}));
+    return ground->AddComponent<LavaGround>();
+}
+
+QXPlatformPiece* buildPiece(int index, Transform* platform) {
+    static const char* names[] = {"Piece0", "Piece1", "Piece2", "Piece3"};
+    const auto type = static_cast<QXMatchType>(index);
+    auto* go = make(names[index], platform);
+    // Piece i comes to the front (yaw kFrontYaw) when the platform turns to i * 90.
+    go->transform().setLocalEulerAngles({0.0f, kFrontYaw - 90.0f * static_cast<float>(index), 0.0f});
+    drawn(go, PieceMesh(), game_meshes::Lit(ColorOf(type)));
+    go->AddComponent<MeshCollider>(MeshColliderDef{.mesh = game_meshes::CollisionOf(*PieceMesh())});
+    auto* spin = make("LavaSpin", &go->transform(), {0.0f, -0.3f, kPlatformRadius * 0.8f});
+    auto* ps = spin->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 3.0f;
+    ps->startLifetime = MinMax(0.4f, 0.8f);
+    ps->startSpeed = MinMax(0.3f, 0.8f);
+    ps->startSize = MinMax(0.1f, 0.25f);
+    ps->startColor = MinMaxColor(ZMColor::Orange());
+    ps->simulationSpace = SimulationSpace::World;
+    auto* piece = go->AddComponent<QXPlatformPiece>();
+    piece->type = type;
+    piece->flashColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    piece->lavaSpinEffect = Ref<ParticleSystem>(ps);
+    return piece;
+}
+
+QXPlatform* buildPlatform(Transform* wrapper, LavaGround* lava) {
+    auto* pivot = make("PlatformPivot", wrapper);
+    auto* playerPivot = make("PlayerPivot", &pivot->transform());
+    auto* go = make("Platform", &playerPivot->transform());
+    go->SetActive(false);
+    quietSource(go);
+    go->AddComponent<PlatformWheelMomentum>();
+    auto* platform = go->AddComponent<QXPlatform>();
+    platform->liquid = Ref<Component>(lava);
+    platform->pivotTransform = Ref<Transform>(&pivot->transform());
+    platform->playerPivot = Ref<Transform>(&playerPivot->transform());
+    for (int i = 0; i < 4; ++i) platform->platformPieces.emplace_back(buildPiece(i, &go->transform()));
+    go->SetActive(true);
+    return platform;
+}
+
+std::shared_ptr<AnimatorController> bounceAnimations() {
+    auto spinClip = [](const char* name, const char* axis, float to) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = name;
+        clip->SetCurve("", std::string("localEulerAngles.") + axis, AnimationCurve::EaseInOut(0.0f, 0.0f, 0.5f, to));
+        return clip;
+    };
+    auto state = [](const char* name, std::shared_ptr<AnimationClip> clip) {
+        AnimatorState s;
+        s.name = name;
+        s.clip = std::move(clip);
+        return s;
+    };
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorLayer layer;
+    layer.states = {state("Idle", nullptr), state("Tumble", spinClip("Tumble", "x", 360.0f)),
+                    state("Flip", spinClip("Flip", "z", 360.0f)), state("Spin", spinClip("Spin", "y", 360.0f)),
+                    state("SpinReverse", spinClip("SpinReverse", "y", -360.0f))};
+    layer.defaultState = "Idle";
+    c->layers.push_back(layer);
+    return c;
+}
+
+QXBounceShape* buildBall(Transform* wrapper) {
+    auto* bounds = make("BallBounds", wrapper);
+    auto* go = make("Ball", &bounds->transform());
+    go->SetActive(false);
+    quietSource(go);
+    auto* controller = go->AddComponent<ZMBounceShapeInputController>();
+    controller->xMovementBounds = Ref<Transform>(&bounds->transform());
+    auto* animated = make("Animated", &go->transform());
+    animated->AddComponent<Animator>()->setController(bounceAnimations());
+    auto* anim = animated->AddComponent<ZMBounceShapeAnimator>();
+    anim->animationNames = {"Tumble", "Flip", "Spin", "SpinReverse"};
+    auto* ball = go->AddComponent<QXBounceShape>();
+    for (QXMatchType t : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green, QXMatchType::Blue, QXMatchType::Fire}) {
+        GameObject* shape = resources::instantiate(ShapeTemplateOf(t), &animated->transform());
+        ball->shapes.emplace_back(shape ? shape->GetComponent<QXShape>() : nullptr);
+    }
+    auto* orb = make("SpeedOrb", &go->transform());
+    orb->transform().localScale = glm::vec3(1.9f);
+    drawn(orb, game_meshes::Ball(), game_meshes::Transparent({1.0f, 0.95f, 0.6f, 0.25f}))->setEnabled(false);
+    ball->speedOrb = orb->ref();
+    ball->bounceShapeAnimator = Ref<ZMBounceShapeAnimator>(anim);
+    auto* splash = make("LavaSplash", &bounds->transform(), {1.5f, 0.0f, -1.5f});
+    auto* ps = splash->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->rateOverTime = 0.0f;
+    ps->startLifetime = MinMax(0.5f, 0.9f);
+    ps->startSpeed = MinMax(2.0f, 4.0f);
+    ps->startSize = MinMax(0.15f, 0.3f);
+    ps->startColor = MinMaxColor(ZMColor::Orange(), ZMColor::Yellow());
+    ps->gravityModifier = 1.0f;
+    ps->angle = 35.0f;
+    splash->transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
+    ball->lavaSplashParticleSystem = Ref<ParticleSystem>(ps);
+    auto* shadow = make("Shadow", &bounds->transform(), {1.5f, 0.0f, -1.5f});
+    drawn(shadow, game_meshes::Disc(0.75f), nullptr);
+    auto* projector = shadow->AddComponent<QXShadowProjector>();
+    shadow->AddComponent<ShadowDisc>();
+    ball->shadowProjector = Ref<QXShadowProjector>(projector);
+    go->SetActive(true);
+    return ball;
+}
+
+} // namespace
+
+void Build(Scene& scene) {
+    (void)scene;
+    RegisterGameTemplates();
+    buildManagers();
+    auto* wrapper = make("Game");
+    buildCamera(&wrapper->transform());
+    LavaGround* lava = buildGround(&wrapper->transform());
+    QXPlatform* platform = buildPlatform(&wrapper->transform(), lava);
+    QXBounceShape* ball = buildBall(&wrapper->transform());
+    auto* manager = make("GameManager");
+    auto* gm = manager->AddComponent<QXGameManager>();
+    gm->platform = Ref<QXPlatform>(platform);
+    gm->ball = Ref<QXBounceShape>(ball);
+    auto* starter = manager->AddComponent<GameSceneStarter>();
+    starter->platform = Ref<QXPlatform>(platform);
+    starter->ball = Ref<QXBounceShape>(ball);
+}
+
+} // namespace game_scene

@@ -1,0 +1,239 @@
+// The game scene's templates: shapes with eyes that blink, the fireball, piece animators and effects.
+#include "scenes/GameTemplates.hpp"
+
+#include "eng/audio.hpp"
+#include "eng/particles.hpp"
+#include "eng/resources.hpp"
+#include "framework/GameSoundBank.hpp"
+#include "framework/ZMSoundManager.hpp"
+#include "game/core/QXFireBall.hpp"
+#include "game/core/QXShape.hpp"
+#include "game/core/ZMColor.hpp"
+#include "game/core/ZMEyeBlinker.hpp"
+#include "game/core/ZMPlatformPieceAnimator.hpp"
+#include "game/core/ZMShapeEyes.hpp"
+#include "scenes/GameMeshes.hpp"
+#include "scenes/ReturnWhenDone.hpp"
+
+using namespace eng;
+using namespace eng::render;
+
+namespace game_templates {
+namespace {
+
+// Shapes face the camera: their front (-z) turned towards the front of the platform.
+constexpr float kFaceCameraYaw = kFrontYaw - 180.0f;
+
+GameObject* child(const char* name, GameObject* parent, glm::vec3 pos = glm::vec3(0.0f)) {
+    auto* go = GameObject::Create(name, &parent->transform());
+    go->transform().localPosition = pos;
+    return go;
+}
+
+MeshRenderer* drawn(GameObject* go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat) {
+    go->AddComponent<MeshFilter>()->setSharedMesh(std::move(mesh));
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->setSharedMaterial(std::move(mat));
+    return r;
+}
+
+std::shared_ptr<Material> shared(const glm::vec4& c, bool lit = true) {
+    return lit ? game_meshes::Lit(c) : game_meshes::Unlit(c);
+}
+
+std::shared_ptr<Material> shadowMaterial() {
+    static auto m = game_meshes::Transparent({0.05f, 0.02f, 0.05f, 0.45f});
+    return m;
+}
+
+// Two eyes with pupils, the closed (dead) eyes, the god-mode trails, and the blink.
+ZMShapeEyes* buildEyes(GameObject* body, float zFront, std::vector<Ref<Renderer>>& shown) {
+    auto* eyes = child("Eyes", body, {0.0f, 0.08f, zFront});
+    static auto white = shared({1, 1, 1, 1}, false);
+    static auto black = shared({0.05f, 0.05f, 0.08f, 1}, false);
+    static auto god = shared(ZMColor::Orange(), false);
+    static auto ball = game_meshes::Ball();
+    static auto bar = game_meshes::Box({0.22f, 0.05f, 0.05f});
+    std::vector<Ref<Renderer>> open, dead;
+    std::vector<Ref<TrailRenderer>> trails;
+    for (float x : {-0.17f, 0.17f}) {
+        auto* eye = child(x < 0 ? "EyeL" : "EyeR", eyes, {x, 0.0f, 0.0f});
+        eye->transform().localScale = glm::vec3(0.24f);
+        open.emplace_back(drawn(eye, ball, white));
+        auto* pupil = child("Pupil", eye, {0.0f, 0.0f, -0.3f});
+        pupil->transform().localScale = glm::vec3(0.5f);
+        shown.emplace_back(drawn(pupil, ball, black));
+        auto* trail = eye->AddComponent<TrailRenderer>();
+        trail->setEnabled(false);
+        trail->startColor = ZMColor::Orange();
+        trails.emplace_back(trail);
+        auto* closed = child("DeadEye", eyes, {x, 0.0f, -0.02f});
+        dead.emplace_back(drawn(closed, bar, black));
+    }
+    auto* e = eyes->AddComponent<ZMShapeEyes>();
+    e->eyeMaterial = white;
+    e->godEyeMaterial = god;
+    e->eyeRenderers = open;
+    e->deadEyeRenderers = dead;
+    e->godEyeTrails = trails;
+    for (auto& r : open) shown.push_back(r);
+    auto* blink = eyes->AddComponent<ZMEyeBlinker>();
+    blink->endScale = {1.0f, 0.1f, 1.0f};
+    return e;
+}
+
+struct ShapeLook {
+    int sides;
+    float radius;
+    float startAngle;
+};
+
+template <class T> GameObject* buildShape(QXMatchType type, ShapeLook look, const std::string& path, const char* name, Transform* parent) {
+    auto* root = GameObject::Create(name, parent);
+    root->SetActive(false);
+    auto* visual = child("Visual", root);
+    visual->transform().setLocalEulerAngles({0.0f, kFaceCameraYaw, 0.0f});
+    auto* body = child("Body", visual);
+    const float depth = 0.5f;
+    std::vector<Ref<Renderer>> shown;
+    shown.emplace_back(drawn(body, game_meshes::Prism(look.sides, look.radius, depth, look.startAngle), shared(ColorOf(type))));
+    ZMShapeEyes* eyes = buildEyes(body, -depth * 0.5f - 0.06f, shown);
+    auto* s = root->AddComponent<T>();
+    s->type = type;
+    s->facadeTemplate = path;
+    s->shapeObject = body->ref();
+    s->shapeEyes = Ref<ZMShapeEyes>(eyes);
+    s->shadowMaterial = shadowMaterial();
+    s->shapeRenderers = shown;
+    s->maskAnchorPosition = {0.0f, look.radius, 0.0f};
+    root->SetActive(true);
+    return root;
+}
+
+std::shared_ptr<Texture> fireFace() {
+    static std::shared_ptr<Texture> t;
+    if (t) return t;
+    t = std::make_shared<Texture>(32, 16, Color32{0, 0, 0, 0});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            for (int cx : {9, 23}) {
+                const int dx = x - cx, dy = y - 9;
+                if (dx * dx + dy * dy <= 12) t->SetPixel32(x, y, {40, 10, 0, 255});
+            }
+    t->Apply();
+    return t;
+}
+
+ParticleSystem* fireParticles(GameObject* go, float rate, float size) {
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->startLifetime = MinMax(0.3f, 0.6f);
+    ps->startSpeed = MinMax(0.3f, 1.0f);
+    ps->startSize = MinMax(size * 0.6f, size);
+    ps->startColor = MinMaxColor(ZMColor::Orange(), ZMColor::Yellow());
+    ps->rateOverTime = rate;
+    ps->shape = ParticleShape::Sphere;
+    ps->radius = 0.3f;
+    ps->simulationSpace = SimulationSpace::World;
+    ps->colorOverLifetime = Gradient({{ZMColor::Yellow(), 0.0f}, {ZMColor::Red(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    return ps;
+}
+
+GameObject* buildFireball(Transform* parent) {
+    auto* root = GameObject::Create("Fireball", parent);
+    root->SetActive(false);
+    auto* visual = child("Visual", root);
+    visual->transform().setLocalEulerAngles({0.0f, kFaceCameraYaw, 0.0f});
+    auto* fire = child("Fire", root);
+    auto* ps = fireParticles(fire, 90.0f, 0.9f);
+    ps->emissionEnabled = false;
+    auto* face = child("Face", visual, {0.0f, 0.05f, -0.58f});
+    auto* sprite = face->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Create(fireFace(), {}, {0.5f, 0.5f}, 32.0f);
+    auto* audio = root->AddComponent<AudioSource>();
+    for (const auto& s : GameSoundBank::Sounds())
+        if (s.name == ZMSoundEvent::Fireball) audio->clip = s.sound;
+    audio->loop = true;
+    audio->playOnAwake = false;
+    auto* f = root->AddComponent<QXFireBall>();
+    f->type = QXMatchType::Fire;
+    f->shapeObject = fire->ref();
+    f->shadowMaterial = shadowMaterial();
+    f->fireballParticleSystem = Ref<ParticleSystem>(ps);
+    f->fireballFace = Ref<Renderer>(sprite);
+    f->audioSource = Ref<AudioSource>(audio);
+    root->SetActive(true);
+    return root;
+}
+
+GameObject* buildPieceAnimator(const char* name, const glm::vec4& color, Transform* parent) {
+    auto* root = GameObject::Create(name, parent);
+    drawn(root, PieceMesh(), shared(color))->setEnabled(false);
+    root->AddComponent<ZMPlatformPieceAnimator>();
+    return root;
+}
+
+GameObject* buildEffect(const char* name, Transform* parent, bool returns, int burst, const glm::vec4& color) {
+    auto* root = GameObject::Create(name, parent);
+    auto* ps = root->AddComponent<ParticleSystem>();
+    ps->looping = !returns;
+    ps->duration = returns ? 0.5f : 5.0f;
+    ps->startLifetime = MinMax(0.4f, 0.9f);
+    ps->startSpeed = MinMax(1.0f, 3.0f);
+    ps->startSize = MinMax(0.2f, 0.45f);
+    ps->startColor = MinMaxColor(color);
+    ps->rateOverTime = returns ? 0.0f : 20.0f;
+    if (burst > 0) ps->bursts = {ParticleBurst{0.0f, burst, 1, 0.01f}};
+    ps->shape = ParticleShape::Sphere;
+    ps->radius = 0.4f;
+    ps->gravityModifier = returns ? 0.3f : -0.1f;
+    ps->colorOverLifetime = Gradient({{color, 0.0f}, {color, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    if (returns) root->AddComponent<ReturnWhenDone>();
+    return root;
+}
+
+} // namespace
+
+glm::vec4 ColorOf(QXMatchType type) { return displayColorOf(type); }
+
+const std::string& ShapeTemplateOf(QXMatchType type) {
+    switch (type) {
+    case QXMatchType::Yellow: return kShapeTriangle;
+    case QXMatchType::Red: return kShapeSquare;
+    case QXMatchType::Green: return kShapeCircle;
+    case QXMatchType::Blue: return kShapeHexagon;
+    default: return kFireball;
+    }
+}
+
+std::shared_ptr<Mesh> PieceMesh() {
+    static auto m = game_meshes::Wedge(kPlatformRadius, 0.0f, 45.0f, kPieceThickness, 0.12f);
+    return m;
+}
+
+void RegisterGameTemplates() {
+    using resources::registerTemplate;
+    if (resources::hasTemplate(kShapeTriangle)) return;
+    registerTemplate(kShapeTriangle, [](Transform* p) {
+        return buildShape<QXShapeYellow>(QXMatchType::Yellow, {3, 0.72f, 90.0f}, kShapeTriangle, "Triangle", p);
+    });
+    registerTemplate(kShapeSquare, [](Transform* p) {
+        return buildShape<QXShapeRed>(QXMatchType::Red, {4, 0.62f, 45.0f}, kShapeSquare, "Square", p);
+    });
+    registerTemplate(kShapeCircle, [](Transform* p) {
+        return buildShape<QXShapeGreen>(QXMatchType::Green, {32, 0.55f, 0.0f}, kShapeCircle, "Circle", p);
+    });
+    registerTemplate(kShapeHexagon, [](Transform* p) {
+        return buildShape<QXShapeBlue>(QXMatchType::Blue, {6, 0.6f, 0.0f}, kShapeHexagon, "Hexagon", p);
+    });
+    registerTemplate(kFireball, [](Transform* p) { return buildFireball(p); });
+    registerTemplate(kPieceAnimatorYellow, [](Transform* p) { return buildPieceAnimator("PieceAnimator_Yellow", ZMColor::Yellow(), p); });
+    registerTemplate(kPieceAnimatorRed, [](Transform* p) { return buildPieceAnimator("PieceAnimator_Red", ZMColor::Red(), p); });
+    registerTemplate(kPieceAnimatorGreen, [](Transform* p) { return buildPieceAnimator("PieceAnimator_Green", ZMColor::Green(), p); });
+    registerTemplate(kPieceAnimatorBlue, [](Transform* p) { return buildPieceAnimator("PieceAnimator_Blue", ZMColor::Blue(), p); });
+    registerTemplate(kFireSubmerge, [](Transform* p) { return buildEffect("FireSubmergeEffect", p, false, 0, ZMColor::Orange()); });
+    registerTemplate(kPlatformRevival, [](Transform* p) { return buildEffect("PlatformRevivalEffect", p, true, 30, {1, 1, 1, 1}); });
+    registerTemplate(kSmokeTrail, [](Transform* p) { return buildEffect("SmokeTrailEffect", p, true, 20, {0.3f, 0.3f, 0.3f, 1}); });
+    registerTemplate(kPerfectJump, [](Transform* p) { return buildEffect("PerfectJumpEffect", p, true, 24, {1, 1, 0.8f, 1}); });
+}
+
+} // namespace game_templates

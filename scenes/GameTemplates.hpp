@@ -1,0 +1,41 @@
+// The object templates of the game scene, registered by path: the ball's four shapes and the fireball
+// (also their display copies), the falling copies of the four platform pieces, and the pooled effects.
+#pragma once
+
+#include <string>
+
+#include "eng/render.hpp"
+#include "game/core/QXMatchType.hpp"
+
+namespace game_templates {
+
+// Template paths.
+inline const std::string kShapeTriangle = "Shapes/Triangle";
+inline const std::string kShapeSquare = "Shapes/Square";
+inline const std::string kShapeCircle = "Shapes/Circle";
+inline const std::string kShapeHexagon = "Shapes/Hexagon";
+inline const std::string kFireball = "Shapes/Fireball";
+inline const std::string kPieceAnimatorYellow = "Templates/PieceAnimator_Yellow";
+inline const std::string kPieceAnimatorRed = "Templates/PieceAnimator_Red";
+inline const std::string kPieceAnimatorGreen = "Templates/PieceAnimator_Green";
+inline const std::string kPieceAnimatorBlue = "Templates/PieceAnimator_Blue";
+inline const std::string kFireSubmerge = "Templates/FireSubmergeEffect";
+inline const std::string kPlatformRevival = "Templates/PlatformRevivalEffect";
+inline const std::string kSmokeTrail = "Templates/SmokeTrailEffect";
+inline const std::string kPerfectJump = "Templates/PerfectJumpEffect";
+
+// The platform's geometry: piece radius and thickness, and the yaw of the front (towards the camera).
+inline constexpr float kPlatformRadius = 3.0f;
+inline constexpr float kPieceThickness = 0.6f;
+inline constexpr float kFrontYaw = 135.0f;
+
+// Registers every template once (later calls do nothing).
+void RegisterGameTemplates();
+// The template path of the shape of a colour.
+const std::string& ShapeTemplateOf(QXMatchType type);
+// The shared mesh of a quarter piece (in the piece's own frame, centred on its local +z).
+std::shared_ptr<eng::render::Mesh> PieceMesh();
+// The colour a piece or shape of this type wears (the display colour of its match type).
+glm::vec4 ColorOf(QXMatchType type);
+
+} // namespace game_templates

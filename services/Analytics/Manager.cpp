@@ -1,0 +1,46 @@
+#include "services/Analytics/Manager.hpp"
+
+#include "eng/trace.hpp"
+#include "services/Analytics/GameSession.hpp"
+
+namespace BRV::Analytics {
+
+namespace {
+void AddEventMetadata(Event&) {}
+void LogEventToCountly(const Event&) {}
+void LogEventToFacebook(const Event&) {}
+} // namespace
+
+void Manager::Init() { GameSession::Initialise(); }
+
+void Manager::LogGameSession(GameSession& session, const std::vector<ISegmentable*>& segmentationData) {
+    Event e("GameSession", std::nullopt, 1);
+    e.AddSegmentationData(&session);
+    e.AddSegmentationData(segmentationData);
+    LogEvent(e);
+}
+
+void Manager::LogEvent(Event& evnt, const std::vector<ISegmentable*>& segmentationData) {
+    evnt.AddSegmentationData(segmentationData);
+    if (!LogEvents) return;
+    AddEventMetadata(evnt);
+    LogEventToCountly(evnt);
+    LogEventToFacebook(evnt);
+    lastEventName = evnt.Name;
+    lastSegmentation = evnt.Segmentation;
+    ++eventsLogged;
+    eng::trace::record("analytics", evnt.Name + " " + evnt.Segmentation.dump());
+}
+
+void Manager::LogEvent(const std::string& name, const std::vector<ISegmentable*>& segmentationData) {
+    Event e(name, std::nullopt, 1);
+    e.AddSegmentationData(segmentationData);
+    LogEvent(e);
+}
+
+void Manager::LogEvent(const std::string& name, float sum, std::int64_t count) {
+    Event e(name, sum, count);
+    LogEvent(e);
+}
+
+} // namespace BRV::Analytics

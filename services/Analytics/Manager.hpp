@@ -1,0 +1,37 @@
+// The analytics entry point: merges contributors into an event and hands it to the back-ends, which
+// send nothing in this edition (the event is written to the trace). Depends on: Event.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "services/Analytics/Event.hpp"
+
+namespace BRV::Analytics {
+
+class GameSession;
+
+class Manager {
+  public:
+    // Start-up: the session counters begin again for this run.
+    static void Init();
+    // The event "GameSession" (count 1): the session's segmentation, then the contributors.
+    static void LogGameSession(GameSession& session, const std::vector<ISegmentable*>& segmentationData = {});
+    // Whether events go to the back-ends.
+    static inline bool LogEvents = true;
+
+    // Merges each contributor in order, then passes the event on.
+    static void LogEvent(Event& evnt, const std::vector<ISegmentable*>& segmentationData = {});
+    // A new event (name, no sum, count 1) with the contributors merged.
+    static void LogEvent(const std::string& name, const std::vector<ISegmentable*>& segmentationData);
+    // A new event with that sum and count, no segmentation.
+    static void LogEvent(const std::string& name, float sum, std::int64_t count);
+
+    // The last event passed on (tests and developer tools).
+    static inline std::string lastEventName;
+    static inline SegmentationMap lastSegmentation;
+    static inline int eventsLogged = 0;
+};
+
+} // namespace BRV::Analytics

@@ -1,0 +1,17 @@
+// Local notifications: set up once per run (this edition schedules none). Depends on: eng log.
+#pragma once
+
+namespace BRV::Notify {
+
+class Manager {
+  public:
+    // Once per run: logs "Notifications are disabled" while notifications are off.
+    static void Init();
+    static bool IsInitialised() { return initialised; }
+    static inline bool NotificationsEnabled = false;
+
+  private:
+    static inline bool initialised = false;
+};
+
+} // namespace BRV::Notify

@@ -1,0 +1,88 @@
+// The game scene loaded headless on the virtual clock, with its platform, spin input, ball and manager at
+// hand, scripted touches in pixels, a responder that records judged landings and a count of sounds.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "eng/input.hpp"
+#include "eng/scene.hpp"
+#include "eng/time.hpp"
+#include "eng/trace.hpp"
+#include "game/core/IBounceShapeEventResponder.hpp"
+#include "game/core/PlatformWheelMomentum.hpp"
+#include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/QXPlatform.hpp"
+#include "game/core/QXPlatformPiece.hpp"
+#include "game/core/QXShape.hpp"
+#include "game/core/ZMBounceShapeInputController.hpp"
+#include "scenes/GameScene.hpp"
+#include "scenes/LavaGround.hpp"
+#include "scenes/SceneTable.hpp"
+#include "support/harness.hpp"
+
+// Records what the ball reports.
+struct LandingRecorder : eng::Behaviour, IBounceShapeEventResponder {
+    std::vector<std::string> calls;
+    void OnBounce() override { calls.push_back("bounce"); }
+    void OnBounceMissed() override { calls.push_back("missed"); }
+    void OnGameOverBounce() override { calls.push_back("gameover"); }
+    void OnShapeUpdated(QXMatchType t) override { calls.push_back("shape" + std::to_string(static_cast<int>(t))); }
+    int count(const std::string& c) const { return static_cast<int>(std::count(calls.begin(), calls.end(), c)); }
+};
+
+struct GameWorld {
+    testing_support::Harness h;
+    QXPlatform* platform = nullptr;
+    PlatformWheelMomentum* spin = nullptr;
+    QXBounceShape* ball = nullptr;
+    ZMBounceShapeInputController* ctl = nullptr;
+    QXGameManager* gm = nullptr;
+    LavaGround* lava = nullptr;
+    LandingRecorder* responder = nullptr;
+
+    // Loads the scene and runs its first frame; with `holdBall` the bounce cycle is stopped.
+    explicit GameWorld(bool holdBall = true) {
+        eng::trace::keepInMemory(true);
+        zumi::registerScenes();
+        eng::scene::load(game_scene::kName);
+        h.frame();
+        platform = eng::FindObjectOfType<QXPlatform>();
+        spin = eng::FindObjectOfType<PlatformWheelMomentum>();
+        ball = eng::FindObjectOfType<QXBounceShape>();
+        ctl = eng::FindObjectOfType<ZMBounceShapeInputController>();
+        gm = eng::FindObjectOfType<QXGameManager>();
+        lava = eng::FindObjectOfType<LavaGround>();
+        responder = eng::GameObject::Create("Responder")->AddComponent<LandingRecorder>();
+        ball->SetEventResponder(responder);
+        if (holdBall) ctl->Disable();
+    }
+
+    QXPlatformPiece* piece(int i) const { return platform->platformPieces[static_cast<std::size_t>(i)].get(); }
+    float width() const { return static_cast<float>(eng::input::screenWidth()); }
+    // Trace lines of sounds played with this clip name.
+    int sounds(const std::string& clip) const {
+        int n = 0;
+        for (const auto& l : eng::trace::lines()) n += l.find("sound " + clip + " ") != std::string::npos;
+        return n;
+    }
+    void frame() { h.frame(); }
+    void frames(int n) { h.frames(n); }
+    // Touches in pixels (origin bottom left); x as a share of the screen width.
+    void down(float xShare, float y = 700.0f) { eng::input::touchDown(0, {xShare * width(), y}); }
+    void move(float xShare, float y = 700.0f) { eng::input::touchMove(0, {xShare * width(), y}); }
+    void up(float xShare, float y = 700.0f) { eng::input::touchUp(0, {xShare * width(), y}); }
+    // A drag from x0 to x1 (shares of the width) over `steps` frames, then a release on the last point.
+    void drag(float x0, float x1, int steps) {
+        down(x0);
+        frame();
+        for (int i = 1; i <= steps; ++i) {
+            move(x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(steps));
+            frame();
+        }
+        up(x1);
+        frame();
+    }
+};

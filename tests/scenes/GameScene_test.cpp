@@ -1,0 +1,191 @@
+// The game scene: what it is made of (headless), and a drawing of it in a real window (Xvfb) with the
+// platform's four colours and the ball.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb/stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "eng/input.hpp"
+#include "eng/render.hpp"
+#include "eng/scene.hpp"
+#include "eng/window.hpp"
+#include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/QXPlatform.hpp"
+#include "game/core/QXPlatformPiece.hpp"
+#include "game/core/QXShape.hpp"
+#include "game/core/ZMColor.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+#include "scenes/GameScene.hpp"
+#include "scenes/LavaGround.hpp"
+#include "scenes/SceneTable.hpp"
+#include "support/harness.hpp"
+
+using namespace eng;
+
+namespace {
+
+QXPlatform* loadGame(testing_support::Harness& h) {
+    zumi::registerScenes();
+    EXPECT_TRUE(scene::load(game_scene::kName));
+    h.frame();
+    return FindObjectOfType<QXPlatform>();
+}
+
+} // namespace
+
+TEST(GameScene, HoldsThePlatformBallCameraAndGround) {
+    testing_support::Harness h;
+    QXPlatform* p = loadGame(h);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->platformPieces.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        QXPlatformPiece* piece = p->platformPieces[static_cast<std::size_t>(i)].get();
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(static_cast<int>(piece->type), i);
+        EXPECT_EQ(piece->pieceIndex, i);
+        EXPECT_EQ(piece->material->color(), displayColorOf(piece->type)) << "piece " << i;
+    }
+    // The crossed display colours: the piece of type Green wears the palette's blue.
+    EXPECT_EQ(p->platformPieces[2]->material->color(), ZMColor::Blue());
+    EXPECT_EQ(p->platformPieces[3]->material->color(), ZMColor::Green());
+    auto* ball = FindObjectOfType<QXBounceShape>();
+    ASSERT_NE(ball, nullptr);
+    ASSERT_EQ(ball->shapes.size(), 5u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(static_cast<int>(ball->shapes[static_cast<std::size_t>(i)]->type), i);
+    EXPECT_TRUE(ball->shapes[4]->IsFireball());
+    EXPECT_NE(render::Camera::main(), nullptr);
+    EXPECT_NE(FindObjectOfType<LavaGround>(), nullptr);
+    EXPECT_TRUE(ZMGameStateManager::IsGame());
+}
+
+TEST(GameScene, OpensWithTheStartPieceAHalfTurnFromTheFrontAndTheBallBouncing) {
+    testing_support::Harness h;
+    QXPlatform* p = loadGame(h);
+    auto* ball = FindObjectOfType<QXBounceShape>();
+    ASSERT_TRUE(p && ball && ball->CurrentShape());
+    QXPlatformPiece* startPiece = p->GetPieceWithType(ball->CurrentShape()->type);
+    ASSERT_NE(startPiece, nullptr);
+    EXPECT_EQ(p->PieceIndex(), (startPiece->pieceIndex + 2) % 4);
+    const float y0 = ball->transform().localPosition.y;
+    h.seconds(0.5f);
+    EXPECT_GT(ball->transform().localPosition.y, y0 + 1.0f);
+}
+
+TEST(GameScene, ScriptedDragTurnsThePlatform) {
+    testing_support::Harness h;
+    QXPlatform* p = loadGame(h);
+    ASSERT_NE(p, nullptr);
+    const float before = p->Angle();
+    const float w = static_cast<float>(input::screenWidth());
+    input::touchDown(0, {w * 0.5f, 600.0f});
+    h.frame();
+    for (int i = 1; i <= 5; ++i) {
+        input::touchMove(0, {w * 0.5f + w * 0.02f * static_cast<float>(i), 600.0f});
+        h.frame();
+    }
+    // A rightward drag turns the platform towards lower angles.
+    EXPECT_LT(std::remainder(p->Angle() - before, 360.0f), -10.0f);
+    input::touchUp(0, {w * 0.6f, 600.0f});
+    h.frames(2);
+}
+
+namespace {
+
+constexpr int kW = 540, kH = 960;
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    glm::vec3 at(int x, int y) const {
+        const auto* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Picture load(const std::string& path) {
+    Picture pic;
+    int n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &pic.w, &pic.h, &n, 4);
+    if (!data) return pic;
+    pic.px.assign(data, data + static_cast<std::size_t>(pic.w) * pic.h * 4);
+    stbi_image_free(data);
+    return pic;
+}
+
+// Pixels whose colour points the same way as `target` (shading scales brightness, not hue).
+int countLike(const Picture& pic, glm::vec4 target, float tolerance = 0.06f) {
+    const glm::vec3 t = glm::normalize(glm::vec3(target));
+    int n = 0;
+    for (int y = 0; y < pic.h; ++y)
+        for (int x = 0; x < pic.w; ++x) {
+            const glm::vec3 c = pic.at(x, y);
+            if (c.r + c.g + c.b < 60.0f) continue;
+            if (glm::length(glm::normalize(c) - t) < tolerance) ++n;
+        }
+    return n;
+}
+
+class GameSceneDrawing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
+        eng::EngineConfig cfg;
+        cfg.headless = false;
+        harness_ = std::make_unique<testing_support::Harness>(cfg);
+        bool opened = false;
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan::ScopedDisabler driverAllocations;
+#endif
+            opened = window::open({.title = "game scene", .width = kW, .height = kH});
+        }
+        if (!opened) GTEST_SKIP() << "no window with a GL 3.3 core context on this display";
+    }
+    void TearDown() override {
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan::ScopedDisabler driverAllocations;
+#endif
+            window::close();
+        }
+        harness_.reset();
+    }
+    std::unique_ptr<testing_support::Harness> harness_;
+};
+
+} // namespace
+
+TEST_F(GameSceneDrawing, ShowsTheFourPieceColoursAndTheBall) {
+    zumi::registerScenes();
+    ASSERT_TRUE(scene::load(game_scene::kName));
+    harness_->seconds(1.5f);
+    std::filesystem::create_directories(ZUMI_TEST_OUTPUT);
+    const std::string path = (std::filesystem::path(ZUMI_TEST_OUTPUT) / "game_scene.png").string();
+    std::filesystem::remove(path);
+    render::requestScreenshot(path);
+    harness_->frame();
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    const Picture pic = load(path);
+    ASSERT_EQ(pic.w, kW);
+    for (QXMatchType t : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green, QXMatchType::Blue})
+        EXPECT_GT(countLike(pic, displayColorOf(t)), 400) << "piece colour of type " << static_cast<int>(t);
+}
