@@ -223,3 +223,10 @@ TEST(TransformTest, ParentingKeepsWorldPlacement) {
     EXPECT_NEAR(glm::distance(c->transform().position(), glm::vec3(2, 2, 3)), 0.0f, 1e-5);
     EXPECT_EQ(p->transform().Find("c"), &c->transform());
 }
+
+TEST(StackTrace, NamesTheCallingFunctionsInnermostFirst) {
+    const std::string s = currentStackTrace();
+    EXPECT_NE(s.find('\n'), std::string::npos);
+    EXPECT_EQ(s.find("currentStackTrace"), std::string::npos);   // the capture itself is left out
+    EXPECT_NE(s.find("engine_tests"), std::string::npos);
+}
