@@ -168,7 +168,11 @@ void ZMGameUIScreen::UpdateScoreLabel() {
 
 void ZMGameUIScreen::SetScoreChanged(int scoreChange) {
     if (scoreChange <= 0) return;
-    if (eng::ui::Text* t = scoreChangeLabel.get()) t->text = "+" + BRVNumber::FormattedNumberString(scoreChange);
+    if (eng::ui::Text* t = scoreChangeLabel.get()) {
+        std::string s(1, '+');
+        s += BRVNumber::FormattedNumberString(scoreChange);
+        t->text = s;
+    }
     scoreChangeTimer = scoreMetaFadeDuration;
 }
 

@@ -24,6 +24,7 @@
 #endif
 
 #include "eng/input.hpp"
+#include "eng/physics.hpp"
 #include "eng/render.hpp"
 #include "eng/scene.hpp"
 #include "eng/window.hpp"
@@ -106,6 +107,26 @@ TEST(GameScene, ScriptedDragTurnsThePlatform) {
     EXPECT_LT(std::remainder(p->Angle() - before, 360.0f), -10.0f);
     input::touchUp(0, {w * 0.6f, 600.0f});
     h.frames(2);
+}
+
+TEST(GameScene, PressesOnAPieceHitItsColliderThroughTheMainCamera) {
+    testing_support::Harness h;
+    QXPlatform* p = loadGame(h);
+    ASSERT_NE(p, nullptr);
+    p->SetPlatformAngle(0.0f, false);
+    h.frame();
+    render::Camera* cam = render::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    // The middle of the front piece (piece 0 at the front yaw), on the platform's top.
+    const glm::vec3 onPiece = p->platformPieces[0]->transform().TransformPoint({0.0f, 0.0f, 1.5f});
+    const glm::vec3 screen = cam->WorldToScreenPoint(onPiece);
+    EXPECT_TRUE(p->platformPieces[0]->ScreenPositionInBounds({screen.x, screen.y}));
+    EXPECT_FALSE(p->platformPieces[2]->ScreenPositionInBounds({screen.x, screen.y}));
+    EXPECT_TRUE(p->ScreenPositionInBounds({screen.x, screen.y})) << "a press on a child counts for the platform";
+    RaycastHit hit;
+    ASSERT_TRUE(physics::Raycast(cam->ScreenPointToRay({screen.x, screen.y, 0.0f}), hit));
+    EXPECT_EQ(hit.gameObject(), &p->platformPieces[0]->gameObject());
+    EXPECT_GE(hit.triangleIndex, 0);
 }
 
 namespace {

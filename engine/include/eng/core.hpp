@@ -358,6 +358,12 @@ GameObject* FindGameObject(std::string_view name);
 GameObject* FindWithTag(std::string_view tag);
 std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
+// Layers 0..31 by name: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI"; the game
+// names the rest. layerFromName gives -1 for an unknown name; layerName "" for an unnamed layer.
+int layerFromName(std::string_view name);
+std::string layerName(int layer);
+void setLayerName(int layer, std::string name);
+
 // All live components in creation order (walk by index; entries may be null after destruction).
 const std::vector<Component*>& allComponents();
 

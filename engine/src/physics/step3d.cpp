@@ -147,7 +147,8 @@ void deliverSide(const Event& e, bool sideA) {
 
 void stepWorld(float dt) {
     World& w = world();
-    if (w.colliders.empty() && w.bodies.empty()) {
+    // Without a body nothing moves and no pair can touch (queries bring colliders up to date themselves).
+    if (w.bodies.empty()) {
         w.touching.clear();
         return;
     }

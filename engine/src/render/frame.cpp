@@ -28,7 +28,7 @@ struct OverlayItem {
 
 struct State {
     std::unique_ptr<Device> device;
-    bool installed = false, frameBegun = false;
+    bool installed = false, frameBegun = false, screenCleared = false;
     int passIndex = 0;
     FrameStats stats, building;
     std::vector<DrawRecord> draws, buildingDraws;
@@ -56,8 +56,19 @@ void ensureFrame() {
     s.building = FrameStats{};
     s.building.frame = time::frameCount();
     s.buildingDraws.clear();
+    s.screenCleared = false;
     s.device->beginFrame(screenWidth(), screenHeight());
-    // The screen starts black each frame, so a frame without cameras reads back as black.
+}
+
+// The screen starts black each frame (so a frame without cameras reads back as black), unless the
+// first pass that reaches it clears all of it anyway.
+void clearScreenOnce(const Camera* first) {
+    State& s = S();
+    if (s.screenCleared) return;
+    s.screenCleared = true;
+    if (first && (first->clearFlags == CameraClearFlags::SolidColor || first->clearFlags == CameraClearFlags::Skybox) &&
+        first->rect.x <= 0 && first->rect.y <= 0 && first->rect.x + first->rect.width >= 1 && first->rect.y + first->rect.height >= 1)
+        return;
     PassInfo clear;
     clear.targetWidth = screenWidth(), clear.targetHeight = screenHeight();
     clear.viewport = Rect{0, 0, static_cast<float>(clear.targetWidth), static_cast<float>(clear.targetHeight)};
@@ -232,6 +243,7 @@ void drawOverlayQueue() {
     State& s = S();
     ensureFrame();
     s.world.clear();
+    clearScreenOnce(nullptr);
     if (s.overlay.empty()) return;
     PassInfo p;
     p.targetWidth = screenWidth(), p.targetHeight = screenHeight();
@@ -258,6 +270,7 @@ void drawOverlayQueue() {
 void finishFrame() {
     State& s = S();
     if (!s.frameBegun) return;
+    clearScreenOnce(nullptr);
     for (const auto& path : s.screenshots) {
         Texture shot(screenWidth(), screenHeight());
         if (readPixels(nullptr, Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())}, shot) && writePng(shot, path))
@@ -282,6 +295,7 @@ void renderCameraNow(Camera& cam) {
     State& s = S();
     ensureInstalled();
     ensureFrame();
+    if (!cam.targetTexture) clearScreenOnce(&cam);
     PassInfo pass = cameraPass(cam);
     s.device->beginPass(pass);
     DrawSink& sink = s.sink;

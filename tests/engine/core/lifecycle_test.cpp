@@ -230,3 +230,15 @@ TEST(StackTrace, NamesTheCallingFunctionsInnermostFirst) {
     EXPECT_EQ(s.find("currentStackTrace"), std::string::npos);   // the capture itself is left out
     EXPECT_NE(s.find("engine_tests"), std::string::npos);
 }
+
+TEST(Layers, NamesMapBothWaysAndUnknownsAreSafe) {
+    testing_support::Harness h;
+    EXPECT_EQ(layerFromName("UI"), 5);
+    EXPECT_EQ(layerFromName("Segue"), -1);
+    setLayerName(9, "Segue");
+    EXPECT_EQ(layerFromName("Segue"), 9);
+    EXPECT_EQ(layerName(9), "Segue");
+    EXPECT_EQ(layerName(40), "");
+    setLayerName(40, "Nope");
+    EXPECT_TRUE(h.logged("no layer 40"));
+}

@@ -39,6 +39,7 @@ struct Case {
     int w, h;
     Expected corner, topRight, stretch, child;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.w << "x" << c.h; }
 } // namespace
 
 // The same four elements on two screens: a bottom-left corner box, a top-right box, an inset stretched
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(TwoScreens, RectLayoutScreens,
                          ::testing::Values(Case{1080, 1920, {{10, 20}, {110, 70}}, {{870, 1800}, {1070, 1900}}, {{20, 30}, {1060, 1890}},
                                                 {{390, 90}, {690, 130}}},
                                            Case{540, 960, {{10, 20}, {110, 70}}, {{330, 840}, {530, 940}}, {{20, 30}, {520, 930}},
-                                                {{120, 90}, {420, 130}}}));
+                                                {{120, 90}, {420, 130}}}),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
 
 TEST(RectLayout, ScaleWithScreenSizeKeepsTheDesignLayoutAndScalesIt) {
     testing_support::Harness h(screen(540, 960));

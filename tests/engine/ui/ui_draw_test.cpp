@@ -116,5 +116,17 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
         }
     EXPECT_GT(white, 500);
     EXPECT_GT(dark, 300);
+
+    // The developer GUI draws in the same window, over everything.
+    int passes = 0;
+    const auto gui = devgui::guiPass().add([&] {
+        ++passes;
+        devgui::label({10, 10, 300, 30}, "developer label");
+    });
+    stepFrames(2);
+    devgui::guiPass().remove(gui);
+    EXPECT_EQ(passes, 2);
+    EXPECT_FALSE(h.logged("DevGUI:"));
+    devgui::shutdown();
     window::close();
 }

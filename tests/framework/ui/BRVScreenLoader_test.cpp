@@ -1,5 +1,5 @@
 // The start-up screen loader: one screen after the other with 0.5 s of real time between two, its
-// progress and completion, presenting modals on first use, and a start-up that cannot finish (D29).
+// progress and completion, presenting modals on first use, and a start-up that cannot finish.
 #include <gtest/gtest.h>
 
 #include "eng/time.hpp"
@@ -125,7 +125,7 @@ TEST(BRVScreenLoader, ChildScreensCountAsAlreadyLoaded) {
     EXPECT_EQ(log.completions, 1);
 }
 
-TEST(BRVScreenLoader, AStartUpWithoutALoaderSaysWhatIsMissing) {   // D29
+TEST(BRVScreenLoader, AStartUpWithoutALoaderSaysWhatIsMissing) {
     testing_support::Harness h;
     ProgressLog log;
     BRVScreenLoader::RegisterResponder(&log);
@@ -134,7 +134,7 @@ TEST(BRVScreenLoader, AStartUpWithoutALoaderSaysWhatIsMissing) {   // D29
     EXPECT_TRUE(h.logged("the start-up cannot finish"));
 }
 
-TEST(BRVScreenLoader, AScreenThatNeverLoadsStopsTheStartUpWithOneClearLine) {   // D29
+TEST(BRVScreenLoader, AScreenThatNeverLoadsStopsTheStartUpWithOneClearLine) {
     testing_support::Harness h;
     registerThree();
     eng::scene::registerScene("Broken", [](eng::Scene&) { eng::GameObject::Create("no screen here"); });   // index 3
@@ -154,7 +154,7 @@ TEST(BRVScreenLoader, AScreenThatNeverLoadsStopsTheStartUpWithOneClearLine) {   
     EXPECT_EQ(lines, 1);
 }
 
-TEST(BRVScreenLoader, AClassListedTwiceStopsTheSequenceAtTheSecondAndSaysSo) {   // D29
+TEST(BRVScreenLoader, AClassListedTwiceStopsTheSequenceAtTheSecondAndSaysSo) {
     testing_support::Harness h;
     registerThree();
     ProgressLog log;
@@ -166,7 +166,7 @@ TEST(BRVScreenLoader, AClassListedTwiceStopsTheSequenceAtTheSecondAndSaysSo) {  
     EXPECT_TRUE(h.logged("the start-up cannot finish: the screen screentest.ScreenA of scene 0 was loaded before"));
 }
 
-TEST(BRVScreenLoader, ASkippedRecordKeepsTheStartUpFromCompletingAndSaysSo) {   // D29
+TEST(BRVScreenLoader, ASkippedRecordKeepsTheStartUpFromCompletingAndSaysSo) {
     testing_support::Harness h;
     registerThree();
     auto skipped = record(1, "screentest.ScreenB");

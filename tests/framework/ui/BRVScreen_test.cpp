@@ -1,6 +1,6 @@
 // Screens: the order of the lifecycle operations and screen messages, the content switch, the slide on
 // scaled time, the main camera behind opaque screens, delayed show and hide, and a show during a hide
-// slide (D17).
+// slide.
 #include <gtest/gtest.h>
 
 #include "eng/app.hpp"
@@ -109,7 +109,7 @@ TEST(BRVScreen, AHideSlideKeepsTheContentsOnUntilItEnds) {
     EXPECT_EQ(p.container->rectTransform().anchoredPosition(), glm::vec2(0, -1920));
 }
 
-TEST(BRVScreen, ShowDuringAHideSlideEndsShown) {   // D17
+TEST(BRVScreen, ShowDuringAHideSlideEndsShown) {
     testing_support::Harness h;
     Parts p;
     auto* s = makeScreen<RecordingScreen>("screen", {.transition = true}, &p);

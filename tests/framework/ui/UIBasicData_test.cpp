@@ -40,10 +40,11 @@ std::string textOf(eng::Component* c) { return c->GetComponent<eng::ui::Text>()-
 } // namespace
 
 struct BoundCase {
-    std::string initial;
+    std::string name, initial;
     bool format;
     std::string shown;
 };
+inline void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
 class UIBasicDataShows : public ::testing::TestWithParam<BoundCase> {};
 
 TEST_P(UIBasicDataShows, TheStoredValueInItsText) {
@@ -56,11 +57,12 @@ TEST_P(UIBasicDataShows, TheStoredValueInItsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Markers, UIBasicDataShows,
-                         ::testing::Values(BoundCase{"Best: @{value}", true, "Best: 12,345"},
-                                           BoundCase{"Best: @{value}", false, "Best: 12345"},
-                                           BoundCase{"Best", true, "12,345"},
-                                           BoundCase{"@{value} of @{value}", true, "12,345 of 12,345"},
-                                           BoundCase{"Best: @{VALUE}", true, "Best: @{VALUE}"}));
+                         ::testing::Values(BoundCase{"MarkerGrouped", "Best: @{value}", true, "Best: 12,345"},
+                                           BoundCase{"MarkerPlain", "Best: @{value}", false, "Best: 12345"},
+                                           BoundCase{"NoMarker", "Best", true, "12,345"},
+                                           BoundCase{"TwoMarkers", "@{value} of @{value}", true, "12,345 of 12,345"},
+                                           BoundCase{"CapitalMarkerKeepsText", "Best: @{VALUE}", true, "Best: @{VALUE}"}),
+                         [](const ::testing::TestParamInfo<BoundCase>& i) { return i.param.name; });
 
 TEST(UIBasicData, AWriteOfTheKeyUpdatesTheLabelBeforeItReturns) {
     testing_support::Harness h(withData("basicdata-write"));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "eng/animation.hpp"
+#include "framework/BRVGameEventManager.hpp"
+#include "framework/BRVTimerManager.hpp"
 #include "game/core/QXShadowProjector.hpp"
 #include "game/core/ZMBounceMissedShapeAnimator.hpp"
 #include "game/core/ZMBounceShapeAnimator.hpp"
@@ -87,6 +89,23 @@ TEST(ZMEyeBlinker, BlinksEveryIntervalPlusDuration) {
     EXPECT_FLOAT_EQ(go->transform().localScale.y, 1.0f);
     h.seconds(1.0f);   // 2.3 s: half way through the second blink
     EXPECT_LT(go->transform().localScale.y, 0.5f);
+}
+
+TEST(ZMEyeBlinker, RestartBringsTheBlinkLoopBack) {
+    testing_support::Harness h;
+    auto* go = GameObject::Create("Eyes");
+    auto* b = go->AddComponent<ZMEyeBlinker>();
+    b->interval = 1.0f;
+    b->duration = 0.2f;
+    b->endScale = {1.0f, 0.1f, 1.0f};
+    h.frame();
+    h.seconds(1.1f);
+    ASSERT_LT(go->transform().localScale.y, 0.5f);
+    BRVTimerManager::RemoveAllTimers();   // a restart that drops the framework timers
+    BRVGameEventManager::TriggerGameRestart();
+    EXPECT_FLOAT_EQ(go->transform().localScale.y, 1.0f);
+    h.seconds(1.1f);
+    EXPECT_LT(go->transform().localScale.y, 0.5f) << "blinking again";
 }
 
 TEST(ZMBounceShapeAnimator, NeverRepeatsAnAnimationAndLogsUnknownNames) {
