@@ -6,7 +6,6 @@
 #include "eng/app.hpp"
 #include "eng/audio.hpp"
 #include "eng/engine.hpp"
-#include "eng/input.hpp"
 #include "eng/log.hpp"
 #include "eng/prefs.hpp"
 #include "eng/render.hpp"
@@ -31,10 +30,8 @@ bool startDevices(const Options& o) {
         eng::audio::init(eng::audio::DeviceKind::Null);
         return true;
     }
+    // The window sets the screen size, the background handler and the GL device itself.
     if (!eng::window::open({})) return false;
-    eng::input::setScreen(eng::window::width(), eng::window::height(), eng::input::screenDpi());
-    eng::app::setBackgroundHandler([] { eng::window::minimize(); });
-    eng::render::init(eng::render::DeviceKind::GL);
     if (!eng::audio::init(eng::audio::DeviceKind::OpenAL)) eng::audio::init(eng::audio::DeviceKind::Null);
     return true;
 }
