@@ -9,18 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/BRVDbgUtil.hpp"
 #include "diagnostics/DebugValue.hpp"
 
 class BRVDebug {
   public:
-    static inline const std::string kColor_Default = "#d1d6dcff";
-    static inline const std::string kColor_Int = "#ffee80ff";
-    static inline const std::string kColor_Bool = "#ff628cff";
-    static inline const std::string kColor_Float = "#ffa500ff";
-    static inline const std::string kColor_String = "#34d625ff";
-    static inline const std::string kColor_Types = "#ff2a60ff";
-    static inline const std::string kColor_Method = "#fed62bff";
-    static inline const std::string kColor_Property = "#fed62bff";
+    // The rich-text colours by type: the same table the developer tools use.
+    static inline const std::string& kColor_Default = BRV::Dbg::Util::kColor_Default;
+    static inline const std::string& kColor_Int = BRV::Dbg::Util::kColor_Int;
+    static inline const std::string& kColor_Bool = BRV::Dbg::Util::kColor_Bool;
+    static inline const std::string& kColor_Float = BRV::Dbg::Util::kColor_Float;
+    static inline const std::string& kColor_String = BRV::Dbg::Util::kColor_String;
+    static inline const std::string& kColor_Types = BRV::Dbg::Util::kColor_Types;
+    static inline const std::string& kColor_Method = BRV::Dbg::Util::kColor_Method;
+    static inline const std::string& kColor_Property = BRV::Dbg::Util::kColor_Property;
 
     // One information line: each value's text followed by a space.
     template <class... A> static void Log(const A&... args) { LogValues({DebugValue(args)...}); }

@@ -5,10 +5,7 @@
 #include <fmt/format.h>
 
 #include "framework/BRVExtensions.hpp"
-#if __has_include("framework/ui/BRVUILayout.hpp")
 #include "framework/ui/BRVUILayout.hpp"
-#define ZUMI_HAS_UI_LAYOUT 1
-#endif
 
 namespace BRV::Extensions::RectTransform_ {
 
@@ -58,9 +55,7 @@ void BRVExtensionsUIGraphic::AddChild(eng::ui::Graphic& parent, eng::ui::Graphic
     rt.setAnchoredPosition(at);
     eng::ui::rebuildLayout(parent.rectTransform());
     if (childTotalHeight) *childTotalHeight += rt.rect().height;
-#ifdef ZUMI_HAS_UI_LAYOUT
     BRVUILayout::ScrollAreaAddChild(&parent, &child);
-#endif
 }
 
 void BRVExtensionsUIGraphic::AddChild(eng::ui::Graphic& parent, eng::ui::Graphic& child, glm::vec2 position, int index,

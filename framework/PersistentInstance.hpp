@@ -9,51 +9,35 @@
 
 // Base of persistent managers: `class BRVTimerManager : public PersistentInstance<BRVTimerManager>`.
 // Subclasses put their set-up in Setup(), not in Awake().
-template <class T> class PersistentInstance : public eng::Behaviour {
-  public:
-    // The cached instance, looked up when missing; none and a warning when there is none.
-    static T* Instance() {
-        if (!instance) instance = eng::Ref<T>(GetInstance());
-        T* t = instance.get();
-        if (!t) singleton_detail::warnMissing(typeid(T));
-        return t;
-    }
-    // Whether an instance is cached or can be found. Neither caches nor warns.
-    static bool Exists() { return instance || GetInstance() != nullptr; }
+template <class T> class PersistentInstance : public eng::Behaviour, public singleton_detail::InstanceCache<T> {
+    using Cache = singleton_detail::InstanceCache<T>;
 
+  public:
     // The instance, created on a new scene object named after the type when there is none.
     static T* LazyInstance() {
-        if (Exists()) return Instance();
+        if (Cache::Exists()) return Cache::Instance();
         auto* go = eng::GameObject::Create(eng::typeName(typeid(T)));
         T* t = go->AddComponent<T>();
-        instance = eng::Ref<T>(t);
+        Cache::instance = eng::Ref<T>(t);
         return t;
     }
 
     // The creation steps: a duplicate destroys its object; the kept one is made persistent and set up.
     void Awake() override {
         T* self = static_cast<T*>(this);
-        T* cached = instance.get();
+        T* cached = Cache::instance.get();
         if (cached && cached != self) {
             eng::Destroy(&gameObject());
             return;
         }
         transform().SetParent(nullptr);
         eng::DontDestroyOnLoad(&gameObject());
-        T* found = GetInstance();
-        instance = eng::Ref<T>(found ? found : self);
+        T* found = Cache::GetInstance();
+        Cache::instance = eng::Ref<T>(found ? found : self);
         Setup();
     }
 
   protected:
     // Called once on the kept instance at the end of its creation steps.
     virtual void Setup() {}
-
-    static inline eng::Ref<T> instance;
-
-  private:
-    static T* GetInstance() {
-        if (T* t = instance.get()) return t;
-        return eng::FindObjectOfType<T>();
-    }
 };

@@ -13,17 +13,15 @@ namespace singleton_detail {
 inline void warnMissing(const std::type_info& t) {
     eng::log::warning("An instance of " + eng::typeName(t) + " is needed in the scene, but there is none.");
 }
-} // namespace singleton_detail
 
-// Base of scene managers: `class QXGameManager : public Singleton<QXGameManager>`.
-// Duplicates are not detected; Instance returns whichever was found first.
-template <class T> class Singleton : public eng::Behaviour {
+// The cached instance of T and its lookup, shared by scene singletons and persistent instances.
+template <class T> class InstanceCache {
   public:
     // The cached instance, looked up (and cached) when missing; none and a warning when there is none.
     static T* Instance() {
         if (!instance) instance = eng::Ref<T>(GetInstance());
         T* t = instance.get();
-        if (!t) singleton_detail::warnMissing(typeid(T));
+        if (!t) warnMissing(typeid(T));
         return t;
     }
     // Whether an instance is cached or can be found. Neither caches nor warns.
@@ -32,10 +30,14 @@ template <class T> class Singleton : public eng::Behaviour {
   protected:
     static inline eng::Ref<T> instance;
 
-  private:
     // The cached instance, else the first active T in the loaded scenes; does not cache.
     static T* GetInstance() {
         if (T* t = instance.get()) return t;
         return eng::FindObjectOfType<T>();
     }
 };
+} // namespace singleton_detail
+
+// Base of scene managers: `class QXGameManager : public Singleton<QXGameManager>`.
+// Duplicates are not detected; Instance returns whichever was found first.
+template <class T> class Singleton : public eng::Behaviour, public singleton_detail::InstanceCache<T> {};

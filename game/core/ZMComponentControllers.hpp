@@ -23,7 +23,3 @@ class ZMTriGridSpriteRendererController : public ZMComponentController<TriGridSp
 #include "game/core/QXBounceShape.hpp"
 class ZMBounceShapeController : public ZMComponentController<QXBounceShape> {};
 
-#if __has_include("framework/BRVPanableRotator.hpp")
-#include "framework/BRVPanableRotator.hpp"
-class ZMPanableRotatorController : public ZMComponentController<BRVPanableRotator> {};
-#endif

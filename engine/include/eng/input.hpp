@@ -27,7 +27,7 @@ enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    LeftShift, RightShift, LeftControl, RightControl, Plus, Minus, Count
+    LeftShift, RightShift, LeftControl, RightControl, Plus, Minus, LeftAlt, RightAlt, Count
 };
 // "Escape", "Space", "A", "0", "F1", "Left"...; Key::None when unknown.
 Key keyFromName(std::string_view name);

@@ -221,7 +221,7 @@ void SyncTransforms() { phys2::sync(); }
 void Simulate(float dt) {
     if (!hasWorld() || !(dt > 0.0f)) return;
     World& w = world();
-    if (w.colliders.empty() && w.bodies.empty()) {
+    if (w.bodies.empty()) {   // static colliders alone never touch
         w.touching.clear();
         return;
     }

@@ -47,6 +47,8 @@ input::Key mapKey(SDL_Keycode k) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_LALT: return Key::LeftAlt;
+    case SDLK_RALT: return Key::RightAlt;
     case SDLK_RSHIFT: return Key::RightShift;
     case SDLK_LCTRL: return Key::LeftControl;
     case SDLK_RCTRL: return Key::RightControl;
@@ -304,6 +306,8 @@ SDL_Keycode toSdl(input::Key k) {
     case Key::Up: return SDLK_UP;
     case Key::Down: return SDLK_DOWN;
     case Key::LeftShift: return SDLK_LSHIFT;
+    case Key::LeftAlt: return SDLK_LALT;
+    case Key::RightAlt: return SDLK_RALT;
     case Key::RightShift: return SDLK_RSHIFT;
     case Key::LeftControl: return SDLK_LCTRL;
     case Key::RightControl: return SDLK_RCTRL;
