@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "eng/log.hpp"
 #include "eng/random.hpp"
 #include "eng/time.hpp"
 #include "framework/BRVDebug.hpp"
@@ -14,6 +15,22 @@ void QXLiquid::Awake() {
     startTime = eng::time::time();
     buffer1.assign(static_cast<std::size_t>(resSq), 0.0f);
     buffer2.assign(static_cast<std::size_t>(resSq), 0.0f);
+    SetupMesh();
+}
+
+void QXLiquid::SetupMesh() {
+    eng::render::MeshFilter* mf = GetComponent<eng::render::MeshFilter>();
+    meshFilter = eng::Ref<eng::render::MeshFilter>(mf);
+    mesh = mf ? mf->mesh() : nullptr;
+    if (!mesh || mesh->vertexCount() == 0) {
+        eng::log::warning("QXLiquid - no grid mesh to move on " + gameObject().name);
+        mesh.reset();
+        return;
+    }
+    vertices = mesh->vertices();
+    newVertices = vertices;
+    mesh2 = std::make_shared<eng::render::Mesh>(*mesh);
+    vertMap = std::make_unique<VertAnchorMapNGO>(mesh, res, res, VertMapAxis::XZ);
 }
 
 void QXLiquid::Start() { eng::startRoutine(*this, SplashTest(), "SplashTest"); }
@@ -95,4 +112,25 @@ void QXLiquid::Process() {
         w = w - w / n2;
     }
     bufferSwap = !bufferSwap;
+    UpdateMesh();
+}
+
+void QXLiquid::UpdateMesh() {
+    if (!vertMap) return;
+    const std::vector<float>& shown = SecondaryBuffer();
+    const int anchors = vertMap->Length();
+    for (int y = 0; y < res; ++y)
+        for (int x = 0; x < res; ++x) {
+            const int k = x + y * res;
+            if (k >= anchors || k >= static_cast<int>(shown.size())) continue;
+            VertAnchorNGO& a = vertMap->vertAnchors[static_cast<std::size_t>(k)];
+            a.y = shown[static_cast<std::size_t>(k)];
+            a.UpdateVertices(newVertices);
+        }
+    std::shared_ptr<eng::render::Mesh> m = ActiveMesh();
+    if (!m) return;
+    std::vector<glm::vec3>& dst = m->editVertices();
+    dst.assign(newVertices.begin(), newVertices.end());
+    if (eng::render::MeshFilter* mf = meshFilter.get()) mf->setSharedMesh(m);
+    meshSwap = !meshSwap;
 }

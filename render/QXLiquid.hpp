@@ -1,15 +1,19 @@
 // The platform's rippling liquid surface: a wave simulation on a grid of res x (res + 1) heights that
-// the game strikes with splashes, and that strikes itself every half second. (The heights move the
-// vertices of the object's grid mesh; that part lives with the grid-mesh anchors.)
-// Depends on: QXBehaviour, BRVTime, eng routine/random.
+// the game strikes with splashes, and that strikes itself every half second. After each step the
+// heights move the vertices of the object's flat grid mesh (through a grid-point anchor map), written
+// into two meshes in turn so that the one drawn is never the one being rewritten.
+// Depends on: QXBehaviour, VertAnchorMapNGO, BRVTime, eng render/routine/random.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "eng/render.hpp"
 #include "eng/routine.hpp"
 #include "game/core/QXBehaviour.hpp"
+#include "render/VertAnchorMapNGO.hpp"
 
 class QXLiquid : public QXBehaviour {
   public:
@@ -24,6 +28,15 @@ class QXLiquid : public QXBehaviour {
     float splashTestInterval = 0.5f;
     float splashTestPower = 0.1f;
     int splashVertIndex = -1;
+
+    // The mesh filter, its mesh and a duplicate made at creation; the two take turns being written.
+    eng::Ref<eng::render::MeshFilter> meshFilter;
+    std::shared_ptr<eng::render::Mesh> mesh, mesh2;
+    bool meshSwap = true;
+    std::vector<glm::vec3> vertices, newVertices;
+    std::unique_ptr<VertAnchorMapNGO> vertMap;
+
+    std::shared_ptr<eng::render::Mesh> ActiveMesh() const { return meshSwap ? mesh : mesh2; }
 
     // The newest state (read by the next step, written by splashes) and the state before.
     std::vector<float>& PrimaryBuffer() { return bufferSwap ? buffer2 : buffer1; }
@@ -40,7 +53,7 @@ class QXLiquid : public QXBehaviour {
     // Writes one cell of the primary buffer (with keepMax: the larger of old and new).
     void SetBuffer(int index, float value, bool keepMax);
     int IndexWithXY(int x, int y) const;
-    // One simulation step, then the buffers swap.
+    // One simulation step, then the buffers swap and the state before the step is shown on the mesh.
     void Process();
 
     void Awake() override;
@@ -49,4 +62,6 @@ class QXLiquid : public QXBehaviour {
 
   private:
     eng::Routine SplashTest();
+    void SetupMesh();
+    void UpdateMesh();
 };

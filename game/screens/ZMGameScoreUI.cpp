@@ -1,7 +1,10 @@
 #include "game/screens/ZMGameScoreUI.hpp"
 
+#include <algorithm>
+
 #include "eng/log.hpp"
 #include "eng/render.hpp"
+#include "framework/BRVTimer.hpp"
 #include "game/core/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 
@@ -52,6 +55,30 @@ void ZMGameScoreUI::ResetToGame() {
     transform().localPosition = defaultPosition;
     SetReflectionOffset(inGameReflectionOffset);
     eng::log::info("gameScoreUI - ResetToGame");
+}
+
+void ZMGameScoreUI::TransitionToGameOver(float duration, const eng::AnimationCurve& animationCurve) {
+    eng::ui::Text* t = text();
+    const eng::Color startColor = t ? t->color : eng::Color(1.0f);
+    const eng::Color endColor(startColor.r, startColor.g, startColor.b, 0.0f);
+    const glm::vec3 from = defaultPosition;
+    const glm::vec3 to = transitionPosition ? transitionPosition->transform().localPosition : defaultPosition;
+    if (!transitionPosition) eng::log::warning("ZMGameScoreUI: no game-over place is set; the score stays");
+    BRVTimer::Create(
+        duration,
+        [this, to, endColor](BRVTimer&) {
+            transform().localPosition = to;
+            SetReflectionOffset(gameOverReflectionOffset);
+            SetColor(endColor);
+        },
+        [this, from, to, startColor, endColor, animationCurve](BRVTimer& tm) {
+            const float a = animationCurve.Evaluate(tm.Progress());
+            transform().localPosition = from + (to - from) * a;
+            SetReflectionOffset(inGameReflectionOffset + (gameOverReflectionOffset - inGameReflectionOffset) * a);
+            const float c = std::clamp(a * 1.2f, 0.0f, 1.0f);
+            SetColor(startColor + (endColor - startColor) * c);
+        },
+        std::nullopt, false, this);
 }
 
 void ZMGameScoreUI::OnTutorialScreenVisibilityChanged(bool isVisible) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "eng/animation.hpp"
 #include "eng/core.hpp"
 #include "eng/events.hpp"
 #include "eng/ui.hpp"
@@ -27,6 +28,9 @@ class ZMGameScoreUI : public eng::Behaviour {
     void SetColor(const eng::Color& color);
     // Back at the in-game place with the in-game reflection.
     void ResetToGame();
+    // Flies to the game-over place along the curve over `duration` (pause-aware), the reflection
+    // following and the text fading out once the curve passes 1/1.2.
+    void TransitionToGameOver(float duration, const eng::AnimationCurve& animationCurve);
 
     void Awake() override;
     void OnDestroy() override;

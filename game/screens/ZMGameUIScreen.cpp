@@ -9,12 +9,13 @@
 #include "framework/BRVNumber.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMGameStateManager.hpp"
+#include "game/screens/ScreenServices.hpp"
 
 namespace {
 const std::string kSheet = "GAMEPLAY";
 
 std::string title(const std::string& key) {
-    std::string t = ZMGameUIScreen::titleLookup ? ZMGameUIScreen::titleLookup(key, kSheet) : key;
+    std::string t = ZMGameUIScreen::titleLookup ? ZMGameUIScreen::titleLookup(key, kSheet) : ScreenServices::LocalizedText(key, kSheet);
     std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return t;
 }

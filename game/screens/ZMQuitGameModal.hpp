@@ -1,5 +1,9 @@
-// The quit confirmation of the pause screen, in the scene "QuitGameModal". Depends on: BRVModal.
+// The quit confirmation of the pause screen, in the scene "QuitGameModal": its confirmation quits the
+// game to the menu and hides the modal once the menu is there. Depends on: BRVModal, ScreenServices.
 #pragma once
+
+#include <any>
+#include <string_view>
 
 #include "framework/ui/BRVModal.hpp"
 
@@ -7,4 +11,11 @@ class ZMQuitGameModal : public BRVModal {
   public:
     // Loads the modal's scene on first use and shows the modal with its slide.
     static void Present();
+    // Bound to the confirm button: the game manager's quit to the menu, whose completion hides this
+    // modal without its slide.
+    void OnQuitClicked();
+    bool onMessage(std::string_view op, const std::any& arg) override;
+
+  protected:
+    void OnModalShow() override;
 };

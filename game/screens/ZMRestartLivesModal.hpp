@@ -1,5 +1,10 @@
-// The restart confirmation of the pause screen, in the scene "RestartLivesModal". Depends on: BRVModal.
+// The restart confirmation of the pause screen, in the scene "RestartLivesModal": its confirmation
+// hides the modal and the pause screen and restarts the game after the publisher's restart advert.
+// Depends on: BRVModal, ZMPauseScreen, ScreenServices, BRVGameEventManager.
 #pragma once
+
+#include <any>
+#include <string_view>
 
 #include "framework/ui/BRVModal.hpp"
 
@@ -8,6 +13,10 @@ class ZMRestartLivesModal : public BRVModal {
     eng::ObjectRef bodyText;   // hidden whenever the modal shows
     // Loads the modal's scene on first use and shows the modal with its slide.
     static void Present();
+    // Bound to the confirm button: both screens slide away, the advert of "{fernhub:ad.pausescreenrestart}"
+    // shows, and only its end raises the global Restart event (no life is spent).
+    void OnRestartClicked();
+    bool onMessage(std::string_view op, const std::any& arg) override;
 
   protected:
     void OnModalShow() override;

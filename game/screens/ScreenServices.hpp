@@ -1,0 +1,98 @@
+// What the game screens ask of neighbours that live in other parts of the game: the publisher's adverts
+// and links, the start-up's loading-complete event, the game manager's way back to the menu, the
+// localization package, the notification badge, and the scenery and end-screen pieces that the screens
+// set moving (volcano, eruption, flying shapes, turbo image sequence, hat panel, polaroid, sky flash).
+// Each call goes to its hook when one is installed; otherwise to the real operation where it exists,
+// else it logs one line and takes its neutral fallback (an advert that shows nothing completes at once;
+// a volcano that cannot rise still completes its return), so the screens run headless and in tests
+// before and without their neighbours. Depends on: eng core, events and animation.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "eng/animation.hpp"
+#include "eng/core.hpp"
+#include "eng/events.hpp"
+
+class BRVScreen;
+class ZMMainMenuScreen;
+
+struct ScreenServices {
+    using Callback = std::function<void()>;
+
+    // ----- hooks (installed by the wiring of the game, or by tests) --------------------------------
+    // The publisher's advert of a placement tag; onComplete must run once when it is over.
+    static inline std::function<void(const std::string& tag, Callback onComplete)> showAd;
+    // The publisher's more-games page; the maker's social-network pages.
+    static inline std::function<void()> openMoreGames, openFacebookProfile, openTwitterProfile;
+    // The game manager's return to the menu scene, and its quit of a running game to the menu.
+    static inline std::function<void(Callback onComplete)> loadMainMenu, quitToMainMenu;
+    // Aims the menu's play-button rotators at the loaded game scene's camera spin.
+    static inline std::function<void(ZMMainMenuScreen* menuScreen)> setupMenuScreen;
+    // The text of a key in a sheet of the localization package, in the current language.
+    static inline std::function<std::string(const std::string& key, const std::string& sheet)> localizedText;
+    // Refreshes the localized labels / images under a screen's canvas.
+    static inline std::function<void(BRVScreen& screen)> updateLocalizedLabels, updateLocalizedImages;
+    // The package's language codes in its order, the current code, and the switch to another.
+    static inline std::function<std::vector<std::string>()> languageCodes;
+    static inline std::function<std::string()> currentLanguage;
+    static inline std::function<void(const std::string& code)> setLanguage;
+    // Removes the app's notification badge.
+    static inline std::function<void()> removeNotificationBadge;
+    // Counts one game session into the social network's counted analytics event.
+    static inline std::function<void()> countGameSession;
+    // Scenery of the menu, each reached through the scene object that carries it.
+    static inline std::function<void(eng::GameObject& volcanoTrigger)> stopErupting;
+    static inline std::function<void(eng::GameObject& flyingShapes)> flyUp;
+    static inline std::function<void(eng::GameObject& turboImageSequence)> triggerTurboSequence;
+    // The game volcano's sink and rise, and the eruption that carries the dead shape off.
+    static inline std::function<void(eng::GameObject& volcano, float duration, const eng::AnimationCurve& curve)>
+        volcanoDisable;
+    static inline std::function<void(eng::GameObject& volcano, float duration, const eng::AnimationCurve& curve,
+                                     Callback onComplete)>
+        volcanoReturn;
+    static inline std::function<void(eng::GameObject& eruption, eng::Transform& deadShape)> launchDeadShape;
+    // The end screen's hat panel, polaroid and share picture, and the flash of the game's sky.
+    static inline std::function<void(eng::GameObject& hatPanel)> revealHat, hideHat;
+    static inline std::function<void(eng::GameObject& polaroid)> revealPolaroid, hidePolaroid, resetPolaroid;
+    static inline std::function<void()> setupShareImage, flashBackground;
+
+    // ----- the calls with their fallbacks ----------------------------------------------------------
+    static void ShowAd(const std::string& tag, Callback onComplete);
+    static void OpenMoreGames();
+    static void OpenFacebookProfile();
+    static void OpenTwitterProfile();
+    static void LoadMainMenu(Callback onComplete);
+    static void QuitToMainMenu(Callback onComplete);
+    // The start-up's event raised when the loaded game scene starts (our own stand-in while the
+    // start-up has none: nothing raises it then but tests).
+    static eng::Event<>& LoadCompleteEvent();
+    static void SetupMenuScreen(ZMMainMenuScreen* menuScreen);
+    // Fallback: the key itself.
+    static std::string LocalizedText(const std::string& key, const std::string& sheet);
+    static void UpdateLocalizedLabels(BRVScreen& screen);
+    static void UpdateLocalizedImages(BRVScreen& screen);
+    // Fallbacks: no languages (logged), "EN", a logged no-op.
+    static std::vector<std::string> LanguageCodes();
+    static std::string CurrentLanguage();
+    static void SetLanguage(const std::string& code);
+    static void RemoveNotificationBadge();
+    static void CountGameSession();
+    static void StopErupting(eng::GameObject* volcanoTrigger);
+    static void FlyUp(eng::GameObject* flyingShapes);
+    static void TriggerTurboSequence(eng::GameObject* turboImageSequence);
+    static void VolcanoDisable(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve);
+    // Without a volcano (or a way to move it) onComplete runs at once.
+    static void VolcanoReturn(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve,
+                              Callback onComplete);
+    static void LaunchDeadShape(eng::GameObject* eruption, eng::Transform& deadShape);
+    static void RevealHat(eng::GameObject* hatPanel);
+    static void HideHat(eng::GameObject* hatPanel);
+    static void RevealPolaroid(eng::GameObject* polaroid);
+    static void HidePolaroid(eng::GameObject* polaroid);
+    static void ResetPolaroid(eng::GameObject* polaroid);
+    static void SetupShareImage();
+    static void FlashBackground();
+};

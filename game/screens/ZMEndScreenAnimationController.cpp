@@ -1,0 +1,152 @@
+#include "game/screens/ZMEndScreenAnimationController.hpp"
+
+#include <fmt/format.h>
+
+#include "eng/log.hpp"
+#include "game/screens/ScreenServices.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
+
+namespace {
+const char* truth(bool b) { return b ? "True" : "False"; }
+} // namespace
+
+ZMEndScreenOverlay* ZMEndScreenAnimationController::endScreenOverlay() {
+    if (!_endScreenOverlay) _endScreenOverlay = eng::Ref<ZMEndScreenOverlay>(GetComponent<ZMEndScreenOverlay>());
+    return _endScreenOverlay.get();
+}
+
+void ZMEndScreenAnimationController::SetMainUIObjectsActive(bool active) {
+    for (BRVUIBasicAnimation* a : {titleAnimation.get(), menuButtonAnimation.get(), playButtonAnimation.get()})
+        if (a) a->gameObject().SetActive(active);
+}
+
+void ZMEndScreenAnimationController::Awake() {
+    SetMainUIObjectsActive(false);
+    OnScreenHide();
+}
+
+void ZMEndScreenAnimationController::Start() { SetMainUIObjectsActive(true); }
+
+void ZMEndScreenAnimationController::OnScreenHide() {
+    if (ZMGameOverScoreText* g = goldScoreText.get()) g->SetTextEnabled(false);
+    if (UIColorAnimation* a = scoreHeader.get()) a->SetVisible(false);
+    if (UIColorAnimation* a = scoreContainer.get()) a->SetVisible(false);
+}
+
+void ZMEndScreenAnimationController::SetMainUIAnimationProgress(float progress) {
+    for (BRVUIBasicAnimation* a : {titleAnimation.get(), menuButtonAnimation.get(), playButtonAnimation.get()})
+        if (a) a->SetProgress(progress);
+}
+
+void ZMEndScreenAnimationController::SetScoreUIAnimationProgress(float progress) {
+    for (BRVUIBasicAnimation* a : {scoreHeaderAnimation.get(), scoreContainerAnimation.get()})
+        if (a) a->SetProgress(progress);
+}
+
+void ZMEndScreenAnimationController::TriggerTransition(float duration, const eng::AnimationCurve& curve) {
+    isPolaroidTransitioning = true;
+    cancelAnimation = false;
+    SetMainUIAnimationProgress(0.0f);
+    BRVTimer::Reuse(
+        transitionTimer, duration,
+        [this](BRVTimer&) {
+            SetMainUIAnimationProgress(1.0f);
+            eng::startRoutine(*this, TriggerScoreTextWithDelay(0.7f), "TriggerScoreTextWithDelay");
+            TriggerPolaroid(2.05f);
+        },
+        [this, curve](BRVTimer& t) { SetMainUIAnimationProgress(curve.Evaluate(t.Progress())); }, std::nullopt, false,
+        this);
+}
+
+eng::Routine ZMEndScreenAnimationController::TriggerScoreTextWithDelay(float delay) {
+    isScoreAnimating = true;
+    co_await eng::seconds(delay);
+    TriggerScoreText();
+}
+
+void ZMEndScreenAnimationController::TriggerScoreText() {
+    ScreenServices::FlashBackground();
+    FadeInScoreUI();
+    ZMGameOverScoreText* gold = goldScoreText.get();
+    if (!gold) {
+        eng::log::warning("ZMEndScreenAnimationController: no golden score text is set");
+        isScoreAnimating = false;
+        ScreenServices::RevealHat(hatUnlockAnimationController.get());
+        return;
+    }
+    gold->UpdateScoreText();
+    isScoreAnimating = true;
+    gold->TriggerImpactAnimation([this] {
+        eng::log::info("Score impact animation complete");
+        isScoreAnimating = false;
+        ScreenServices::RevealHat(hatUnlockAnimationController.get());
+    });
+}
+
+void ZMEndScreenAnimationController::FadeInScoreUI() {
+    for (UIColorAnimation* a : {scoreHeader.get(), scoreContainer.get()})
+        if (a) a->Animate(1.0f, 1.0f, 0.0f, 0.5f, true);
+}
+
+void ZMEndScreenAnimationController::FadeOutScoreUI() {
+    for (UIColorAnimation* a : {scoreHeader.get(), scoreContainer.get()})
+        if (a) a->Animate(1.0f, 0.0f, 1.0f);
+}
+
+void ZMEndScreenAnimationController::TriggerPolaroid(float delay) {
+    transitionPolaroid = true;
+    eng::log::info("Set transitionPolaroid to true");
+    eng::startRoutine(*this, TriggerPolaroidWithDelay(delay), "TriggerPolaroidWithDelay");
+}
+
+eng::Routine ZMEndScreenAnimationController::TriggerPolaroidWithDelay(float delay) {
+    co_await eng::seconds(delay);
+    eng::log::info(fmt::format("Trigger with delay - will call? {0} - DidCancel? {1}", truth(transitionPolaroid),
+                               truth(cancelAnimation)));
+    TriggerPolaroid();
+}
+
+void ZMEndScreenAnimationController::TriggerPolaroid() {
+    if (!transitionPolaroid) eng::log::info("CALLED BUT FALSE");
+    if (cancelAnimation) eng::log::info("cancelAnimation!!!!");
+    eng::log::info("EndScreenAninCont - TriggerPolaroid");
+    ZMEndScreenOverlay* overlay = endScreenOverlay();
+    eng::GameObject* polaroid = overlay ? overlay->polaroidAnimationController.get() : nullptr;
+    if (polaroid) polaroid->SetActive(true);
+    isPolaroidTransitioning = false;
+    ScreenServices::SetupShareImage();
+    ScreenServices::RevealPolaroid(polaroid);
+}
+
+void ZMEndScreenAnimationController::TriggerTransitionToGame(float duration, const eng::AnimationCurve& curve) {
+    FadeOutScoreUI();
+    ScreenServices::HideHat(hatUnlockAnimationController.get());
+    transitionPolaroid = true;
+    if (ZMGameOverScoreText* g = goldScoreText.get()) g->TriggerOffscreenAnimation(duration, curve);
+    if (!cancelAnimation) {
+        ZMEndScreenOverlay* overlay = endScreenOverlay();
+        ScreenServices::HidePolaroid(overlay ? overlay->polaroidAnimationController.get() : nullptr);
+    }
+    SetMainUIAnimationProgress(0.0f);
+    SetScoreUIAnimationProgress(0.0f);
+    BRVTimer::Reuse(
+        transitionTimer, duration,
+        [this](BRVTimer&) {
+            SetMainUIAnimationProgress(0.0f);
+            SetScoreUIAnimationProgress(1.0f);
+        },
+        [this, curve](BRVTimer& t) {
+            const float p = 1.0f - curve.Evaluate(t.Progress());
+            SetMainUIAnimationProgress(p);
+            SetScoreUIAnimationProgress(p);
+        },
+        std::nullopt, false, this);
+}
+
+bool ZMEndScreenAnimationController::onMessage(std::string_view op, const std::any& arg) {
+    if (op == "OnScreenHide") {
+        OnScreenHide();
+        return true;
+    }
+    return eng::Behaviour::onMessage(op, arg);
+}

@@ -1,0 +1,60 @@
+// The sequence of the end screen's elements: title and buttons sliding in along the transition curve,
+// the golden score landing 0.7 s later with the sky's flash and the hat reveal after it, the polaroid
+// 2.05 s after the slide; and the way out, everything sliding and fading away. Depends on: BRVTimer,
+// BRVUIBasicAnimation, UIColorAnimation, ZMGameOverScoreText, ZMEndScreenOverlay, ScreenServices.
+#pragma once
+
+#include <any>
+#include <string_view>
+
+#include "eng/animation.hpp"
+#include "eng/core.hpp"
+#include "eng/routine.hpp"
+#include "framework/BRVTimer.hpp"
+#include "framework/ui/BRVUIBasicAnimation.hpp"
+#include "framework/ui/UIColorAnimation.hpp"
+#include "game/screens/ZMGameOverScoreText.hpp"
+
+class ZMEndScreenOverlay;
+
+class ZMEndScreenAnimationController : public eng::Behaviour {
+  public:
+    ZMEndScreenAnimationController() { setWantsUpdate(false); }
+    bool isScoreAnimating = false;        // from the arming of the score step to the end of its impact
+    bool cancelAnimation = false;
+    bool transitionPolaroid = false;      // only written to log lines
+    bool isPolaroidTransitioning = false;
+    eng::ObjectRef hatUnlockAnimationController;   // the hat panel's object
+    eng::Ref<BRVUIBasicAnimation> titleAnimation, menuButtonAnimation, playButtonAnimation;
+    eng::Ref<BRVUIBasicAnimation> scoreHeaderAnimation, scoreContainerAnimation;
+    eng::Ref<ZMGameOverScoreText> goldScoreText;
+    eng::Ref<UIColorAnimation> scoreHeader, scoreContainer;
+    BRVTimerPtr transitionTimer;   // shared by both ways, so a new one replaces a running one
+
+    // The way in, over duration along the curve; then the score step after 0.7 s and the polaroid
+    // step after 2.05 s (game time).
+    void TriggerTransition(float duration, const eng::AnimationCurve& curve);
+    // The way out, over duration along the curve.
+    void TriggerTransitionToGame(float duration, const eng::AnimationCurve& curve);
+    // The golden score off, the score header and container invisible (also the "OnScreenHide" message).
+    void OnScreenHide();
+    void SetMainUIAnimationProgress(float progress);
+    void SetScoreUIAnimationProgress(float progress);
+    // The overlay on the same object (looked up on first use, cached).
+    ZMEndScreenOverlay* endScreenOverlay();
+
+    void Awake() override;
+    void Start() override;
+    bool onMessage(std::string_view op, const std::any& arg) override;
+
+  private:
+    eng::Routine TriggerScoreTextWithDelay(float delay);
+    void TriggerScoreText();
+    void TriggerPolaroid(float delay);
+    eng::Routine TriggerPolaroidWithDelay(float delay);
+    void TriggerPolaroid();
+    void FadeInScoreUI();
+    void FadeOutScoreUI();
+    void SetMainUIObjectsActive(bool active);
+    eng::Ref<ZMEndScreenOverlay> _endScreenOverlay;
+};

@@ -1,0 +1,95 @@
+#include "game/screens/ZMEndScreenOverlay.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "eng/log.hpp"
+#include "framework/BRVGameEventManager.hpp"
+#include "framework/ZMStats.hpp"
+#include "framework/ui/BRVUI.hpp"
+#include "framework/ui/UIBasicData.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/screens/ScreenServices.hpp"
+#include "game/screens/ZMEndScreenAnimationController.hpp"
+#include "game/screens/ZMLocalizedScreenHelper.hpp"
+#include "game/screens/ZMMainMenuScreen.hpp"
+
+namespace {
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+} // namespace
+
+ZMEndScreenAnimationController* ZMEndScreenOverlay::endScreenAnimationController() {
+    if (!_endScreenAnimationController)
+        _endScreenAnimationController =
+            eng::Ref<ZMEndScreenAnimationController>(GetComponent<ZMEndScreenAnimationController>());
+    return _endScreenAnimationController.get();
+}
+
+void ZMEndScreenOverlay::OnLoad() {
+    eng::Ref<ZMEndScreenOverlay> self(this);
+    gameCompleteListener_ = QXGameManager::OnGameComplete.add([self] {
+        if (ZMEndScreenOverlay* s = self.get()) s->OnGameComplete();
+    });
+    loadCompleteEvent_ = &ScreenServices::LoadCompleteEvent();
+    loadCompleteListener_ = loadCompleteEvent_->add([self] {
+        if (ZMEndScreenOverlay* s = self.get()) s->OnLoadComplete();
+    });
+}
+
+void ZMEndScreenOverlay::OnDestroy() {
+    QXGameManager::OnGameComplete.remove(gameCompleteListener_);
+    if (loadCompleteEvent_) loadCompleteEvent_->remove(loadCompleteListener_);
+}
+
+void ZMEndScreenOverlay::OnPreShow() {
+    const bool beat = ZMStats::BeatHighscore();
+    if (eng::ui::Text* t = scoreLabel.get())
+        t->text = upper(ScreenServices::LocalizedText(beat ? "HIGHSCORE_TITLE" : "SCORE_TITLE", "GAME_OVER"));
+    if (eng::GameObject* top = topScoreObject.get()) top->SetActive(!beat);
+}
+
+void ZMEndScreenOverlay::OnShow() {
+    BRVUI::LazySetVisible<ZMMainMenuScreen>(false, true);
+    UIBasicData::UpdateAllValues();
+    ZMLocalizedScreenHelper::UpdateLocalizedLabels(this);
+    ZMLocalizedScreenHelper::UpdateLocalizedImages(this);
+    ScreenServices::RemoveNotificationBadge();
+}
+
+void ZMEndScreenOverlay::OnHide() { ResetShareImage(); }
+
+void ZMEndScreenOverlay::ResetShareImage() {
+    if (polaroidAnimationController) ScreenServices::ResetPolaroid(polaroidAnimationController.get());
+}
+
+void ZMEndScreenOverlay::OnPressPlay(bool skipLifeCheck) {
+    (void)skipLifeCheck;
+    eng::log::info("OnPressPlay");
+    ScreenServices::ShowAd("{fernhub:ad.endscreenrestart}", [] {
+        QXGameManager::RestartedFromEndScreen = true;
+        BRVGameEventManager::TriggerGameRestart();
+    });
+}
+
+void ZMEndScreenOverlay::OnPressMenu() {
+    eng::Ref<ZMEndScreenOverlay> self(this);
+    ScreenServices::LoadMainMenu([self] {
+        if (ZMEndScreenOverlay* s = self.get()) s->Hide(true);
+    });
+}
+
+bool ZMEndScreenOverlay::onMessage(std::string_view op, const std::any& arg) {
+    if (op == "OnPressPlay") {
+        const bool* skip = std::any_cast<bool>(&arg);
+        OnPressPlay(skip && *skip);
+        return true;
+    }
+    if (op == "OnPressMenu") {
+        OnPressMenu();
+        return true;
+    }
+    return BRVScreen::onMessage(op, arg);
+}

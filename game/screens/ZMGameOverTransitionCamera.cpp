@@ -1,0 +1,53 @@
+#include "game/screens/ZMGameOverTransitionCamera.hpp"
+
+#include "framework/BRVEase.hpp"
+#include "framework/BRVTimer.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+
+void ZMGameOverTransitionCamera::Awake() {
+    defaultPosition = glm::vec3(22.0f, 9.8f, -22.0f);
+    eng::Ref<ZMGameOverTransitionCamera> self(this);
+    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+        if (ZMGameOverTransitionCamera* c = self.get()) c->OnGameStateChange(s);
+    });
+}
+
+void ZMGameOverTransitionCamera::OnDestroy() { ZMGameStateManager::OnGameStateChange.remove(stateListener_); }
+
+void ZMGameOverTransitionCamera::OnGameStateChange(ZMGameState state) {
+    if (state == ZMGameState::CoinRush) transform().localPosition = defaultPosition;
+}
+
+void ZMGameOverTransitionCamera::Trigger() {
+    const glm::vec3 from = defaultPosition;
+    const glm::vec3 to(defaultPosition.x, endY, defaultPosition.z);
+    BRVTimer::Create(
+        duration, nullptr,
+        [this, from, to](BRVTimer& t) {
+            const float a = BRVEase::QuadIn(t.Progress());
+            transform().localPosition = from + (to - from) * a;
+        },
+        std::nullopt, false, this);
+}
+
+void ZMGameOverTransitionCamera::TriggerWithDelay(float delay) {
+    eng::startRoutine(*this, TriggerAfter(delay), "TriggerWithDelay");
+}
+
+eng::Routine ZMGameOverTransitionCamera::TriggerAfter(float delay) {
+    co_await eng::seconds(delay);
+    Trigger();
+}
+
+bool ZMGameOverTransitionCamera::onMessage(std::string_view op, const std::any& arg) {
+    if (op == "Trigger") {
+        Trigger();
+        return true;
+    }
+    if (op == "TriggerWithDelay") {
+        if (const float* d = std::any_cast<float>(&arg)) TriggerWithDelay(*d);
+        else TriggerWithDelay(0.0f);
+        return true;
+    }
+    return eng::Behaviour::onMessage(op, arg);
+}

@@ -1,0 +1,54 @@
+// The turn of the game scene from play into the end screen and back: the platform and the ball
+// vanish, the volcano sinks, an eruption launches the dead shape, the big score flies to its game-over
+// place while the end screen slides in, fireworks after a new high score; and on Play again the end
+// screen slides out and the volcano rises before the new game begins. One component on the game
+// manager's object. Depends on: BRVUI, ZMGameUIScreen, ZMGameScoreUI, ZMEndScreenOverlay,
+// ZMEndScreenAnimationController, QXGameManager and the ball, ZMStats, eng particles, ScreenServices.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "eng/animation.hpp"
+#include "eng/core.hpp"
+#include "eng/particles.hpp"
+#include "eng/routine.hpp"
+
+class ZMGameUIScreen;
+class ZMGameScoreUI;
+class ZMEndScreenOverlay;
+class ZMEndScreenAnimationController;
+
+class ZMGameOverTransitionManager : public eng::Behaviour {
+  public:
+    using Callback = std::function<void()>;
+    ZMGameOverTransitionManager() { setWantsUpdate(false); }
+    eng::ObjectRef volcano;                       // the game volcano's object
+    eng::Ref<eng::ParticleSystem> eruptionEffect;
+    eng::ObjectRef eruption;                      // the eruption that carries the dead shape off
+    float disableDuration = 0.5f;                 // seconds of every movement into the end screen
+    eng::AnimationCurve disableCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    float returnDuration = 1.2f;                  // seconds of every movement back into the game
+    eng::AnimationCurve returnCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    std::vector<eng::Ref<eng::Behaviour>> fireworkEmitterPoints;   // enabled: they emit
+
+    // Into the end screen (called by the game manager before it raises OnGameComplete).
+    void TriggerTransitionToGameOver();
+    // Back into the game; onComplete runs when the volcano is back in place.
+    void ReturnToGame(Callback onComplete);
+    // A display copy of the ball's shape, dead, at the bottom of the bounce, handed to the eruption.
+    void LaunchDeadShape();
+    // After delay seconds of game time, the fireworks follow the high-score flag of that moment.
+    void EnableFireworksWithDelay(float delay);
+    void SetFireworksEnabled(bool isEnabled);
+
+    // The loaded screens, looked up on each use; the end screen's sequencer, cached.
+    static ZMGameUIScreen* GameUIScreen();
+    static ZMGameScoreUI* GameScoreUI();
+    static ZMEndScreenOverlay* EndScreenOverlay();
+    ZMEndScreenAnimationController* EndScreenAnimationController();
+
+  private:
+    eng::Routine FireworksAfter(float delay);
+    eng::Ref<ZMEndScreenAnimationController> _EndScreenAnimationController;
+};

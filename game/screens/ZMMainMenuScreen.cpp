@@ -1,0 +1,83 @@
+#include "game/screens/ZMMainMenuScreen.hpp"
+
+#include "framework/ui/BRVUI.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+#include "game/screens/ScreenServices.hpp"
+#include "game/screens/ZMMenuManager.hpp"
+#include "game/screens/ZMPauseScreen.hpp"
+
+void ZMMainMenuScreen::OnLoad() {
+    eng::Ref<ZMMainMenuScreen> self(this);
+    loadCompleteEvent_ = &ScreenServices::LoadCompleteEvent();
+    loadCompleteListener_ = loadCompleteEvent_->add([self] {
+        if (ZMMainMenuScreen* s = self.get()) s->OnLoadComplete();
+    });
+    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState st) {
+        if (ZMMainMenuScreen* s = self.get()) s->OnGameStateChange(st);
+    });
+    if (eng::GameObject* g = m_GameCenterButton.get()) g->SetActive(false);
+    if (eng::GameObject* g = m_GPGMenu.get()) g->SetActive(false);
+}
+
+void ZMMainMenuScreen::OnDestroy() {
+    if (loadCompleteEvent_) loadCompleteEvent_->remove(loadCompleteListener_);
+    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
+}
+
+void ZMMainMenuScreen::OnLoadComplete() {
+    ScreenServices::SetupMenuScreen(this);
+    Show(true);
+}
+
+void ZMMainMenuScreen::OnGameStateChange(ZMGameState state) {
+    if (state != ZMGameState::Menu) {
+        Hide(true);
+        return;
+    }
+    SetScale(1.0f);
+    Show(true);
+    TriggerTurboSequence();
+}
+
+float ZMMainMenuScreen::Scale() {
+    eng::GameObject* c = contents.get();
+    return (c ? c->transform() : transform()).localScale.x;
+}
+
+void ZMMainMenuScreen::SetScale(float scale) {
+    eng::GameObject* c = contents.get();
+    (c ? c->transform() : transform()).localScale = glm::vec3(scale);
+}
+
+void ZMMainMenuScreen::OnShow() {
+    for (auto& o : hideObjectsOnPlay)
+        if (eng::GameObject* g = o.get()) g->SetActive(true);
+    for (auto& f : fadeUIElementsOnPlay)
+        if (UIColorAnimation* a = f.get()) a->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    BRVUI::LazySetVisible<ZMPauseScreen>(false, true);
+    TriggerTurboSequence();
+}
+
+void ZMMainMenuScreen::TriggerTurboSequence() { ScreenServices::TriggerTurboSequence(turboImageSequence.get()); }
+
+void ZMMainMenuScreen::OnPressPlay(bool skipLifeCheck) {
+    QXGameManager::RestartedFromEndScreen = false;
+    ZMMenuManager::OnPlay(skipLifeCheck);
+}
+
+void ZMMainMenuScreen::OnPressSettings() { ZMMenuManager::OnSettings(); }
+
+bool ZMMainMenuScreen::onMessage(std::string_view op, const std::any& arg) {
+    if (op == "OnPressPlay") {
+        const bool* skip = std::any_cast<bool>(&arg);
+        OnPressPlay(skip && *skip);
+        return true;
+    }
+    if (op == "OnPressSettings") {
+        OnPressSettings();
+        return true;
+    }
+    if (op == "FBLogin" || op == "HideScreen") return true;
+    return BRVScreen::onMessage(op, arg);
+}

@@ -1,0 +1,113 @@
+#include "game/screens/ZMMenuManager.hpp"
+
+#include "eng/log.hpp"
+#include "eng/time.hpp"
+#include "framework/BRVBasicData.hpp"
+#include "framework/BRVEase.hpp"
+#include "framework/BRVTime.hpp"
+#include "framework/ZMStats.hpp"
+#include "framework/ZUMI.hpp"
+#include "framework/ui/BRVUI.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+#include "game/core/ZMTutorial.hpp"
+#include "game/screens/ScreenServices.hpp"
+#include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMSettingsScreen.hpp"
+#include "services/Analytics/GameSession.hpp"
+
+void ZMMenuManager::Start() {
+    BRVTime::IsPaused = false;
+    eng::time::setTimeScale(1.0f);
+    ScreenServices::RemoveNotificationBadge();
+    if (!lightExplosionEffect.empty()) lightExplosionPool = TemplatePool<eng::ParticleSystem>::Create(lightExplosionEffect, 1);
+    BRVBasicData::SetBool(ZUMI::Stat::NewHighScore, false);
+}
+
+void ZMMenuManager::OnPlay(bool skipLifeCheck) {
+    (void)skipLifeCheck;
+    if (ZMMenuManager* m = Instance()) m->OnPressPlay(false);
+}
+
+void ZMMenuManager::OnSettings() {
+    if (Instance()) ZMSettingsScreen::Present();
+}
+
+void ZMMenuManager::OnPressSettings() { ZMSettingsScreen::Present(); }
+
+ZMMainMenuScreen* ZMMenuManager::MainMenuScreen() {
+    if (!mainMenuScreen_) mainMenuScreen_ = eng::Ref<ZMMainMenuScreen>(BRVUI::GetScreen<ZMMainMenuScreen>());
+    return mainMenuScreen_.get();
+}
+
+void ZMMenuManager::OnPressPlay(bool skipLifeCheck) {
+    (void)skipLifeCheck;
+    if (ZMTutorial::Enabled()) {
+        ContinueToGame();
+        return;
+    }
+    eng::Ref<ZMMenuManager> self(this);
+    ScreenServices::ShowAd("{fernhub:ad.startgame}", [self] {
+        if (ZMMenuManager* m = self.get()) m->ContinueToGame();
+    });
+}
+
+void ZMMenuManager::ContinueToGame() {
+    ZMStats::SessionStartAction = BRV::Analytics::GameSession::SessionStartPlay;
+    if (ZMMainMenuScreen* s = MainMenuScreen()) s->SetRespondsToEvents(false);
+    if (eng::render::Camera* c = glowCamera.get()) c->setEnabled(false);
+    ScreenServices::CountGameSession();
+    LoadGame(true);
+}
+
+void ZMMenuManager::LoadGame(bool skipIntroAnimation) {
+    QXGameManager::SetFirstPlay(true);
+    ScreenServices::StopErupting(volcanoEruptionTrigger.get());
+    if (eng::Behaviour* r = camSpinRotator.get()) r->setEnabled(false);
+    float delay = 0.0f;
+    if (!skipIntroAnimation) {
+        if (ZMMenuCamera* c = islandCamera.get()) c->Zoom(0.0f);
+        if (BRVAnimationController* a = introAnimator.get()) a->Play(0.0f);
+        ScreenServices::FlyUp(flyingShapes.get());
+        delay = 3.0f;
+    }
+    eng::startRoutine(*this, SwapToGame(delay), "SwapToGame");
+}
+
+eng::Routine ZMMenuManager::SwapToGame(float delay) {
+    if (delay > 0.0f) co_await eng::seconds(delay);
+    else co_await eng::nextFrame();
+    ZMGameStateManager::SetGameState(ZMGameState::Game);
+    if (ZMMainMenuScreen* s = MainMenuScreen()) s->SetRespondsToEvents(true);
+}
+
+void ZMMenuManager::ScaleUI(float duration, float scale) {
+    ZMMainMenuScreen* s = MainMenuScreen();
+    if (!s) {
+        eng::log::warning("ZMMenuManager: no main menu screen to scale");
+        return;
+    }
+    s->SetScale(1.0f);
+    eng::Ref<ZMMainMenuScreen> screen(s);
+    BRVTimer::Reuse(
+        scaleTimer_, duration,
+        [screen, scale](BRVTimer&) {
+            if (ZMMainMenuScreen* m = screen.get()) m->SetScale(scale);
+        },
+        [screen, scale](BRVTimer& t) {
+            if (ZMMainMenuScreen* m = screen.get()) m->SetScale(1.0f + (scale - 1.0f) * BRVEase::CubicIn(t.Progress()));
+        },
+        std::nullopt, false, this);
+}
+
+bool ZMMenuManager::onMessage(std::string_view op, const std::any& arg) {
+    if (op == "OnPressPlay") {
+        OnPressPlay(false);
+        return true;
+    }
+    if (op == "OnPressSettings") {
+        OnPressSettings();
+        return true;
+    }
+    return Singleton<ZMMenuManager>::onMessage(op, arg);
+}

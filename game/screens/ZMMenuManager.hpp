@@ -1,0 +1,64 @@
+// The controller of the island menu: prepares the menu when its scene starts, answers the menu's Play
+// and settings buttons, and carries out the way from the menu into a game (the publisher's start
+// advert unless the tutorial is on, then the switch to the Game state on the next frame).
+// Depends on: Singleton, BRVTime, BRVBasicData, ZMStats, ZMTutorial, QXGameManager, the game states,
+// ZMMenuCamera, ZMMainMenuScreen, ZMSettingsScreen, BRVAnimationController, BRVTimer, TemplatePool,
+// ScreenServices.
+#pragma once
+
+#include <string>
+
+#include "eng/particles.hpp"
+#include "eng/render.hpp"
+#include "eng/routine.hpp"
+#include "framework/BRVAnimation.hpp"
+#include "framework/BRVTimer.hpp"
+#include "framework/Singleton.hpp"
+#include "framework/TemplatePool.hpp"
+#include "game/screens/ZMMenuCamera.hpp"
+
+class ZMMainMenuScreen;
+
+class ZMMenuManager : public Singleton<ZMMenuManager> {
+  public:
+    ZMMenuManager() { setWantsUpdate(false); }
+    eng::Ref<BRVAnimationController> introAnimator;      // the island intro animation
+    int GameSceneId = 1;                                 // build index of the game scene
+    eng::ObjectRef flyingShapes;                         // the ring of shapes over the island
+    eng::Ref<ZMMenuCamera> islandCamera;
+    eng::Ref<eng::render::Camera> overlayCamera;
+    eng::Ref<eng::render::Camera> glowCamera;            // optional
+    std::string lightExplosionEffect;                    // template path of the light explosion
+    eng::Ref<eng::ParticleSystem> heartDustParticleSystem;
+    eng::Ref<eng::Behaviour> camSpinRotator;             // turns the island camera by drag; optional
+    eng::ObjectRef volcanoEruptionTrigger;               // the menu volcano's eruption loop
+    TemplatePool<eng::ParticleSystem>::Ptr lightExplosionPool;   // capacity 1, made at start
+
+    // ----- static entry points (only the missing-instance warning without a menu manager) ----------
+    // OnPressPlay(false) on the instance; the argument is not passed on.
+    static void OnPlay(bool skipLifeCheck);
+    // Presents the settings modal.
+    static void OnSettings();
+
+    // ----- instance operations --------------------------------------------------------------------
+    // Play: at once while the tutorial is on, else after the advert of "{fernhub:ad.startgame}".
+    void OnPressPlay(bool skipLifeCheck);
+    // Presents the settings modal (bound in scenes).
+    void OnPressSettings();
+    // First play set, the volcano told to stop, the island fixed; without skip the camera zooms, the intro
+    // plays and the shapes fly up (3 s). After the delay (at least the next frame) the state is Game.
+    void LoadGame(bool skipIntroAnimation);
+    // Scales the main menu screen from 1 to `scale` over `duration` (pause-aware, cubic in).
+    void ScaleUI(float duration, float scale);
+    // The main menu screen (looked up in the screen registry while none is cached).
+    ZMMainMenuScreen* MainMenuScreen();
+
+    void Start() override;
+    bool onMessage(std::string_view op, const std::any& arg) override;
+
+  private:
+    void ContinueToGame();
+    eng::Routine SwapToGame(float delay);
+    eng::Ref<ZMMainMenuScreen> mainMenuScreen_;
+    BRVTimerPtr scaleTimer_;
+};

@@ -1,0 +1,21 @@
+// A listener of the menu scene that hears the game-state changes until the game begins, and then lets
+// go of them from inside its own handler. Depends on: the game states.
+#pragma once
+
+#include "eng/core.hpp"
+#include "eng/events.hpp"
+#include "game/core/ZMGameState.hpp"
+
+class ZMMenuSceneManager : public eng::Behaviour {
+  public:
+    ZMMenuSceneManager() { setWantsUpdate(false); }
+    // Whether it still listens to the game-state changes.
+    bool IsListening() const { return stateListener_ != 0; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void OnGameStateChange(ZMGameState state);
+    eng::ListenerId stateListener_ = 0;
+};

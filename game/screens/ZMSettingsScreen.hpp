@@ -1,0 +1,27 @@
+// The settings modal of the menu (scene "SettingsMenu"): hides the main menu while it is up, names the
+// screen for the music setting's analytics, and offers the social links, the language choice and the
+// publisher's more-games page; its scene holds the setting toggles. Depends on: BRVModal, BRVUI,
+// ZMMainMenuScreen, ZMSelectLanguageModal, ZMStats, ScreenServices.
+#pragma once
+
+#include <any>
+#include <string_view>
+
+#include "framework/ui/BRVModal.hpp"
+
+class ZMSettingsScreen : public BRVModal {
+  public:
+    // Loads the modal on first use; shows it without its slide, its list scrolled to the top.
+    static void Present();
+    // Bound to the modal's buttons.
+    void OnFacebookButtonPressed();
+    void OnTwitterButtonPressed();
+    void OnLanguageButtonPressed();
+    void OnMoreGamesPressed();
+
+    bool onMessage(std::string_view op, const std::any& arg) override;
+
+  protected:
+    void OnModalShow() override;
+    void OnModalHide() override;
+};

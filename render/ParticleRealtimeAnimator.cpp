@@ -1,0 +1,113 @@
+#include "render/ParticleRealtimeAnimator.hpp"
+
+#include "eng/time.hpp"
+#include "framework/BRVGameEventManager.hpp"
+#include "framework/BRVTime.hpp"
+#include "framework/TemplatePool.hpp"
+#include "game/core/QXGameManager.hpp"
+
+eng::ParticleSystem* ParticleRealtimeAnimator::particleSystem() {
+    if (!_particleSystem) _particleSystem = eng::Ref<eng::ParticleSystem>(GetComponent<eng::ParticleSystem>());
+    return _particleSystem.get();
+}
+
+float ParticleRealtimeAnimator::DeltaTime() { return BRVTime::unscaledDeltaTime(); }
+
+void ParticleRealtimeAnimator::Awake() {
+    if (!respondsToGamePause) return;
+    eng::Ref<ParticleRealtimeAnimator> self(this);
+    pausedListener_ = BRVGameEventManager::GamePaused.add([self] {
+        if (auto* a = self.get()) a->Pause();
+    });
+    resumedListener_ = BRVGameEventManager::GameUnpauseCountdownComplete.add([self] {
+        if (auto* a = self.get()) a->Unpause();
+    });
+    quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
+        if (auto* a = self.get()) TemplatePool<>::Destroy(&a->gameObject(), 0.0f);
+    });
+}
+
+void ParticleRealtimeAnimator::OnDestroy() {
+    BRVGameEventManager::GamePaused.remove(pausedListener_);
+    BRVGameEventManager::GameUnpauseCountdownComplete.remove(resumedListener_);
+    QXGameManager::OnPreGameQuit.remove(quitListener_);
+}
+
+void ParticleRealtimeAnimator::Play() {
+    if (isPlaying) return;
+    isPlaying = true;
+    isPaused = false;
+    isInitialPlay = true;
+    lastUpdateTime = eng::time::realtimeSinceStartup();
+    runTime = 0.0f;
+}
+
+void ParticleRealtimeAnimator::Stop() {
+    isPlaying = false;
+    if (!isDestroying())
+        gameObject().SendMessage("OnParticleRealtimeAnimatorStop", {}, eng::SendMessageOptions::DontRequireReceiver);
+}
+
+void ParticleRealtimeAnimator::Clear() {
+    if (eng::ParticleSystem* ps = particleSystem()) ps->Clear(true);
+}
+
+void ParticleRealtimeAnimator::Unpause() {
+    isPaused = false;
+    lastUpdateTime = eng::time::realtimeSinceStartup();
+}
+
+void ParticleRealtimeAnimator::OnSpawn() {
+    isInitialPlay = true;
+    setEnabled(true);
+    isPlaying = false;
+    isPaused = true;
+    runTime = 0.0f;
+    if (playOnAwake) Play();
+}
+
+void ParticleRealtimeAnimator::OnDespawn() {
+    Clear();
+    isPlaying = false;
+    isPaused = true;
+    setEnabled(true);
+}
+
+// A simulated system reads as stopped between steps, so a non-looping one that has not reached the end
+// of its cycle counts as running too.
+bool ParticleRealtimeAnimator::SystemStillRunning() {
+    eng::ParticleSystem* ps = particleSystem();
+    if (!ps) return false;
+    return ps->IsAlive(true) || ps->time() < ps->duration;
+}
+
+void ParticleRealtimeAnimator::Update() {
+    if (CanUpdate()) {
+        const float dt = DeltaTime();
+        runTime += dt;
+        eng::ParticleSystem* ps = particleSystem();
+        if (ps) ps->Simulate(dt, true, isInitialPlay);
+        isInitialPlay = false;
+        const bool loops = ps && ps->looping;
+        if (!loops && !SystemStillRunning()) {
+            Stop();
+            Clear();
+        } else if (forceKillTime > 0.0f && runTime >= forceKillTime) {
+            Stop();
+            Clear();
+        }
+    }
+    lastUpdateTime = eng::time::realtimeSinceStartup();
+}
+
+bool ParticleRealtimeAnimator::onMessage(std::string_view op, const std::any& arg) {
+    if (op == "OnSpawn") {
+        OnSpawn();
+        return true;
+    }
+    if (op == "OnDespawn") {
+        OnDespawn();
+        return true;
+    }
+    return eng::Behaviour::onMessage(op, arg);
+}

@@ -1,0 +1,115 @@
+// The main menu screen: shown once the game scene is up (its rotators aimed), only in the Menu state,
+// restoring what the way into a game hid, and handing Play to the menu manager.
+#include <gtest/gtest.h>
+
+#include "eng/time.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+#include "game/core/ZMTutorial.hpp"
+#include "support/harness.hpp"
+#include "tests/game/screens/menu_helpers.hpp"
+
+using namespace menutest;
+
+TEST(ZMMainMenuScreen, LoadingSwitchesTheServiceButtonsOff) {
+    testing_support::Harness h;
+    Menu m = makeMenuScreen();
+    EXPECT_FALSE(m.gameCenter->activeSelf());
+    EXPECT_FALSE(m.gpgMenu->activeSelf());
+    EXPECT_FALSE(m.screen->IsVisible());
+}
+
+TEST(ZMMainMenuScreen, LoadingCompleteAimsTheRotatorsThenShowsTheScreen) {
+    testing_support::Harness h;
+    Menu m = makeMenuScreen();
+    std::vector<ZMMainMenuScreen*> aimed;
+    bool visibleWhenAimed = true;
+    ScreenServices::setupMenuScreen = [&](ZMMainMenuScreen* s) {
+        aimed.push_back(s);
+        visibleWhenAimed = s->IsVisible();
+    };
+    ScreenServices::LoadCompleteEvent().raise();
+    ASSERT_EQ(aimed.size(), 1u);
+    EXPECT_EQ(aimed[0], m.screen);
+    EXPECT_FALSE(visibleWhenAimed);
+    EXPECT_TRUE(m.screen->IsVisible());
+}
+
+TEST(ZMMainMenuScreen, ShownOnlyInTheMenuStateAndAtScaleOneOnReturn) {
+    testing_support::Harness h;
+    Menu m = makeMenuScreen();
+    int turbo = 0;
+    ScreenServices::triggerTurboSequence = [&](eng::GameObject& go) {
+        EXPECT_EQ(&go, m.turbo);
+        ++turbo;
+    };
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    EXPECT_TRUE(m.screen->IsVisible());
+    EXPECT_EQ(turbo, 2);   // once by the show, once by the Menu state
+    m.screen->SetScale(3.0f);   // as the heart flight leaves it
+    ZMGameStateManager::SetGameState(ZMGameState::Game);
+    EXPECT_FALSE(m.screen->IsVisible());
+    ZMGameStateManager::SetGameState(ZMGameState::EndScreen);
+    EXPECT_FALSE(m.screen->IsVisible());
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    EXPECT_TRUE(m.screen->IsVisible());
+    EXPECT_EQ(m.screen->Scale(), 1.0f);
+    EXPECT_EQ(m.parts.contents->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(turbo, 4);
+}
+
+TEST(ZMMainMenuScreen, EveryShowRestoresWhatPlayHidAndHidesThePauseScreen) {
+    testing_support::Harness h;
+    Menu m = makeMenuScreen();
+    ZMPauseScreen* pause = makeShownPauseScreen();
+    m.hidden->SetActive(false);
+    m.fade->SetColor(eng::Color(0.2f, 0.3f, 0.4f, 0.0f));
+    m.screen->Show(true);
+    EXPECT_TRUE(m.hidden->activeSelf());
+    EXPECT_EQ(m.fade->color(), eng::Color(1.0f));
+    EXPECT_FALSE(pause->IsVisible());
+}
+
+class ZMMainMenuScreenPlay : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ZMMainMenuScreenPlay, ClearsTheEndScreenFlagWhateverTheArgument) {
+    testing_support::Harness h;
+    Menu m = makeMenuScreen();
+    makeMenuManager();
+    ZMTutorial::Enabled(true);
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    h.frame();
+    QXGameManager::RestartedFromEndScreen = true;
+    m.screen->OnPressPlay(GetParam());
+    EXPECT_FALSE(QXGameManager::RestartedFromEndScreen);
+    h.frame();
+    EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::Game);
+}
+
+INSTANTIATE_TEST_SUITE_P(SkipLifeCheck, ZMMainMenuScreenPlay, ::testing::Bool());
+
+TEST(ZMMainMenuScreen, TheBoundPlayMessageReachesThePlay) {
+    testing_support::Harness h;
+    Menu m = makeMenuScreen();
+    makeMenuManager();
+    ZMTutorial::Enabled(true);
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    h.frame();
+    QXGameManager::RestartedFromEndScreen = true;
+    m.screen->gameObject().SendMessage("OnPressPlay", false);
+    EXPECT_FALSE(QXGameManager::RestartedFromEndScreen);
+}
+
+TEST(ZMMainMenuScreen, DestructionRemovesBothSubscriptions) {
+    testing_support::Harness h;
+    const std::size_t loadBefore = ScreenServices::LoadCompleteEvent().size();
+    const std::size_t stateBefore = ZMGameStateManager::OnGameStateChange.size();
+    Menu m = makeMenuScreen();
+    EXPECT_EQ(ScreenServices::LoadCompleteEvent().size(), loadBefore + 1);
+    eng::Destroy(&m.screen->gameObject());
+    h.frame();
+    EXPECT_EQ(ScreenServices::LoadCompleteEvent().size(), loadBefore);
+    EXPECT_EQ(ZMGameStateManager::OnGameStateChange.size(), stateBefore);
+    ScreenServices::LoadCompleteEvent().raise();
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+}
