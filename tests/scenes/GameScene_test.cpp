@@ -6,18 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "support/picture.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -133,24 +122,8 @@ namespace {
 
 constexpr int kW = 540, kH = 960;
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-    glm::vec3 at(int x, int y) const {
-        const auto* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Picture load(const std::string& path) {
-    Picture pic;
-    int n = 0;
-    unsigned char* data = stbi_load(path.c_str(), &pic.w, &pic.h, &n, 4);
-    if (!data) return pic;
-    pic.px.assign(data, data + static_cast<std::size_t>(pic.w) * pic.h * 4);
-    stbi_image_free(data);
-    return pic;
-}
+using testing_support::Picture;
+Picture load(const std::string& path) { return testing_support::loadPng(path); }
 
 // Pixels whose colour points the same way as `target` (shading scales brightness, not hue).
 int countLike(const Picture& pic, glm::vec4 target, float tolerance = 0.06f) {

@@ -6,18 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "support/picture.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -57,30 +46,15 @@ class GLDrawing : public ::testing::Test {
     std::unique_ptr<testing_support::Harness> harness_;
 };
 
-// The screenshot as loaded from its PNG: rgb(x, yFromTop).
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-    glm::ivec3 at(int x, int yTop) const {
-        const auto* p = &px[(static_cast<std::size_t>(yTop) * w + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-    // World point on the test camera (orthographic, half height 5, centred) to PNG pixels.
-    glm::ivec3 world(float x, float y) const {
-        const float ppu = h / 10.0f;
-        return at(static_cast<int>(w * 0.5f + x * ppu), static_cast<int>(h * 0.5f - y * ppu));
-    }
-};
+using testing_support::Picture;
 
-Picture load(const std::string& path) {
-    Picture pic;
-    int n = 0;
-    unsigned char* data = stbi_load(path.c_str(), &pic.w, &pic.h, &n, 4);
-    if (!data) return pic;
-    pic.px.assign(data, data + static_cast<std::size_t>(pic.w) * pic.h * 4);
-    stbi_image_free(data);
-    return pic;
+// World point on the test camera (orthographic, half height 5, centred) to the picture's colour there.
+glm::ivec3 world(const Picture& pic, float x, float y) {
+    const float ppu = pic.h / 10.0f;
+    return pic.at(static_cast<int>(pic.w * 0.5f + x * ppu), static_cast<int>(pic.h * 0.5f - y * ppu));
 }
+
+Picture load(const std::string& path) { return testing_support::loadPng(path); }
 
 std::string outputPath(const char* name) {
     std::filesystem::create_directories(ZUMI_TEST_OUTPUT);
@@ -169,22 +143,22 @@ TEST_F(GLDrawing, KnownSceneIsDrawnWhereItShouldBe) {
     ASSERT_EQ(pic.w, kW);
     ASSERT_EQ(pic.h, kH);
     EXPECT_TRUE(near(pic.at(4, 4), {26, 26, 77})) << "background";
-    EXPECT_TRUE(near(pic.world(-1.5f, 3), {255, 0, 0})) << "red quad (byte colours)";
-    EXPECT_TRUE(near(pic.world(-1.5f, -3), {0, 0, 255})) << "blue quad (float colours)";
-    EXPECT_TRUE(near(pic.world(1.5f, -3), {255, 230, 0})) << "sprite";
-    EXPECT_TRUE(near(pic.world(1.0f, -1.0f), {255, 255, 255})) << "line";
-    const glm::ivec3 cube = pic.world(1.5f, 3);
+    EXPECT_TRUE(near(world(pic, -1.5f, 3), {255, 0, 0})) << "red quad (byte colours)";
+    EXPECT_TRUE(near(world(pic, -1.5f, -3), {0, 0, 255})) << "blue quad (float colours)";
+    EXPECT_TRUE(near(world(pic, 1.5f, -3), {255, 230, 0})) << "sprite";
+    EXPECT_TRUE(near(world(pic, 1.0f, -1.0f), {255, 255, 255})) << "line";
+    const glm::ivec3 cube = world(pic, 1.5f, 3);
     EXPECT_GT(cube.g, 60) << "lit cube";
     EXPECT_GT(cube.g, cube.r + 20);
     EXPECT_GT(cube.g, cube.b + 20);
-    const glm::ivec3 glow = pic.world(0, 1.2f);
+    const glm::ivec3 glow = world(pic, 0, 1.2f);
     EXPECT_GT(glow.r, 200) << "particle burst";
     EXPECT_GT(glow.g, 100);
     // The label: bright pixels in its box, none in the same strip far to the side.
     int bright = 0, outside = 0;
     for (int y = 0; y < 70; ++y)
         for (int x = -120; x < 120; ++x) {
-            const glm::ivec3 c = pic.world(x / 96.0f, -2.2f + (y - 35) / 96.0f);
+            const glm::ivec3 c = world(pic, x / 96.0f, -2.2f + (y - 35) / 96.0f);
             bright += c.r > 200 && c.g > 200 && c.b > 200;
         }
     for (int y = 0; y < 70; ++y) {
