@@ -55,8 +55,10 @@ template <class GM = QXGameManager> bool managerQuitToMainMenu(Callback& onCompl
 
 #ifdef SCREENS_HAVE_LOADING_COMPLETE
 template <class L = ZMLoadingComplete> eng::Event<>* startUpLoadComplete() {
-    if constexpr (requires { L::OnLoadComplete.add(Callback{}); }) return &L::OnLoadComplete;
-    else return nullptr;
+    if constexpr (requires { L::OnLoadComplete.add(Callback{}); })
+        return &L::OnLoadComplete;
+    else
+        return nullptr;
 }
 template <class L = ZMLoadingComplete> bool startUpSetupMenuScreen(ZMMainMenuScreen* s) {
     if constexpr (requires { L::SetupMenuScreen(s); }) {
@@ -85,8 +87,10 @@ void onObject(const std::function<void(eng::GameObject&)>& hook, eng::GameObject
         eng::log::warning(std::string("ScreenServices: no ") + what + " object is set");
         return;
     }
-    if (hook) hook(*go);
-    else missing(what);
+    if (hook)
+        hook(*go);
+    else
+        missing(what);
 }
 } // namespace
 
@@ -103,13 +107,17 @@ void ScreenServices::OpenMoreGames() {
 }
 
 void ScreenServices::OpenFacebookProfile() {
-    if (openFacebookProfile) openFacebookProfile();
-    else missing("the Facebook page link");
+    if (openFacebookProfile)
+        openFacebookProfile();
+    else
+        missing("the Facebook page link");
 }
 
 void ScreenServices::OpenTwitterProfile() {
-    if (openTwitterProfile) openTwitterProfile();
-    else missing("the Twitter profile link");
+    if (openTwitterProfile)
+        openTwitterProfile();
+    else
+        missing("the Twitter profile link");
 }
 
 void ScreenServices::LoadMainMenu(Callback onComplete) {
@@ -153,8 +161,10 @@ std::vector<std::string> ScreenServices::LanguageCodes() {
 std::string ScreenServices::CurrentLanguage() { return currentLanguage ? currentLanguage() : "EN"; }
 
 void ScreenServices::SetLanguage(const std::string& code) {
-    if (setLanguage) setLanguage(code);
-    else missing("the language switch to " + code);
+    if (setLanguage)
+        setLanguage(code);
+    else
+        missing("the language switch to " + code);
 }
 
 void ScreenServices::RemoveNotificationBadge() {
@@ -172,17 +182,20 @@ void ScreenServices::StopErupting(eng::GameObject* volcanoTrigger) {
 void ScreenServices::FlyUp(eng::GameObject* flyingShapes) { onObject(flyUp, flyingShapes, "flying shapes"); }
 
 void ScreenServices::TriggerTurboSequence(eng::GameObject* turboImageSequence) {
-    if (!turboImageSequence) return;   // a menu without the turbo sequence
+    if (!turboImageSequence) return; // a menu without the turbo sequence
     onObject(triggerTurboSequence, turboImageSequence, "turbo image sequence");
 }
 
-void ScreenServices::VolcanoDisable(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve) {
+void ScreenServices::VolcanoDisable(eng::GameObject* volcano, float duration,
+                                    const eng::AnimationCurve& curve) {
     if (!volcano) {
         eng::log::warning("ScreenServices: no game volcano object is set");
         return;
     }
-    if (volcanoDisable) volcanoDisable(*volcano, duration, curve);
-    else missing("the game volcano's sink");
+    if (volcanoDisable)
+        volcanoDisable(*volcano, duration, curve);
+    else
+        missing("the game volcano's sink");
 }
 
 void ScreenServices::VolcanoReturn(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve,
@@ -199,16 +212,24 @@ void ScreenServices::LaunchDeadShape(eng::GameObject* eruption, eng::Transform& 
 
 void ScreenServices::RevealHat(eng::GameObject* hatPanel) { onObject(revealHat, hatPanel, "hat panel"); }
 void ScreenServices::HideHat(eng::GameObject* hatPanel) { onObject(hideHat, hatPanel, "hat panel"); }
-void ScreenServices::RevealPolaroid(eng::GameObject* polaroid) { onObject(revealPolaroid, polaroid, "polaroid"); }
+void ScreenServices::RevealPolaroid(eng::GameObject* polaroid) {
+    onObject(revealPolaroid, polaroid, "polaroid");
+}
 void ScreenServices::HidePolaroid(eng::GameObject* polaroid) { onObject(hidePolaroid, polaroid, "polaroid"); }
-void ScreenServices::ResetPolaroid(eng::GameObject* polaroid) { onObject(resetPolaroid, polaroid, "polaroid"); }
+void ScreenServices::ResetPolaroid(eng::GameObject* polaroid) {
+    onObject(resetPolaroid, polaroid, "polaroid");
+}
 
 void ScreenServices::SetupShareImage() {
-    if (setupShareImage) setupShareImage();
-    else missing("the share picture");
+    if (setupShareImage)
+        setupShareImage();
+    else
+        missing("the share picture");
 }
 
 void ScreenServices::FlashBackground() {
-    if (flashBackground) flashBackground();
-    else missing("the flash of the game's background");
+    if (flashBackground)
+        flashBackground();
+    else
+        missing("the flash of the game's background");
 }

@@ -34,7 +34,7 @@ struct ScreenServices {
     // The text of a key in a sheet of the localization package, in the current language.
     static inline std::function<std::string(const std::string& key, const std::string& sheet)> localizedText;
     // Refreshes the localized labels / images under a screen's canvas.
-    static inline std::function<void(BRVScreen& screen)> updateLocalizedLabels, updateLocalizedImages;
+    static inline std::function<void(BRVScreen&screen)> updateLocalizedLabels, updateLocalizedImages;
     // The package's language codes in its order, the current code, and the switch to another.
     static inline std::function<std::vector<std::string>()> languageCodes;
     static inline std::function<std::string()> currentLanguage;
@@ -48,15 +48,16 @@ struct ScreenServices {
     static inline std::function<void(eng::GameObject& flyingShapes)> flyUp;
     static inline std::function<void(eng::GameObject& turboImageSequence)> triggerTurboSequence;
     // The game volcano's sink and rise, and the eruption that carries the dead shape off.
-    static inline std::function<void(eng::GameObject& volcano, float duration, const eng::AnimationCurve& curve)>
+    static inline std::function<void(eng::GameObject& volcano, float duration,
+                                     const eng::AnimationCurve& curve)>
         volcanoDisable;
-    static inline std::function<void(eng::GameObject& volcano, float duration, const eng::AnimationCurve& curve,
-                                     Callback onComplete)>
+    static inline std::function<void(eng::GameObject& volcano, float duration,
+                                     const eng::AnimationCurve& curve, Callback onComplete)>
         volcanoReturn;
     static inline std::function<void(eng::GameObject& eruption, eng::Transform& deadShape)> launchDeadShape;
     // The end screen's hat panel, polaroid and share picture, and the flash of the game's sky.
-    static inline std::function<void(eng::GameObject& hatPanel)> revealHat, hideHat;
-    static inline std::function<void(eng::GameObject& polaroid)> revealPolaroid, hidePolaroid, resetPolaroid;
+    static inline std::function<void(eng::GameObject&hatPanel)> revealHat, hideHat;
+    static inline std::function<void(eng::GameObject&polaroid)> revealPolaroid, hidePolaroid, resetPolaroid;
     static inline std::function<void()> setupShareImage, flashBackground;
 
     // ----- the calls with their fallbacks ----------------------------------------------------------

@@ -29,7 +29,8 @@ const std::array<std::pair<const char*, const char*>, 11> kFlags = {{
 std::string SelectLanguageButton::LanguageValue(const std::string& code) {
     std::string v;
     v.reserve(code.size());
-    for (unsigned char c : code) v.push_back(c == '-' ? '_' : static_cast<char>(std::toupper(c)));
+    for (unsigned char c : code)
+        v.push_back(c == '-' ? '_' : static_cast<char>(std::toupper(c)));
     return v;
 }
 

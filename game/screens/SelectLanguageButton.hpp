@@ -12,9 +12,9 @@
 class SelectLanguageButton : public eng::Behaviour {
   public:
     SelectLanguageButton() { setWantsUpdate(false); }
-    eng::Ref<eng::ui::Image> languageIcon;      // the flag
+    eng::Ref<eng::ui::Image> languageIcon; // the flag
     eng::Ref<eng::ui::Button> uibutton;
-    eng::Ref<eng::ui::Image> backgroundImage;   // shown on the selected button
+    eng::Ref<eng::ui::Image> backgroundImage; // shown on the selected button
     eng::Ref<eng::ui::Shadow> shadow;
 
     // The localization package's code of the button's language.

@@ -11,12 +11,14 @@ const char* truth(bool b) { return b ? "True" : "False"; }
 } // namespace
 
 ZMEndScreenOverlay* ZMEndScreenAnimationController::endScreenOverlay() {
-    if (!_endScreenOverlay) _endScreenOverlay = eng::Ref<ZMEndScreenOverlay>(GetComponent<ZMEndScreenOverlay>());
+    if (!_endScreenOverlay)
+        _endScreenOverlay = eng::Ref<ZMEndScreenOverlay>(GetComponent<ZMEndScreenOverlay>());
     return _endScreenOverlay.get();
 }
 
 void ZMEndScreenAnimationController::SetMainUIObjectsActive(bool active) {
-    for (BRVUIBasicAnimation* a : {titleAnimation.get(), menuButtonAnimation.get(), playButtonAnimation.get()})
+    for (BRVUIBasicAnimation* a :
+         {titleAnimation.get(), menuButtonAnimation.get(), playButtonAnimation.get()})
         if (a) a->gameObject().SetActive(active);
 }
 
@@ -34,7 +36,8 @@ void ZMEndScreenAnimationController::OnScreenHide() {
 }
 
 void ZMEndScreenAnimationController::SetMainUIAnimationProgress(float progress) {
-    for (BRVUIBasicAnimation* a : {titleAnimation.get(), menuButtonAnimation.get(), playButtonAnimation.get()})
+    for (BRVUIBasicAnimation* a :
+         {titleAnimation.get(), menuButtonAnimation.get(), playButtonAnimation.get()})
         if (a) a->SetProgress(progress);
 }
 
@@ -54,8 +57,8 @@ void ZMEndScreenAnimationController::TriggerTransition(float duration, const eng
             eng::startRoutine(*this, TriggerScoreTextWithDelay(0.7f), "TriggerScoreTextWithDelay");
             TriggerPolaroid(2.05f);
         },
-        [this, curve](BRVTimer& t) { SetMainUIAnimationProgress(curve.Evaluate(t.Progress())); }, std::nullopt, false,
-        this);
+        [this, curve](BRVTimer& t) { SetMainUIAnimationProgress(curve.Evaluate(t.Progress())); },
+        std::nullopt, false, this);
 }
 
 eng::Routine ZMEndScreenAnimationController::TriggerScoreTextWithDelay(float delay) {
@@ -101,8 +104,8 @@ void ZMEndScreenAnimationController::TriggerPolaroid(float delay) {
 
 eng::Routine ZMEndScreenAnimationController::TriggerPolaroidWithDelay(float delay) {
     co_await eng::seconds(delay);
-    eng::log::info(fmt::format("Trigger with delay - will call? {0} - DidCancel? {1}", truth(transitionPolaroid),
-                               truth(cancelAnimation)));
+    eng::log::info(fmt::format("Trigger with delay - will call? {0} - DidCancel? {1}",
+                               truth(transitionPolaroid), truth(cancelAnimation)));
     TriggerPolaroid();
 }
 
@@ -118,7 +121,8 @@ void ZMEndScreenAnimationController::TriggerPolaroid() {
     ScreenServices::RevealPolaroid(polaroid);
 }
 
-void ZMEndScreenAnimationController::TriggerTransitionToGame(float duration, const eng::AnimationCurve& curve) {
+void ZMEndScreenAnimationController::TriggerTransitionToGame(float duration,
+                                                             const eng::AnimationCurve& curve) {
     FadeOutScoreUI();
     ScreenServices::HideHat(hatUnlockAnimationController.get());
     transitionPolaroid = true;

@@ -20,16 +20,16 @@ class ZMEndScreenOverlay;
 class ZMEndScreenAnimationController : public eng::Behaviour {
   public:
     ZMEndScreenAnimationController() { setWantsUpdate(false); }
-    bool isScoreAnimating = false;        // from the arming of the score step to the end of its impact
+    bool isScoreAnimating = false; // from the arming of the score step to the end of its impact
     bool cancelAnimation = false;
-    bool transitionPolaroid = false;      // only written to log lines
+    bool transitionPolaroid = false; // only written to log lines
     bool isPolaroidTransitioning = false;
-    eng::ObjectRef hatUnlockAnimationController;   // the hat panel's object
+    eng::ObjectRef hatUnlockAnimationController; // the hat panel's object
     eng::Ref<BRVUIBasicAnimation> titleAnimation, menuButtonAnimation, playButtonAnimation;
     eng::Ref<BRVUIBasicAnimation> scoreHeaderAnimation, scoreContainerAnimation;
     eng::Ref<ZMGameOverScoreText> goldScoreText;
     eng::Ref<UIColorAnimation> scoreHeader, scoreContainer;
-    BRVTimerPtr transitionTimer;   // shared by both ways, so a new one replaces a running one
+    BRVTimerPtr transitionTimer; // shared by both ways, so a new one replaces a running one
 
     // The way in, over duration along the curve; then the score step after 0.7 s and the polaroid
     // step after 2.05 s (game time).

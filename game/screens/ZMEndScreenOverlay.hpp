@@ -17,9 +17,9 @@ class ZMEndScreenAnimationController;
 
 class ZMEndScreenOverlay : public BRVScreen {
   public:
-    eng::ObjectRef polaroidAnimationController;   // the polaroid's object
-    eng::Ref<eng::ui::Text> scoreLabel;           // the title
-    eng::ObjectRef topScoreObject;                // the stored best score; shown unless it was beaten
+    eng::ObjectRef polaroidAnimationController; // the polaroid's object
+    eng::Ref<eng::ui::Text> scoreLabel;         // the title
+    eng::ObjectRef topScoreObject;              // the stored best score; shown unless it was beaten
 
     // The sequencer on the overlay's own object (looked up on first use, cached).
     ZMEndScreenAnimationController* endScreenAnimationController();

@@ -13,17 +13,22 @@ QXMatchType colourOf(int i) { return static_cast<QXMatchType>(((i % 4) + 4) % 4)
 
 void ZMGameIntroAnimationController::SetStartShapeType(QXMatchType type) {
     startShapeType = type;
-    if (ZMShapeController* c = shapeController.get()) c->SetShape(type);
-    else eng::log::warning("ZMGameIntroAnimationController: no shape controller is set");
+    if (ZMShapeController* c = shapeController.get())
+        c->SetShape(type);
+    else
+        eng::log::warning("ZMGameIntroAnimationController: no shape controller is set");
     if (eng::GameObject* p = introPlatform.get())
-        p->transform().localRotation = eng::eulerToQuat(glm::vec3(0.0f, static_cast<float>(type) * 90.0f, 0.0f));
+        p->transform().localRotation =
+            eng::eulerToQuat(glm::vec3(0.0f, static_cast<float>(type) * 90.0f, 0.0f));
 }
 
 void ZMGameIntroAnimationController::OnShapeBounce() {
     bounceCounter = bounceCounter == 3 ? 6 : bounceCounter + 1;
     const QXMatchType next = colourOf(static_cast<int>(startShapeType) + bounceCounter);
-    if (ZMShapeController* c = shapeController.get()) c->SetShape(next);
-    else eng::log::warning("ZMGameIntroAnimationController: no shape controller is set");
+    if (ZMShapeController* c = shapeController.get())
+        c->SetShape(next);
+    else
+        eng::log::warning("ZMGameIntroAnimationController: no shape controller is set");
 }
 
 void ZMGameIntroAnimationController::OnAnimationComplete() {
@@ -44,8 +49,10 @@ bool ZMGameIntroAnimationController::onMessage(std::string_view op, const std::a
         return true;
     }
     if (op == "SetStartShapeType") {
-        if (const QXMatchType* t = std::any_cast<QXMatchType>(&arg)) SetStartShapeType(*t);
-        else if (const int* i = std::any_cast<int>(&arg)) SetStartShapeType(static_cast<QXMatchType>(*i));
+        if (const QXMatchType* t = std::any_cast<QXMatchType>(&arg))
+            SetStartShapeType(*t);
+        else if (const int* i = std::any_cast<int>(&arg))
+            SetStartShapeType(static_cast<QXMatchType>(*i));
         return true;
     }
     return eng::Behaviour::onMessage(op, arg);

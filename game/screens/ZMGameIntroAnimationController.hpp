@@ -14,7 +14,7 @@ class ZMShapeController;
 class ZMGameIntroAnimationController : public eng::Behaviour {
   public:
     ZMGameIntroAnimationController() { setWantsUpdate(false); }
-    eng::ObjectRef introPlatform;                 // the intro platform's object
+    eng::ObjectRef introPlatform; // the intro platform's object
     eng::Ref<ZMShapeController> shapeController;
     QXMatchType startShapeType = QXMatchType::Yellow;
     int bounceCounter = 0;

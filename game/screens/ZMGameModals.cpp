@@ -21,7 +21,8 @@ void ZMRestartLivesModal::OnModalShow() {
 void ZMRestartLivesModal::OnRestartClicked() {
     Hide(false);
     BRVUI::LazyGet<ZMPauseScreen>([](BRVScreen* pause) { pause->Hide(false); });
-    ScreenServices::ShowAd("{fernhub:ad.pausescreenrestart}", [] { BRVGameEventManager::TriggerGameRestart(); });
+    ScreenServices::ShowAd("{fernhub:ad.pausescreenrestart}",
+                           [] { BRVGameEventManager::TriggerGameRestart(); });
 }
 
 bool ZMRestartLivesModal::onMessage(std::string_view op, const std::any& arg) {

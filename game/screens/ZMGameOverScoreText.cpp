@@ -21,7 +21,8 @@ void ZMGameOverScoreText::UpdateScoreText() {
     const std::string s = BRVNumber::FormattedNumberString(score);
     if (eng::ui::Text* t = colorText.get()) t->text = s;
     if (eng::ui::Text* t = shadowText.get()) t->text = s;
-    if (ZMGameUIScreen* hud = GameUIScreen()) SetFont(score < 1000 ? hud->scoreLabelFont : hud->scoreLabel1000Font);
+    if (ZMGameUIScreen* hud = GameUIScreen())
+        SetFont(score < 1000 ? hud->scoreLabelFont : hud->scoreLabel1000Font);
     RefreshGradient();
 }
 
@@ -69,6 +70,8 @@ void ZMGameOverScoreText::TriggerOffscreenAnimation(float duration, const eng::A
     const glm::vec2 from = defaultAnchoredPosition, to = offscreenAnchoredPosition;
     BRVTimer::Create(
         duration, [this, to](BRVTimer&) { rect()->setAnchoredPosition(to); },
-        [this, from, to, curve](BRVTimer& t) { rect()->setAnchoredPosition(from + (to - from) * curve.Evaluate(t.Progress())); },
+        [this, from, to, curve](BRVTimer& t) {
+            rect()->setAnchoredPosition(from + (to - from) * curve.Evaluate(t.Progress()));
+        },
         std::nullopt, false, this);
 }

@@ -18,14 +18,14 @@ class ZMGameOverScoreText : public eng::Behaviour {
   public:
     using Callback = std::function<void()>;
     ZMGameOverScoreText() { setWantsUpdate(false); }
-    eng::Ref<eng::ui::Text> colorText, shadowText;   // always the same text and font
+    eng::Ref<eng::ui::Text> colorText, shadowText; // always the same text and font
     eng::Ref<BVUIDynamicGradientText> gradientText;
     eng::AnimationCurve impactCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     float impactScale = 1.5f;
-    float impactDuration = 0.5f;   // seconds
+    float impactDuration = 0.5f; // seconds
     std::vector<eng::Ref<eng::ParticleSystem>> impactParticleSystems;
-    glm::vec2 defaultAnchoredPosition{0.0f};     // its place when created
-    glm::vec2 offscreenAnchoredPosition{0.0f};   // the same x, y times -1.4
+    glm::vec2 defaultAnchoredPosition{0.0f};   // its place when created
+    glm::vec2 offscreenAnchoredPosition{0.0f}; // the same x, y times -1.4
 
     // Both texts show the last game's score with group separators, in the heads-up display's font for
     // its size (large from 1000 on).

@@ -45,8 +45,10 @@ bool ZMGameOverTransitionCamera::onMessage(std::string_view op, const std::any& 
         return true;
     }
     if (op == "TriggerWithDelay") {
-        if (const float* d = std::any_cast<float>(&arg)) TriggerWithDelay(*d);
-        else TriggerWithDelay(0.0f);
+        if (const float* d = std::any_cast<float>(&arg))
+            TriggerWithDelay(*d);
+        else
+            TriggerWithDelay(0.0f);
         return true;
     }
     return eng::Behaviour::onMessage(op, arg);

@@ -12,9 +12,9 @@
 class ZMGameOverTransitionCamera : public eng::Behaviour {
   public:
     ZMGameOverTransitionCamera() { setWantsUpdate(false); }
-    float endY = 10.5f;          // the height it rises to
-    float duration = 0.5f;       // seconds of the rise
-    glm::vec3 defaultPosition{22.0f, 9.8f, -22.0f};   // its local resting place (fixed, set when created)
+    float endY = 10.5f;                             // the height it rises to
+    float duration = 0.5f;                          // seconds of the rise
+    glm::vec3 defaultPosition{22.0f, 9.8f, -22.0f}; // its local resting place (fixed, set when created)
 
     // Rises from the resting place to its y of endY over `duration` (pause-aware timer, quadratic in).
     void Trigger();

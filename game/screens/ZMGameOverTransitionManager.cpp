@@ -25,28 +25,41 @@ ZMGameScoreUI* ZMGameOverTransitionManager::GameScoreUI() {
     return hud ? hud->scoreUI.get() : nullptr;
 }
 
-ZMEndScreenOverlay* ZMGameOverTransitionManager::EndScreenOverlay() { return BRVUI::GetScreen<ZMEndScreenOverlay>(); }
+ZMEndScreenOverlay* ZMGameOverTransitionManager::EndScreenOverlay() {
+    return BRVUI::GetScreen<ZMEndScreenOverlay>();
+}
 
 ZMEndScreenAnimationController* ZMGameOverTransitionManager::EndScreenAnimationController() {
     if (!_EndScreenAnimationController)
         if (ZMEndScreenOverlay* o = EndScreenOverlay())
-            _EndScreenAnimationController = eng::Ref<ZMEndScreenAnimationController>(o->endScreenAnimationController());
+            _EndScreenAnimationController =
+                eng::Ref<ZMEndScreenAnimationController>(o->endScreenAnimationController());
     return _EndScreenAnimationController.get();
 }
 
 void ZMGameOverTransitionManager::TriggerTransitionToGameOver() {
     BRVUI::LazySetVisible<ZMEndScreenOverlay>(true, true);
-    if (ZMGameUIScreen* hud = GameUIScreen()) hud->SetInGameUIComponentsActive(false);
-    else missing("no heads-up display is loaded");
-    if (QXPlatform* p = QXGameManager::Platform()) p->SetVisible(false);
-    else missing("no platform to hide");
-    if (QXBounceShape* b = QXGameManager::Ball()) b->SetVisible(false, std::nullopt);
-    else missing("no ball to hide");
+    if (ZMGameUIScreen* hud = GameUIScreen())
+        hud->SetInGameUIComponentsActive(false);
+    else
+        missing("no heads-up display is loaded");
+    if (QXPlatform* p = QXGameManager::Platform())
+        p->SetVisible(false);
+    else
+        missing("no platform to hide");
+    if (QXBounceShape* b = QXGameManager::Ball())
+        b->SetVisible(false, std::nullopt);
+    else
+        missing("no ball to hide");
     ScreenServices::VolcanoDisable(volcano.get(), disableDuration, disableCurve);
-    if (ZMGameScoreUI* s = GameScoreUI()) s->TransitionToGameOver(disableDuration, disableCurve);
-    else missing("no big score on the heads-up display");
-    if (ZMEndScreenAnimationController* e = EndScreenAnimationController()) e->TriggerTransition(disableDuration, disableCurve);
-    else missing("no end-screen overlay with its animation controller is loaded");
+    if (ZMGameScoreUI* s = GameScoreUI())
+        s->TransitionToGameOver(disableDuration, disableCurve);
+    else
+        missing("no big score on the heads-up display");
+    if (ZMEndScreenAnimationController* e = EndScreenAnimationController())
+        e->TriggerTransition(disableDuration, disableCurve);
+    else
+        missing("no end-screen overlay with its animation controller is loaded");
     if (eng::ParticleSystem* e = eruptionEffect.get()) e->Play();
     LaunchDeadShape();
     if (ZMStats::BeatHighscore()) EnableFireworksWithDelay(2.0f);
@@ -61,7 +74,7 @@ void ZMGameOverTransitionManager::LaunchDeadShape() {
     }
     QXShape* copyShape = nullptr;
     eng::GameObject* copy = shape->CreateFacade(copyShape);
-    if (!copy || !copyShape) return;   // the fireball gives no copy
+    if (!copy || !copyShape) return; // the fireball gives no copy
     if (ZMBounceShapeInputController* ic = ball->inputController())
         copy->transform().setPosition(glm::vec3(ic->ballPosition.x, ic->minY, ic->ballPosition.z));
     copyShape->SetVisible(true);
@@ -85,10 +98,14 @@ void ZMGameOverTransitionManager::SetFireworksEnabled(bool isEnabled) {
 
 void ZMGameOverTransitionManager::ReturnToGame(Callback onComplete) {
     if (ZMGameScoreUI* s = GameScoreUI()) s->ResetToGame();
-    if (ZMGameUIScreen* hud = GameUIScreen()) hud->Hide(true);
-    else missing("no heads-up display is loaded");
-    if (ZMEndScreenAnimationController* e = EndScreenAnimationController()) e->TriggerTransitionToGame(returnDuration, returnCurve);
-    else missing("no end-screen overlay with its animation controller is loaded");
+    if (ZMGameUIScreen* hud = GameUIScreen())
+        hud->Hide(true);
+    else
+        missing("no heads-up display is loaded");
+    if (ZMEndScreenAnimationController* e = EndScreenAnimationController())
+        e->TriggerTransitionToGame(returnDuration, returnCurve);
+    else
+        missing("no end-screen overlay with its animation controller is loaded");
     eng::stopRoutine(*this, "EnableFireworksWithDelay");
     ScreenServices::VolcanoReturn(volcano.get(), returnDuration, returnCurve, std::move(onComplete));
     SetFireworksEnabled(false);

@@ -23,14 +23,14 @@ class ZMGameOverTransitionManager : public eng::Behaviour {
   public:
     using Callback = std::function<void()>;
     ZMGameOverTransitionManager() { setWantsUpdate(false); }
-    eng::ObjectRef volcano;                       // the game volcano's object
+    eng::ObjectRef volcano; // the game volcano's object
     eng::Ref<eng::ParticleSystem> eruptionEffect;
-    eng::ObjectRef eruption;                      // the eruption that carries the dead shape off
-    float disableDuration = 0.5f;                 // seconds of every movement into the end screen
+    eng::ObjectRef eruption;      // the eruption that carries the dead shape off
+    float disableDuration = 0.5f; // seconds of every movement into the end screen
     eng::AnimationCurve disableCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    float returnDuration = 1.2f;                  // seconds of every movement back into the game
+    float returnDuration = 1.2f; // seconds of every movement back into the game
     eng::AnimationCurve returnCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    std::vector<eng::Ref<eng::Behaviour>> fireworkEmitterPoints;   // enabled: they emit
+    std::vector<eng::Ref<eng::Behaviour>> fireworkEmitterPoints; // enabled: they emit
 
     // Into the end screen (called by the game manager before it raises OnGameComplete).
     void TriggerTransitionToGameOver();

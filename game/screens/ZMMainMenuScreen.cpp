@@ -59,7 +59,9 @@ void ZMMainMenuScreen::OnShow() {
     TriggerTurboSequence();
 }
 
-void ZMMainMenuScreen::TriggerTurboSequence() { ScreenServices::TriggerTurboSequence(turboImageSequence.get()); }
+void ZMMainMenuScreen::TriggerTurboSequence() {
+    ScreenServices::TriggerTurboSequence(turboImageSequence.get());
+}
 
 void ZMMainMenuScreen::OnPressPlay(bool skipLifeCheck) {
     QXGameManager::RestartedFromEndScreen = false;

@@ -16,12 +16,12 @@
 
 class ZMMainMenuScreen : public BRVScreen {
   public:
-    std::vector<eng::Ref<UIColorAnimation>> fadeUIElementsOnPlay;   // made visible in white on every show
-    std::vector<eng::ObjectRef> hideObjectsOnPlay;                  // switched on on every show
-    std::vector<eng::Ref<ZMPlayButtonRotator>> playButtonRotators;  // aimed when the loading completes
-    eng::ObjectRef m_GameCenterButton;   // switched off when the screen loads
-    eng::ObjectRef m_GPGMenu;            // the expandable menu's object, switched off when the screen loads
-    eng::ObjectRef turboImageSequence;   // the turbo image sequence's object (triggered on show and on Menu)
+    std::vector<eng::Ref<UIColorAnimation>> fadeUIElementsOnPlay;  // made visible in white on every show
+    std::vector<eng::ObjectRef> hideObjectsOnPlay;                 // switched on on every show
+    std::vector<eng::Ref<ZMPlayButtonRotator>> playButtonRotators; // aimed when the loading completes
+    eng::ObjectRef m_GameCenterButton;                             // switched off when the screen loads
+    eng::ObjectRef m_GPGMenu;          // the expandable menu's object, switched off when the screen loads
+    eng::ObjectRef turboImageSequence; // the turbo image sequence's object (triggered on show and on Menu)
 
     // Bound to Play: clears the end screen's restart flag, then the menu manager's play.
     void OnPressPlay(bool skipLifeCheck);

@@ -35,7 +35,8 @@ void ZMMenuCamera::ZoomNow() {
         zoomTimer_, zoomDuration,
         [this](BRVTimer&) { transform().localPosition = startLocalPosition + zoomLocalPosition; },
         [this](BRVTimer& t) {
-            transform().localPosition = startLocalPosition + zoomLocalPosition * BRVEase::CubicIn(t.Progress());
+            transform().localPosition =
+                startLocalPosition + zoomLocalPosition * BRVEase::CubicIn(t.Progress());
         },
         std::nullopt, false, this);
 }

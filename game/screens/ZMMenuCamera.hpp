@@ -13,9 +13,9 @@
 class ZMMenuCamera : public eng::Behaviour {
   public:
     ZMMenuCamera() { setWantsUpdate(false); }
-    float zoomDuration = 1.0f;               // seconds; also sets the menu's scale-up after the heart flight
-    glm::vec3 zoomLocalPosition{0.0f};       // the offset of the zoom
-    glm::vec3 startLocalPosition{0.0f};      // the local position when the component started
+    float zoomDuration = 1.0f;          // seconds; also sets the menu's scale-up after the heart flight
+    glm::vec3 zoomLocalPosition{0.0f};  // the offset of the zoom
+    glm::vec3 startLocalPosition{0.0f}; // the local position when the component started
 
     // Zooms at once when delay <= 0, else after delay seconds of game time: over zoomDuration
     // (pause-aware) the camera eases in (cubic) to startLocalPosition + zoomLocalPosition.

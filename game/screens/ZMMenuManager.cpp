@@ -20,7 +20,8 @@ void ZMMenuManager::Start() {
     BRVTime::IsPaused = false;
     eng::time::setTimeScale(1.0f);
     ScreenServices::RemoveNotificationBadge();
-    if (!lightExplosionEffect.empty()) lightExplosionPool = TemplatePool<eng::ParticleSystem>::Create(lightExplosionEffect, 1);
+    if (!lightExplosionEffect.empty())
+        lightExplosionPool = TemplatePool<eng::ParticleSystem>::Create(lightExplosionEffect, 1);
     BRVBasicData::SetBool(ZUMI::Stat::NewHighScore, false);
 }
 
@@ -75,8 +76,10 @@ void ZMMenuManager::LoadGame(bool skipIntroAnimation) {
 }
 
 eng::Routine ZMMenuManager::SwapToGame(float delay) {
-    if (delay > 0.0f) co_await eng::seconds(delay);
-    else co_await eng::nextFrame();
+    if (delay > 0.0f)
+        co_await eng::seconds(delay);
+    else
+        co_await eng::nextFrame();
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     if (ZMMainMenuScreen* s = MainMenuScreen()) s->SetRespondsToEvents(true);
 }
@@ -95,7 +98,8 @@ void ZMMenuManager::ScaleUI(float duration, float scale) {
             if (ZMMainMenuScreen* m = screen.get()) m->SetScale(scale);
         },
         [screen, scale](BRVTimer& t) {
-            if (ZMMainMenuScreen* m = screen.get()) m->SetScale(1.0f + (scale - 1.0f) * BRVEase::CubicIn(t.Progress()));
+            if (ZMMainMenuScreen* m = screen.get())
+                m->SetScale(1.0f + (scale - 1.0f) * BRVEase::CubicIn(t.Progress()));
         },
         std::nullopt, false, this);
 }

@@ -22,17 +22,17 @@ class ZMMainMenuScreen;
 class ZMMenuManager : public Singleton<ZMMenuManager> {
   public:
     ZMMenuManager() { setWantsUpdate(false); }
-    eng::Ref<BRVAnimationController> introAnimator;      // the island intro animation
-    int GameSceneId = 1;                                 // build index of the game scene
-    eng::ObjectRef flyingShapes;                         // the ring of shapes over the island
+    eng::Ref<BRVAnimationController> introAnimator; // the island intro animation
+    int GameSceneId = 1;                            // build index of the game scene
+    eng::ObjectRef flyingShapes;                    // the ring of shapes over the island
     eng::Ref<ZMMenuCamera> islandCamera;
     eng::Ref<eng::render::Camera> overlayCamera;
-    eng::Ref<eng::render::Camera> glowCamera;            // optional
-    std::string lightExplosionEffect;                    // template path of the light explosion
+    eng::Ref<eng::render::Camera> glowCamera; // optional
+    std::string lightExplosionEffect;         // template path of the light explosion
     eng::Ref<eng::ParticleSystem> heartDustParticleSystem;
-    eng::Ref<eng::Behaviour> camSpinRotator;             // turns the island camera by drag; optional
-    eng::ObjectRef volcanoEruptionTrigger;               // the menu volcano's eruption loop
-    TemplatePool<eng::ParticleSystem>::Ptr lightExplosionPool;   // capacity 1, made at start
+    eng::Ref<eng::Behaviour> camSpinRotator;                   // turns the island camera by drag; optional
+    eng::ObjectRef volcanoEruptionTrigger;                     // the menu volcano's eruption loop
+    TemplatePool<eng::ParticleSystem>::Ptr lightExplosionPool; // capacity 1, made at start
 
     // ----- static entry points (only the missing-instance warning without a menu manager) ----------
     // OnPressPlay(false) on the instance; the argument is not passed on.

@@ -10,7 +10,7 @@
 
 class ZMRestartLivesModal : public BRVModal {
   public:
-    eng::ObjectRef bodyText;   // hidden whenever the modal shows
+    eng::ObjectRef bodyText; // hidden whenever the modal shows
     // Loads the modal's scene on first use and shows the modal with its slide.
     static void Present();
     // Bound to the confirm button: both screens slide away, the advert of "{fernhub:ad.pausescreenrestart}"

@@ -7,7 +7,8 @@
 
 namespace {
 bool isCurrent(const std::string& code) {
-    return SelectLanguageButton::LanguageValue(code) == SelectLanguageButton::LanguageValue(ScreenServices::CurrentLanguage());
+    return SelectLanguageButton::LanguageValue(code) ==
+           SelectLanguageButton::LanguageValue(ScreenServices::CurrentLanguage());
 }
 } // namespace
 
@@ -51,8 +52,8 @@ SelectLanguageButton* ZMSelectLanguageModal::MakeButton(int index, const std::st
 void ZMSelectLanguageModal::SelectLanguage(int languageIndex, SelectLanguageButton* pressedButton) {
     const std::vector<std::string> codes = ScreenServices::LanguageCodes();
     if (languageIndex < 0 || languageIndex >= static_cast<int>(codes.size())) {
-        eng::log::error("ZMSelectLanguageModal: no language at index " + std::to_string(languageIndex) + " of " +
-                        std::to_string(codes.size()));
+        eng::log::error("ZMSelectLanguageModal: no language at index " + std::to_string(languageIndex) +
+                        " of " + std::to_string(codes.size()));
         return;
     }
     ScreenServices::SetLanguage(codes[static_cast<std::size_t>(languageIndex)]);

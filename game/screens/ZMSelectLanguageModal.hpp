@@ -10,8 +10,8 @@
 
 class ZMSelectLanguageModal : public BRVModal {
   public:
-    std::string languageButtonTemplate;          // template path of a language button
-    eng::Ref<eng::Transform> gridTransform;      // the buttons' parent
+    std::string languageButtonTemplate;     // template path of a language button
+    eng::Ref<eng::Transform> gridTransform; // the buttons' parent
     eng::Ref<SelectLanguageButton> selectedButton;
 
     // Loads the modal on first use and shows it with its slide.

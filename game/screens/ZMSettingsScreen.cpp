@@ -33,10 +33,15 @@ void ZMSettingsScreen::OnLanguageButtonPressed() { ZMSelectLanguageModal::Presen
 void ZMSettingsScreen::OnMoreGamesPressed() { ScreenServices::OpenMoreGames(); }
 
 bool ZMSettingsScreen::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnFacebookButtonPressed") OnFacebookButtonPressed();
-    else if (op == "OnTwitterButtonPressed") OnTwitterButtonPressed();
-    else if (op == "OnLanguageButtonPressed") OnLanguageButtonPressed();
-    else if (op == "OnMoreGamesPressed") OnMoreGamesPressed();
-    else return BRVModal::onMessage(op, arg);
+    if (op == "OnFacebookButtonPressed")
+        OnFacebookButtonPressed();
+    else if (op == "OnTwitterButtonPressed")
+        OnTwitterButtonPressed();
+    else if (op == "OnLanguageButtonPressed")
+        OnLanguageButtonPressed();
+    else if (op == "OnMoreGamesPressed")
+        OnMoreGamesPressed();
+    else
+        return BRVModal::onMessage(op, arg);
     return true;
 }

@@ -5,7 +5,10 @@
 #include "eng/log.hpp"
 #include "eng/random.hpp"
 #include "framework/TemplateManager.hpp"
+#include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/world/ZMMask.hpp"
+#include "game/world/ZMMaskCountdownEffect.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 
 void ZMMaskManager::Reset() {
@@ -17,7 +20,11 @@ void ZMMaskManager::Reset() {
 }
 
 void ZMMaskManager::OnShapeCountChanged() {
-    const int alive = aliveShapeCount ? aliveShapeCount() : 4;
+    int alive = 4;
+    if (aliveShapeCount)
+        alive = aliveShapeCount();
+    else if (QXBounceShape* ball = QXGameManager::Ball())
+        alive = ball->AliveShapeCount();
     if (alive <= 3 && !IsActive) {
         eng::log::info(fmt::format(
             "Start mask spanwing countdown if IsActive == false - IsActive: {0}, && CountdownActive:{1}",
@@ -43,6 +50,7 @@ void ZMMaskManager::StartSpawnCountdown() {
 void ZMMaskManager::OnShapeBounce() {
     if (!CountdownActive || IsActive) return;
     --Countdown;
+    UpdateCountdownEffect();
     if (Countdown <= 0) {
         CountdownActive = false;
         SpawnMask();
@@ -55,7 +63,20 @@ void ZMMaskManager::SpawnMask() {
     if (summonMask) summonMask();
 }
 
-void ZMMaskManager::OnMaskEquipped() { IsEquipped = true; }
+void ZMMaskManager::OnMaskEquipped() {
+    IsEquipped = true;
+    CompleteCountdownEffect();
+}
+
+void ZMMaskManager::UpdateCountdownEffect() {
+    if (!Exists()) return;
+    if (ZMMaskCountdownEffect* e = Instance()->maskCountdownEffect.get()) e->SetBouncesRemaining(Countdown);
+}
+
+void ZMMaskManager::CompleteCountdownEffect() {
+    if (!Exists()) return;
+    if (ZMMaskCountdownEffect* e = Instance()->maskCountdownEffect.get()) e->Stop();
+}
 
 void ZMMaskManager::OnMaskComplete() {
     CountdownActive = false;

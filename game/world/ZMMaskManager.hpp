@@ -1,6 +1,7 @@
 // When to offer a mask: a countdown of bounces from a random start once a colour is lost, longer by 10
-// for each mask used in the game. Static state, reset at every game start and restart.
-// Depends on: Singleton, TemplateManager, eng random.
+// for each mask used in the game, with four warning lights over its last bounces. Static state, reset
+// at every game start and restart. Depends on: Singleton, ZMMaskCountdownEffect, TemplateManager, the
+// game manager's ball, eng random.
 #pragma once
 
 #include <functional>
@@ -9,9 +10,14 @@
 #include "framework/Singleton.hpp"
 
 class ZMMask;
+class ZMMaskCountdownEffect;
 
 class ZMMaskManager : public Singleton<ZMMaskManager> {
   public:
+    ZMMaskManager() { setWantsUpdate(false); }
+    // The scene's warning lights.
+    eng::Ref<ZMMaskCountdownEffect> maskCountdownEffect;
+
     static inline bool IsActive = false;
     static inline bool IsEquipped = false;
     static inline bool CountdownActive = false;
@@ -22,22 +28,27 @@ class ZMMaskManager : public Singleton<ZMMaskManager> {
     static constexpr int countdownConsecutiveIncrement = 10;
     static constexpr int countdownWarningAmount = 4;
 
-    // The game core's hooks: the live colours of the ball, and the summoning of the mask carrier.
+    // The live colours of the ball (unset: QXBounceShape.AliveShapeCount of the game's ball, 4 without one).
     static inline std::function<int()> aliveShapeCount;
+    // The game manager's summoning of the mask carrier (QXGameManager.SummonMask, not offered yet).
     static inline std::function<void()> summonMask;
 
     static void Reset();
     // With at most three live colours and no mask out: starts the countdown.
     static void OnShapeCountChanged();
     static void StartSpawnCountdown();
-    // Counts one bounce down; at 0 the mask is spawned.
+    // Counts one bounce down and updates the lights; at 0 the mask is spawned.
     static void OnShapeBounce();
     static void SpawnMask();
+    // Equipped; the lights stop.
     static void OnMaskEquipped();
     static void OnMaskComplete();
     static void OnMaskDespawn();
     // A mask from Mask1Pool..Mask4Pool for index 0..3; none for any other index.
     static ZMMask* GetMaskInstanceWithIndex(int index);
+    // The lights show Countdown / stop (with a manager in the scene).
+    static void UpdateCountdownEffect();
+    static void CompleteCountdownEffect();
     // 0 while Countdown is above 4, else (4 - Countdown) / 4.
     static float CountdownWarningProgress();
     static std::string DebugString();

@@ -1,18 +1,41 @@
 #include "game/world/ZMMaskRespawnEffect.hpp"
 
+#include "framework/BRVEase.hpp"
+#include "framework/BRVMath.hpp"
 #include "framework/TemplatePool.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "render/ParticleRealtimeAnimator.hpp"
 
 void ZMMaskRespawnEffect::Awake() {
     eng::Ref<ZMMaskRespawnEffect> self(this);
-    quitListener_ = TemplatePool<>::PreGameQuitEvent().add([self] {
+    quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
         if (auto* e = self.get()) TemplatePool<>::Destroy(&e->gameObject(), 0.0f);
     });
 }
 
-void ZMMaskRespawnEffect::OnDestroy() { TemplatePool<>::PreGameQuitEvent().remove(quitListener_); }
+void ZMMaskRespawnEffect::OnDestroy() {
+    QXGameManager::OnPreGameQuit.remove(quitListener_);
+    if (scaleTimer) scaleTimer->Invalidate();
+}
+
+void ZMMaskRespawnEffect::ScaleToFrom(float from, float to, float duration) {
+    BRVTimer::Reuse(
+        scaleTimer, duration, [this, to](BRVTimer&) { transform().localScale = glm::vec3(to); },
+        [this, from, to](BRVTimer& t) { transform().localScale = glm::vec3(BRVMath::Lerp(from, to, BRVEase::QuadInOut(t.Progress()))); },
+        std::nullopt, false, this);
+}
 
 bool ZMMaskRespawnEffect::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn" || op == "OnDespawn") {
+    if (op == "OnSpawn") {
+        for (auto& r : particleSystems)
+            if (ParticleRealtimeAnimator* a = r.get()) a->Play();
+        transform().localScale = glm::vec3(openScale);
+        return true;
+    }
+    if (op == "OnDespawn") {
+        if (scaleTimer) scaleTimer->Invalidate();
+        for (auto& r : particleSystems)
+            if (ParticleRealtimeAnimator* a = r.get()) a->Kill();
         transform().localScale = glm::vec3(openScale);
         return true;
     }

@@ -1,19 +1,34 @@
-// The revive effect of a mask (pooled: TemplateManager.maskRespawnEffectPool); gives itself back on
-// the pre-game-quit event. Depends on: eng core, TemplatePool.
+// The revive effect of a mask (pooled: TemplateManager.maskRespawnEffectPool): realtime particles that
+// play while it is out, a closing scale, and back to its pool when a game is left.
+// Depends on: ParticleRealtimeAnimator, BRVTimer, BRVEase, TemplatePool, QXGameManager's events.
 #pragma once
 
+#include <vector>
+
 #include "eng/core.hpp"
+#include "eng/events.hpp"
+#include "framework/BRVTimer.hpp"
+
+class ParticleRealtimeAnimator;
 
 class ZMMaskRespawnEffect : public eng::Behaviour {
   public:
+    ZMMaskRespawnEffect() { setWantsUpdate(false); }
     float openScale = 1.0f;
     float closeScale = 0.22f;
+    std::vector<eng::Ref<ParticleRealtimeAnimator>> particleSystems;
+    BRVTimerPtr scaleTimer;
+
+    // Uniform scale from `from` to `to` over `duration` seconds, QuadInOut.
+    void ScaleToFrom(float from, float to, float duration);
+    // openScale to closeScale over 2 s.
+    void Close() { ScaleToFrom(openScale, closeScale, 2.0f); }
 
     void Awake() override;
     void OnDestroy() override;
-    // "OnSpawn" / "OnDespawn": the scale goes back to openScale.
+    // "OnSpawn": particles play, scale openScale. "OnDespawn": particles stopped and cleared, scale openScale.
     bool onMessage(std::string_view op, const std::any& arg) override;
 
   private:
-    unsigned long long quitListener_ = 0;
+    eng::ListenerId quitListener_ = 0;
 };

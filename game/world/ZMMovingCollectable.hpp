@@ -1,23 +1,90 @@
-// The flying mask carrier (pooled: TemplateManager.maskPool). This file holds its static state and
-// pool messages as the game core uses them. Depends on: eng core, TemplatePool.
+// The flying mask carrier (pooled: TemplateManager.maskPool): holds the next mask design and, each time
+// the shape starts to fall, springs to another preset place; after seven moves (or at game over) it
+// flies off. When the shape (not the fireball) touches it, the mask is collected and used. At most one
+// carrier is out. Depends on: ZMMask, ZMMaskManager, BRVNumberElastic, RoutineUtil, TemplatePool,
+// BRVGameEventManager, the game manager's events, ball and speed, eng physics/routine.
 #pragma once
 
-#include "eng/core.hpp"
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
-class ZMMovingCollectable : public eng::Behaviour {
+#include <glm/glm.hpp>
+
+#include "eng/events.hpp"
+#include "eng/physics.hpp"
+#include "eng/routine.hpp"
+#include "framework/BRVNumberElastic.hpp"
+
+class ZMMask;
+
+class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener2D {
   public:
+    ZMMovingCollectable() { setWantsUpdate(false); }
     static inline bool MaskExists = false;
     static inline int MaskCount = 0;
     static inline int MaterialIndex = 0;
     static inline eng::Ref<ZMMovingCollectable> maskInstance;
+
+    eng::Ref<eng::Transform> maskParent;
+    std::vector<std::string> maskTemplates;   // only the count is used: the number of designs
+    eng::Ref<ZMMask> currentMask;
+    std::vector<glm::vec2> moveLocations;
+    glm::vec2 offscreenPosition{0.0f};
+    float zDepth = 0.0f;
+    float moveSpeed = 10.0f;
+    float minMoveDistance = 5.0f;
+    int moveMax = 8;
+    glm::vec2 currentPosition{0.0f}, targetPosition{0.0f}, moveStartPosition{0.0f}, deltaPosition{0.0f};
+    float moveDuration = 0.0f, moveTimer = 0.0f;
+    int moveCounter = 0;
+    bool canBeCollected = true;
+    bool canMove = true;
+    bool destroyOnTargetReached = false;
+    std::optional<BRVNumberElastic> spring;
 
     // MaskExists false, MaskCount 0, MaterialIndex 0.
     static void ResetMask();
     // Returns the carrier that is out, if any, to its pool at once.
     static void ReturnToPool();
     static void RemoveAll() { ReturnToPool(); }
+    // The carrier that is out puts its mask back under its maskParent.
+    static void ReattachMask();
 
-    // "OnSpawn": the carrier is out. "OnDespawn": it is not; the instance is cleared when it is this.
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    // The carrier's next move, or its leaving on the eighth.
+    void HandleOnShapeFall();
+    // Flies to the off-screen point and, there, goes back to its pool.
+    void Leave();
+    // A springy move to the target (an error line when the carrier is not active).
+    void MoveToTarget(const glm::vec2& target);
+    // A random preset place at least minMoveDistance away (after 999 draws, the last one).
+    glm::vec2 RandomMoveLocation(bool requireDistance) const;
+    // Stops the move and puts the carrier off screen.
+    void Reset(bool);
+
+    eng::Transform* facade() const;
+    bool NotAtTargetPosition() const;
+    float MoveProgress() const { return moveDuration > 0.0f ? moveTimer / moveDuration : 1.0f; }
+    float InverseMoveProgress() const { return 1.0f - MoveProgress(); }
+    float MoveAngleProgress() const { return 1.0f - MoveProgress(); }
+    float ScaledMoveSpeed() const;
+
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+    bool onMessage(std::string_view op, const std::any& arg) override;
+
+    // The game manager's count of spawned masks (QXGameManager.OnMaskSpawn), not offered yet.
+    static inline std::function<void()> OnMaskSpawnHook;
+
+  private:
+    void OnSpawn();
+    void OnDespawn();
+    void OnTargetReached();
+    void SetPosition(const glm::vec2& p);
+    eng::Routine MoveCycle();
+    bool zDepthTaken_ = false;
+    eng::ListenerId fallListener_ = 0, gameOverListener_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "game/core/ZMComponentControllers.hpp"
 #include "render/OmniEmitterManager.hpp"
 #include "render/ParticleEmissionController.hpp"
+#include "render/FlatGridMesh.hpp"
 #include "render/ZMParticleController.hpp"
 #include "support/harness.hpp"
 
@@ -173,4 +174,60 @@ TEST(ZMParticleAccelerator, FastDuringGodMode) {
     h.frame();
     QXGameManager::OnGodModeEnabled.raise();   // unsubscribed: nothing dangles
 }
+} // namespace
+
+namespace {
+
+class QXLiquidMeshTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        go = eng::GameObject::Create("LavaMesh");
+        go->AddComponent<eng::render::MeshFilter>()->setSharedMesh(meshgen::makeFlatGrid({.cellsAcross = 11, .cellsDown = 11}));
+        go->AddComponent<eng::render::MeshRenderer>();
+        liquid = go->AddComponent<QXLiquid>();
+    }
+    testing_support::Harness h;
+    eng::GameObject* go = nullptr;
+    QXLiquid* liquid = nullptr;
+};
+
+TEST_F(QXLiquidMeshTest, TheMeshShowsTheStateBeforeTheStep) {
+    ASSERT_TRUE(liquid->vertMap);
+    std::fill(liquid->buffer1.begin(), liquid->buffer1.end(), 0.0f);
+    std::fill(liquid->buffer2.begin(), liquid->buffer2.end(), 0.0f);
+    liquid->SetBuffer(5, 5, 1.0f, false);   // cell 60 drives anchor 60: grid point (0, 5)
+    liquid->Process();
+    auto shown = go->GetComponent<eng::render::MeshFilter>()->sharedMesh();
+    ASSERT_TRUE(shown);
+    int raised = 0;
+    for (const glm::vec3& v : shown->vertices())
+        if (v.y == 1.0f) {
+            ++raised;
+            EXPECT_FLOAT_EQ(v.x, -0.5f);
+            EXPECT_NEAR(v.z, 5.0f / 11.0f - 0.5f, 1e-5f);
+        }
+    EXPECT_GT(raised, 0);
+}
+
+TEST_F(QXLiquidMeshTest, TheTwoMeshesTakeTurns) {
+    auto* mf = go->GetComponent<eng::render::MeshFilter>();
+    liquid->Process();
+    auto first = mf->sharedMesh();
+    liquid->Process();
+    auto second = mf->sharedMesh();
+    liquid->Process();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(mf->sharedMesh(), first);
+    EXPECT_TRUE(first == liquid->mesh || first == liquid->mesh2);
+}
+
+TEST(QXLiquidNoMesh, WithoutAMeshItStillSimulates) {
+    testing_support::Harness h;
+    auto* l = eng::GameObject::Create("Bare")->AddComponent<QXLiquid>();
+    EXPECT_TRUE(h.logged("QXLiquid - no grid mesh to move"));
+    l->SetBuffer(5, 5, 1.0f, false);
+    l->Process();
+    EXPECT_FALSE(l->vertMap);
+}
+
 } // namespace

@@ -28,7 +28,8 @@ Intro makeIntro() {
     auto* go = eng::GameObject::Create("GameIntro");
     i.shapes = go->AddComponent<ZMShapeController>();
     for (int t = 0; t < 4; ++t) {
-        auto* tag = eng::GameObject::Create("shape" + std::to_string(t), &go->transform())->AddComponent<ZMShapeTag>();
+        auto* tag = eng::GameObject::Create("shape" + std::to_string(t), &go->transform())
+                        ->AddComponent<ZMShapeTag>();
         tag->type = static_cast<QXMatchType>(t);
         i.shapes->shapes.emplace_back(tag);
     }

@@ -9,7 +9,7 @@
 namespace {
 ZMGameOverTransitionCamera* makeCamera() {
     auto* go = eng::GameObject::Create("GameOverCamera");
-    go->transform().localPosition = glm::vec3(1, 2, 3);   // the scene's place is not read
+    go->transform().localPosition = glm::vec3(1, 2, 3); // the scene's place is not read
     return go->AddComponent<ZMGameOverTransitionCamera>();
 }
 } // namespace

@@ -45,8 +45,8 @@ TEST(ZMMainMenuScreen, ShownOnlyInTheMenuStateAndAtScaleOneOnReturn) {
     };
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
     EXPECT_TRUE(m.screen->IsVisible());
-    EXPECT_EQ(turbo, 2);   // once by the show, once by the Menu state
-    m.screen->SetScale(3.0f);   // as the heart flight leaves it
+    EXPECT_EQ(turbo, 2);      // once by the show, once by the Menu state
+    m.screen->SetScale(3.0f); // as the heart flight leaves it
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     EXPECT_FALSE(m.screen->IsVisible());
     ZMGameStateManager::SetGameState(ZMGameState::EndScreen);

@@ -36,9 +36,9 @@ TEST(ZMMenuCamera, TheDelayedZoomWaitsInGameTime) {
     h.frame();
     eng::time::setTimeScale(0.5f);
     c->Zoom(1.0f);
-    h.seconds(1.9f);   // 0.95 s of game time
+    h.seconds(1.9f); // 0.95 s of game time
     EXPECT_EQ(c->transform().localPosition, glm::vec3(0.0f));
-    h.seconds(1.3f);   // the zoom runs its 1 s of (real) timer time
+    h.seconds(1.3f); // the zoom runs its 1 s of (real) timer time
     EXPECT_EQ(c->transform().localPosition, glm::vec3(0, 0, 1));
 }
 

@@ -138,7 +138,7 @@ TEST(ZMMenuManager, LoadGameWithTheIntroZoomsFliesAndWaitsThreeSeconds) {
     int flights = 0, stops = 0;
     ScreenServices::flyUp = [&](eng::GameObject& go) { flights += &go == shapes; };
     ScreenServices::stopErupting = [&](eng::GameObject& go) { stops += &go == volcano; };
-    s.h.frame();   // the camera starts
+    s.h.frame(); // the camera starts
     QXGameManager::SetFirstPlay(false);
     s.manager->LoadGame(false);
     EXPECT_TRUE(QXGameManager::isFirstPlay);

@@ -1,0 +1,53 @@
+// Leaves the play field for the coin rush: a display copy of the current shape shoots straight up with
+// charge and fire effects and a shockwave, the camera lifts, and (with a game manager, out of debug
+// mode) the coin-rush scene is loaded on top of the game scene; when it is in, the state becomes
+// CoinRush and the platform, the ball and the play screens are hidden. Sits on the game manager's
+// object. Depends on: QXShape, ZMShockwave, ZMGameCoinRushTransitionCamera, BRVTimer, BRVUI,
+// ZMGameUIScreen, ZMSoundManager, ZMGameStateManager, eng scene/particles.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "eng/animation.hpp"
+#include "eng/particles.hpp"
+#include "eng/routine.hpp"
+#include "framework/BRVTimer.hpp"
+
+class QXShape;
+class ZMShockwave;
+class ZMGameCoinRushTransitionCamera;
+
+class ZMCoinRushTransitionManager : public eng::Behaviour {
+  public:
+    ZMCoinRushTransitionManager() { setWantsUpdate(false); }
+    eng::AnimationCurve shapeLaunchCurve;
+    float shapeLaunchDuration = 1.0f;
+    eng::Ref<ZMShockwave> shockwave;
+    eng::Ref<eng::ParticleSystem> jumpChargeEffect, jumpFireEffect;
+    eng::Ref<ZMGameCoinRushTransitionCamera> transitionCamera;
+    bool debug = false;
+    BRVTimerPtr launchTimer;
+    eng::ObjectRef launchedShape;
+
+    static inline const std::string kCoinRushScene = "CoinRush";
+
+    // The transition for the ball's current shape.
+    void TriggerTransitionToCoinRush(QXShape* shapeToLaunch);
+    // Loads "CoinRush" additively (at least 1.2 s of real time); then CoinRush and GameToRush.
+    void LoadCoinRush();
+    // Platform and ball off, play screens hidden without transition, the rush sound.
+    void GameToRush();
+    void DisplayBonusText() {}
+
+    void OnDestroy() override;
+
+    // The framework's asynchronous scene loader (scene, minimum real seconds, completion, additive);
+    // unset, the manager loads the scene itself the same way.
+    static inline std::function<void(const std::string&, float, std::function<void()>, bool)> LoadSceneHook;
+    // Hides the tutorial's hint overlay screen without transition (set once that screen exists).
+    static inline std::function<void()> HideOverlayScreenHook;
+
+  private:
+    eng::Routine LoadAdditive(std::string scene, float minimumDelay, std::function<void()> onComplete);
+};

@@ -1,0 +1,69 @@
+#include "game/world/ZMSea.hpp"
+
+#include <cmath>
+
+#include "eng/time.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+#include "game/world/ZMTurboManager.hpp"
+
+namespace {
+std::shared_ptr<eng::render::Material> ownMaterial(eng::Component& c) {
+    auto* r = c.GetComponent<eng::render::Renderer>();
+    return r ? r->material() : nullptr;
+}
+} // namespace
+
+void ZMSea::Awake() {
+    waveTimeProperty = eng::render::propertyToID("_WaveTime");
+    waveSpeedProperty = eng::render::propertyToID("_WaveSpeed");
+    waveHeightProperty = eng::render::propertyToID("_WaveHeight");
+    seaMaterial = ownMaterial(*this);
+    eng::Ref<ZMSea> self(this);
+    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+        if (auto* sea = self.get(); sea && s == ZMGameState::Menu) sea->WriteWaveTime();
+    });
+    turboOnListener_ = ZMTurboManager::OnTurboModeActivated.add([self] {
+        if (auto* sea = self.get()) sea->SetWaves(true);
+    });
+    turboOffListener_ = ZMTurboManager::OnTurboModeDeactivated.add([self] {
+        if (auto* sea = self.get()) sea->SetWaves(false);
+    });
+    SetWaves(false);
+}
+
+void ZMSea::OnDestroy() {
+    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
+    ZMTurboManager::OnTurboModeActivated.remove(turboOnListener_);
+    ZMTurboManager::OnTurboModeDeactivated.remove(turboOffListener_);
+}
+
+void ZMSea::SetWaves(bool turbo) {
+    if (!seaMaterial) return;
+    seaMaterial->SetFloat(waveSpeedProperty, turbo ? kTurboSpeed : kCalmSpeed);
+    seaMaterial->SetFloat(waveHeightProperty, turbo ? kTurboHeight : kCalmHeight);
+}
+
+void ZMSea::WriteWaveTime() {
+    if (seaMaterial) seaMaterial->SetFloat(waveTimeProperty, seaTime * 0.05f);
+}
+
+void ZMSea::Update() {
+    if (!ZMGameStateManager::IsMenu()) return;
+    seaTime += eng::time::deltaTime();
+    WriteWaveTime();
+}
+
+void ZMSeaUVOffset::Awake() {
+    material = ownMaterial(*this);
+    eng::Ref<ZMSeaUVOffset> self(this);
+    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+        if (auto* l = self.get(); l && s == ZMGameState::Menu) l->UpdateOffset();
+    });
+}
+
+void ZMSeaUVOffset::OnDestroy() { ZMGameStateManager::OnGameStateChange.remove(stateListener_); }
+
+void ZMSeaUVOffset::UpdateOffset() {
+    if (!material || interval <= 0.0f) return;
+    material->setMainTextureOffset(offset * (std::fmod(ZMSea::seaTime, interval) / interval));
+}

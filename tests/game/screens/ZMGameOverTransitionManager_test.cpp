@@ -1,0 +1,182 @@
+// The turn of the game scene into the end screen and back: the screens, the platform and the ball, the
+// volcano, the dead shape, the fireworks, and the return that completes when the volcano is up.
+#include <gtest/gtest.h>
+
+#include "framework/ZMStats.hpp"
+#include "game/screens/ZMGameOverTransitionManager.hpp"
+#include "tests/game/core/GameWorld.hpp"
+#include "tests/game/screens/endscreen_helpers.hpp"
+
+using namespace endtest;
+
+namespace {
+bool anyRendererOn(const eng::GameObject& go) {
+    for (auto* r : go.GetComponentsInChildren<eng::render::Renderer>(true))
+        if (r->enabled()) return true;
+    return false;
+}
+
+// A firework emitter point stand-in: its enabled flag is what the transition switches.
+class FireworkPoint : public eng::Behaviour {};
+
+struct Scenery {
+    eng::GameObject* volcano = eng::GameObject::Create("Volcano");
+    eng::GameObject* eruption = eng::GameObject::Create("Eruption");
+    std::vector<float> sinks, rises;
+    ScreenServices::Callback pendingRise;
+    std::vector<eng::Transform*> launched;
+    Scenery() {
+        ScreenServices::volcanoDisable = [this](eng::GameObject& v, float d, const eng::AnimationCurve&) {
+            if (&v == volcano) sinks.push_back(d);
+        };
+        ScreenServices::volcanoReturn = [this](eng::GameObject& v, float d, const eng::AnimationCurve&,
+                                               ScreenServices::Callback done) {
+            if (&v == volcano) rises.push_back(d);
+            pendingRise = std::move(done);
+        };
+        ScreenServices::launchDeadShape = [this](eng::GameObject& e, eng::Transform& t) {
+            if (&e == eruption) launched.push_back(&t);
+        };
+    }
+};
+
+struct Transition {
+    GameWorld w;
+    Hud hud = makeHud();
+    EndScreen end = makeEndScreen();
+    Scenery scenery;
+    HookLog hooks;
+    ZMGameOverTransitionManager* manager = nullptr;
+    eng::ParticleSystem* eruptionEffect = nullptr;
+    std::vector<FireworkPoint*> fireworks;
+    Transition() {
+        manager = w.gm->gameObject().AddComponent<ZMGameOverTransitionManager>();
+        manager->volcano = scenery.volcano->ref();
+        manager->eruption = scenery.eruption->ref();
+        eruptionEffect = eng::GameObject::Create("EruptionEffect")->AddComponent<eng::ParticleSystem>();
+        eruptionEffect->Stop();
+        manager->eruptionEffect = eng::Ref<eng::ParticleSystem>(eruptionEffect);
+        for (int i = 0; i < 2; ++i) {
+            auto* f = eng::GameObject::Create("Firework")->AddComponent<FireworkPoint>();
+            f->setEnabled(false);
+            fireworks.push_back(f);
+            manager->fireworkEmitterPoints.emplace_back(f);
+        }
+        hud.screen->Show(true);
+        w.frame();
+    }
+    bool fireworksOn() const { return fireworks[0]->enabled() && fireworks[1]->enabled(); }
+    bool fireworksOff() const { return !fireworks[0]->enabled() && !fireworks[1]->enabled(); }
+};
+} // namespace
+
+TEST(ZMGameOverTransitionManager, IntoTheEndScreen) {
+    Transition t;
+    ZMStats::BeatHighscore(false);
+    QXShape* shape = t.w.ball->CurrentShape();
+    ASSERT_NE(shape, nullptr);
+    t.manager->TriggerTransitionToGameOver();
+    EXPECT_TRUE(t.end.overlay->IsVisible());
+    EXPECT_FALSE(t.hud.pauseButton->activeSelf());
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(t.w.piece(i)->renderer(), nullptr);
+        EXPECT_FALSE(t.w.piece(i)->renderer()->enabled()) << "piece " << i;
+    }
+    EXPECT_FALSE(anyRendererOn(shape->gameObject()));
+    EXPECT_EQ(t.scenery.sinks, std::vector<float>{0.5f});
+    EXPECT_TRUE(t.eruptionEffect->isPlaying());
+    ASSERT_EQ(t.scenery.launched.size(), 1u);
+    QXShape* dead = t.scenery.launched[0]->gameObject().GetComponent<QXShape>();
+    ASSERT_NE(dead, nullptr);
+    EXPECT_EQ(dead->emotion, QXMonsterEmotion::Dead);
+    EXPECT_TRUE(anyRendererOn(dead->gameObject()));
+    const glm::vec3 at = t.scenery.launched[0]->position();
+    EXPECT_FLOAT_EQ(at.x, t.w.ctl->ballPosition.x);
+    EXPECT_FLOAT_EQ(at.y, t.w.ctl->minY);
+    EXPECT_FLOAT_EQ(at.z, t.w.ctl->ballPosition.z);
+    t.w.h.seconds(0.6f);
+    EXPECT_EQ(t.hud.bigScore->transform().localPosition, t.hud.gameOverPlace->transform().localPosition);
+    EXPECT_FLOAT_EQ(
+        t.end.titleSlide->gameObject().GetComponent<eng::ui::RectTransform>()->anchoredPosition().y, 600.0f);
+    t.w.h.seconds(2.5f);
+    EXPECT_TRUE(t.fireworksOff()) << "no fireworks without a new high score";
+}
+
+TEST(ZMGameOverTransitionManager, ANewHighScoreStartsTheFireworksTwoSecondsLaterUntilPlayAgain) {
+    Transition t;
+    ZMStats::BeatHighscore(true);
+    t.manager->TriggerTransitionToGameOver();
+    t.w.h.seconds(1.9f);
+    EXPECT_TRUE(t.fireworksOff());
+    t.w.h.seconds(0.2f);
+    EXPECT_TRUE(t.fireworksOn());
+    t.manager->ReturnToGame(nullptr);
+    EXPECT_TRUE(t.fireworksOff());
+}
+
+TEST(ZMGameOverTransitionManager, PlayAgainBeforeTheFireworksKeepsThemOff) {
+    Transition t;
+    ZMStats::BeatHighscore(true);
+    t.manager->TriggerTransitionToGameOver();
+    t.w.h.seconds(1.0f);
+    t.manager->ReturnToGame(nullptr);
+    t.w.h.seconds(2.0f);
+    EXPECT_TRUE(t.fireworksOff());
+}
+
+TEST(ZMGameOverTransitionManager, TheFireballLaunchesNoDeadShapeButTheRestRuns) {
+    Transition t;
+    t.w.ball->SetShape(QXMatchType::Fire);
+    t.manager->TriggerTransitionToGameOver();
+    EXPECT_TRUE(t.scenery.launched.empty());
+    EXPECT_EQ(t.scenery.sinks.size(), 1u);
+    EXPECT_TRUE(t.end.overlay->IsVisible());
+    EXPECT_TRUE(t.w.h.logged("Fireball cannot create facade!"));
+}
+
+TEST(ZMGameOverTransitionManager, TheReturnCompletesOnlyWhenTheVolcanoIsBack) {
+    Transition t;
+    t.manager->TriggerTransitionToGameOver();
+    t.w.h.seconds(3.0f);
+    int completed = 0;
+    t.manager->ReturnToGame([&] { ++completed; });
+    EXPECT_TRUE(t.w.h.logged("gameScoreUI - ResetToGame"));
+    EXPECT_EQ(t.hud.bigScore->transform().localPosition, glm::vec3(0.0f, 500.0f, 0.0f));
+    EXPECT_FALSE(t.hud.screen->IsVisible());
+    EXPECT_EQ(t.scenery.rises, std::vector<float>{1.2f});
+    EXPECT_EQ(t.hooks.count("hideHat"), 1);
+    EXPECT_EQ(t.hooks.count("hidePolaroid"), 1);
+    t.w.h.seconds(2.0f);
+    EXPECT_EQ(completed, 0);
+    ASSERT_TRUE(t.scenery.pendingRise);
+    t.scenery.pendingRise();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST(ZMGameOverTransitionManager, WithoutAVolcanoTheReturnStillCompletes) {
+    Transition t;
+    t.manager->volcano = {};
+    int completed = 0;
+    t.manager->ReturnToGame([&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(t.w.h.logged("the game volcano cannot rise"));
+}
+
+TEST(ZMGameOverTransitionManager, WithoutTheScreensBothWaysStillRun) {
+    GameWorld w;
+    Scenery scenery;
+    auto* m = w.gm->gameObject().AddComponent<ZMGameOverTransitionManager>();
+    m->volcano = scenery.volcano->ref();
+    m->eruption = scenery.eruption->ref();
+    m->TriggerTransitionToGameOver();
+    EXPECT_TRUE(w.h.logged("ZMGameOverTransitionManager: no heads-up display is loaded"));
+    EXPECT_TRUE(w.h.logged(
+        "ZMGameOverTransitionManager: no end-screen overlay with its animation controller is loaded"));
+    EXPECT_EQ(scenery.sinks.size(), 1u);
+    EXPECT_EQ(scenery.launched.size(), 1u);
+    int completed = 0;
+    m->ReturnToGame([&] { ++completed; });
+    ASSERT_TRUE(scenery.pendingRise);
+    scenery.pendingRise();
+    EXPECT_EQ(completed, 1);
+}

@@ -1,0 +1,104 @@
+// The settings modal: shown without its slide at the top of its list, the main menu hidden while it is
+// up, its links and the language modal.
+#include <gtest/gtest.h>
+
+#include "framework/ZMStats.hpp"
+#include "framework/ui/loader_helpers.hpp"
+#include "game/screens/ZMSelectLanguageModal.hpp"
+#include "game/screens/ZMSettingsScreen.hpp"
+#include "support/harness.hpp"
+#include "tests/game/screens/menu_helpers.hpp"
+
+using namespace screentest;
+
+namespace {
+// The settings scene: the modal with a list taller than its view.
+void registerSettingsScene() {
+    eng::scene::registerScene("SettingsMenu", [](eng::Scene&) {
+        Parts p;
+        ScreenDef d;
+        d.tagged = true;
+        d.button = false;
+        auto* m = makeScreen<ZMSettingsScreen>("Settings", d, &p);
+        (void)m;
+        auto* viewGo = eng::GameObject::Create("Scroll View", &p.container->transform());
+        eng::ui::RectTransform::of(*viewGo)->setSizeDelta({800, 600});
+        auto* scroll = viewGo->AddComponent<eng::ui::ScrollRect>();
+        auto* contentGo = eng::GameObject::Create("Content", &viewGo->transform());
+        auto* content = eng::ui::RectTransform::of(*contentGo);
+        content->setSizeDelta({800, 2000});
+        contentGo->AddComponent<eng::ui::Image>();
+        scroll->content = eng::Ref<eng::ui::RectTransform>(content);
+    });
+}
+
+eng::ui::ScrollRect* listOf(ZMSettingsScreen* s) { return s->GetComponentInChildren<eng::ui::ScrollRect>(); }
+} // namespace
+
+TEST(ZMSettingsScreen, OpensWithoutItsSlideAtTheTopOfItsListEveryTime) {
+    testing_support::Harness h;
+    makeLoader({});
+    registerSettingsScene();
+    h.frame();
+    ZMSettingsScreen::Present();
+    h.frames(5);
+    auto* s = BRVUI::GetScreen<ZMSettingsScreen>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->IsVisible());
+    ASSERT_NE(listOf(s), nullptr);
+    EXPECT_NEAR(listOf(s)->normalizedPosition().y, 1.0f, 1e-4f);
+    listOf(s)->setNormalizedPosition({0.0f, 0.0f});
+    s->Hide(true);
+    ZMSettingsScreen::Present();
+    h.frames(2);
+    EXPECT_TRUE(s->IsVisible());
+    EXPECT_NEAR(listOf(s)->normalizedPosition().y, 1.0f, 1e-4f);
+}
+
+TEST(ZMSettingsScreen, TheMainMenuHidesWhileItIsUp) {
+    testing_support::Harness h;
+    menutest::Menu menu = menutest::makeMenuScreen();
+    menu.screen->Show(true);
+    auto* s = makeScreen<ZMSettingsScreen>("Settings");
+    BRVUI::AddScreen(s);
+    ZMStats::MusicToggleScreen = "pause";
+    s->Show(true);
+    EXPECT_FALSE(menu.screen->IsVisible());
+    EXPECT_EQ(ZMStats::MusicToggleScreen, "settings");
+    s->OnCloseClicked();
+    EXPECT_TRUE(menu.screen->IsVisible());
+}
+
+TEST(ZMSettingsScreen, ItsButtonsReachTheLinksAndTheLanguageModal) {
+    testing_support::Harness h;
+    makeLoader({});
+    registerScreenScene<ZMSelectLanguageModal>("SelectLanguageModal", {.transition = true});
+    h.frame();
+    auto* s = makeScreen<ZMSettingsScreen>("Settings");
+    std::vector<std::string> opened;
+    ScreenServices::openFacebookProfile = [&] { opened.push_back("facebook"); };
+    ScreenServices::openTwitterProfile = [&] { opened.push_back("twitter"); };
+    ScreenServices::openMoreGames = [&] { opened.push_back("more games"); };
+    s->gameObject().SendMessage("OnFacebookButtonPressed");
+    s->gameObject().SendMessage("OnTwitterButtonPressed");
+    s->gameObject().SendMessage("OnMoreGamesPressed");
+    EXPECT_EQ(opened, (std::vector<std::string>{"facebook", "twitter", "more games"}));
+    s->OnLanguageButtonPressed();
+    h.frames(5);
+    auto* language = BRVUI::GetScreen<ZMSelectLanguageModal>();
+    ASSERT_NE(language, nullptr);
+    EXPECT_TRUE(language->IsVisible());
+    EXPECT_TRUE(language->Transition()->animationEnabled); // with its slide
+}
+
+TEST(ZMSettingsScreen, TheMenuManagerOpensIt) {
+    testing_support::Harness h;
+    makeLoader({});
+    registerSettingsScene();
+    menutest::makeMenuManager();
+    h.frame();
+    ZMMenuManager::OnSettings();
+    h.frames(5);
+    ASSERT_NE(BRVUI::GetScreen<ZMSettingsScreen>(), nullptr);
+    EXPECT_TRUE(BRVUI::GetScreen<ZMSettingsScreen>()->IsVisible());
+}

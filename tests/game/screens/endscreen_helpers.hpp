@@ -1,0 +1,158 @@
+// Builders for the end-screen tests: the heads-up display with its big score, and the end-screen overlay
+// with its sequencer, slides, golden score, score fades, hat panel and polaroid; recorders for the
+// scenery hooks.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/ui/BRVUI.hpp"
+#include "framework/ui/BRVUIBasicAnimation.hpp"
+#include "framework/ui/UIColorAnimation.hpp"
+#include "framework/ui/screen_helpers.hpp"
+#include "game/screens/ScreenServices.hpp"
+#include "game/screens/ZMEndScreenAnimationController.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/screens/ZMGameOverScoreText.hpp"
+#include "game/screens/ZMGameScoreUI.hpp"
+#include "game/screens/ZMGameUIScreen.hpp"
+
+namespace endtest {
+
+struct Hud {
+    ZMGameUIScreen* screen = nullptr;
+    ZMGameScoreUI* bigScore = nullptr;
+    eng::ui::Text* bigText = nullptr;
+    eng::GameObject* pauseButton = nullptr;
+    eng::GameObject* gameOverPlace = nullptr;
+};
+
+// The heads-up display, registered, its big score at (0, 500) with its game-over place at (0, 800).
+inline Hud makeHud() {
+    Hud h;
+    screentest::Parts p;
+    h.screen = screentest::makeScreen<ZMGameUIScreen>("HUD", {.button = false}, &p);
+    auto* place = eng::GameObject::Create("GameOverPlace", &p.container->transform());
+    eng::ui::RectTransform::of(*place);
+    place->transform().localPosition = glm::vec3(0.0f, 800.0f, 0.0f);
+    h.gameOverPlace = place;
+    auto* big = eng::GameObject::Create("BigScore", &p.container->transform());
+    big->SetActive(false);
+    eng::ui::RectTransform::of(*big)->setSizeDelta({600, 300});
+    big->transform().localPosition = glm::vec3(0.0f, 500.0f, 0.0f);
+    h.bigText = big->AddComponent<eng::ui::Text>();
+    h.bigScore = big->AddComponent<ZMGameScoreUI>();
+    h.bigScore->transitionPosition = eng::Ref<eng::ui::RectTransform>(eng::ui::RectTransform::of(*place));
+    big->SetActive(true);
+    h.pauseButton = eng::GameObject::Create("Pause", &p.container->transform());
+    h.screen->pauseButton = eng::Ref<eng::ui::Button>(h.pauseButton->AddComponent<eng::ui::Button>());
+    h.screen->scoreUI = eng::Ref<ZMGameScoreUI>(h.bigScore);
+    h.screen->scoreLabelFont = {100, false};
+    h.screen->scoreLabel1000Font = {80, true};
+    h.screen->OnLoad();
+    BRVUI::AddScreen(h.screen);
+    return h;
+}
+
+struct EndScreen {
+    ZMEndScreenOverlay* overlay = nullptr;
+    ZMEndScreenAnimationController* controller = nullptr;
+    ZMGameOverScoreText* gold = nullptr;
+    eng::ui::Text *goldText = nullptr, *goldShadow = nullptr, *title = nullptr;
+    BRVUIBasicAnimation *titleSlide = nullptr, *menuSlide = nullptr, *playSlide = nullptr;
+    BRVUIBasicAnimation *headerSlide = nullptr, *containerSlide = nullptr;
+    UIColorAnimation *header = nullptr, *container = nullptr;
+    eng::GameObject *hatPanel = nullptr, *polaroid = nullptr, *topScore = nullptr;
+    screentest::Parts parts;
+};
+
+namespace detail {
+inline BRVUIBasicAnimation* slide(eng::Transform& parent, const std::string& name, glm::vec2 at) {
+    auto* go = eng::GameObject::Create(name, &parent);
+    auto* rt = eng::ui::RectTransform::of(*go);
+    rt->setSizeDelta({400, 100});
+    rt->setAnchoredPosition(at);
+    auto* a = go->AddComponent<BRVUIBasicAnimation>();
+    a->offsetModifier = glm::vec2(0.0f, -2.0f);
+    return a;
+}
+inline UIColorAnimation* fade(eng::Transform& parent, const std::string& name) {
+    auto* go = eng::GameObject::Create(name, &parent);
+    eng::ui::RectTransform::of(*go)->setSizeDelta({400, 100});
+    go->AddComponent<eng::ui::Image>();
+    return go->AddComponent<UIColorAnimation>();
+}
+} // namespace detail
+
+// The end-screen overlay (shown when made unless hideOnAwake), registered and loaded.
+inline EndScreen makeEndScreen(bool hideOnAwake = true) {
+    EndScreen e;
+    e.overlay = screentest::makeScreen<ZMEndScreenOverlay>(
+        "EndScreen", {.hideOnAwake = hideOnAwake, .button = false}, &e.parts);
+    eng::GameObject& go = e.overlay->gameObject();
+    eng::Transform& panel = e.parts.container->transform();
+    go.SetActive(false);
+    e.titleSlide = detail::slide(panel, "Title", {0, 600});
+    e.title = e.titleSlide->gameObject().AddComponent<eng::ui::Text>();
+    e.menuSlide = detail::slide(panel, "Menu", {-200, -600});
+    e.playSlide = detail::slide(panel, "Play", {200, -600});
+    e.headerSlide = detail::slide(panel, "ScoreHeaderSlide", {0, 300});
+    e.containerSlide = detail::slide(panel, "ScoreContainerSlide", {0, 100});
+    e.header = detail::fade(panel, "ScoreHeader");
+    e.container = detail::fade(panel, "ScoreContainer");
+    auto* goldGo = eng::GameObject::Create("GoldScore", &panel);
+    eng::ui::RectTransform::of(*goldGo)->setSizeDelta({600, 200});
+    eng::ui::RectTransform::of(*goldGo)->setAnchoredPosition({0, 200});
+    e.goldText = goldGo->AddComponent<eng::ui::Text>();
+    auto* shadowGo = eng::GameObject::Create("GoldShadow", &goldGo->transform());
+    eng::ui::RectTransform::of(*shadowGo);
+    e.goldShadow = shadowGo->AddComponent<eng::ui::Text>();
+    e.gold = goldGo->AddComponent<ZMGameOverScoreText>();
+    e.gold->colorText = eng::Ref<eng::ui::Text>(e.goldText);
+    e.gold->shadowText = eng::Ref<eng::ui::Text>(e.goldShadow);
+    e.hatPanel = eng::GameObject::Create("HatPanel", &panel);
+    e.polaroid = eng::GameObject::Create("Polaroid", &panel);
+    e.polaroid->SetActive(false);
+    e.topScore = eng::GameObject::Create("TopScore", &panel);
+    e.controller = go.AddComponent<ZMEndScreenAnimationController>();
+    e.controller->titleAnimation = eng::Ref<BRVUIBasicAnimation>(e.titleSlide);
+    e.controller->menuButtonAnimation = eng::Ref<BRVUIBasicAnimation>(e.menuSlide);
+    e.controller->playButtonAnimation = eng::Ref<BRVUIBasicAnimation>(e.playSlide);
+    e.controller->scoreHeaderAnimation = eng::Ref<BRVUIBasicAnimation>(e.headerSlide);
+    e.controller->scoreContainerAnimation = eng::Ref<BRVUIBasicAnimation>(e.containerSlide);
+    e.controller->goldScoreText = eng::Ref<ZMGameOverScoreText>(e.gold);
+    e.controller->scoreHeader = eng::Ref<UIColorAnimation>(e.header);
+    e.controller->scoreContainer = eng::Ref<UIColorAnimation>(e.container);
+    e.controller->hatUnlockAnimationController = e.hatPanel->ref();
+    e.overlay->polaroidAnimationController = e.polaroid->ref();
+    e.overlay->scoreLabel = eng::Ref<eng::ui::Text>(e.title);
+    e.overlay->topScoreObject = e.topScore->ref();
+    go.SetActive(true);
+    e.overlay->OnLoad();
+    BRVUI::AddScreen(e.overlay);
+    return e;
+}
+
+// Counts the calls of the end screen's and the scenery's hooks.
+struct HookLog {
+    std::vector<std::string> calls;
+    int count(const std::string& c) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), c));
+    }
+    HookLog() {
+        auto rec = [this](std::string name) {
+            return [this, name](eng::GameObject&) { calls.push_back(name); };
+        };
+        ScreenServices::revealHat = rec("revealHat");
+        ScreenServices::hideHat = rec("hideHat");
+        ScreenServices::revealPolaroid = rec("revealPolaroid");
+        ScreenServices::hidePolaroid = rec("hidePolaroid");
+        ScreenServices::resetPolaroid = rec("resetPolaroid");
+        ScreenServices::setupShareImage = [this] { calls.push_back("setupShareImage"); };
+        ScreenServices::flashBackground = [this] { calls.push_back("flash"); };
+    }
+};
+
+} // namespace endtest
