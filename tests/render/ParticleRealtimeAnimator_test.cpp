@@ -66,7 +66,7 @@ TEST_F(ParticleRealtimeAnimatorTest, PlayWhilePlayingDoesNotRestart) {
     EXPECT_FALSE(a->isInitialPlay);
 }
 
-TEST_F(ParticleRealtimeAnimatorTest, ForceKillStopsALoopingEffectAndTellsItsObject) {
+TEST_F(ParticleRealtimeAnimatorTest, ForceKillTellsTheObjectWhichGivesItBack) {
     auto* go = makeEffect(true);
     go->SetActive(false);
     go->AddComponent<ParticleAutoDestroy>();
@@ -77,10 +77,21 @@ TEST_F(ParticleRealtimeAnimatorTest, ForceKillStopsALoopingEffectAndTellsItsObje
     h.seconds(1.9f);
     EXPECT_TRUE(a->isPlaying);
     h.seconds(0.2f);
-    // Looping: the auto-destroyer refuses to arm itself, so the object stays.
+    // A looping system never returns itself by watching, but the animator's stop still gives it back.
     EXPECT_TRUE(h.logged("Particle system can't self destruct if it loops"));
-    ASSERT_TRUE(ref);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ParticleRealtimeAnimatorTest, ForceKillStopsALoopingEffect) {
+    auto* go = makeEffect(true);
+    auto* a = go->GetComponent<ParticleRealtimeAnimator>();
+    a->forceKillTime = 2.0f;
+    h.seconds(1.9f);
+    EXPECT_TRUE(a->isPlaying);
+    EXPECT_TRUE(a->CanUpdate());
+    h.seconds(0.2f);
     EXPECT_FALSE(a->isPlaying);
+    EXPECT_TRUE(a->CanForceKill());
     EXPECT_EQ(go->GetComponent<eng::ParticleSystem>()->particleCount(), 0);
 }
 
