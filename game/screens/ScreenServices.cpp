@@ -3,78 +3,11 @@
 #include <utility>
 
 #include "eng/log.hpp"
-#include "game/core/QXGameManager.hpp"
-#include "services/Fernhub.hpp"
-
-#if __has_include("game/core/ZMLoadingComplete.hpp")
-#include "game/core/ZMLoadingComplete.hpp"
-#define SCREENS_HAVE_LOADING_COMPLETE 1
-#endif
 
 namespace {
 using Callback = ScreenServices::Callback;
 
 void missing(const std::string& what) { eng::log::warning("ScreenServices: " + what + " is not available"); }
-
-// The real operations, taken when their owners offer them (checked when this file is compiled).
-template <class F = Fernhub> bool publisherShowAd(const std::string& tag, Callback& onComplete) {
-    if constexpr (requires { F::ShowAd(tag, onComplete); }) {
-        F::ShowAd(tag, std::move(onComplete));
-        return true;
-    } else {
-        return false;
-    }
-}
-
-template <class F = Fernhub> bool publisherMoreGames() {
-    if constexpr (requires { F::OpenMoreGames(); }) {
-        F::OpenMoreGames();
-        return true;
-    } else {
-        return false;
-    }
-}
-
-template <class GM = QXGameManager> bool managerLoadMainMenu(Callback& onComplete) {
-    if constexpr (requires { GM::LoadMainMenu(onComplete); }) {
-        GM::LoadMainMenu(std::move(onComplete));
-        return true;
-    } else {
-        return false;
-    }
-}
-
-template <class GM = QXGameManager> bool managerQuitToMainMenu(Callback& onComplete) {
-    if constexpr (requires { GM::QuitToMainMenu(onComplete); }) {
-        GM::QuitToMainMenu(std::move(onComplete));
-        return true;
-    } else {
-        return false;
-    }
-}
-
-#ifdef SCREENS_HAVE_LOADING_COMPLETE
-template <class L = ZMLoadingComplete> eng::Event<>* startUpLoadComplete() {
-    if constexpr (requires { L::OnLoadComplete.add(Callback{}); })
-        return &L::OnLoadComplete;
-    else
-        return nullptr;
-}
-template <class L = ZMLoadingComplete> bool startUpSetupMenuScreen(ZMMainMenuScreen* s) {
-    if constexpr (requires { L::SetupMenuScreen(s); }) {
-        L::SetupMenuScreen(s);
-        return true;
-    } else if constexpr (requires { L::SetupMenuScreen(*s); }) {
-        if (s) L::SetupMenuScreen(*s);
-        return true;
-    } else {
-        return false;
-    }
-}
-#else
-eng::Event<>* startUpLoadComplete() { return nullptr; }
-bool startUpSetupMenuScreen(ZMMainMenuScreen*) { return false; }
-#endif
 
 eng::Event<>& ownLoadComplete() {
     static eng::Event<> e;
@@ -96,14 +29,13 @@ void onObject(const std::function<void(eng::GameObject&)>& hook, eng::GameObject
 
 void ScreenServices::ShowAd(const std::string& tag, Callback onComplete) {
     if (showAd) return showAd(tag, std::move(onComplete));
-    if (publisherShowAd(tag, onComplete)) return;
     missing("the publisher's advert " + tag);
     if (onComplete) onComplete();
 }
 
 void ScreenServices::OpenMoreGames() {
     if (openMoreGames) return openMoreGames();
-    if (!publisherMoreGames()) missing("the publisher's more-games page");
+    missing("the publisher's more-games page");
 }
 
 void ScreenServices::OpenFacebookProfile() {
@@ -122,22 +54,19 @@ void ScreenServices::OpenTwitterProfile() {
 
 void ScreenServices::LoadMainMenu(Callback onComplete) {
     if (loadMainMenu) return loadMainMenu(std::move(onComplete));
-    if (!managerLoadMainMenu(onComplete)) missing("QXGameManager.LoadMainMenu");
+    missing("QXGameManager.LoadMainMenu");
 }
 
 void ScreenServices::QuitToMainMenu(Callback onComplete) {
     if (quitToMainMenu) return quitToMainMenu(std::move(onComplete));
-    if (!managerQuitToMainMenu(onComplete)) missing("QXGameManager.QuitToMainMenu");
+    missing("QXGameManager.QuitToMainMenu");
 }
 
-eng::Event<>& ScreenServices::LoadCompleteEvent() {
-    if (eng::Event<>* e = startUpLoadComplete()) return *e;
-    return ownLoadComplete();
-}
+eng::Event<>& ScreenServices::LoadCompleteEvent() { return ownLoadComplete(); }
 
 void ScreenServices::SetupMenuScreen(ZMMainMenuScreen* menuScreen) {
     if (setupMenuScreen) return setupMenuScreen(menuScreen);
-    if (!startUpSetupMenuScreen(menuScreen)) missing("ZMLoadingComplete.SetupMenuScreen");
+    missing("ZMLoadingComplete.SetupMenuScreen");
 }
 
 std::string ScreenServices::LocalizedText(const std::string& key, const std::string& sheet) {

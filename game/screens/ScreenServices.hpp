@@ -2,8 +2,8 @@
 // and links, the start-up's loading-complete event, the game manager's way back to the menu, the
 // localization package, the notification badge, and the scenery and end-screen pieces that the screens
 // set moving (volcano, eruption, flying shapes, turbo image sequence, hat panel, polaroid, sky flash).
-// Each call goes to its hook when one is installed; otherwise to the real operation where it exists,
-// else it logs one line and takes its neutral fallback (an advert that shows nothing completes at once;
+// Each call goes to its hook when one is installed; otherwise it logs one line and takes its neutral
+// fallback (an advert that shows nothing completes at once;
 // a volcano that cannot rise still completes its return), so the screens run headless and in tests
 // before and without their neighbours. Depends on: eng core, events and animation.
 #pragma once
