@@ -2,6 +2,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // The drawing tests open a window; the system's GL drivers are unloaded when it closes, and whatever
 // they keep until exit then shows up in the leak report without a name to suppress it by. Keeping them
 // loaded lets tools/lsan.supp name them.
@@ -13,5 +17,11 @@ static void keepGlDriversLoaded() {
 int main(int argc, char** argv) {
     if (std::getenv("DISPLAY")) keepGlDriversLoaded();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // Check for leaks now, while the GL driver's worker threads are idle: at exit the driver tears them
+    // down while the leak checker stops the world, and the checker can crash on that race.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
