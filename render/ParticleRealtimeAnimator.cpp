@@ -22,6 +22,10 @@ void ParticleRealtimeAnimator::Awake() {
     resumedListener_ = BRVGameEventManager::GameUnpauseCountdownComplete.add([self] {
         if (auto* a = self.get()) a->Unpause();
     });
+    // A restart ends a pause too.
+    restartListener_ = BRVGameEventManager::GameRestart.add([self] {
+        if (auto* a = self.get(); a && a->isPlaying) a->Unpause();
+    });
     quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
         if (auto* a = self.get()) TemplatePool<>::Destroy(&a->gameObject(), 0.0f);
     });
@@ -30,6 +34,7 @@ void ParticleRealtimeAnimator::Awake() {
 void ParticleRealtimeAnimator::OnDestroy() {
     BRVGameEventManager::GamePaused.remove(pausedListener_);
     BRVGameEventManager::GameUnpauseCountdownComplete.remove(resumedListener_);
+    BRVGameEventManager::GameRestart.remove(restartListener_);
     QXGameManager::OnPreGameQuit.remove(quitListener_);
 }
 

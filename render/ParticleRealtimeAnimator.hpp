@@ -1,8 +1,8 @@
 // Runs a particle system on real time instead of game time, so an effect keeps moving at time scale 0
 // and in slow motion, yet holds while the shared pause flag is set. Stops (telling its object
 // "OnParticleRealtimeAnimatorStop") when the particles are gone or after forceKillTime seconds of play.
-// With respondsToGamePause it also follows the game's pause and goes back to its pool when a game is
-// left. Depends on: IPauseable, BRVTime, BRVGameEventManager, QXGameManager's events, TemplatePool.
+// With respondsToGamePause it also follows the game's pause (a restart ends it too) and goes back to
+// its pool when a game is left. Depends on: IPauseable, BRVTime, BRVGameEventManager, QXGameManager's events, TemplatePool.
 #pragma once
 
 #include "eng/events.hpp"
@@ -63,5 +63,5 @@ class ParticleRealtimeAnimator : public eng::Behaviour, public IPauseable {
   private:
     bool SystemStillRunning();
     eng::Ref<eng::ParticleSystem> _particleSystem;
-    eng::ListenerId pausedListener_ = 0, resumedListener_ = 0, quitListener_ = 0;
+    eng::ListenerId pausedListener_ = 0, resumedListener_ = 0, restartListener_ = 0, quitListener_ = 0;
 };

@@ -75,11 +75,9 @@ eng::Routine ZMCoinRushTransitionManager::LoadAdditive(std::string scene, float 
     std::shared_ptr<eng::AsyncOperation> op = eng::scene::loadAsync(scene, eng::scene::LoadMode::Additive);
     if (!op) co_return;   // the scene module logged the unknown scene
     op->allowSceneActivation = false;
-    co_await eng::until([op, started, minimumDelay] {
-        return op->progress >= 0.9f && eng::time::realtimeSinceStartup() - started >= minimumDelay;
-    });
+    while (op->progress < 0.9f || eng::time::realtimeSinceStartup() - started < minimumDelay) co_await eng::nextFrame();
     op->allowSceneActivation = true;
-    co_await eng::async(op);
+    while (!op->isDone) co_await eng::nextFrame();
     co_await eng::endOfFrame();
     if (onComplete) onComplete();
 }

@@ -7,7 +7,6 @@
 #include "eng/random.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/BRVRandom.hpp"
-#include "framework/DynamicObjects.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "game/core/ZMTutorialManager.hpp"
@@ -115,8 +114,7 @@ void ZMCoinSpawner::SpawnFormation(const ZMCoinFormation& formation) {
     for (const glm::vec3& p : formation.coinPositions) {
         ZMCoin* c = coinPool->GetInstance(p, coinTemplateRotation);
         if (!c) continue;   // the pool logged it
-        DynamicObjects::Add(&c->transform());
-        c->SetCoinSpawner(this);
+        c->SetCoinSpawner(this);   // a scene pool's coins stay in the scene, never under the persistent root
         activeCoins.emplace_back(c);
     }
 }

@@ -88,7 +88,6 @@ void ZMMask::OnEquipped() {
         if (!shape) eng::log::error("ZMMask.OnEquipped - the mask has no wearer");
         parentShape = eng::Ref<QXShape>(shape);
     }
-    eng::Ref<QXShape> wearer(shape);
     shapeRotation_ = shape ? shape->transform().localRotation : glm::quat(1, 0, 0, 0);
     maskScale_ = transform().localScale.x;
     ZMSoundManager::Play(ZMSoundEvent::MaskCollect);
@@ -96,6 +95,19 @@ void ZMMask::OnEquipped() {
     ZMMaskRespawnEffect* effect = TemplateManager::maskRespawnEffectPool()->GetInstance(effectStart);
     respawnEffect_ = eng::Ref<ZMMaskRespawnEffect>(effect);
     if (!effect) eng::log::error("ZMMask.OnEquipped - no revive effect left in its pool");
+    PunchWearer(shape);
+    eng::log::info("equip - " + equipMaskTimer->ToString());
+    SetEyesEnabled(true);
+
+    QXPlatform* platform = QXGameManager::Platform();
+    QXPlatformPiece* fallen = platform ? platform->GetRandomFallenPlatformPiece() : nullptr;
+    if (!fallen) eng::log::error("Fallen platform piece is null! - FIX FIX FIX");
+    if (platform && shape) platform->RotatePieceToFront(shape->type, 2.4f);
+    SendReviveEffect(effect ? effect->transform().position() : effectStart, fallen);
+}
+
+void ZMMask::PunchWearer(QXShape* shape) {
+    eng::Ref<QXShape> wearer(shape);
     const float s = maskScale_;
     BRVTimer::Reuse(
         equipMaskTimer, 0.4f,
@@ -110,15 +122,10 @@ void ZMMask::OnEquipped() {
             transform().localScale = glm::vec3(BRVMath::Lerp(s, 0.8f * s, BRVEase::QuadIn(t.Progress())));
         },
         std::nullopt, false, this);
-    eng::log::info("equip - " + equipMaskTimer->ToString());
-    SetEyesEnabled(true);
+}
 
-    QXPlatform* platform = QXGameManager::Platform();
-    QXPlatformPiece* fallen = platform ? platform->GetRandomFallenPlatformPiece() : nullptr;
-    if (!fallen) eng::log::error("Fallen platform piece is null! - FIX FIX FIX");
-    if (platform && shape) platform->RotatePieceToFront(shape->type, 2.4f);
+void ZMMask::SendReviveEffect(const glm::vec3& from, QXPlatformPiece* fallen) {
     eng::Ref<QXPlatformPiece> piece(fallen);
-    const glm::vec3 from = effect ? effect->transform().position() : effectStart;
     const glm::vec3 to = fallen ? fallen->transform().position() + glm::vec3(0.0f, 1.8f, 0.0f) : from;
     auto completeTaken = std::make_shared<bool>(false);
     BRVTimer::Reuse(
@@ -129,9 +136,8 @@ void ZMMask::OnEquipped() {
             OnRespawnEffectComplete(e, piece.get());
         },
         [this, from, to, completeTaken](BRVTimer& t) {
-            ZMMaskRespawnEffect* e = respawnEffect_.get();
             const glm::vec3 at = BRVMath::Lerp(from, to, BRVEase::QuadInOut(t.Progress()));
-            if (e) e->transform().setPosition(at);
+            if (ZMMaskRespawnEffect* e = respawnEffect_.get()) e->transform().setPosition(at);
             if (t.Progress() > 0.9f && !*completeTaken) {
                 *completeTaken = true;
                 TemplateManager::maskRespawnCompleteEffectPool()->GetInstance(at);

@@ -65,6 +65,10 @@ class ZMMask : public eng::Behaviour {
 
   private:
     void HandleOnPreGameQuit();
+    // The wearer's punch and the mask's shrink over 0.4 s; then the revive effect closes.
+    void PunchWearer(QXShape* shape);
+    // The revive effect's 2.4 s flight to above the fallen piece (none: it stays where it is).
+    void SendReviveEffect(const glm::vec3& from, QXPlatformPiece* fallen);
     void StopUse();
     void FlyOff();
     bool inUse_ = false;

@@ -6,7 +6,6 @@
 #include "eng/random.hpp"
 #include "eng/time.hpp"
 #include "framework/BRVGameEventManager.hpp"
-#include "framework/RoutineUtil.hpp"
 #include "framework/TemplatePool.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
@@ -152,7 +151,7 @@ eng::Routine ZMMovingCollectable::MoveCycle() {
         moveTimer += dt;
         spring->Update(dt);
         SetPosition(moveStartPosition + deltaPosition * spring->Value());
-        co_await RoutineUtil::WaitForRealSeconds(eng::time::unscaledDeltaTime());
+        co_await eng::nextFrame();   // one real frame, whatever the time scale
     }
     if (destroyOnTargetReached)
         OnTargetReached();

@@ -1,7 +1,7 @@
 // The flying mask carrier (pooled: TemplateManager.maskPool): holds the next mask design and, each time
 // the shape starts to fall, springs to another preset place; after seven moves (or at game over) it
 // flies off. When the shape (not the fireball) touches it, the mask is collected and used. At most one
-// carrier is out. Depends on: ZMMask, ZMMaskManager, BRVNumberElastic, RoutineUtil, TemplatePool,
+// carrier is out. Depends on: ZMMask, ZMMaskManager, BRVNumberElastic, TemplatePool,
 // BRVGameEventManager, the game manager's events, ball and speed, eng physics/routine.
 #pragma once
 

@@ -37,6 +37,8 @@ void ZMRushCoin::OnBurn() {
         ZMSoundManager::Play(ZMSoundEvent::Coin_Burn);
 }
 
+void ZMRushCoin::SetCoinSpawner(ZMCoinRushSpawner* spawner) { coinSpawner = eng::Ref<ZMCoinRushSpawner>(spawner); }
+
 void ZMRushCoin::SetOffsetTime(const eng::Transform& marker) {
     spinOffsetTime = 0.04f * (marker.localPosition.y - marker.localPosition.x);
 }

@@ -22,7 +22,7 @@ class ZMRushCoin : public ZMCollectable {
     // The burnt-coin count only (no effect).
     void OnBurn() override;
 
-    void SetCoinSpawner(ZMCoinRushSpawner* spawner) { coinSpawner = eng::Ref<ZMCoinRushSpawner>(spawner); }
+    void SetCoinSpawner(ZMCoinRushSpawner* spawner);
     // The spin phase from the marker's place: 0.04 x (local y - local x).
     void SetOffsetTime(const eng::Transform& marker);
     // The spin angle at a game time (rest below 0.7 of the interval, then a QuadInOut half turn).

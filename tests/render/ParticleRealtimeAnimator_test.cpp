@@ -106,6 +106,17 @@ TEST_F(ParticleRealtimeAnimatorTest, FollowsTheGamePauseWhenAsked) {
     EXPECT_FALSE(a->IsPaused());
 }
 
+TEST_F(ParticleRealtimeAnimatorTest, ARestartEndsThePauseToo) {
+    auto* a = makeEffect(true, 5.0f, true)->GetComponent<ParticleRealtimeAnimator>();
+    h.frames(2);
+    BRVGameEventManager::TriggerGamePaused();
+    BRVGameEventManager::TriggerGameRestart();
+    EXPECT_FALSE(a->IsPaused());
+    const float run = a->runTime;
+    h.frames(3);
+    EXPECT_GT(a->runTime, run);
+}
+
 TEST_F(ParticleRealtimeAnimatorTest, LeavesWithThePreGameQuitWhenAsked) {
     auto* keep = makeEffect(true, 5.0f, false);
     auto* leave = makeEffect(true, 5.0f, true);

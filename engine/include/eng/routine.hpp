@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "eng/core.hpp"
 #include "eng/events.hpp"
@@ -121,9 +122,25 @@ WaitAwaiter endOfFrame();
 // Waits for the next fixed step (after physics).
 WaitAwaiter fixedStep();
 // Waits, checking once a frame, until `pred` is true.
-WaitAwaiter until(std::function<bool()> pred);
+WaitAwaiter untilFn(std::function<bool()> pred);
 // Waits while `pred` is true.
-WaitAwaiter whileTrue(std::function<bool()> pred);
+WaitAwaiter whileTrueFn(std::function<bool()> pred);
+
+// GCC 12 destroys a temporary that is built inside a co_await expression twice when it owns
+// something (a lambda capturing a shared_ptr or a string, a std::function made on the spot). The
+// conditions below therefore take such a predicate only as a named object; a lambda written in place
+// may capture references, pointers and plain values.
+template <class F> constexpr bool safeInCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
+template <class F> WaitAwaiter until(F&& pred) {
+    static_assert(safeInCoAwait<F>, "name this predicate before co_await: GCC 12 would destroy it twice");
+    return untilFn(std::function<bool()>(std::forward<F>(pred)));
+}
+template <class F> WaitAwaiter whileTrue(F&& pred) {
+    static_assert(safeInCoAwait<F>, "name this predicate before co_await: GCC 12 would destroy it twice");
+    return whileTrueFn(std::function<bool()>(std::forward<F>(pred)));
+}
 // Waits until the operation is done.
 WaitAwaiter async(std::shared_ptr<AsyncOperation> op);
 

@@ -147,8 +147,8 @@ WaitAwaiter seconds(float s) { return {Wait{WaitKind::Seconds, s}}; }
 WaitAwaiter realSeconds(float s) { return {Wait{WaitKind::RealSeconds, s}}; }
 WaitAwaiter endOfFrame() { return {Wait{WaitKind::EndOfFrame}}; }
 WaitAwaiter fixedStep() { return {Wait{WaitKind::FixedStep}}; }
-WaitAwaiter until(std::function<bool()> pred) { return {Wait{WaitKind::Until, 0.0f, std::move(pred)}}; }
-WaitAwaiter whileTrue(std::function<bool()> pred) {
+WaitAwaiter untilFn(std::function<bool()> pred) { return {Wait{WaitKind::Until, 0.0f, std::move(pred)}}; }
+WaitAwaiter whileTrueFn(std::function<bool()> pred) {
     return {Wait{WaitKind::Until, 0.0f, [p = std::move(pred)] { return !p(); }}};
 }
 WaitAwaiter async(std::shared_ptr<AsyncOperation> op) { return {Wait{WaitKind::Async, 0.0f, {}, std::move(op)}}; }

@@ -173,3 +173,21 @@ TEST(Routines, ManyRoutinesStartedInsideRoutinesAllRun) {
     h.frames(40);
     EXPECT_EQ(ended, 20);
 }
+
+TEST(Routines, ConditionHoldingSharedStateIsFreedOnce) {
+    testing_support::Harness h;
+    auto flag = std::make_shared<bool>(false);
+    int done = 0;
+    auto r = [](std::shared_ptr<bool> f, int& d) -> Routine {
+        auto isSet = [f] { return *f; };   // owns a shared_ptr, so it is named first
+        co_await until(isSet);
+        co_await until(isSet);
+        ++d;
+    };
+    startRoutine(*host(), r(flag, done));
+    h.frames(3);
+    *flag = true;
+    h.frames(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(flag.use_count(), 1);
+}

@@ -1,0 +1,89 @@
+#include "game/world/ZMCoinRushTransitionManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include "eng/scene.hpp"
+#include "game/core/ZMGameStateManager.hpp"
+#include "game/world/ZMGameCoinRushTransitionCamera.hpp"
+#include "render/ZMShockwave.hpp"
+#include "support/harness.hpp"
+#include "world_helpers.hpp"
+
+namespace {
+
+class ZMCoinRushTransitionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::resources::registerTemplate("Test/ShapeFacade", [](eng::Transform* parent) {
+            auto* go = eng::GameObject::Create("ShapeFacade", parent);
+            go->AddComponent<QXShape>();
+            return go;
+        });
+        auto* camGo = eng::GameObject::Create("CameraRig");
+        camera = camGo->AddComponent<ZMGameCoinRushTransitionCamera>();
+        auto* go = eng::GameObject::Create("GameManagerObject");
+        mgr = go->AddComponent<ZMCoinRushTransitionManager>();
+        mgr->shapeLaunchCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
+        mgr->transitionCamera = eng::Ref<ZMGameCoinRushTransitionCamera>(camera);
+        shape = eng::GameObject::Create("Shape")->AddComponent<QXShape>();
+        shape->facadeTemplate = "Test/ShapeFacade";
+    }
+    testing_support::Harness h;
+    ZMGameCoinRushTransitionCamera* camera = nullptr;
+    ZMCoinRushTransitionManager* mgr = nullptr;
+    QXShape* shape = nullptr;
+};
+
+TEST_F(ZMCoinRushTransitionTest, WithoutAGameTheLaunchPlaysAndNoSceneLoads) {
+    const int scenes = eng::scene::count();
+    mgr->TriggerTransitionToCoinRush(shape);
+    ASSERT_TRUE(mgr->launchedShape);
+    eng::GameObject* copy = mgr->launchedShape.get();
+    EXPECT_EQ(copy->transform().position(), glm::vec3(0.0f, -0.5f, -2.1f));
+    h.seconds(0.5f);
+    EXPECT_NEAR(copy->transform().position().y, 9.5f, 0.4f);
+    h.seconds(0.55f);
+    EXPECT_FALSE(mgr->launchedShape);
+    EXPECT_EQ(eng::scene::count(), scenes);
+}
+
+TEST_F(ZMCoinRushTransitionTest, TheCameraLiftsAfterPointSevenSecondsForHalfASecond) {
+    mgr->TriggerTransitionToCoinRush(shape);
+    h.seconds(0.65f);
+    EXPECT_FLOAT_EQ(camera->transform().localPosition.y, 0.0f);
+    h.seconds(0.3f);
+    const float mid = camera->transform().localPosition.y;
+    EXPECT_GT(mid, 9.8f);
+    EXPECT_LT(mid, 10.5f);
+    h.seconds(0.4f);
+    EXPECT_FLOAT_EQ(camera->transform().localPosition.y, 10.5f);
+    ZMGameStateManager::SetGameState(ZMGameState::CoinRush);
+    EXPECT_EQ(camera->transform().localPosition, glm::vec3(22.0f, 9.8f, -22.0f));
+}
+
+TEST_F(ZMCoinRushTransitionTest, WithAGameTheBallGoesAndTheRushSceneLoadsOnTop) {
+    bool loaded = false;
+    eng::scene::registerScene("CoinRush", [&](eng::Scene&) { loaded = true; });
+    worldtest::MiniGame g = worldtest::makeMiniGame();
+    ZMGameStateManager::currentGameState = ZMGameState::Game;
+    mgr->TriggerTransitionToCoinRush(g.shape(0));
+    EXPECT_FALSE(g.ball->gameObject().activeSelf());
+    h.seconds(1.0f);
+    EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::Game);
+    h.seconds(0.4f);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::CoinRush);
+    EXPECT_NE(eng::scene::byName("CoinRush"), nullptr);
+}
+
+TEST_F(ZMCoinRushTransitionTest, DebugModeNeverLoads) {
+    bool loaded = false;
+    eng::scene::registerScene("CoinRush", [&](eng::Scene&) { loaded = true; });
+    worldtest::MiniGame g = worldtest::makeMiniGame();
+    mgr->debug = true;
+    mgr->TriggerTransitionToCoinRush(g.shape(1));
+    h.seconds(2.0f);
+    EXPECT_FALSE(loaded);
+}
+
+} // namespace
