@@ -12,13 +12,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-int countLines(const std::string& text) {
-    int n = 0;
-    for (auto& l : eng::log::captured())
-        if (l.find(text) != std::string::npos) ++n;
-    return n;
-}
-
 class BRVTimerTest : public ::testing::Test {
   protected:
     testing_support::Harness h;
@@ -27,7 +20,7 @@ class BRVTimerTest : public ::testing::Test {
 TEST_F(BRVTimerTest, FirstTimerCreatesTheManagerAndWarnsOnce) {
     auto a = BRVTimer::Create(1.0f);
     auto b = BRVTimer::Create(1.0f);
-    EXPECT_EQ(countLines("An instance of BRVTimerManager is needed in the scene, but there is none."), 1);
+    EXPECT_EQ(testing_support::countLogged("An instance of BRVTimerManager is needed in the scene, but there is none."), 1);
     ASSERT_NE(eng::FindGameObject("BRVTimerManager"), nullptr);
     EXPECT_EQ(BRVTimerManager::Instance()->TimerCount(), 2);
 }

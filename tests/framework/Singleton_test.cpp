@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/harness.hpp"
+
 #include "eng/engine.hpp"
 #include "eng/log.hpp"
 #include "framework/CachedComponent.hpp"
@@ -18,23 +20,9 @@ namespace {
 
 class Other : public eng::Behaviour {};
 
-int countLines(const std::string& text) {
-    int n = 0;
-    for (auto& l : eng::log::captured())
-        if (l.find(text) != std::string::npos) ++n;
-    return n;
-}
-
 class SingletonTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        eng::init(eng::EngineConfig{});
-        eng::log::startCapture();
-    }
-    void TearDown() override {
-        eng::log::stopCapture();
-        eng::shutdown();
-    }
+    testing_support::Harness h;
 };
 
 TEST_F(SingletonTest, MissingInstanceWarnsOnEveryReadButExistsNever) {
@@ -42,7 +30,7 @@ TEST_F(SingletonTest, MissingInstanceWarnsOnEveryReadButExistsNever) {
     EXPECT_EQ(SceneManagerThing::Instance(), nullptr);
     EXPECT_EQ(SceneManagerThing::Instance(), nullptr);
     EXPECT_FALSE(SceneManagerThing::Exists());
-    EXPECT_EQ(countLines("An instance of SceneManagerThing is needed in the scene, but there is none."), 2);
+    EXPECT_EQ(testing_support::countLogged("An instance of SceneManagerThing is needed in the scene, but there is none."), 2);
 }
 
 TEST_F(SingletonTest, FindsAndCachesTheFirstInstance) {
@@ -50,7 +38,7 @@ TEST_F(SingletonTest, FindsAndCachesTheFirstInstance) {
     eng::GameObject::Create("B")->AddComponent<SceneManagerThing>();
     EXPECT_TRUE(SceneManagerThing::Exists());
     EXPECT_EQ(SceneManagerThing::Instance(), a);
-    EXPECT_EQ(countLines("is needed in the scene"), 0);
+    EXPECT_EQ(testing_support::countLogged("is needed in the scene"), 0);
 }
 
 TEST_F(SingletonTest, LooksUpAfreshAfterTheCachedObjectIsDestroyed) {

@@ -38,13 +38,6 @@ void registerX() {
     });
 }
 
-int countLines(const std::string& text) {
-    int n = 0;
-    for (auto& l : eng::log::captured())
-        if (l.find(text) != std::string::npos) ++n;
-    return n;
-}
-
 class TemplatePoolTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -68,7 +61,7 @@ TEST_F(TemplatePoolTest, EagerPoolMakesNamedCopiesAndWarnsWhenSpent) {
     EXPECT_TRUE(out[1]->gameObject().activeInHierarchy());
     EXPECT_EQ(out[1]->spawns, 1);
     EXPECT_EQ(pool->GetInstance(), nullptr);
-    EXPECT_EQ(countLines("Pool capacity exceeded: X"), 1);
+    EXPECT_EQ(testing_support::countLogged("Pool capacity exceeded: X"), 1);
 }
 
 TEST_F(TemplatePoolTest, LazyPoolPreloadsThenMakesOnDemandUpToCapacity) {

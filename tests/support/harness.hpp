@@ -32,6 +32,14 @@ struct Harness {
     bool logged(std::string_view text) const { return eng::log::capturedContains(text); }
 };
 
+// How many captured log lines contain `text`.
+inline int countLogged(std::string_view text) {
+    int n = 0;
+    for (const auto& l : eng::log::captured())
+        if (l.find(text) != std::string::npos) ++n;
+    return n;
+}
+
 // A fresh, empty folder under the test output folder.
 inline std::string tempFolder(const std::string& name) {
 #ifdef ZUMI_TEST_OUTPUT

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/harness.hpp"
+
 #include <vector>
 
 #include "eng/engine.hpp"
@@ -12,23 +14,9 @@
 
 namespace {
 
-int countLines(const std::string& text) {
-    int n = 0;
-    for (auto& l : eng::log::captured())
-        if (l.find(text) != std::string::npos) ++n;
-    return n;
-}
-
 class GameStateTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        eng::init(eng::EngineConfig{});
-        eng::log::startCapture();
-    }
-    void TearDown() override {
-        eng::log::stopCapture();
-        eng::shutdown();
-    }
+    testing_support::Harness h;
 };
 
 TEST_F(GameStateTest, StartsLoadingWithEveryStateActive) {
@@ -64,8 +52,8 @@ TEST_F(GameStateTest, SameStateDoesNothing) {
     auto id = ZMGameStateManager::OnGameStateChange.add([&](ZMGameState) { ++calls; });
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(countLines("GameState"), 0);
-    EXPECT_EQ(countLines("SetIconSize"), 0);
+    EXPECT_EQ(testing_support::countLogged("GameState"), 0);
+    EXPECT_EQ(testing_support::countLogged("SetIconSize"), 0);
     EXPECT_EQ(ZMGameStateManager::PreviousGameState(), ZMGameState::Loading);
     ZMGameStateManager::OnGameStateChange.remove(id);
 }
@@ -75,8 +63,8 @@ TEST_F(GameStateTest, IconSizeIsLargeExactlyOnEntriesIntoMenu) {
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     ZMGameStateManager::SetGameState(ZMGameState::CoinRush);
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
-    EXPECT_EQ(countLines("Fernhub: SetIconSize(Large)"), 2);
-    EXPECT_EQ(countLines("Fernhub: SetIconSize(Small)"), 2);
+    EXPECT_EQ(testing_support::countLogged("Fernhub: SetIconSize(Large)"), 2);
+    EXPECT_EQ(testing_support::countLogged("Fernhub: SetIconSize(Small)"), 2);
 }
 
 TEST_F(GameStateTest, ListenerRemovingItselfLeavesTheRaiseComplete) {

@@ -7,13 +7,6 @@
 
 namespace {
 
-int countLines(const std::string& text) {
-    int n = 0;
-    for (auto& l : eng::log::captured())
-        if (l.find(text) != std::string::npos) ++n;
-    return n;
-}
-
 class ZMTutorialTest : public ::testing::Test {
   protected:
     testing_support::Harness h;
@@ -47,8 +40,8 @@ TEST_F(ZMTutorialTest, EnabledFalseKeepsMessagingTrueResetsIt) {
 
 TEST_F(ZMTutorialTest, ResetLogsBothLinesTwice) {
     ZMTutorial::Reset();
-    EXPECT_EQ(countLines("Message_AvoidFireball = True"), 2);
-    EXPECT_EQ(countLines("Reset Tutorial Messaging. Avoid:True  Tilt:True"), 2);
+    EXPECT_EQ(testing_support::countLogged("Message_AvoidFireball = True"), 2);
+    EXPECT_EQ(testing_support::countLogged("Reset Tutorial Messaging. Avoid:True  Tilt:True"), 2);
     EXPECT_TRUE(ZMTutorial::Enabled());
 }
 
