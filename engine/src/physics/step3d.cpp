@@ -3,15 +3,13 @@
 
 #include "eng/log.hpp"
 #include "physics/world3d.hpp"
+#include "physics/contacts.hpp"
 
 namespace eng::phys3 {
 namespace {
 
-enum class Kind { Enter, Stay, Exit };
-struct Event {
-    Kind kind;
-    PairData data;
-};
+using Kind = physics_detail::ContactKind;
+using Event = physics_detail::ContactEvent<PairData>;
 
 void applyDrag(World& w, float dt) {
     for (Rigidbody* b : w.bodies) {
@@ -156,12 +154,7 @@ void stepWorld(float dt) {
     applyDrag(w, dt);
     w.dynamics.stepSimulation(dt, 0, dt);
     writeBack(w);
-    auto now = gather(w);
-    std::vector<Event> events;
-    for (auto& [k, d] : now) events.push_back({w.touching.count(k) ? Kind::Stay : Kind::Enter, d});
-    for (auto& [k, d] : w.touching)
-        if (!now.count(k) && d.a && d.b) events.push_back({Kind::Exit, d});
-    w.touching = std::move(now);
+    const std::vector<Event> events = physics_detail::diffContacts(w.touching, gather(w));
     // Handed out after the step: a callback may disable, pool or destroy what it touches.
     for (const Event& e : events) {
         deliverSide(e, true);

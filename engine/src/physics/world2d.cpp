@@ -1,6 +1,7 @@
 // The 2D world: membership, fixtures, bodies and joints kept in step with Transforms, and the step with
 // its contacts handed out after it.
 #include "physics/world2d.hpp"
+#include "physics/contacts.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -262,11 +263,8 @@ void writeBack(World& w) {
     }
 }
 
-enum class Kind { Enter, Stay, Exit };
-struct Event {
-    Kind kind;
-    PairData data;
-};
+using Kind = physics_detail::ContactKind;
+using Event = physics_detail::ContactEvent<PairData>;
 
 std::map<PairKey, PairData> gather(World& w) {
     std::map<PairKey, PairData> now;
@@ -506,12 +504,7 @@ void stepWorld(float dt) {
         bi.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     }
     writeBack(w);
-    auto now = gather(w);
-    std::vector<Event> events;
-    for (auto& [k, d] : now) events.push_back({w.touching.count(k) ? Kind::Stay : Kind::Enter, d});
-    for (auto& [k, d] : w.touching)
-        if (!now.count(k) && d.a && d.b) events.push_back({Kind::Exit, d});
-    w.touching = std::move(now);
+    const std::vector<Event> events = physics_detail::diffContacts(w.touching, gather(w));
     for (const Event& e : events) {
         deliverSide(e, true);
         deliverSide(e, false);
