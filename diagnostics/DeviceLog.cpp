@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "diagnostics/BRVDbgUtil.hpp"
+#include "framework/BRVDbgUtil.hpp"
 #include "eng/log.hpp"
 #include "eng/time.hpp"
 #include "framework/BRVNumber.hpp"
-#include "services/Analytics/GameSession.hpp"
+#include "framework/Analytics/GameSession.hpp"
 
 namespace BRV::Dbg {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "eng/core.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 class ZMGameStateDebug : public eng::Behaviour {
   public:

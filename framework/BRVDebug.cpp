@@ -1,7 +1,7 @@
 #include "framework/BRVDebug.hpp"
 
-#include "diagnostics/BRVDbgUtil.hpp"
-#include "diagnostics/GlobalData.hpp"
+#include "framework/BRVDbgUtil.hpp"
+#include "framework/GlobalData.hpp"
 #include "eng/app.hpp"
 #include "eng/log.hpp"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/BRVDbgUtil.hpp"
-#include "diagnostics/DebugValue.hpp"
+#include "framework/BRVDbgUtil.hpp"
+#include "framework/DebugValue.hpp"
 
 class BRVDebug {
   public:

@@ -1,6 +1,9 @@
 // The templates of the game's shared effects and collectables and the eighteen named static pools
 // made from them, each created on first read from the manager instance's template.
-// Depends on: PersistentInstance, TemplatePool, the world components the pools hold.
+// Each layer builds the pools of its own components: the particle pools here, the piece animators with
+// the game core (game/core/TemplateManager_pieceAnimators.cpp), the masks and their effects with the
+// world (game/world/TemplateManager_masks.cpp); a pool is read only from its own layer or above.
+// Depends on: PersistentInstance, TemplatePool (the pooled classes are only declared).
 #pragma once
 
 #include <memory>

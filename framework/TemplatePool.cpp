@@ -1,7 +1,7 @@
 #include "framework/TemplatePool.hpp"
 
 #include "eng/routine.hpp"
-#include "game/core/QXGameManager.hpp"
+#include "framework/QXGameManagerHub.hpp"
 
 namespace pool_detail {
 
@@ -76,7 +76,7 @@ ITemplatePool* TemplatePool<void>::Registered::get() const {
     return nullptr;
 }
 
-eng::Event<>& TemplatePool<void>::PreGameQuitEvent() { return QXGameManager::OnPreGameQuit; }
+eng::Event<>& TemplatePool<void>::PreGameQuitEvent() { return QXGameManagerHub::OnPreGameQuit; }
 
 void TemplatePool<void>::Destroy(eng::GameObject* go, float delay) {
     if (!go) return;

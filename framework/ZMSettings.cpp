@@ -3,7 +3,7 @@
 #include "framework/BRVBasicData.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
-#include "services/Analytics/Manager.hpp"
+#include "framework/Analytics/Manager.hpp"
 
 namespace {
 void storeBool(const std::string& key, bool value) {

@@ -2,7 +2,7 @@
 
 #include "framework/BRVBasicData.hpp"
 #include "framework/ZUMI.hpp"
-#include "game/world/ZMTurboManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 
 namespace {
 void storeInt(const std::string& key, int value) {

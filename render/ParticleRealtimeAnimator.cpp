@@ -4,7 +4,7 @@
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVTime.hpp"
 #include "framework/TemplatePool.hpp"
-#include "game/core/QXGameManager.hpp"
+#include "framework/QXGameManagerHub.hpp"
 
 eng::ParticleSystem* ParticleRealtimeAnimator::particleSystem() {
     if (!_particleSystem) _particleSystem = eng::Ref<eng::ParticleSystem>(GetComponent<eng::ParticleSystem>());
@@ -26,7 +26,7 @@ void ParticleRealtimeAnimator::Awake() {
     restartListener_ = BRVGameEventManager::GameRestart.add([self] {
         if (auto* a = self.get(); a && a->isPlaying) a->Unpause();
     });
-    quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
+    quitListener_ = QXGameManagerHub::OnPreGameQuit.add([self] {
         if (auto* a = self.get()) TemplatePool<>::Destroy(&a->gameObject(), 0.0f);
     });
 }
@@ -35,7 +35,7 @@ void ParticleRealtimeAnimator::OnDestroy() {
     BRVGameEventManager::GamePaused.remove(pausedListener_);
     BRVGameEventManager::GameUnpauseCountdownComplete.remove(resumedListener_);
     BRVGameEventManager::GameRestart.remove(restartListener_);
-    QXGameManager::OnPreGameQuit.remove(quitListener_);
+    QXGameManagerHub::OnPreGameQuit.remove(quitListener_);
 }
 
 void ParticleRealtimeAnimator::Play() {

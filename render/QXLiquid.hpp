@@ -12,7 +12,7 @@
 
 #include "eng/render.hpp"
 #include "eng/routine.hpp"
-#include "game/core/QXBehaviour.hpp"
+#include "framework/QXBehaviour.hpp"
 #include "render/VertAnchorMapNGO.hpp"
 
 class QXLiquid : public QXBehaviour {

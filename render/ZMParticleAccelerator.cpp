@@ -1,20 +1,20 @@
 #include "render/ZMParticleAccelerator.hpp"
 
-#include "game/core/QXGameManager.hpp"
+#include "framework/QXGameManagerHub.hpp"
 
 void ZMParticleAccelerator::Start() {
     eng::Ref<ZMParticleAccelerator> self(this);
-    enabledListener_ = QXGameManager::OnGodModeEnabled.add([self] {
+    enabledListener_ = QXGameManagerHub::OnGodModeEnabled.add([self] {
         if (auto* a = self.get()) a->SetSpeed(a->activeSpeed);
     });
-    disabledListener_ = QXGameManager::OnGodModeDisabled.add([self] {
+    disabledListener_ = QXGameManagerHub::OnGodModeDisabled.add([self] {
         if (auto* a = self.get()) a->SetSpeed(a->restSpeed);
     });
 }
 
 void ZMParticleAccelerator::OnDestroy() {
-    QXGameManager::OnGodModeEnabled.remove(enabledListener_);
-    QXGameManager::OnGodModeDisabled.remove(disabledListener_);
+    QXGameManagerHub::OnGodModeEnabled.remove(enabledListener_);
+    QXGameManagerHub::OnGodModeDisabled.remove(disabledListener_);
 }
 
 void ZMParticleAccelerator::SetSpeed(float s) {

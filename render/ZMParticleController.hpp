@@ -3,7 +3,7 @@
 #pragma once
 
 #include "eng/particles.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 class ZMParticleController : public eng::Behaviour {
   public:

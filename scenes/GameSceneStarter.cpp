@@ -8,7 +8,7 @@
 #include "game/core/QXShadowProjector.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 void GameSceneStarter::Start() {
     QXPlatform* p = platform.get();

@@ -2,6 +2,7 @@
 # Installs what is missing, builds with the sanitizers, and runs every test (drawing tests under Xvfb when no display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/check_layers.sh
 bash tools/setup.sh debug
 
 xvfb_pid=""

@@ -43,6 +43,17 @@ class BRVUI {
         return nullptr;
     }
     template <class T> static bool IsScreenLoaded() { return GetScreen<T>() != nullptr; }
+    // The first registered screen that implements the interface I (for layers below the screens, which
+    // know a screen only by an interface it implements).
+    template <class I> static BRVScreen* GetScreenImplementing() {
+        for (auto& r : loadedScreens)
+            if (BRVScreen* s = r.get(); s && dynamic_cast<I*>(s)) return s;
+        return nullptr;
+    }
+    template <class I> static bool IsScreenImplementingVisible() {
+        BRVScreen* s = GetScreenImplementing<I>();
+        return s && s->IsVisible();
+    }
     static bool IsScreenLoaded(BRVScreen* screen);
     template <class T> static bool IsScreenVisible() {
         T* s = GetScreen<T>();

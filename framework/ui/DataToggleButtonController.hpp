@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/BRVBasicData.hpp"
-#include "game/screens/ToggleButtonController.hpp"
+#include "framework/ui/ToggleButtonController.hpp"
 
 class DataToggleButtonController : public ToggleButtonController {
   public:

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "eng/core.hpp"
-#include "game/core/QXBehaviour.hpp"
+#include "framework/QXBehaviour.hpp"
 
 class PlatformWheelMomentum;
 

@@ -17,7 +17,7 @@
 #include "framework/BRVTimer.hpp"
 #include "game/core/IBounceShapeControl.hpp"
 #include "game/core/IBounceShapeEventResponder.hpp"
-#include "game/core/QXBehaviour.hpp"
+#include "framework/QXBehaviour.hpp"
 #include "game/core/QXMatchType.hpp"
 
 class QXShape;

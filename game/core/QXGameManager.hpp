@@ -20,9 +20,10 @@
 
 #include "eng/core.hpp"
 #include "eng/events.hpp"
+#include "framework/QXGameManagerHub.hpp"
 #include "framework/Singleton.hpp"
 #include "game/core/QXMatchType.hpp"
-#include "game/core/ZMGameState.hpp"
+#include "framework/ZMGameState.hpp"
 
 class QXPlatform;
 class QXPlatformPiece;
@@ -35,7 +36,7 @@ class ZMGameStats;
 // colour (the fireball: on any raised piece).
 enum class ZMDeathType : std::int32_t { HitLava = 0, HitPlatform = 1 };
 
-class QXGameManager : public Singleton<QXGameManager> {
+class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub {
   public:
     using ZMGameEvent = std::function<void()>;
     using ZMPlatformPieceGameEvent = std::function<void(QXPlatformPiece*)>;
@@ -48,9 +49,7 @@ class QXGameManager : public Singleton<QXGameManager> {
     // The perfect run that sets the score multiplier (read and written by others).
     static inline std::int32_t PerfectBounceCount = 0;
 
-    // ----- the twenty game events -----------------------------------------------------------------
-    static inline eng::Event<> OnGodModeEnabled;
-    static inline eng::Event<> OnGodModeDisabled;
+    // ----- the twenty game events (OnGodModeEnabled, OnGodModeDisabled and OnPreGameQuit: QXGameManagerHub) --
     static inline eng::Event<> OnLightningStrike;
     static inline eng::Event<> OnTutorialComplete;
     static inline eng::Event<> OnGameComplete;
@@ -62,7 +61,6 @@ class QXGameManager : public Singleton<QXGameManager> {
     static inline eng::Event<> OnShapeBounceMissed;
     static inline eng::Event<> OnShapeChanged;
     static inline eng::Event<> OnGameEnd;
-    static inline eng::Event<> OnPreGameQuit;
     static inline eng::Event<> OnPlatformSpinStop;
     static inline eng::Event<> OnMultiplierChange;
     static inline eng::Event<> OnMaskCollect;

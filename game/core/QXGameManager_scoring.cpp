@@ -12,7 +12,7 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMTutorialManager.hpp"
-#include "game/world/ZMTurboManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 
 bool QXGameManager::DoShapeAndPlatformMatch() {
     QXPlatform* p = Platform();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "eng/core.hpp"
-#include "game/core/QXBehaviour.hpp"
+#include "framework/QXBehaviour.hpp"
 #include "game/core/QXMatchType.hpp"
 
 class QXPieceComparer;

@@ -17,7 +17,7 @@
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 
 using namespace angle_util;

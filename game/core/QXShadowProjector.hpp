@@ -8,7 +8,7 @@
 
 #include "eng/core.hpp"
 #include "eng/render.hpp"
-#include "game/core/QXBehaviour.hpp"
+#include "framework/QXBehaviour.hpp"
 
 class QXShape;
 

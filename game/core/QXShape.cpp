@@ -6,7 +6,6 @@
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMShapeEyes.hpp"
-#include "game/world/ZMMask.hpp"
 
 void QXShape::Setup() {
     if (ZMShapeEyes* eyes = shapeEyes.get()) eyes->SetEyeState(ZMShapeEyeState::Default);
@@ -82,7 +81,7 @@ eng::GameObject* QXShape::CreateFacade(QXShape*& shapeComponent) {
     return copy;
 }
 
-void QXShape::AttachMask(ZMMask* mask) {
+void QXShape::AttachMask(eng::Component* mask) {
     if (!mask) return;
     eng::Transform& t = mask->transform();
     t.SetParent(&transform(), false);

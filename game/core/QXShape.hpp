@@ -17,7 +17,6 @@
 
 class QXBounceShape;
 class ZMShapeEyes;
-class ZMMask;
 
 // A shape's mood; Dead shows the dead eyes.
 enum class QXMonsterEmotion : int { Default = 0, Dead = 1 };
@@ -60,7 +59,8 @@ class QXShape : public QXPiece {
     eng::GameObject* CreateFacade() override;
     // The same, also giving the copy's shape; nullptr for both on the fireball (logged).
     eng::GameObject* CreateFacade(QXShape*& shapeComponent);
-    void AttachMask(ZMMask* mask);
+    // Carries the mask (a ZMMask of the world) at the mask anchor, parented to the shape.
+    void AttachMask(eng::Component* mask);
     virtual void OnImpact() {}
     virtual void OnBurn() {}
     void Flip(bool wasPerfect) { (void)wasPerfect; }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "eng/core.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 // T is any component with an enabled flag (setEnabled).
 template <class T> class ZMComponentController : public eng::Behaviour {

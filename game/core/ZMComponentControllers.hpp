@@ -1,11 +1,11 @@
 // The state-bound switches of single components: each fixes the kind of component that
-// ZMComponentController switches. Depends on: ZMComponentController and the switched kinds.
+// ZMComponentController switches (the god rocks' switch, ZMGodRockController, lives with them in the
+// world). Depends on: ZMComponentController and the switched kinds.
 #pragma once
 
 #include "eng/audio.hpp"
 #include "eng/render.hpp"
 #include "game/core/ZMComponentController.hpp"
-#include "game/world/ZMGodRocks.hpp"
 #include "render/QXLiquid.hpp"
 #include "render/SwitchedComponents.hpp"
 
@@ -13,7 +13,6 @@ class ZMAudioSourceController : public ZMComponentController<eng::AudioSource> {
 class ZMCameraController : public ZMComponentController<eng::render::Camera> {};
 class ZMColor32MeshController : public ZMComponentController<Color32Mesh> {};
 class ZMFloatyMovementStateController : public ZMComponentController<FloatyMovement> {};
-class ZMGodRockController : public ZMComponentController<ZMGodRocks> {};
 class ZMLightController : public ZMComponentController<eng::render::Light> {};
 class ZMLiquidController : public ZMComponentController<QXLiquid> {};
 class ZMTriGrid32Controller : public ZMComponentController<TriGrid32> {};

@@ -4,7 +4,7 @@
 
 #include "eng/core.hpp"
 #include "framework/TemplatePoolComponent.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 class ZMGameStateTemplatePoolClearer : public eng::Behaviour {
   public:

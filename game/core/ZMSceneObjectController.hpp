@@ -4,7 +4,7 @@
 
 #include "eng/core.hpp"
 #include "eng/routine.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 class ZMSceneObjectController : public eng::Behaviour {
   public:

@@ -12,10 +12,11 @@
 #include "eng/events.hpp"
 #include "eng/ui.hpp"
 #include "framework/ui/BRVScreen.hpp"
+#include "game/world/WorldScreens.hpp"
 
 class ZMEndScreenAnimationController;
 
-class ZMEndScreenOverlay : public BRVScreen {
+class ZMEndScreenOverlay : public BRVScreen, public IEndScreenOverlay {
   public:
     eng::ObjectRef polaroidAnimationController; // the polaroid's object
     eng::Ref<eng::ui::Text> scoreLabel;         // the title

@@ -2,7 +2,7 @@
 
 #include "framework/BRVEase.hpp"
 #include "framework/BRVTimer.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 void ZMGameOverTransitionCamera::Awake() {
     defaultPosition = glm::vec3(22.0f, 9.8f, -22.0f);

@@ -7,7 +7,7 @@
 #include "eng/core.hpp"
 #include "eng/events.hpp"
 #include "eng/routine.hpp"
-#include "game/core/ZMGameState.hpp"
+#include "framework/ZMGameState.hpp"
 
 class ZMGameOverTransitionCamera : public eng::Behaviour {
   public:

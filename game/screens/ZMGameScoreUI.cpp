@@ -5,7 +5,7 @@
 #include "eng/log.hpp"
 #include "eng/render.hpp"
 #include "framework/BRVTimer.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 
 eng::ui::Text* ZMGameScoreUI::text() {

@@ -9,7 +9,7 @@
 #include "eng/core.hpp"
 #include "eng/events.hpp"
 #include "eng/ui.hpp"
-#include "game/core/ZMGameState.hpp"
+#include "framework/ZMGameState.hpp"
 
 class ZMGameScoreUI : public eng::Behaviour {
   public:

@@ -8,7 +8,7 @@
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVNumber.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/screens/ScreenServices.hpp"
 
 namespace {

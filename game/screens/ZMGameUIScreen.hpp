@@ -13,6 +13,7 @@
 #include "framework/ui/UIColorAnimation.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMMultiplierBadge.hpp"
+#include "game/world/WorldScreens.hpp"
 
 // A label's font: the system font at a size, regular or bold (size 0 keeps the label's own size).
 struct LabelFont {
@@ -20,7 +21,7 @@ struct LabelFont {
     bool bold = false;
 };
 
-class ZMGameUIScreen : public BRVScreen {
+class ZMGameUIScreen : public BRVScreen, public IGameUIScreen {
   public:
     eng::Ref<eng::ui::Text> scoreLabel, scorePulseLabel, scoreChangeLabel, perfectLabel;
     LabelFont scoreLabelFont, scoreLabel1000Font;
@@ -50,7 +51,7 @@ class ZMGameUIScreen : public BRVScreen {
     void DisplayMove(int perfectChainCount, int spinCount, int noInputConsecutiveBounceCount);
     // The move's name as the label shows it ("" for none).
     static std::string GetMoveDescription(int perfectChainCount, int spinCount, int noInputConsecutiveBounceCount);
-    void SetScoreColor(const eng::Color& scoreColor, const eng::Color& scoreMetaColor);
+    void SetScoreColor(const eng::Color& scoreColor, const eng::Color& scoreMetaColor) override;
     void SetInGameUIComponentsActive(bool isActive);
 
     void OnLoad() override;

@@ -2,7 +2,7 @@
 
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMenuManager.hpp"
 #include "game/screens/ZMPauseScreen.hpp"

@@ -11,7 +11,7 @@
 #include "eng/events.hpp"
 #include "framework/ui/BRVScreen.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
-#include "game/core/ZMGameState.hpp"
+#include "framework/ZMGameState.hpp"
 #include "game/screens/ZMPlayButtonRotator.hpp"
 
 class ZMMainMenuScreen : public BRVScreen {

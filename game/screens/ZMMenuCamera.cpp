@@ -1,7 +1,7 @@
 #include "game/screens/ZMMenuCamera.hpp"
 
 #include "framework/BRVEase.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 void ZMMenuCamera::Awake() {
     eng::Ref<ZMMenuCamera> self(this);

@@ -9,12 +9,12 @@
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
-#include "services/Analytics/GameSession.hpp"
+#include "framework/Analytics/GameSession.hpp"
 
 void ZMMenuManager::Start() {
     BRVTime::IsPaused = false;

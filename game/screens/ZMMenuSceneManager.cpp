@@ -1,6 +1,6 @@
 #include "game/screens/ZMMenuSceneManager.hpp"
 
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 void ZMMenuSceneManager::Awake() {
     eng::Ref<ZMMenuSceneManager> self(this);

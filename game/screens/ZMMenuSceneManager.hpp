@@ -4,7 +4,7 @@
 
 #include "eng/core.hpp"
 #include "eng/events.hpp"
-#include "game/core/ZMGameState.hpp"
+#include "framework/ZMGameState.hpp"
 
 class ZMMenuSceneManager : public eng::Behaviour {
   public:

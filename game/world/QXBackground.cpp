@@ -5,7 +5,7 @@
 #include "framework/BRVColor.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/screens/ZMGameUIScreen.hpp"
+#include "game/world/WorldScreens.hpp"
 
 eng::render::Mesh* QXBackground::mesh() {
     if (!meshLooked_) {
@@ -59,7 +59,7 @@ void QXBackground::SetNewColors(const glm::vec4& newTop, const glm::vec4& newBot
     targetScoreColor = newScore;
     if (duration <= 0.0f) {
         WriteColors(newTop, newBottom);
-        if (ZMGameUIScreen* ui = GameUI()) ui->SetScoreColor(newScore, newBottom);
+        if (IGameUIScreen* ui = GameUI()) ui->SetScoreColor(newScore, newBottom);
         return;
     }
     if (themeChangeTransitionTimer) themeChangeTransitionTimer->Invalidate();
@@ -69,19 +69,19 @@ void QXBackground::SetNewColors(const glm::vec4& newTop, const glm::vec4& newBot
             const float p = t.Progress();
             const glm::vec4 bottom = BRVColor::Lerp(oldBottom, newBottom, p);
             WriteColors(BRVColor::Lerp(oldTop, newTop, p), bottom);
-            if (ZMGameUIScreen* ui = GameUI()) ui->SetScoreColor(BRVColor::Lerp(oldScore, newScore, p), bottom);
+            if (IGameUIScreen* ui = GameUI()) ui->SetScoreColor(BRVColor::Lerp(oldScore, newScore, p), bottom);
         },
         std::nullopt, false, this);
 }
 
 void QXBackground::OnColorTransitionComplete() {
     WriteColors(topColor, bottomColor);
-    ZMGameUIScreen* ui = GameUI();
+    IGameUIScreen* ui = GameUI();
     if (!ui) {
         eng::log::error("Cannot set score scolor on game ui because game ui doesn't exist");
         return;
     }
-    if (EndScreenOverlayVisibleHook && EndScreenOverlayVisibleHook()) {
+    if (BRVUI::IsScreenImplementingVisible<IEndScreenOverlay>()) {
         eng::log::info("Game over screen visible - dont set score color");
         return;
     }
@@ -133,11 +133,11 @@ glm::vec4 QXBackground::GetScoreColorWithIndex(int index) const {
     return ScoreColors[static_cast<std::size_t>((((index + n) % n) + n) % n)];
 }
 
-ZMGameUIScreen* QXBackground::GameUI() {
-    if (ZMGameUIScreen* ui = gameUI.get()) return ui;
-    if (ZMGameUIScreen* ui = BRVUI::GetScreen<ZMGameUIScreen>()) {
-        gameUI = eng::Ref<ZMGameUIScreen>(ui);
-        return ui;
+IGameUIScreen* QXBackground::GameUI() {
+    if (auto* ui = dynamic_cast<IGameUIScreen*>(gameUI.get())) return ui;
+    if (BRVScreen* screen = BRVUI::GetScreenImplementing<IGameUIScreen>()) {
+        gameUI = eng::Ref<BRVScreen>(screen);
+        return dynamic_cast<IGameUIScreen*>(screen);
     }
     eng::log::error("ZMGameUIScreen not loaded, cannot use with QXBackground now");
     return nullptr;

@@ -2,7 +2,7 @@
 // top, bottom, top). It moves on through a list of colour themes (each also giving the heads-up
 // display's score colour), flashes its top white on a lightning strike, and keeps a storm mode in
 // which theme changes are ignored. QXGameBackground is the in-game sky, which follows the game
-// manager's lightning and theme events. Depends on: BRVTimer, BRVColor, BRVUI, ZMGameUIScreen, the game
+// manager's lightning and theme events. Depends on: BRVTimer, BRVColor, BRVUI, the screens' interfaces (WorldScreens), the game
 // manager's events, eng render.
 #pragma once
 
@@ -15,7 +15,8 @@
 #include "eng/render.hpp"
 #include "framework/BRVTimer.hpp"
 
-class ZMGameUIScreen;
+class BRVScreen;
+class IGameUIScreen;
 
 // One colour theme: the sky's top and bottom and the score's colour.
 struct ZMGameBackgroundColorTheme {
@@ -39,7 +40,7 @@ class QXBackground : public eng::Behaviour {
     glm::vec4 stormTop{0.0f, 0.0f, 0.0f, 1.0f}, stormBottom{0.0f, 0.0f, 0.0f, 1.0f}, stormScore{1.0f};
     bool isStorm = false;
     std::vector<glm::vec4> ScoreColors;
-    eng::Ref<ZMGameUIScreen> gameUI;
+    eng::Ref<BRVScreen> gameUI;   // the heads-up display (an IGameUIScreen)
 
     float FlashProgress() const { return flashDuration > 0.0f ? 1.0f - flashTimer / flashDuration : 1.0f; }
     bool IsStorm() const { return isStorm; }
@@ -63,14 +64,11 @@ class QXBackground : public eng::Behaviour {
     // ScoreColors[(index + count) mod count]; magenta without colours.
     glm::vec4 GetScoreColorWithIndex(int index) const;
     // The heads-up display (looked up and cached; an error line and nullptr when none is loaded).
-    ZMGameUIScreen* GameUI();
+    IGameUIScreen* GameUI();
 
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-
-    // Whether the end-screen overlay is showing (the screens' registry answers once that screen exists).
-    static inline std::function<bool()> EndScreenOverlayVisibleHook;
 
   protected:
     void OnColorTransitionComplete();

@@ -7,7 +7,7 @@
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMColor.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/world/QXBackground.hpp"
 #include "game/world/ZMCoinRushCharacterController.hpp"
 #include "game/world/ZMHat.hpp"

@@ -10,10 +10,10 @@
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXShape.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMShapeEyes.hpp"
-#include "game/screens/ZMGameUIScreen.hpp"
 #include "game/world/ZMGameCoinRushTransitionCamera.hpp"
+#include "game/world/WorldScreens.hpp"
 #include "render/ZMShockwave.hpp"
 
 void ZMCoinRushTransitionManager::OnDestroy() {
@@ -85,7 +85,7 @@ eng::Routine ZMCoinRushTransitionManager::LoadAdditive(std::string scene, float 
 void ZMCoinRushTransitionManager::GameToRush() {
     if (QXPlatform* p = QXGameManager::Platform()) p->gameObject().SetActive(false);
     if (QXBounceShape* ball = QXGameManager::Ball()) ball->gameObject().SetActive(false);
-    BRVUI::LazySetVisible<ZMGameUIScreen>(false, true);
+    if (BRVScreen* ui = BRVUI::GetScreenImplementing<IGameUIScreen>()) ui->SetVisible(false, true);
     if (HideOverlayScreenHook) HideOverlayScreenHook();
     ZMSoundManager::Play(ZMSoundEvent::CoinRushAndMoon);
 }

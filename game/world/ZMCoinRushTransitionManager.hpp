@@ -3,7 +3,7 @@
 // mode) the coin-rush scene is loaded on top of the game scene; when it is in, the state becomes
 // CoinRush and the platform, the ball and the play screens are hidden. Sits on the game manager's
 // object. Depends on: QXShape, ZMShockwave, ZMGameCoinRushTransitionCamera, BRVTimer, BRVUI,
-// ZMGameUIScreen, ZMSoundManager, ZMGameStateManager, eng scene/particles.
+// the heads-up display (IGameUIScreen), ZMSoundManager, ZMGameStateManager, eng scene/particles.
 #pragma once
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/world/QXCloudSystem.hpp"
 
 QXCloudSystem* ZMFlyingShapes::rotator() {

@@ -2,7 +2,7 @@
 
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 void ZMGameCoinRushTransitionCamera::Awake() {
     defaultPosition = {22.0f, 9.8f, -22.0f};

@@ -8,7 +8,7 @@
 #include "eng/events.hpp"
 #include "eng/routine.hpp"
 #include "framework/BRVTimer.hpp"
-#include "game/core/ZMGameState.hpp"
+#include "framework/ZMGameState.hpp"
 
 class ZMGameCoinRushTransitionCamera : public eng::Behaviour {
   public:

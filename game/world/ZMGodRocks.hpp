@@ -5,6 +5,7 @@
 
 #include "eng/events.hpp"
 #include "framework/Singleton.hpp"
+#include "game/core/ZMComponentController.hpp"
 
 class ZMGodRocks : public Singleton<ZMGodRocks> {
   public:
@@ -33,3 +34,6 @@ class ZMGodRocks : public Singleton<ZMGodRocks> {
     void SetLocalY(float y);
     eng::ListenerId onListener_ = 0, offListener_ = 0;
 };
+
+// Switches the god rocks with the game state.
+class ZMGodRockController : public ZMComponentController<ZMGodRocks> {};

@@ -2,8 +2,8 @@
 
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVRandom.hpp"
-#include "game/core/ZMGameStateManager.hpp"
-#include "game/world/ZMTurboManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 
 // ----- ZMLightning -------------------------------------------------------------------------------
 

@@ -12,7 +12,7 @@
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXShape.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
 

@@ -20,9 +20,9 @@
 #include "eng/render.hpp"
 #include "framework/BRVTimer.hpp"
 #include "framework/Singleton.hpp"
-#include "game/core/QXBehaviour.hpp"
+#include "framework/QXBehaviour.hpp"
 #include "game/core/QXMatchType.hpp"
-#include "game/core/ZMGameState.hpp"
+#include "framework/ZMGameState.hpp"
 
 class BVUICountingText;
 class BRVComponentAnimator;

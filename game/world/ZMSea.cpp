@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "eng/time.hpp"
-#include "game/core/ZMGameStateManager.hpp"
-#include "game/world/ZMTurboManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 
 namespace {
 std::shared_ptr<eng::render::Material> ownMaterial(eng::Component& c) {

@@ -9,7 +9,7 @@
 
 #include "eng/events.hpp"
 #include "eng/render.hpp"
-#include "game/core/ZMGameState.hpp"
+#include "framework/ZMGameState.hpp"
 
 class ZMSea : public eng::Behaviour {
   public:

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "services/Analytics/Event.hpp"
+#include "framework/Analytics/Event.hpp"
 
 namespace BRV::FBook {
 

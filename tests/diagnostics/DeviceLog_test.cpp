@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diagnostics/ZMGameStateDebug.hpp"
-#include "services/Analytics/GameSession.hpp"
+#include "framework/Analytics/GameSession.hpp"
 #include "support/harness.hpp"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "diagnostics/BRVDbgUtil.hpp"
+#include "framework/BRVDbgUtil.hpp"
 #include "eng/app.hpp"
-#include "diagnostics/GlobalData.hpp"
+#include "framework/GlobalData.hpp"
 #include "support/harness.hpp"
 
 namespace {

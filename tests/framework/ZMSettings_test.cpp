@@ -9,8 +9,8 @@
 
 #include "eng/prefs.hpp"
 #include "framework/ZMStats.hpp"
-#include "game/world/ZMTurboManager.hpp"
-#include "services/Analytics/Manager.hpp"
+#include "framework/ZMTurboManager.hpp"
+#include "framework/Analytics/Manager.hpp"
 #include "support/harness.hpp"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMColor.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/LavaGround.hpp"
 #include "scenes/SceneTable.hpp"

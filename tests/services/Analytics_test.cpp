@@ -1,10 +1,10 @@
-#include "services/Analytics/GameSession.hpp"
+#include "framework/Analytics/GameSession.hpp"
 
 #include <gtest/gtest.h>
 
 #include "eng/prefs.hpp"
-#include "services/Analytics/Manager.hpp"
-#include "services/Analytics/Util.hpp"
+#include "framework/Analytics/Manager.hpp"
+#include "framework/Analytics/Util.hpp"
 #include "services/Fernhub.hpp"
 #include "services/FBook/FBAnalytics.hpp"
 #include "services/Social/BRVScoreThreshold.hpp"

@@ -9,7 +9,7 @@
 #include "framework/ui/DataToggle.hpp"
 #include "framework/ui/DataToggleButtonController.hpp"
 #include "framework/ui/ScreenTransform.hpp"
-#include "game/screens/ToggleButton.hpp"
+#include "framework/ui/ToggleButton.hpp"
 #include "support/harness.hpp"
 #include "widget_helpers.hpp"
 

@@ -9,7 +9,7 @@
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMColor.hpp"
 #include "game/core/ZMTutorialManager.hpp"
-#include "game/world/ZMTurboManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 #include "support/harness.hpp"
 #include "tests/game/core/GameWorld.hpp"
 

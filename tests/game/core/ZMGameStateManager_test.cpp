@@ -1,4 +1,4 @@
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 
 #include <gtest/gtest.h>
 

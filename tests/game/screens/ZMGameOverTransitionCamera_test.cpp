@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "eng/time.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/screens/ZMGameOverTransitionCamera.hpp"
 #include "support/harness.hpp"
 

@@ -8,7 +8,7 @@
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ui/screen_helpers.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "support/harness.hpp"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "eng/time.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/screens/ZMMenuCamera.hpp"
 #include "support/harness.hpp"
 

@@ -8,7 +8,7 @@
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "support/harness.hpp"
 #include "tests/game/screens/menu_helpers.hpp"

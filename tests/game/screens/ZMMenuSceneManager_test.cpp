@@ -1,7 +1,7 @@
 // The menu scene's listener that lets go of the state changes from inside its own handler.
 #include <gtest/gtest.h>
 
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/screens/ZMMenuSceneManager.hpp"
 #include "support/harness.hpp"
 

@@ -1,9 +1,12 @@
 #include "game/world/QXBackground.hpp"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "support/harness.hpp"
 
@@ -96,14 +99,31 @@ TEST_F(QXBackgroundTest, TheHudGetsTheScoreColourWithTheBottomAtOnceAndHalfOfItA
     EXPECT_NEAR(hud->scoreDescriptionLabelColor.b, half.b, 1e-5f);   // the HUD fades the alpha itself
 }
 
+// The end screen's overlay, registered like any loaded screen, shown or hidden.
+ZMEndScreenOverlay* addEndScreen(bool visible) {
+    auto* overlay = eng::GameObject::Create("EndScreen")->AddComponent<ZMEndScreenOverlay>();
+    BRVUI::AddScreen(overlay);
+    overlay->SetVisible(visible, true);
+    return overlay;
+}
+
 TEST_F(QXBackgroundTest, TheEndScreenKeepsItsScoreColour) {
     addHud();
-    QXBackground::EndScreenOverlayVisibleHook = [] { return true; };
+    addEndScreen(true);
     hud->scoreDescriptionLabelColor = kWhite;
     sky->SetNewColors(sky->colorThemes[3], 0.3f);
     h.seconds(0.4f);
     EXPECT_TRUE(h.logged("Game over screen visible - dont set score color"));
-    QXBackground::EndScreenOverlayVisibleHook = nullptr;
+    EXPECT_GT(std::abs(hud->scoreDescriptionLabelColor.b - 0.4f), 1e-3f);   // no closing half-score colour
+}
+
+TEST_F(QXBackgroundTest, AHiddenEndScreenLeavesTheScoreColourToTheSky) {
+    addHud();
+    addEndScreen(false);
+    sky->SetNewColors(sky->colorThemes[3], 0.3f);
+    h.seconds(0.4f);
+    EXPECT_FALSE(h.logged("Game over screen visible - dont set score color"));
+    EXPECT_NEAR(hud->scoreDescriptionLabelColor.b, 0.4f, 1e-5f);   // half of the theme's score colour
 }
 
 TEST_F(QXBackgroundTest, WithoutAHudTheSkyStillChanges) {

@@ -4,14 +4,14 @@
 
 #include "eng/time.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/world/QXCloudSystem.hpp"
 #include "game/world/ZMFlyingShapes.hpp"
 #include "game/world/ZMGodEyes.hpp"
 #include "game/world/ZMGodRocks.hpp"
 #include "game/world/ZMIntroPlatform.hpp"
 #include "game/world/ZMSea.hpp"
-#include "game/world/ZMTurboManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 #include "render/ParticleAutoDestroy.hpp"
 #include "support/harness.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "eng/input.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/world/QXBackground.hpp"
 #include "game/world/ZMCoinRushCharacterController.hpp"
 #include "support/harness.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "eng/scene.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/world/ZMGameCoinRushTransitionCamera.hpp"
 #include "render/ZMShockwave.hpp"
 #include "support/harness.hpp"

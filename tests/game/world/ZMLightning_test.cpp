@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/BRVGameEventManager.hpp"
-#include "game/core/ZMGameStateManager.hpp"
-#include "game/world/ZMTurboManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 #include "support/harness.hpp"
 
 namespace {

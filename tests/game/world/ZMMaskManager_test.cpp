@@ -5,7 +5,7 @@
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
-#include "game/world/ZMTurboManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 #include "support/harness.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/BVUICountingText.hpp"
-#include "game/core/ZMGameStateManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
 #include "support/harness.hpp"

@@ -1,7 +1,7 @@
-#include "services/Analytics/Manager.hpp"
+#include "framework/Analytics/Manager.hpp"
 
 #include "eng/trace.hpp"
-#include "services/Analytics/GameSession.hpp"
+#include "framework/Analytics/GameSession.hpp"
 
 namespace BRV::Analytics {
 

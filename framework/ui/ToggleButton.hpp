@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "framework/ui/BVUIWidget.hpp"
-#include "game/screens/ToggleButtonController.hpp"
+#include "framework/ui/ToggleButtonController.hpp"
 
 class ToggleButton : public BRV::UI::BVUIWidget {
   public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "services/Analytics/Event.hpp"
+#include "framework/Analytics/Event.hpp"
 
 namespace BRV::Analytics {
 

@@ -1,4 +1,4 @@
-#include "game/screens/ToggleButton.hpp"
+#include "framework/ui/ToggleButton.hpp"
 
 #include "framework/BRVResources.hpp"
 

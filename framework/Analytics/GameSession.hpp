@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/IPauseable.hpp"
-#include "services/Analytics/Event.hpp"
+#include "framework/Analytics/Event.hpp"
 
 namespace BRV::Analytics {
 

@@ -1,4 +1,4 @@
-#include "diagnostics/DebugValue.hpp"
+#include "framework/DebugValue.hpp"
 
 namespace {
 std::string f1(float v) { return fmt::format("{:.1f}", v); }

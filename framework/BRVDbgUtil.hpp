@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "diagnostics/DebugValue.hpp"
+#include "framework/DebugValue.hpp"
 
 namespace BRV::Dbg {
 

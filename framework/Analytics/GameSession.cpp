@@ -1,4 +1,4 @@
-#include "services/Analytics/GameSession.hpp"
+#include "framework/Analytics/GameSession.hpp"
 
 #include <ctime>
 
@@ -6,7 +6,7 @@
 
 #include "eng/log.hpp"
 #include "framework/BRVBasicData.hpp"
-#include "services/Analytics/Util.hpp"
+#include "framework/Analytics/Util.hpp"
 
 namespace BRV::Analytics {
 

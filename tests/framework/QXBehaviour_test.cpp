@@ -1,4 +1,4 @@
-#include "game/core/QXBehaviour.hpp"
+#include "framework/QXBehaviour.hpp"
 
 #include <gtest/gtest.h>
 

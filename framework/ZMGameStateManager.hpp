@@ -1,11 +1,12 @@
 // The game-state machine: the current and previous state and the one event that announces each change.
-// Depends on: eng/events only, so every layer may read and listen to it.
+// Depends on: eng/events only, so every layer may read and listen to it (SetGameState is built with
+// the game core, which tells the publisher).
 #pragma once
 
 #include <functional>
 
 #include "eng/events.hpp"
-#include "game/core/ZMGameState.hpp"
+#include "framework/ZMGameState.hpp"
 
 class ZMGameStateManager {
   public:

@@ -1,6 +1,6 @@
-#include "game/screens/ToggleButtonController.hpp"
+#include "framework/ui/ToggleButtonController.hpp"
 
-#include "game/screens/ToggleButton.hpp"
+#include "framework/ui/ToggleButton.hpp"
 
 bool ToggleButtonController::OnClick() {
     const bool next = !IsOn();

@@ -1,7 +1,7 @@
-#include "services/Analytics/Event.hpp"
+#include "framework/Analytics/Event.hpp"
 
 #include "eng/log.hpp"
-#include "services/Analytics/Util.hpp"
+#include "framework/Analytics/Util.hpp"
 
 namespace BRV::Analytics {
 

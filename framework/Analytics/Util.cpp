@@ -1,4 +1,4 @@
-#include "services/Analytics/Util.hpp"
+#include "framework/Analytics/Util.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "diagnostics/BRVDbgUtil.hpp"
+#include "framework/BRVDbgUtil.hpp"
 
 #include <cxxabi.h>
 #include <execinfo.h>

@@ -1,4 +1,4 @@
-#include "diagnostics/GlobalData.hpp"
+#include "framework/GlobalData.hpp"
 
 GlobalData*& GlobalData::instancePtr() {
     static GlobalData* instance = nullptr;
