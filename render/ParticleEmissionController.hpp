@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "eng/particles.hpp"
+#include "render/BurstEmitter.hpp"
 
 class ParticleEmissionController : public eng::Behaviour {
   public:
@@ -26,7 +27,7 @@ class ParticleEmissionController : public eng::Behaviour {
     eng::Ref<eng::ParticleSystem> _particleSystem;
 };
 
-class RingParticleEmitter : public ParticleEmissionController {
+class RingParticleEmitter : public ParticleEmissionController, public BurstEmitter {
   public:
     int particleCount = 40;
     float emitForce = 5.0f;
@@ -38,7 +39,8 @@ class RingParticleEmitter : public ParticleEmissionController {
     void Emit() override;
 };
 
-class StoneParticleEmissionController : public ParticleEmissionController {
+// Its colour is TintedBurstEmitter::particleColor.
+class StoneParticleEmissionController : public ParticleEmissionController, public TintedBurstEmitter {
   public:
     int particleCount = 40;
     float emitForce = 5.0f;
@@ -47,7 +49,6 @@ class StoneParticleEmissionController : public ParticleEmissionController {
     float sizeVariance = 0.05f;
     float yVariance = 0.1f;
     float launchBase = 2.0f;
-    glm::vec4 particleColor{1.0f};
     // particleCount particles round a ring with +-10 degrees of jitter, launched along the third axis.
     void Emit() override;
 };

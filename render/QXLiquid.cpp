@@ -90,13 +90,6 @@ void QXLiquid::CollisionSplash(const glm::vec3& position, float power, bool keep
     SplashAtXY(x, y, power, keepMax);
 }
 
-void QXLiquid::CollisionSplashSpread(const glm::vec3& position, const glm::vec3& v, float power, bool keepMax) {
-    CollisionSplash(position + glm::vec3(v.x, 0.0f, v.z), power, keepMax);
-    CollisionSplash(position + glm::vec3(-v.x, 0.0f, v.z), power, keepMax);
-    CollisionSplash(position + glm::vec3(-v.x, 0.0f, -v.z), power, keepMax);
-    CollisionSplash(position + glm::vec3(v.x, 0.0f, -v.z), power, keepMax);
-}
-
 void QXLiquid::Process() {
     std::vector<float>& R = PrimaryBuffer();
     std::vector<float>& W = SecondaryBuffer();

@@ -2,7 +2,8 @@
 // the game strikes with splashes, and that strikes itself every half second. After each step the
 // heights move the vertices of the object's flat grid mesh (through a grid-point anchor map), written
 // into two meshes in turn so that the one drawn is never the one being rewritten.
-// Depends on: QXBehaviour, VertAnchorMapNGO, BRVTime, eng render/routine/random.
+// Implements SplashSurface, through which the game core splashes it.
+// Depends on: QXBehaviour, SplashSurface, VertAnchorMapNGO, BRVTime, eng render/routine/random.
 #pragma once
 
 #include <memory>
@@ -13,9 +14,10 @@
 #include "eng/render.hpp"
 #include "eng/routine.hpp"
 #include "framework/QXBehaviour.hpp"
+#include "render/SplashSurface.hpp"
 #include "render/VertAnchorMapNGO.hpp"
 
-class QXLiquid : public QXBehaviour {
+class QXLiquid : public QXBehaviour, public SplashSurface {
   public:
     int res = 11;
     int resSq = 0;
@@ -46,9 +48,8 @@ class QXLiquid : public QXBehaviour {
     void SplashAtXY(int x, int y, float power, bool keepMax);
     void SplashAtXY(int x, int y, bool keepMax) { SplashAtXY(x, y, dragWaveForce, keepMax); }
     // The cell under a world point (local + 0.5, times res - 1, halves to even, clamped) is struck.
-    void CollisionSplash(const glm::vec3& position, float power, bool keepMax);
-    // Four splashes at position + (+-vx, 0, +-vz).
-    void CollisionSplashSpread(const glm::vec3& position, const glm::vec3& variance, float power, bool keepMax);
+    // (CollisionSplashSpread, four of them round a point, comes from SplashSurface.)
+    void CollisionSplash(const glm::vec3& position, float power, bool keepMax) override;
     void SetBuffer(int x, int y, float value, bool keepMax) { SetBuffer(IndexWithXY(x, y), value, keepMax); }
     // Writes one cell of the primary buffer (with keepMax: the larger of old and new).
     void SetBuffer(int index, float value, bool keepMax);

@@ -1,5 +1,5 @@
 // The game scene, built in the order its objects' callbacks run: managers, camera and light, the lava
-// ground, the platform, the ball, and last the game manager that opens play.
+// ground and its rippling surface, the platform, the ball, and last the game manager that opens play.
 #include "scenes/GameScene.hpp"
 
 #include "eng/animation.hpp"
@@ -23,10 +23,13 @@
 #include "game/core/ZMBounceShapeAnimator.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/world/ZMMaskManager.hpp"
+#include "render/FlatGridMesh.hpp"
+#include "render/OmniEmitterManager.hpp"
+#include "render/QXLiquid.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameSceneStarter.hpp"
 #include "scenes/GameTemplates.hpp"
-#include "scenes/LavaGround.hpp"
 #include "scenes/ShadowDisc.hpp"
 
 using namespace eng;
@@ -71,6 +74,11 @@ void buildManagers() {
     auto* sound = make("SoundManager");
     quietSource(sound);
     sound->AddComponent<ZMSoundManager>();
+    auto* emitters = make("OmniEmitterManager");
+    emitters->SetActive(false);
+    emitters->AddComponent<OmniEmitterManager>()->Emitters = {kPerfectBounceEmitter, kFireballImpactEmitter};
+    emitters->SetActive(true);
+    make("MaskManager")->AddComponent<ZMMaskManager>();
 }
 
 GameObject* buildCamera(Transform* wrapper) {
@@ -94,10 +102,19 @@ GameObject* buildCamera(Transform* wrapper) {
     return cam;
 }
 
-LavaGround* buildGround(Transform* wrapper) {
+// The lava plane to the horizon, and over it under the platform the rippling surface that takes the
+// game's splashes.
+QXLiquid* buildGround(Transform* wrapper) {
     auto* ground = make("LavaGround", wrapper, {0.0f, -1.9f, 0.0f});
     drawn(ground, game_meshes::Ground(80.0f), game_meshes::Unlit({0.85f, 0.22f, 0.05f, 1.0f}));
-    return ground->AddComponent<LavaGround>();
+    auto* surface = make("Lava", wrapper, {0.0f, -1.85f, 0.0f});
+    surface->transform().localScale = {14.0f, 1.0f, 14.0f};
+    surface->SetActive(false);
+    drawn(surface, meshgen::makeFlatGrid({.cellsAcross = 11, .cellsDown = 11}),
+          game_meshes::Unlit({0.95f, 0.32f, 0.08f, 1.0f}));
+    auto* liquid = surface->AddComponent<QXLiquid>();
+    surface->SetActive(true);
+    return liquid;
 }
 
 QXPlatformPiece* buildPiece(int index, Transform* platform) {
@@ -123,7 +140,7 @@ QXPlatformPiece* buildPiece(int index, Transform* platform) {
     return piece;
 }
 
-QXPlatform* buildPlatform(Transform* wrapper, LavaGround* lava) {
+QXPlatform* buildPlatform(Transform* wrapper, QXLiquid* lava) {
     auto* pivot = make("PlatformPivot", wrapper);
     auto* playerPivot = make("PlayerPivot", &pivot->transform());
     auto* go = make("Platform", &playerPivot->transform());
@@ -213,7 +230,7 @@ void Build(Scene& scene) {
     buildManagers();
     auto* wrapper = make("Game");
     buildCamera(&wrapper->transform());
-    LavaGround* lava = buildGround(&wrapper->transform());
+    QXLiquid* lava = buildGround(&wrapper->transform());
     QXPlatform* platform = buildPlatform(&wrapper->transform(), lava);
     QXBounceShape* ball = buildBall(&wrapper->transform());
     auto* manager = make("GameManager");

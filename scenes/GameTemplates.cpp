@@ -12,6 +12,7 @@
 #include "game/core/ZMEyeBlinker.hpp"
 #include "game/core/ZMPlatformPieceAnimator.hpp"
 #include "game/core/ZMShapeEyes.hpp"
+#include "render/OmniEmitterManager.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/ReturnWhenDone.hpp"
 
@@ -191,6 +192,17 @@ GameObject* buildEffect(const char* name, Transform* parent, bool returns, int b
     return root;
 }
 
+// A named burst for the effect emitters: a world-space system that fires only when asked.
+GameObject* buildNamedEmitter(const std::string& identifier, Transform* parent, const glm::vec4& color) {
+    GameObject* root = buildEffect(identifier.c_str(), parent, false, 0, color);
+    auto* ps = root->GetComponent<ParticleSystem>();
+    ps->rateOverTime = 0.0f;
+    ps->looping = false;
+    auto* emitter = root->AddComponent<OmniEmitter>();
+    emitter->identifier = identifier;
+    return root;
+}
+
 } // namespace
 
 glm::vec4 ColorOf(QXMatchType type) { return displayColorOf(type); }
@@ -234,6 +246,9 @@ void RegisterGameTemplates() {
     registerTemplate(kPlatformRevival, [](Transform* p) { return buildEffect("PlatformRevivalEffect", p, true, 30, {1, 1, 1, 1}); });
     registerTemplate(kSmokeTrail, [](Transform* p) { return buildEffect("SmokeTrailEffect", p, true, 20, {0.3f, 0.3f, 0.3f, 1}); });
     registerTemplate(kPerfectJump, [](Transform* p) { return buildEffect("PerfectJumpEffect", p, true, 24, {1, 1, 0.8f, 1}); });
+    registerTemplate(kPerfectBounceEmitter, [](Transform* p) { return buildNamedEmitter(kPerfectBounceEffect, p, {1, 1, 0.8f, 1}); });
+    registerTemplate(kFireballImpactEmitter,
+                     [](Transform* p) { return buildNamedEmitter(kFireballImpactEffect, p, ZMColor::Orange()); });
 }
 
 } // namespace game_templates

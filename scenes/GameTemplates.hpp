@@ -23,6 +23,11 @@ inline const std::string kFireSubmerge = "Templates/FireSubmergeEffect";
 inline const std::string kPlatformRevival = "Templates/PlatformRevivalEffect";
 inline const std::string kSmokeTrail = "Templates/SmokeTrailEffect";
 inline const std::string kPerfectJump = "Templates/PerfectJumpEffect";
+// The named effect emitters (OmniEmitterManager), by template path and by identifier.
+inline const std::string kPerfectBounceEmitter = "Templates/PerfectBounceEffect";
+inline const std::string kFireballImpactEmitter = "Templates/FireballImpactEffect";
+inline const std::string kPerfectBounceEffect = "PerfectBounceEffect";
+inline const std::string kFireballImpactEffect = "FireballImpactEffect";
 
 // The platform's geometry: piece radius and thickness, and the yaw of the front (towards the camera).
 inline constexpr float kPlatformRadius = 3.0f;

@@ -12,7 +12,6 @@
 #include "framework/BRVRandom.hpp"
 #include "framework/TemplateManager.hpp"
 #include "framework/ZMSoundManager.hpp"
-#include "game/core/CoreServices.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
@@ -21,6 +20,9 @@
 #include "game/core/ZMBounceShapeAnimator.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 #include "game/core/ZMTutorialManager.hpp"
+#include "render/BurstEmitter.hpp"
+#include "render/OmniEmitterManager.hpp"
+#include "render/SplashSurface.hpp"
 
 namespace {
 const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
@@ -349,10 +351,10 @@ void QXBounceShape::CollideEffect(bool perfectBounce, QXMatchType type) {
         stones->Emit();
     }
     if (eng::ParticleSystem* ps = lavaSplashParticleSystem.get()) ps->Emit(eng::random::range(3, 6));
-    if (perfectBounce) CoreServices::EmitWithData("PerfectBounceEffect", {0.0f, -0.5f, -2.1f}, eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
+    if (perfectBounce) OmniEmitterManager::EmitWithData("PerfectBounceEffect", {0.0f, -0.5f, -2.1f}, eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
 }
 
 void QXBounceShape::CollideEffectFire() {
     if (auto* ring = dynamic_cast<BurstEmitter*>(smokeRingEmitter.get())) ring->Emit();
-    CoreServices::EmitWithData("FireballImpactEffect", {0.0f, -0.5f, -2.1f}, eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
+    OmniEmitterManager::EmitWithData("FireballImpactEffect", {0.0f, -0.5f, -2.1f}, eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
 }

@@ -4,7 +4,8 @@
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
-#include "game/core/CoreServices.hpp"
+#include "game/core/ZMCoinRushTrigger.hpp"
+#include "game/core/ZMMaskManagerHub.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
@@ -27,7 +28,7 @@ float QXGameManager::FireballSpawnChance(bool previouslyFire) {
     }
     const int score = m->Score();
     if (score < 20) return 0.0f;
-    if (score + 5 > CoreServices::CoinRushTriggerScore(m->StatRushes())) {
+    if (score + 5 > ZMCoinRushTrigger::GetCoinRushTriggerScore(m->StatRushes())) {
         eng::log::info("FIREBALL SPAWNING DISABLED BEFORE RUSHES");
         return 0.0f;
     }
@@ -88,7 +89,7 @@ void QXGameManager::OnShapeKilled(QXShape* shape) {
     OnShapeCountChanged();
 }
 
-void QXGameManager::OnShapeCountChanged() { CoreServices::ShapeCountChanged(); }
+void QXGameManager::OnShapeCountChanged() { ZMMaskManagerHub::OnShapeCountChangedEvent.raise(); }
 
 void QXGameManager::OnPlatformPieceRevived(QXPlatformPiece* platformPiece) {
     eng::log::info("Platform peice revived: " + (platformPiece ? platformPiece->ToString() : std::string("null")));

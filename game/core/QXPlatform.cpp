@@ -11,7 +11,7 @@
 #include "framework/BRVMath.hpp"
 #include "framework/ZMSoundManager.hpp"
 #include "game/core/AngleUtil.hpp"
-#include "game/core/CoreServices.hpp"
+#include "render/SplashSurface.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"

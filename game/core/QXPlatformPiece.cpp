@@ -10,7 +10,7 @@
 #include "framework/BRVTime.hpp"
 #include "framework/TemplateManager.hpp"
 #include "framework/ZMSoundManager.hpp"
-#include "game/core/CoreServices.hpp"
+#include "game/core/LavaHoleSides.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/ZMPlatformPieceAnimator.hpp"

@@ -7,7 +7,7 @@
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
 #include "game/core/AngleUtil.hpp"
-#include "game/core/CoreServices.hpp"
+#include "render/SplashSurface.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"

@@ -2,7 +2,7 @@
 #include "game/core/QXShape.hpp"
 
 #include "eng/log.hpp"
-#include "game/core/CoreServices.hpp"
+#include "game/core/WornVisual.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMShapeEyes.hpp"

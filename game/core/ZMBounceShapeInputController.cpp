@@ -9,7 +9,7 @@
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
 #include "game/core/AngleUtil.hpp"
-#include "game/core/CoreServices.hpp"
+#include "game/core/ZMMaskManagerHub.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXShape.hpp"
@@ -83,7 +83,7 @@ void ZMBounceShapeInputController::SetXMovement(float x) {
 
 void ZMBounceShapeInputController::Tilt() {
     if (!accelXSmooth) accelXSmooth = std::make_unique<BRVNumberSmoother>(10, 0.0f);
-    if (!CoreServices::MaskEquipped()) accelXSmooth->AddValue(eng::input::acceleration().x);
+    if (!ZMMaskManagerHub::IsEquipped) accelXSmooth->AddValue(eng::input::acceleration().x);
     float s = accelXSmooth->SmoothedValue();
     s = BRVMath::DeadzoneSmooth(s, xDeadzone);
     const float target = std::clamp(s * xSensitivity * xSize, -xSize, xSize);

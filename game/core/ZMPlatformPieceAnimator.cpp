@@ -7,7 +7,7 @@
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/TemplateManager.hpp"
-#include "game/core/CoreServices.hpp"
+#include "render/SplashSurface.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"

@@ -14,10 +14,7 @@
 
 void ZMCoin::OnCollect() {
     CreateOnCollectEffect();
-    if (CollectCoinHook)
-        CollectCoinHook();
-    else
-        ZMSoundManager::Play(ZMSoundEvent::Coin);
+    if (CollectCoinHook) CollectCoinHook();
 }
 
 void ZMCoin::OnCollectComplete() { TemplatePool<>::Destroy(&gameObject(), 0.0f); }
@@ -30,10 +27,7 @@ void ZMCoin::OnRemoveComplete() { TemplatePool<>::Destroy(&gameObject(), 0.0f); 
 
 void ZMCoin::OnBurn() {
     CreateOnBurnEffect();
-    if (OnCoinBurnHook)
-        OnCoinBurnHook();
-    else
-        ZMSoundManager::Play(ZMSoundEvent::Coin_Burn);
+    if (OnCoinBurnHook) OnCoinBurnHook();
 }
 
 void ZMCoin::CreateOnBurnEffect() {

@@ -17,6 +17,7 @@
 #include "eng/core.hpp"
 #include "eng/render.hpp"
 #include "framework/BRVPoint.hpp"
+#include "game/core/ZMCoinRushTrigger.hpp"
 
 class BRVFileData;
 
@@ -41,7 +42,7 @@ class ZMCoinRushFormation {
     mutable std::optional<int> _height;
 };
 
-class ZMCoinRushManager {
+class ZMCoinRushManager : public ZMCoinRushTrigger {
   public:
     static inline const std::string k_FileName = "Data/coinrushpatterns";
     static inline const std::string k_OutputPath = "Data/coinrushpatterns.json";
@@ -74,10 +75,7 @@ class ZMCoinRushManager {
     static void LogData();
     static void LogDataArray(const std::vector<std::vector<std::int32_t>>& list);
 
-    // 100 for the first rush of a session, else 500 x previousRushesInSession.
-    static std::int32_t GetCoinRushTriggerScore(int previousRushesInSession) {
-        return previousRushesInSession == 0 ? 100 : 500 * previousRushesInSession;
-    }
+    // GetCoinRushTriggerScore comes from ZMCoinRushTrigger (the game core holds back fireballs with it).
 
   private:
     static std::optional<std::vector<std::int32_t>> ReadFormation(const nlohmann::json& element, std::size_t index);

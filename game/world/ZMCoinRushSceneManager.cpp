@@ -51,7 +51,7 @@ void ZMCoinRushSceneManager::Awake() {
     else
         eng::log::warning("ZMCoinRushSceneManager - no character or shape manager for the rush shape");
     if (withGame) {
-        QXBackground* sky = GameBackgroundHook ? GameBackgroundHook() : eng::FindObjectOfType<QXGameBackground>();
+        QXBackground* sky = eng::FindObjectOfType<QXGameBackground>();
         if (sky)
             SetBackgroundColors(*sky);
         else

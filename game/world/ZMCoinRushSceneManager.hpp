@@ -65,9 +65,6 @@ class ZMCoinRushSceneManager : public Singleton<ZMCoinRushSceneManager> {
     void OnDestroy() override;
     bool onMessage(std::string_view op, const std::any& arg) override;
 
-    // The game's sky (the game manager's background; found in the loaded scenes until the core offers it).
-    static inline std::function<QXBackground*()> GameBackgroundHook;
-
   private:
     void PlaceCharacter(const glm::vec3& p);
     eng::Ref<ZMCoinRushShapeManager> _shapeManager;

@@ -79,7 +79,8 @@ class ZMCoinRushSpawner : public Singleton<ZMCoinRushSpawner> {
     void Start() override;
     void OnDestroy() override;
 
-    // The rushes completed in this game (the game manager's count; 0 until the core offers it).
+    // The rushes completed in this game (QXGameManager.CompletedCoinRushCount; the first formation, 0,
+    // until the core offers it, and the game logs the hook at start-up).
     static inline std::function<int()> CompletedCoinRushCountHook;
 
   private:

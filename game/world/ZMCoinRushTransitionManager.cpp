@@ -3,6 +3,7 @@
 #include "eng/log.hpp"
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
+#include "framework/AwaitedHooks.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/ZMSoundManager.hpp"
 #include "framework/ui/BRVUI.hpp"
@@ -15,6 +16,16 @@
 #include "game/world/ZMGameCoinRushTransitionCamera.hpp"
 #include "game/world/WorldScreens.hpp"
 #include "render/ZMShockwave.hpp"
+
+namespace {
+// Calls whose owner is not in the game yet (logged at start-up while unset).
+const bool kAwaitedLoadSceneHook = AwaitedHooks::Registered(
+    {"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load",
+     [] { return bool(ZMCoinRushTransitionManager::LoadSceneHook); }});
+const bool kAwaitedHideOverlayScreenHook = AwaitedHooks::Registered(
+    {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen",
+     [] { return bool(ZMCoinRushTransitionManager::HideOverlayScreenHook); }});
+} // namespace
 
 void ZMCoinRushTransitionManager::OnDestroy() {
     if (launchTimer) launchTimer->Invalidate();
@@ -63,23 +74,11 @@ void ZMCoinRushTransitionManager::LoadCoinRush() {
         ZMGameStateManager::SetGameState(ZMGameState::CoinRush);
         if (auto* m = self.get()) m->GameToRush();
     };
-    if (LoadSceneHook) {
-        LoadSceneHook(kCoinRushScene, 1.2f, onLoaded, true);
+    if (!LoadSceneHook) {
+        eng::log::warning("ZMCoinRushTransitionManager.LoadSceneHook is unset: " + kCoinRushScene + " is not loaded");
         return;
     }
-    eng::startRoutine(*this, LoadAdditive(kCoinRushScene, 1.2f, onLoaded), "LoadCoinRush");
-}
-
-eng::Routine ZMCoinRushTransitionManager::LoadAdditive(std::string scene, float minimumDelay, std::function<void()> onComplete) {
-    const float started = eng::time::realtimeSinceStartup();
-    std::shared_ptr<eng::AsyncOperation> op = eng::scene::loadAsync(scene, eng::scene::LoadMode::Additive);
-    if (!op) co_return;   // the scene module logged the unknown scene
-    op->allowSceneActivation = false;
-    while (op->progress < 0.9f || eng::time::realtimeSinceStartup() - started < minimumDelay) co_await eng::nextFrame();
-    op->allowSceneActivation = true;
-    while (!op->isDone) co_await eng::nextFrame();
-    co_await eng::endOfFrame();
-    if (onComplete) onComplete();
+    LoadSceneHook(kCoinRushScene, 1.2f, onLoaded, true);
 }
 
 void ZMCoinRushTransitionManager::GameToRush() {

@@ -11,7 +11,6 @@
 
 #include "eng/animation.hpp"
 #include "eng/particles.hpp"
-#include "eng/routine.hpp"
 #include "framework/BRVTimer.hpp"
 
 class QXShape;
@@ -42,12 +41,10 @@ class ZMCoinRushTransitionManager : public eng::Behaviour {
 
     void OnDestroy() override;
 
-    // The framework's asynchronous scene loader (scene, minimum real seconds, completion, additive);
-    // unset, the manager loads the scene itself the same way.
+    // The framework's asynchronous scene loader (AsyncSceneLoader.Load: scene, minimum real seconds,
+    // completion, additive), not in the game yet; unset, the rush is not loaded (logged).
     static inline std::function<void(const std::string&, float, std::function<void()>, bool)> LoadSceneHook;
-    // Hides the tutorial's hint overlay screen without transition (set once that screen exists).
+    // Hides the tutorial's hint overlay screen (ZMGameUIOverlayScreen) without transition, set once that
+    // screen exists.
     static inline std::function<void()> HideOverlayScreenHook;
-
-  private:
-    eng::Routine LoadAdditive(std::string scene, float minimumDelay, std::function<void()> onComplete);
 };

@@ -69,7 +69,8 @@ class ZMCoinSpawner : public Singleton<ZMCoinSpawner>, public ICollectResponder 
     void Awake() override;
     void OnDestroy() override;
 
-    // Game-manager calls the game core does not offer yet (hooks it sets when it does).
+    // Game-manager calls the game core does not offer yet (hooks it sets when it does; the game logs
+    // each unset one at start-up).
     static inline std::function<void()> OnTiltCoinFormationSpawnedHook;
     static inline std::function<void()> OnCoinDespawnHook;
 

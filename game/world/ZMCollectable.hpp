@@ -60,8 +60,9 @@ class ZMCollectable : public eng::Behaviour, public eng::CollisionListener2D {
     // "OnSpawn": the collectable can be taken again.
     bool onMessage(std::string_view op, const std::any& arg) override;
 
-    // Game-manager calls the game core does not offer yet: hooks set by the core when it does. Unset,
-    // the collectables play the call's sound only (as with no game manager).
+    // Game-manager calls the game core does not offer yet (QXGameManager.CollectCoin, CollectRushCoin,
+    // OnCoinBurn, which also play the sounds): hooks set by the core when it does; unset, nothing happens
+    // (the game logs each one at start-up).
     static inline std::function<void()> CollectCoinHook;
     static inline std::function<void()> CollectRushCoinHook;
     static inline std::function<void()> OnCoinBurnHook;

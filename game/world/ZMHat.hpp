@@ -1,13 +1,14 @@
 // The hat attached to a shape. This file holds what the game core uses: showing and hiding it.
-// Depends on: eng render.
+// Implements the core's WornVisual, through which the shape shows it. Depends on: eng render.
 #pragma once
 
 #include "eng/render.hpp"
+#include "game/core/WornVisual.hpp"
 
-class ZMHat : public eng::Behaviour {
+class ZMHat : public eng::Behaviour, public WornVisual {
   public:
     // Enables or disables the renderers of the hat (nothing when it has none).
-    void SetVisible(bool visible) {
+    void SetVisible(bool visible) override {
         for (auto* r : gameObject().GetComponentsInChildren<eng::render::Renderer>(true)) r->setEnabled(visible);
     }
 };

@@ -1,12 +1,14 @@
 // The lava-hole edge beside a platform piece, with a left and a right face shown separately.
-// Depends on: eng render.
+// Implements the core's LavaHoleSides, through which the platform piece switches it.
+// Depends on: LavaHoleSides, eng render.
 #pragma once
 
 #include <optional>
 
 #include "eng/render.hpp"
+#include "game/core/LavaHoleSides.hpp"
 
-class ZMLavaHole : public eng::Behaviour {
+class ZMLavaHole : public eng::Behaviour, public LavaHoleSides {
   public:
     eng::Ref<eng::render::Renderer> leftRenderer;
     eng::Ref<eng::render::Renderer> rightRenderer;
@@ -14,9 +16,9 @@ class ZMLavaHole : public eng::Behaviour {
     // Both faces hidden when created.
     void Awake() override { SetVisible(false); }
     // Shows or hides both faces.
-    void SetVisible(bool isVisible) { SetSidesVisible(isVisible, isVisible); }
+    void SetVisible(bool isVisible) override { SetSidesVisible(isVisible, isVisible); }
     // Each face whose argument has a value takes it; the other keeps its state.
-    void SetSidesVisible(std::optional<bool> left, std::optional<bool> right) {
+    void SetSidesVisible(std::optional<bool> left, std::optional<bool> right) override {
         if (left)
             if (auto* r = leftRenderer.get()) r->setEnabled(*left);
         if (right)

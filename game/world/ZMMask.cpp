@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "eng/log.hpp"
+#include "framework/AwaitedHooks.hpp"
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/BRVTimeFlow.hpp"
@@ -17,6 +18,16 @@
 #include "game/world/ZMMaskRespawnEffect.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/RendererSet.hpp"
+
+namespace {
+// Calls whose owner is not in the game yet (logged at start-up while unset).
+const bool kAwaitedOnMaskCollectedHook = AwaitedHooks::Registered(
+    {"ZMMask::OnMaskCollectedHook", "QXGameManager.OnMaskCollected",
+     [] { return bool(ZMMask::OnMaskCollectedHook); }});
+const bool kAwaitedOnMaskUseCompleteHook = AwaitedHooks::Registered(
+    {"ZMMask::OnMaskUseCompleteHook", "QXGameManager.OnMaskUseComplete",
+     [] { return bool(ZMMask::OnMaskUseCompleteHook); }});
+} // namespace
 
 void ZMMask::Awake() {
     if (!parentTransform) parentTransform = eng::Ref<eng::Transform>(transform().parent());
@@ -60,12 +71,7 @@ void ZMMask::OnCollect(QXShape* shape) {
         eng::log::error("Mask picked up by fireball, error!");
         return;
     }
-    if (OnMaskCollectedHook) {
-        OnMaskCollectedHook();
-    } else {
-        QXGameManager::OnMaskCollect.raise();
-        ZMMaskManager::OnMaskEquipped();
-    }
+    if (OnMaskCollectedHook) OnMaskCollectedHook();
     isEquipped = true;
     inUse_ = true;
     shape->AttachMask(this);
@@ -194,16 +200,7 @@ void ZMMask::OnMaskUseComplete() {
     parentShape.reset();
     SetEyesEnabled(false);
     ZMMovingCollectable::ReattachMask();
-    if (OnMaskUseCompleteHook) {
-        OnMaskUseCompleteHook();
-        return;
-    }
-    QXGameManager::OnMaskComplete.raise();
-    ZMMaskManager::OnMaskComplete();
-    ZMMovingCollectable::MaskExists = false;
-    ZMMovingCollectable::MaskCount += 1;
-    eng::log::info("OnMaskUseComplete, BounceCounter = 999");
-    ZMMovingCollectable::ReturnToPool();
+    if (OnMaskUseCompleteHook) OnMaskUseCompleteHook();
 }
 
 void ZMMask::StopUse() {

@@ -57,9 +57,10 @@ class ZMMask : public eng::Behaviour {
     // "OnSpawn": renderers on, no wearer, scale 1.5. "OnDespawn": no wearer, eyes off, a cut use undone.
     bool onMessage(std::string_view op, const std::any& arg) override;
 
-    // The game manager's mask calls (QXGameManager.OnMaskCollected / OnMaskUseComplete), not offered by
-    // the core yet. Unset, the mask does what they do: the collect event and the mask manager's
-    // equip; the complete event, the mask manager's completion, the carrier's count and its return.
+    // The game manager's mask calls (QXGameManager.OnMaskCollected / OnMaskUseComplete: the collect
+    // event and the mask manager's equip; the complete event, the mask manager's completion, the
+    // carrier's count and its return), not offered by the core yet; unset, the mask only does its own
+    // part (the game logs each one at start-up).
     static inline std::function<void()> OnMaskCollectedHook;
     static inline std::function<void()> OnMaskUseCompleteHook;
 

@@ -4,12 +4,20 @@
 
 #include "eng/log.hpp"
 #include "eng/random.hpp"
+#include "framework/AwaitedHooks.hpp"
 #include "framework/TemplateManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskCountdownEffect.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
+
+namespace {
+// Calls whose owner is not in the game yet (logged at start-up while unset).
+const bool kAwaitedsummonMask = AwaitedHooks::Registered(
+    {"ZMMaskManager::summonMask", "QXGameManager.SummonMask",
+     [] { return bool(ZMMaskManager::summonMask); }});
+} // namespace
 
 void ZMMaskManager::Reset() {
     IsEquipped = false;
@@ -19,12 +27,13 @@ void ZMMaskManager::Reset() {
     SummonCount = 0;
 }
 
+void ZMMaskManager::Awake() { shapeCountChanged_ = eng::subscribe(OnShapeCountChangedEvent, [] { OnShapeCountChanged(); }); }
+
+void ZMMaskManager::OnDestroy() { shapeCountChanged_.reset(); }
+
 void ZMMaskManager::OnShapeCountChanged() {
     int alive = 4;
-    if (aliveShapeCount)
-        alive = aliveShapeCount();
-    else if (QXBounceShape* ball = QXGameManager::Ball())
-        alive = ball->AliveShapeCount();
+    if (QXBounceShape* ball = QXGameManager::Ball()) alive = ball->AliveShapeCount();
     if (alive <= 3 && !IsActive) {
         eng::log::info(fmt::format(
             "Start mask spanwing countdown if IsActive == false - IsActive: {0}, && CountdownActive:{1}",

@@ -7,19 +7,21 @@
 #include <functional>
 #include <string>
 
+#include "eng/events.hpp"
 #include "framework/Singleton.hpp"
+#include "game/core/ZMMaskManagerHub.hpp"
 
 class ZMMask;
 class ZMMaskCountdownEffect;
 
-class ZMMaskManager : public Singleton<ZMMaskManager> {
+class ZMMaskManager : public Singleton<ZMMaskManager>, public ZMMaskManagerHub {
   public:
     ZMMaskManager() { setWantsUpdate(false); }
     // The scene's warning lights.
     eng::Ref<ZMMaskCountdownEffect> maskCountdownEffect;
 
     static inline bool IsActive = false;
-    static inline bool IsEquipped = false;
+    // IsEquipped comes from ZMMaskManagerHub (the ball reads it).
     static inline bool CountdownActive = false;
     static inline int Countdown = -1;
     static inline int SummonCount = 0;
@@ -28,13 +30,16 @@ class ZMMaskManager : public Singleton<ZMMaskManager> {
     static constexpr int countdownConsecutiveIncrement = 10;
     static constexpr int countdownWarningAmount = 4;
 
-    // The live colours of the ball (unset: QXBounceShape.AliveShapeCount of the game's ball, 4 without one).
-    static inline std::function<int()> aliveShapeCount;
     // The game manager's summoning of the mask carrier (QXGameManager.SummonMask, not offered yet).
     static inline std::function<void()> summonMask;
 
+    // While in the scene, answers the game manager's change of the live colours (OnShapeCountChanged).
+    void Awake() override;
+    void OnDestroy() override;
+
     static void Reset();
-    // With at most three live colours and no mask out: starts the countdown.
+    // With at most three live colours of the game manager's ball (4 without one) and no mask out:
+    // starts the countdown.
     static void OnShapeCountChanged();
     static void StartSpawnCountdown();
     // Counts one bounce down and updates the lights; at 0 the mask is spawned.
@@ -52,4 +57,7 @@ class ZMMaskManager : public Singleton<ZMMaskManager> {
     // 0 while Countdown is above 4, else (4 - Countdown) / 4.
     static float CountdownWarningProgress();
     static std::string DebugString();
+
+  private:
+    eng::Subscription shapeCountChanged_;
 };

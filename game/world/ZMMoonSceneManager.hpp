@@ -129,7 +129,8 @@ class ZMMoonSceneManager : public Singleton<ZMMoonSceneManager> {
     void Awake() override;
     void OnDestroy() override;
 
-    // The best unlocked hat of a colour (the hats' table answers once it exists; none until then).
+    // The best unlocked hat of a colour (the hats' table, ZMHatUnlockManager, answers once it exists;
+    // no hat until then, and the game logs the hook at start-up).
     static inline std::function<std::optional<HatPlacement>(QXMatchType)> BestUnlockedHatHook;
 
   private:

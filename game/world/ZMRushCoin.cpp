@@ -13,12 +13,7 @@
 
 void ZMRushCoin::OnCollect() {
     CreateOnCollectEffect();
-    if (QXGameManager::Exists()) {
-        if (CollectRushCoinHook)
-            CollectRushCoinHook();
-        else
-            ZMCoinRushSpawner::PlayCollectSound();
-    }
+    if (QXGameManager::Exists() && CollectRushCoinHook) CollectRushCoinHook();
     ZMCoinRushManager::RushCoinsCollected += 1;
 }
 
@@ -31,10 +26,7 @@ void ZMRushCoin::CreateOnCollectEffect() {
 void ZMRushCoin::OnRemoveComplete() { TemplatePool<>::Destroy(&gameObject(), 0.0f); }
 
 void ZMRushCoin::OnBurn() {
-    if (OnCoinBurnHook)
-        OnCoinBurnHook();
-    else
-        ZMSoundManager::Play(ZMSoundEvent::Coin_Burn);
+    if (OnCoinBurnHook) OnCoinBurnHook();
 }
 
 void ZMRushCoin::SetCoinSpawner(ZMCoinRushSpawner* spawner) { coinSpawner = eng::Ref<ZMCoinRushSpawner>(spawner); }

@@ -25,7 +25,7 @@
 #include "game/core/ZMColor.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "scenes/GameScene.hpp"
-#include "scenes/LavaGround.hpp"
+#include "render/QXLiquid.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
@@ -63,7 +63,7 @@ TEST(GameScene, HoldsThePlatformBallCameraAndGround) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(static_cast<int>(ball->shapes[static_cast<std::size_t>(i)]->type), i);
     EXPECT_TRUE(ball->shapes[4]->IsFireball());
     EXPECT_NE(render::Camera::main(), nullptr);
-    EXPECT_NE(FindObjectOfType<LavaGround>(), nullptr);
+    EXPECT_NE(FindObjectOfType<QXLiquid>(), nullptr);
     EXPECT_TRUE(ZMGameStateManager::IsGame());
 }
 

@@ -18,8 +18,9 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
+#include "render/QXLiquid.hpp"
+#include "render/SplashSurface.hpp"
 #include "scenes/GameScene.hpp"
-#include "scenes/LavaGround.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
@@ -33,6 +34,19 @@ struct LandingRecorder : eng::Behaviour, IBounceShapeEventResponder {
     int count(const std::string& c) const { return static_cast<int>(std::count(calls.begin(), calls.end(), c)); }
 };
 
+// Counts the splashes it takes, in place of the scene's lava surface.
+struct SplashRecorder : eng::Behaviour, SplashSurface {
+    int splashCount = 0;
+    glm::vec3 lastSplashPosition{0.0f};
+    float lastSplashPower = 0.0f;
+    void CollisionSplash(const glm::vec3& position, float power, bool keepMax) override {
+        (void)keepMax;
+        ++splashCount;
+        lastSplashPosition = position;
+        lastSplashPower = power;
+    }
+};
+
 struct GameWorld {
     testing_support::Harness h;
     QXPlatform* platform = nullptr;
@@ -40,7 +54,7 @@ struct GameWorld {
     QXBounceShape* ball = nullptr;
     ZMBounceShapeInputController* ctl = nullptr;
     QXGameManager* gm = nullptr;
-    LavaGround* lava = nullptr;
+    QXLiquid* lava = nullptr;   // the scene's lava surface
     LandingRecorder* responder = nullptr;
 
     // Loads the scene and runs its first frame; with `holdBall` the bounce cycle is stopped.
@@ -54,12 +68,18 @@ struct GameWorld {
         ball = eng::FindObjectOfType<QXBounceShape>();
         ctl = eng::FindObjectOfType<ZMBounceShapeInputController>();
         gm = eng::FindObjectOfType<QXGameManager>();
-        lava = eng::FindObjectOfType<LavaGround>();
+        lava = eng::FindObjectOfType<QXLiquid>();
         responder = eng::GameObject::Create("Responder")->AddComponent<LandingRecorder>();
         ball->SetEventResponder(responder);
         if (holdBall) ctl->Disable();
     }
 
+    // Puts a recorder in the place of the platform's lava surface.
+    SplashRecorder* recordSplashes() {
+        auto* r = eng::GameObject::Create("SplashRecorder")->AddComponent<SplashRecorder>();
+        platform->liquid = eng::Ref<eng::Component>(r);
+        return r;
+    }
     QXPlatformPiece* piece(int i) const { return platform->platformPieces[static_cast<std::size_t>(i)].get(); }
     float width() const { return static_cast<float>(eng::input::screenWidth()); }
     // Trace lines of sounds played with this clip name.

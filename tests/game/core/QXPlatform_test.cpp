@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "eng/tween.hpp"
-#include "game/core/CoreServices.hpp"
+#include "game/core/LavaHoleSides.hpp"
 #include "game/core/QXShape.hpp"
 #include "tests/game/core/GameWorld.hpp"
 
@@ -110,16 +110,17 @@ TEST(QXPlatform, TurnTicksEveryFortyFiveDegreesOfTravel) {
 
 TEST(QXPlatform, CornerSplashesOnlyWhenTheAngleChanges) {
     GameWorld w;
+    SplashRecorder* lava = w.recordSplashes();
     w.platform->SetPlatformAngle(30.0f, false);
-    const int before = w.lava->splashCount;
+    const int before = lava->splashCount;
     w.platform->SetPlatformAngle(30.0f, false);
-    EXPECT_EQ(w.lava->splashCount, before);
+    EXPECT_EQ(lava->splashCount, before);
     w.platform->SetPlatformAngle(31.0f, false);
-    EXPECT_EQ(w.lava->splashCount, before + 4);
+    EXPECT_EQ(lava->splashCount, before + 4);
     w.piece(2)->SetRaised(false);
-    const int mid = w.lava->splashCount;
+    const int mid = lava->splashCount;
     w.platform->SetPlatformAngle(32.0f, false);
-    EXPECT_EQ(w.lava->splashCount, mid + 3) << "fallen pieces make no splash";
+    EXPECT_EQ(lava->splashCount, mid + 3) << "fallen pieces make no splash";
 }
 
 TEST(QXPlatform, SnapTargetPrefersTheMatchingNearPieceThenANeighbour) {
@@ -219,15 +220,16 @@ TEST(QXPlatform, OnBounceFlashesAndPunchesUnlessTheGameOverSequenceRuns) {
 
 TEST(QXPlatform, PunchSplashesWhenCloseAndShakesOnANearMiss) {
     GameWorld w;
+    SplashRecorder* lava = w.recordSplashes();
     w.platform->SetPlatformAngle(94.0f, false);
-    int before = w.lava->splashCount;
+    int before = lava->splashCount;
     w.platform->PunchPlatform(false);
-    EXPECT_EQ(w.lava->splashCount, before + 1);
+    EXPECT_EQ(lava->splashCount, before + 1);
     EXPECT_EQ(tween::count(w.platform->pivotTransform->gameObject()), 1);
     w.platform->SetPlatformAngle(131.0f, false);   // 41 degrees off the quarter turn at 90
-    before = w.lava->splashCount;
+    before = lava->splashCount;
     w.platform->PunchPlatform(false);
-    EXPECT_EQ(w.lava->splashCount, before);
+    EXPECT_EQ(lava->splashCount, before);
     EXPECT_EQ(tween::count(w.platform->pivotTransform->gameObject()), 2) << "the weak punch and the near-miss shake";
 }
 

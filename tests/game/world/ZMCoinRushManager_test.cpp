@@ -18,13 +18,6 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
-TEST(ZMCoinRushManager, TriggerScores) {
-    EXPECT_EQ(ZMCoinRushManager::GetCoinRushTriggerScore(0), 100);
-    EXPECT_EQ(ZMCoinRushManager::GetCoinRushTriggerScore(1), 500);
-    EXPECT_EQ(ZMCoinRushManager::GetCoinRushTriggerScore(2), 1000);
-    EXPECT_EQ(ZMCoinRushManager::GetCoinRushTriggerScore(3), 1500);
-}
-
 TEST(ZMCoinRushManager, TheCutKeepsTheListWithOrWithoutALineBreak) {
     testing_support::Harness h;
     const std::string list = "[[0,0,1,0,2,0],[5,0,5,1]]";

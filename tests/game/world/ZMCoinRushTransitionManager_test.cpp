@@ -1,5 +1,8 @@
 #include "game/world/ZMCoinRushTransitionManager.hpp"
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "eng/scene.hpp"
@@ -61,19 +64,37 @@ TEST_F(ZMCoinRushTransitionTest, TheCameraLiftsAfterPointSevenSecondsForHalfASec
     EXPECT_EQ(camera->transform().localPosition, glm::vec3(22.0f, 9.8f, -22.0f));
 }
 
-TEST_F(ZMCoinRushTransitionTest, WithAGameTheBallGoesAndTheRushSceneLoadsOnTop) {
-    bool loaded = false;
-    eng::scene::registerScene("CoinRush", [&](eng::Scene&) { loaded = true; });
+TEST_F(ZMCoinRushTransitionTest, WithAGameTheBallGoesAndTheRushSceneIsAskedForOnTop) {
+    std::string scene;
+    float minimumDelay = 0.0f;
+    bool additive = false;
+    std::function<void()> onLoaded;
+    ZMCoinRushTransitionManager::LoadSceneHook = [&](const std::string& s, float d, std::function<void()> done, bool a) {
+        scene = s;
+        minimumDelay = d;
+        onLoaded = std::move(done);
+        additive = a;
+    };
     worldtest::MiniGame g = worldtest::makeMiniGame();
     ZMGameStateManager::currentGameState = ZMGameState::Game;
     mgr->TriggerTransitionToCoinRush(g.shape(0));
     EXPECT_FALSE(g.ball->gameObject().activeSelf());
-    h.seconds(1.0f);
+    EXPECT_EQ(scene, "CoinRush");
+    EXPECT_FLOAT_EQ(minimumDelay, 1.2f);
+    EXPECT_TRUE(additive);
+    ASSERT_TRUE(onLoaded);
     EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::Game);
-    h.seconds(0.4f);
-    EXPECT_TRUE(loaded);
+    onLoaded();
     EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::CoinRush);
-    EXPECT_NE(eng::scene::byName("CoinRush"), nullptr);
+    ZMCoinRushTransitionManager::LoadSceneHook = nullptr;
+}
+
+TEST_F(ZMCoinRushTransitionTest, WithoutTheSceneLoaderTheRushIsNotLoadedAndSaysSo) {
+    worldtest::MiniGame g = worldtest::makeMiniGame();
+    ZMGameStateManager::currentGameState = ZMGameState::Game;
+    mgr->TriggerTransitionToCoinRush(g.shape(0));
+    EXPECT_TRUE(h.logged("ZMCoinRushTransitionManager.LoadSceneHook is unset: CoinRush is not loaded"));
+    EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::Game);
 }
 
 TEST_F(ZMCoinRushTransitionTest, DebugModeNeverLoads) {

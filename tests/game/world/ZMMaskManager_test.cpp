@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/world/ZMCoinRushManager.hpp"
+#include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/QXShape.hpp"
+#include "game/core/ZMMaskManagerHub.hpp"
 #include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "framework/ZMTurboManager.hpp"
@@ -14,13 +17,55 @@ class ZMMaskManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ZMMaskManager::Reset();
-        ZMMaskManager::aliveShapeCount = [this] { return alive; };
         ZMMaskManager::summonMask = [this] { ++summons; };
+        // The game manager's ball with its four colours, three of them alive.
+        auto* ballObject = eng::GameObject::Create("Ball");
+        ball = ballObject->AddComponent<QXBounceShape>();
+        for (int i = 0; i < 4; ++i) {
+            auto* shape = eng::GameObject::Create("Shape", &ballObject->transform())->AddComponent<QXShape>();
+            shape->type = static_cast<QXMatchType>(i);
+            ball->shapes.emplace_back(shape);
+        }
+        auto* gm = eng::GameObject::Create("GameManager")->AddComponent<QXGameManager>();
+        gm->ball = eng::Ref<QXBounceShape>(ball);
+        setAlive(3);
+    }
+    void TearDown() override { ZMMaskManager::summonMask = nullptr; }
+    void setAlive(int n) {
+        for (int i = 0; i < 4; ++i) ball->shapes[static_cast<std::size_t>(i)]->alive = i < n;
     }
     testing_support::Harness h;
-    int alive = 3;
+    QXBounceShape* ball = nullptr;
     int summons = 0;
 };
+
+TEST_F(ZMMaskManagerTest, TheCountdownWaitsForTheBallToLoseAColour) {
+    setAlive(4);
+    ZMMaskManager::OnShapeCountChanged();
+    EXPECT_FALSE(ZMMaskManager::CountdownActive);
+    setAlive(3);
+    ZMMaskManager::OnShapeCountChanged();
+    EXPECT_TRUE(ZMMaskManager::CountdownActive);
+}
+
+TEST_F(ZMMaskManagerTest, TheGameManagersColourChangeReachesTheMaskManagerOfTheScene) {
+    QXGameManager::OnShapeCountChanged();
+    EXPECT_FALSE(ZMMaskManager::CountdownActive) << "no mask manager in the scene: nobody listens";
+    auto* mm = eng::GameObject::Create("MaskManager")->AddComponent<ZMMaskManager>();
+    QXGameManager::OnShapeCountChanged();
+    EXPECT_TRUE(ZMMaskManager::CountdownActive);
+    ZMMaskManager::Reset();
+    eng::DestroyImmediate(&mm->gameObject());
+    QXGameManager::OnShapeCountChanged();
+    EXPECT_FALSE(ZMMaskManager::CountdownActive) << "a destroyed manager stops listening";
+}
+
+TEST_F(ZMMaskManagerTest, TheBallReadsTheMaskFlagThroughTheCoresHub) {
+    ZMMaskManager::OnMaskEquipped();
+    EXPECT_TRUE(ZMMaskManagerHub::IsEquipped);
+    ZMMaskManager::OnMaskComplete();
+    EXPECT_FALSE(ZMMaskManagerHub::IsEquipped);
+}
 
 TEST_F(ZMMaskManagerTest, CountdownStartsBetween8And15AndSummonsAtZero) {
     ZMMaskManager::OnShapeCountChanged();
@@ -52,7 +97,7 @@ TEST_F(ZMMaskManagerTest, EachUsedMaskLengthensTheNextCountdownBy10) {
 }
 
 TEST_F(ZMMaskManagerTest, CompletedMaskAdvancesTheDesignAndWaitsForALoss) {
-    alive = 4;
+    setAlive(4);
     ZMMovingCollectable::MaterialIndex = 0;
     ZMMaskManager::IsActive = true;
     ZMMaskManager::OnMaskComplete();
@@ -71,12 +116,6 @@ TEST_F(ZMMaskManagerTest, WarningProgressAndBadIndex) {
     ZMMaskManager::Countdown = 1;
     EXPECT_FLOAT_EQ(ZMMaskManager::CountdownWarningProgress(), 0.75f);
     EXPECT_EQ(ZMMaskManager::GetMaskInstanceWithIndex(7), nullptr);
-}
-
-TEST(ZMCoinRushManager, TriggerScores) {
-    EXPECT_EQ(ZMCoinRushManager::GetCoinRushTriggerScore(0), 100);
-    EXPECT_EQ(ZMCoinRushManager::GetCoinRushTriggerScore(1), 500);
-    EXPECT_EQ(ZMCoinRushManager::GetCoinRushTriggerScore(3), 1500);
 }
 
 TEST(ZMTurboManager, TriggersSetTheFlagBeforeTheEvent) {
@@ -102,6 +141,7 @@ TEST(ZMMovingCollectable, ResetMask) {
 
 } // namespace
 
+#include "game/core/QXPlatformPiece.hpp"
 #include "game/world/ZMHat.hpp"
 
 namespace {
@@ -133,5 +173,36 @@ TEST(ZMLavaHole, FacesShowSeparately) {
     auto* hat = go->AddComponent<ZMHat>();
     hat->SetVisible(true);
     EXPECT_TRUE(l->enabled());
+}
+
+// The platform piece reaches the lava hole through the core's LavaHoleSides.
+TEST(ZMLavaHole, ThePieceSwitchesItsFaces) {
+    testing_support::Harness h;
+    auto* go = eng::GameObject::Create("Hole");
+    go->SetActive(false);
+    auto* hole = go->AddComponent<ZMLavaHole>();
+    auto* l = eng::GameObject::Create("L", &go->transform())->AddComponent<Face>();
+    auto* r = eng::GameObject::Create("R", &go->transform())->AddComponent<Face>();
+    hole->leftRenderer = eng::Ref<eng::render::Renderer>(l);
+    hole->rightRenderer = eng::Ref<eng::render::Renderer>(r);
+    go->SetActive(true);
+    auto* piece = eng::GameObject::Create("Piece")->AddComponent<QXPlatformPiece>();
+    piece->lavaHole = eng::Ref<eng::Component>(hole);
+    piece->SetLavaHole(std::nullopt, true);
+    EXPECT_FALSE(l->enabled());
+    EXPECT_TRUE(r->enabled());
+}
+
+// The shape shows and hides its hat through the core's WornVisual.
+TEST(ZMHat, HidesAndShowsWithItsShape) {
+    testing_support::Harness h;
+    auto* shape = eng::GameObject::Create("Shape")->AddComponent<QXShape>();
+    auto* hatObject = eng::GameObject::Create("Hat", &shape->transform());
+    auto* face = eng::GameObject::Create("Brim", &hatObject->transform())->AddComponent<Face>();
+    shape->hatObject = eng::Ref<eng::Component>(hatObject->AddComponent<ZMHat>());
+    shape->SetVisible(false);
+    EXPECT_FALSE(face->enabled());
+    shape->SetVisible(true);
+    EXPECT_TRUE(face->enabled());
 }
 } // namespace

@@ -20,14 +20,23 @@ class ZMMaskTest : public ::testing::Test {
         ZMMaskManager::Reset();
         ZMMovingCollectable::ResetMask();
         ZMMovingCollectable::OnMaskSpawnHook = [this] { ++spawned; };
+        // The game manager's mask calls, recorded.
+        ZMMask::OnMaskCollectedHook = [this] { ++collectedCalls; };
+        ZMMask::OnMaskUseCompleteHook = [this] { ++useCompleteCalls; };
     }
-    void TearDown() override { ZMMovingCollectable::OnMaskSpawnHook = nullptr; }
+    void TearDown() override {
+        ZMMovingCollectable::OnMaskSpawnHook = nullptr;
+        ZMMask::OnMaskCollectedHook = nullptr;
+        ZMMask::OnMaskUseCompleteHook = nullptr;
+    }
     ZMMovingCollectable* spawnCarrier() {
         ZMMaskManager::IsActive = true;
         return TemplateManager::maskPool()->GetInstance({0.0f, 0.0f, -3.0f});
     }
     testing_support::Harness h;
     int spawned = 0;
+    int collectedCalls = 0;
+    int useCompleteCalls = 0;
 };
 
 TEST_F(ZMMaskTest, TheCarrierSpawnsOffScreenWithTheNextDesign) {
@@ -88,12 +97,9 @@ TEST_F(ZMMaskTest, UsingTheMaskFreezesTimeAndEndsInAboutFourSecondsOfRealTime) {
     g.show(1);
     ZMMovingCollectable* c = spawnCarrier();
     ZMMask* mask = c->currentMask.get();
-    int collected = 0;
-    auto sub = eng::subscribe(QXGameManager::OnMaskCollect, [&] { ++collected; });
     worldtest::touch(*c);
     worldtest::touch(*c);   // collected once only
-    EXPECT_EQ(collected, 1);
-    EXPECT_TRUE(ZMMaskManager::IsEquipped);
+    EXPECT_EQ(collectedCalls, 1);
     EXPECT_TRUE(ZMMask::IsEquipped());
     EXPECT_EQ(mask->transform().parent(), &g.shape(1)->transform());
     h.seconds(0.6f);
@@ -104,17 +110,11 @@ TEST_F(ZMMaskTest, UsingTheMaskFreezesTimeAndEndsInAboutFourSecondsOfRealTime) {
     h.seconds(2.5f);   // 3.1 s: the revive effect has arrived, the mask flies off
     EXPECT_TRUE(h.logged("OnRespawnEffectComplete - Reviving (NULL)"));
     EXPECT_FALSE(mask->eyeLeft->IsOn());
+    EXPECT_EQ(useCompleteCalls, 0);
     h.seconds(1.4f);   // 4.5 s
     EXPECT_FLOAT_EQ(eng::time::timeScale(), 1.0f);
-    EXPECT_TRUE(h.logged("OnMaskUseComplete, BounceCounter = 999"));
+    EXPECT_EQ(useCompleteCalls, 1);
     EXPECT_FALSE(ZMMask::IsEquipped());
-    EXPECT_FALSE(ZMMaskManager::IsEquipped);
-    EXPECT_FALSE(ZMMovingCollectable::MaskExists);
-    EXPECT_EQ(ZMMovingCollectable::MaskCount, 1);
-    EXPECT_EQ(ZMMovingCollectable::MaterialIndex, 1);
-    EXPECT_EQ(ZMMaskManager::SummonCount, 1);
-    EXPECT_EQ(TemplateManager::maskPool()->Count(), 1);
-    EXPECT_EQ(TemplateManager::Mask1Pool()->Count(), 1);
     EXPECT_EQ(TemplateManager::maskRespawnEffectPool()->Count(), 1);
 }
 
@@ -126,10 +126,10 @@ TEST_F(ZMMaskTest, APauseHoldsTheMaskSequence) {
     h.seconds(1.0f);
     BRVGameEventManager::TriggerGamePaused();
     h.seconds(10.0f);
-    EXPECT_FALSE(h.logged("OnMaskUseComplete"));
+    EXPECT_EQ(useCompleteCalls, 0);
     BRVGameEventManager::TriggerGameUnpauseCountdownComplete();
     h.seconds(4.0f);
-    EXPECT_TRUE(h.logged("OnMaskUseComplete, BounceCounter = 999"));
+    EXPECT_EQ(useCompleteCalls, 1);
 }
 
 TEST_F(ZMMaskTest, ARestartDuringTheUseGivesTheEffectsBack) {
@@ -200,13 +200,9 @@ class ZMMaskCountdownTest : public ::testing::Test {
         mm->maskCountdownEffect = eng::Ref<ZMMaskCountdownEffect>(effect);
         go->SetActive(true);
         ZMMaskManager::Reset();
-        ZMMaskManager::aliveShapeCount = [] { return 3; };
         ZMMaskManager::summonMask = [] {};
     }
-    void TearDown() override {
-        ZMMaskManager::aliveShapeCount = nullptr;
-        ZMMaskManager::summonMask = nullptr;
-    }
+    void TearDown() override { ZMMaskManager::summonMask = nullptr; }
     int lit() const {
         int n = 0;
         for (auto& l : effect->maskLightEffects) n += l->isPlaying();

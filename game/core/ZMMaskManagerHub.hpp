@@ -1,0 +1,15 @@
+// The mask manager's state that the game core reads, and its one reaction that the core sets off. The
+// mask manager (ZMMaskManager, in the world) inherits it, so `ZMMaskManager::IsEquipped` names the same
+// flag. Depends on: eng/events only.
+#pragma once
+
+#include "eng/events.hpp"
+
+class ZMMaskManagerHub {
+  public:
+    // Whether the player wears a mask now (the ball then holds its sideways offset).
+    static inline bool IsEquipped = false;
+    // Raised by the game manager when the number of live colours changed; the scene's mask manager
+    // answers with ZMMaskManager::OnShapeCountChanged.
+    static inline eng::Event<> OnShapeCountChangedEvent;
+};
