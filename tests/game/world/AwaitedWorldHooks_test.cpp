@@ -1,0 +1,75 @@
+// The world's calls that wait for an owner not built yet are all in the table of awaited calls, each
+// with the owner that will replace it, and each reports whether the game has set it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "framework/AwaitedHooks.hpp"
+#include "game/world/ZMCoinRushSpawner.hpp"
+#include "game/world/ZMCoinRushTransitionManager.hpp"
+#include "game/world/ZMCoinSpawner.hpp"
+#include "game/world/ZMCollectable.hpp"
+#include "game/world/ZMMask.hpp"
+#include "game/world/ZMMaskManager.hpp"
+#include "game/world/ZMMoonSceneManager.hpp"
+#include "game/world/ZMMovingCollectable.hpp"
+
+namespace {
+
+struct Awaited {
+    std::string_view name;
+    std::string_view owner;
+};
+
+const AwaitedHook* find(std::string_view name) {
+    const auto& all = AwaitedHooks::All();
+    auto it = std::find_if(all.begin(), all.end(), [&](const AwaitedHook& h) { return h.name == name; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+class AwaitedWorldHook : public ::testing::TestWithParam<Awaited> {};
+
+TEST_P(AwaitedWorldHook, IsListedWithItsOwnerAndUnsetUntilTheGameSetsIt) {
+    const Awaited a = GetParam();
+    const AwaitedHook* h = find(a.name);
+    ASSERT_NE(h, nullptr) << a.name;
+    EXPECT_EQ(h->owner, a.owner);
+    ASSERT_NE(h->isSet, nullptr);
+    EXPECT_FALSE(h->isSet());
+    const auto unset = AwaitedHooks::Unset();
+    EXPECT_TRUE(std::any_of(unset.begin(), unset.end(), [&](const AwaitedHook& u) { return u.name == a.name; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    World, AwaitedWorldHook,
+    ::testing::Values(Awaited{"ZMCollectable::CollectCoinHook", "QXGameManager.CollectCoin"},
+                      Awaited{"ZMCollectable::CollectRushCoinHook", "QXGameManager.CollectRushCoin"},
+                      Awaited{"ZMCollectable::OnCoinBurnHook", "QXGameManager.OnCoinBurn"},
+                      Awaited{"ZMMask::OnMaskCollectedHook", "QXGameManager.OnMaskCollected"},
+                      Awaited{"ZMMask::OnMaskUseCompleteHook", "QXGameManager.OnMaskUseComplete"},
+                      Awaited{"ZMMaskManager::summonMask", "QXGameManager.SummonMask"},
+                      Awaited{"ZMMovingCollectable::OnMaskSpawnHook", "QXGameManager.OnMaskSpawn"},
+                      Awaited{"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook", "QXGameManager.OnTiltCoinFormationSpawned"},
+                      Awaited{"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn"},
+                      Awaited{"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
+                      Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
+                      Awaited{"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
+                      Awaited{"ZMCoinRushSpawner::CompletedCoinRushCountHook", "QXGameManager.CompletedCoinRushCount"}),
+    [](const ::testing::TestParamInfo<Awaited>& info) {
+        std::string n(info.param.name);
+        n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return c == ':'; }), n.end());
+        return n;
+    });
+
+TEST(AwaitedWorldHooks, ASetHookReadsAsSet) {
+    ZMCollectable::CollectCoinHook = [] {};
+    const AwaitedHook* h = find("ZMCollectable::CollectCoinHook");
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->isSet());
+    ZMCollectable::CollectCoinHook = nullptr;
+    EXPECT_FALSE(h->isSet());
+}
+
+} // namespace
