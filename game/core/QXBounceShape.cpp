@@ -351,10 +351,12 @@ void QXBounceShape::CollideEffect(bool perfectBounce, QXMatchType type) {
         stones->Emit();
     }
     if (eng::ParticleSystem* ps = lavaSplashParticleSystem.get()) ps->Emit(eng::random::range(3, 6));
-    if (perfectBounce) OmniEmitterManager::EmitWithData("PerfectBounceEffect", {0.0f, -0.5f, -2.1f}, eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
+    if (perfectBounce)
+        OmniEmitterManager::EmitWithData("PerfectBounceEffect", {0.0f, -0.5f, -2.1f}, eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
 }
 
 void QXBounceShape::CollideEffectFire() {
     if (auto* ring = dynamic_cast<BurstEmitter*>(smokeRingEmitter.get())) ring->Emit();
-    OmniEmitterManager::EmitWithData("FireballImpactEffect", {0.0f, -0.5f, -2.1f}, eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
+    OmniEmitterManager::EmitWithData("FireballImpactEffect", {0.0f, -0.5f, -2.1f},
+                                     eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
 }
