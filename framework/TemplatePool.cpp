@@ -32,7 +32,7 @@ void TemplatePoolMember::Destroy(float delay) {
     if (delay > 0.0f) {
         // A switched-off copy runs no routines of its own: the engine waits for it, in game time too.
         if (gameObject().activeInHierarchy())
-            eng::startRoutine(*this, DestroyAfter(delay), "DestroyAfter");
+            delayedReturn_ = eng::startRoutine(*this, DestroyAfter(delay), "DestroyAfter");
         else
             delayedReturn_ = eng::startRoutine(ReturnAfter(eng::Ref<TemplatePoolMember>(this), delay), "ReturnAfter");
         return;
@@ -55,7 +55,7 @@ eng::Routine TemplatePoolMember::ReturnAfter(eng::Ref<TemplatePoolMember> member
 }
 
 void TemplatePoolMember::CancelDelayedDestroy() {
-    eng::stopRoutine(*this, "DestroyAfter");
+    if (!delayedReturn_) return;
     eng::stopRoutine(delayedReturn_);
     delayedReturn_ = {};
 }

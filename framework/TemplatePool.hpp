@@ -59,7 +59,7 @@ class TemplatePoolMember : public eng::Behaviour {
   private:
     eng::Routine DestroyAfter(float delay);
     static eng::Routine ReturnAfter(eng::Ref<TemplatePoolMember> member, float delay);
-    eng::RoutineHandle delayedReturn_;   // the engine's wait for a copy that was switched off
+    eng::RoutineHandle delayedReturn_;   // the latest delayed Destroy still waiting (the member's or the engine's)
     std::weak_ptr<ITemplatePool> poolReference_;
     bool isStatic_ = false;
     eng::ListenerId quitListener_ = 0;
