@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -124,6 +125,45 @@ std::string Util::StackFrameLabel(const std::string& className, const std::strin
                        richInt(line), richInt(column));
 }
 
+namespace {
+// "ns::Class::method[abi:cxx11](args) const" -> class "ns::Class", method "method": the arguments, a
+// leading return type and ABI tags dropped, "::" inside template arguments left alone.
+void splitFunctionName(const std::string& name, StackFrameInfo& f) {
+    std::string bare;
+    int angle = 0, paren = 0, square = 0;
+    std::size_t nameStart = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '(' && angle == 0 && paren == 0 && !bare.empty() && bare.back() != ' ') break;   // the arguments
+        if (c == '<') ++angle;
+        if (c == '>') --angle;
+        if (c == '(') ++paren;
+        if (c == ')') --paren;
+        if (c == '[' && angle == 0 && name.compare(i, 5, "[abi:") == 0) ++square;
+        if (square > 0) {
+            if (c == ']') --square;
+            continue;
+        }
+        if (c == ' ' && angle == 0 && paren == 0) nameStart = bare.size() + 1;   // after a return type
+        bare += c;
+    }
+    bare = bare.substr(std::min(nameStart, bare.size()));
+    std::size_t sep = std::string::npos;
+    angle = 0;
+    for (std::size_t i = 0; i + 1 < bare.size(); ++i) {
+        if (bare[i] == '<') ++angle;
+        if (bare[i] == '>') --angle;
+        if (angle == 0 && bare[i] == ':' && bare[i + 1] == ':') sep = i;
+    }
+    if (sep != std::string::npos) {
+        f.className = bare.substr(0, sep);
+        f.method = bare.substr(sep + 2);
+    } else {
+        f.method = bare.empty() ? "?" : bare;
+    }
+}
+} // namespace
+
 std::vector<StackFrameInfo> captureStack() {
     // The frames below this call, innermost first, from the C library's backtrace and the
     // demangled symbol names ("Class::method(args)"); no source positions without debug tools.
@@ -131,7 +171,7 @@ std::vector<StackFrameInfo> captureStack() {
     void* addresses[64];
     const int n = backtrace(addresses, 64);
     char** symbols = backtrace_symbols(addresses, n);
-    for (int k = 1; k < n; ++k) {
+    for (int k = 0; k < n; ++k) {
         StackFrameInfo f;
         std::string sym = symbols ? symbols[k] : "";
         // "binary(mangled+0x12) [0x...]"
@@ -145,18 +185,19 @@ std::vector<StackFrameInfo> captureStack() {
             name = (status == 0 && d) ? d : mangled;
             std::free(d);
         }
-        const auto paren = name.find('(');
-        const std::string bare = paren == std::string::npos ? name : name.substr(0, paren);
-        const auto sep = bare.rfind("::");
-        if (sep != std::string::npos) {
-            f.className = bare.substr(0, sep);
-            f.method = bare.substr(sep + 2);
-        } else {
-            f.method = bare.empty() ? "?" : bare;
-        }
+        splitFunctionName(name, f);
         frames.push_back(std::move(f));
     }
     std::free(symbols);
+    // Drop this function's own frame and whatever is inside it (a sanitizer's wrapper of backtrace):
+    // up to the frame named captureStack, else the first.
+    std::size_t own = 0;
+    for (std::size_t i = 0; i < frames.size() && i < 4; ++i)
+        if (frames[i].method == "captureStack") {
+            own = i;
+            break;
+        }
+    frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(std::min(own + 1, frames.size())));
     return frames;
 }
 

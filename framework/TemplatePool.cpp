@@ -29,8 +29,12 @@ void TemplatePoolMember::SetPool(const std::shared_ptr<ITemplatePool>& pool) {
 }
 
 void TemplatePoolMember::Destroy(float delay) {
-    if (delay > 0.0f && gameObject().activeInHierarchy()) {
-        eng::startRoutine(*this, DestroyAfter(delay), "DestroyAfter");
+    if (delay > 0.0f) {
+        // A switched-off copy runs no routines of its own: the engine waits for it, in game time too.
+        if (gameObject().activeInHierarchy())
+            delayedReturn_ = eng::startRoutine(*this, DestroyAfter(delay), "DestroyAfter");
+        else
+            delayedReturn_ = eng::startRoutine(ReturnAfter(eng::Ref<TemplatePoolMember>(this), delay), "ReturnAfter");
         return;
     }
     if (auto pool = poolReference()) {
@@ -43,6 +47,17 @@ void TemplatePoolMember::Destroy(float delay) {
 eng::Routine TemplatePoolMember::DestroyAfter(float delay) {
     co_await eng::seconds(delay);
     Destroy(0.0f);
+}
+
+eng::Routine TemplatePoolMember::ReturnAfter(eng::Ref<TemplatePoolMember> member, float delay) {
+    co_await eng::seconds(delay);
+    if (TemplatePoolMember* m = member.get()) m->Destroy(0.0f);
+}
+
+void TemplatePoolMember::CancelDelayedDestroy() {
+    if (!delayedReturn_) return;
+    eng::stopRoutine(delayedReturn_);
+    delayedReturn_ = {};
 }
 
 void TemplatePoolMember::HandleOnPreGameQuit() { TemplatePool<>::Destroy(&gameObject(), 0.0f); }

@@ -45,8 +45,10 @@ class TemplatePoolMember : public eng::Behaviour {
     // Stores the pool; a static pool's copies give themselves back on the pre-game-quit event.
     void SetPool(const std::shared_ptr<ITemplatePool>& pool);
     std::shared_ptr<ITemplatePool> poolReference() const { return poolReference_.lock(); }
-    // Gives the copy back to its pool, after `delay` seconds of game time when above 0.
+    // Gives the copy back to its pool, after `delay` seconds of game time when above 0 (switched off or on).
     void Destroy(float delay);
+    // Forgets a delayed Destroy still waiting (the copy is handed out again meanwhile).
+    void CancelDelayedDestroy();
     void HandleOnPreGameQuit();
     void OnDestroy() override;
     bool onMessage(std::string_view op, const std::any& arg) override;
@@ -56,6 +58,8 @@ class TemplatePoolMember : public eng::Behaviour {
 
   private:
     eng::Routine DestroyAfter(float delay);
+    static eng::Routine ReturnAfter(eng::Ref<TemplatePoolMember> member, float delay);
+    eng::RoutineHandle delayedReturn_;   // the latest delayed Destroy still waiting (the member's or the engine's)
     std::weak_ptr<ITemplatePool> poolReference_;
     bool isStatic_ = false;
     eng::ListenerId quitListener_ = 0;
@@ -145,7 +149,10 @@ template <class T> class TemplatePool : public ITemplatePool, public std::enable
             eng::log::error(fmt::format("TemplatePool[{0}] has null instance", name()));
             return nullptr;
         }
-        if (auto* m = copy->template GetComponent<TemplatePoolMember>()) m->pooledIdle = false;
+        if (auto* m = copy->template GetComponent<TemplatePoolMember>()) {
+            m->pooledIdle = false;
+            m->CancelDelayedDestroy();   // a return asked for before it came back belongs to its last use
+        }
         inUse.push_back(eng::Ref<T>(copy));
         eng::Transform& t = copy->transform();
         t.setPosition(position);
@@ -210,6 +217,14 @@ template <class T> class TemplatePool : public ITemplatePool, public std::enable
     int CreatedCount() const { return createdCount; }
     int Capacity() const { return capacity; }
     int InUseCount() const { return static_cast<int>(inUse.size()); }
+    // Whether any copy this pool made still exists, idle or handed out.
+    bool HasLiveCopies() const {
+        for (auto& r : pool)
+            if (r) return true;
+        for (auto& r : inUse)
+            if (r) return true;
+        return false;
+    }
     // "TemplatePool<{0}>( Template: {1}, Count: {2} )".
     std::string ToString() const {
         return fmt::format("TemplatePool<{0}>( Template: {1}, Count: {2} )", eng::typeName(typeid(T)),

@@ -33,6 +33,9 @@ void TemplatePoolComponent::Repool() {
 void TemplatePoolComponent::Clear() {
     if (!pool) return;
     pool->Clear();
+    // The copies' members know their pool only weakly: the old pool stays while a copy of it exists.
+    std::erase_if(oldPools_, [](const auto& p) { return !p->HasLiveCopies(); });
+    oldPools_.push_back(std::move(pool));
     pool.reset();
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/TemplatePool.hpp"
 
@@ -28,7 +29,8 @@ class TemplatePoolComponent : public eng::Behaviour, public ITemplatePool {
 
     bool IsStatic() const override { return false; }
     void Repool() override;
-    // Clears the pool and drops it (a new one is made on the next use).
+    // Clears the pool and drops it (a new one is made on the next use). Copies handed out from the old
+    // pool still go back to it, switched off, and are never handed out again.
     void Clear() override;
     void RemoveObject(eng::GameObject* go) override { Pool().RemoveObject(go); }
     eng::GameObject* GetObject() override { return Pool().GetObject(); }
@@ -37,6 +39,8 @@ class TemplatePoolComponent : public eng::Behaviour, public ITemplatePool {
 
   private:
     TemplatePool<TemplatePoolMember>::Ptr pool;
+    // Cleared pools kept for their copies' sake while any of those copies exists.
+    std::vector<TemplatePool<TemplatePoolMember>::Ptr> oldPools_;
     bool registered_ = false;
 };
 

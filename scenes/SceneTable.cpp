@@ -2,11 +2,13 @@
 #include "scenes/SceneTable.hpp"
 
 #include "eng/scene.hpp"
+#include "game/screens/ScreenClasses.hpp"
 #include "scenes/GameScene.hpp"
 
 namespace zumi {
 
 void registerScenes() {
+    RegisterScreenClasses();   // before any scene loads: the screen loader's records name these classes
     if (eng::scene::isRegistered(game_scene::kName)) return;
     eng::scene::registerScene(game_scene::kName, game_scene::Build);
 }

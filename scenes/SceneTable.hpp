@@ -5,7 +5,8 @@
 
 namespace zumi {
 
-// Registers every scene of the game with the engine, in build-index order.
+// Registers every scene of the game with the engine, in build-index order, and the game's screen classes
+// by name.
 void registerScenes();
 // The scene a run starts with.
 std::string firstScene();

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages ZUMI builds against, when they are missing, then configures and builds.
-# Usage: tools/setup.sh debug|release   (debug: sanitizers and tests; release: the game to play)
+# Usage: tools/setup.sh debug|release|bench|install   (debug: sanitizers and tests; release: the game to
+# play; install: the packages only). ZUMI_JOBS sets the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libopenal-dev libglm-dev nlohmann-json3-dev libfmt-dev
   libbox2d-dev libbullet-dev libstb-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth libgl1-mesa-dri)
+  fonts-dejavu-core xvfb xauth libgl1-mesa-dri clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,10 +24,11 @@ fi
 
 kind=${1:-release}
 case "$kind" in
+  install) exit 0 ;;
   debug)   dir=build/debug;   flags=(-DCMAKE_BUILD_TYPE=Debug -DZUMI_SANITIZE=ON) ;;
   release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=Release -DZUMI_SANITIZE=OFF -DZUMI_TESTS=OFF) ;;
   bench)   dir=build/bench;   flags=(-DCMAKE_BUILD_TYPE=Release -DZUMI_SANITIZE=OFF -DZUMI_TESTS=OFF -DZUMI_BENCH=ON) ;;
-  *) echo "tools/setup.sh: unknown build kind '$kind' (debug, release or bench)" >&2; exit 2 ;;
+  *) echo "tools/setup.sh: unknown build kind '$kind' (debug, release, bench or install)" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${ZUMI_JOBS:-$(nproc)}"

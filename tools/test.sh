@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers, and runs every test (drawing tests under Xvfb when no display).
+# Installs what is missing, checks the sources' format, builds with the sanitizers, and runs every test
+# (drawing tests under Xvfb when no display). ZUMI_SKIP_FORMAT_CHECK=1 skips the format check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/setup.sh install
 bash tools/check_layers.sh
+bash tools/check_format.sh
 bash tools/setup.sh debug
 
 xvfb_pid=""

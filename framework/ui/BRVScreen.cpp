@@ -7,8 +7,6 @@
 using eng::SendMessageOptions;
 
 void BRVScreen::Awake() {
-    screen_types::add<BRVScreen>();
-    screen_types::add(typeid(*this));
     if (keepAliveAcrossScenes) {
         transform().SetParent(nullptr);
         eng::DontDestroyOnLoad(&gameObject());

@@ -73,6 +73,10 @@ void BRVScreenLoader::Start() {
         eng::Ref<BRVScreenLoader> self(this);
         for (std::size_t i = 0; i < screens.size(); ++i) {
             if (!screens[i].CanLoad(currentLoadGroup, false)) continue;
+            if (!screens[i].ScreenType()) {
+                eng::log::error("BRVScreenLoader: " + UnknownClassLine(screens[i]));
+                continue;
+            }
             BRVUI::LoadScreen(screens[i], [self, i](BRVScreen* s) {
                 BRVScreenLoader* l = self.get();
                 if (!l) return;
@@ -92,7 +96,13 @@ void BRVScreenLoader::LoadNextScreen() {
         const auto i = static_cast<std::size_t>(currentScreenToLoadIndex);
         BRVScreenInformation& r = screens[i];
         if (r.CanLoad(currentLoadGroup, false)) {
-            if (const auto t = r.ScreenType(); t && BRVUI::IsScreenRegistered(*t))
+            const auto t = r.ScreenType();
+            if (!t) {
+                // Loading it anyway would take whichever tagged screen comes first.
+                ReportCannotFinish(UnknownClassLine(r));
+                return;
+            }
+            if (BRVUI::IsScreenRegistered(*t))
                 ReportCannotFinish("the screen " + r.type + " of scene " + std::to_string(r.scene) +
                                    " was loaded before and is not loaded again");
             eng::Ref<BRVScreenLoader> self(this);
@@ -136,6 +146,12 @@ void BRVScreenLoader::TellResponders() {
         r.responder->OnScreenLoaded(progress);
         if (loaded == total && (!r.isComponent || r.component)) r.responder->OnScreenLoadComplete();
     }
+}
+
+std::string BRVScreenLoader::UnknownClassLine(const BRVScreenInformation& record) {
+    return "the screen class '" + record.type + "' of scene " + std::to_string(record.scene) +
+           " is not known by name (the screen classes are registered at start-up, before any scene loads); "
+           "its screen is not loaded";
 }
 
 void BRVScreenLoader::ReportCannotFinish(const std::string& why) {

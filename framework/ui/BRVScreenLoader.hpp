@@ -31,7 +31,7 @@ class BRVScreenInformation {
     bool isLoaded = false;
 
     bool IsLoaded() const { return isLoaded; }
-    // The class named by `type` (none when no known class has that name).
+    // The class named by `type` (none when no class of that name was registered at start-up).
     std::optional<std::type_index> ScreenType() const { return screen_types::find(type); }
     bool CanLoad(int loadGroup, bool bypassIsLoaded) const {
         return !skipLoad && this->loadGroup <= loadGroup && (bypassIsLoaded || !isLoaded);
@@ -86,6 +86,8 @@ class BRVScreenLoader : public Singleton<BRVScreenLoader> {
     void TellResponders();
     eng::Routine WaitThenLoadNext();
     void ReportCannotFinish(const std::string& why);
+    // The line for a record whose class name is not in the table of screen classes.
+    static std::string UnknownClassLine(const BRVScreenInformation& record);
 
     std::vector<Responder> progressResponders;
     eng::ListenerId failListener_ = 0;

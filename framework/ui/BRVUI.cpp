@@ -5,6 +5,7 @@
 
 #include "eng/log.hpp"
 #include "eng/scene.hpp"
+#include "framework/ui/BRVModal.hpp"
 #include "framework/ui/BRVScreenLoader.hpp"
 
 bool BRVUI::IsScreenLoaded(BRVScreen* screen) {
@@ -129,14 +130,23 @@ void BRVUIHelper::OnDestroy() {
 
 namespace screen_types {
 namespace {
-std::map<std::string, BRVScreenClass>& table() {
-    static std::map<std::string, BRVScreenClass> t;
+using Table = std::map<std::string, BRVScreenClass>;
+void addTo(Table& t, const std::type_info& type) { t.insert_or_assign(eng::typeName(type), BRVScreenClass(type)); }
+Table frameworkClasses() {
+    Table t;
+    addTo(t, typeid(BRVScreen));
+    addTo(t, typeid(BRVModal));
+    return t;
+}
+Table& table() {
+    static Table t = frameworkClasses();
     return t;
 }
 } // namespace
-void add(const std::type_info& t) { table().insert_or_assign(eng::typeName(t), BRVScreenClass(t)); }
+void add(const std::type_info& t) { addTo(table(), t); }
 std::optional<BRVScreenClass> find(const std::string& name) {
     if (auto it = table().find(name); it != table().end()) return it->second;
     return std::nullopt;
 }
+void clear() { table() = frameworkClasses(); }
 } // namespace screen_types

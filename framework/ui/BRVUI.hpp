@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -125,11 +126,19 @@ class BRVUIHelper : public eng::Behaviour {
     eng::ListenerId loadedListener_ = 0;
 };
 
-// Screen classes by name, for records that name their screen's class as text.
+// Screen classes by name, for records that name their screen's class as text. The table is filled at
+// start-up, before any scene loads: the framework's own classes (BRVScreen, BRVModal) are always in it,
+// and the game adds its screen classes (RegisterScreenClasses in game/screens, called by the scene
+// table). A class that was never added is unknown, however many of its screens have woken.
 namespace screen_types {
-// Makes a class known by its run-time name ("ZMPauseScreen", "BRV.UI.Foo").
+// Makes a class known by its run-time name ("ZMPauseScreen", "BRV.UI.Foo"); adding it again is harmless.
 void add(const std::type_info& t);
-template <class T> void add() { add(typeid(T)); }
+template <class T> void add() {
+    static_assert(std::is_base_of_v<BRVScreen, T>, "only screen classes are looked up by name");
+    add(typeid(T));
+}
 // The class of that name, if known.
 std::optional<BRVScreenClass> find(const std::string& name);
+// Forgets every class the game added (tests); the framework's own stay.
+void clear();
 } // namespace screen_types

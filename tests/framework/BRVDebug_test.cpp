@@ -109,11 +109,36 @@ TEST_F(BRVDebugTest, RichLogFeedsTheStoreAndAdvLogStoresBothForms) {
     EXPECT_EQ(objs[0].GetLog(), objs[0].longLog);
 }
 
-TEST_F(BRVDebugTest, StackTraceListsFrames) {
-    const std::string t = BRVDebug::FormattedStackTraceLog();
-    EXPECT_NE(t.find("]("), std::string::npos);
+} // namespace
+
+// Calls into the stack trace through three frames of its own, as the logging calls do, so that the
+// four innermost frames the trace leaves out are the trace's own and these three.
+struct StackTraceProbe {
+    [[gnu::noinline]] static std::string Outer() { return Level1() + ""; }
+    [[gnu::noinline]] static std::string Level1() { return Level2() + ""; }
+    [[gnu::noinline]] static std::string Level2() { return Level3() + ""; }
+    [[gnu::noinline]] static std::string Level3() { return BRVDebug::FormattedStackTraceLog() + ""; }
+};
+
+namespace {
+
+// The name part of a frame's label, "[Class:method]" (positions are not known without debug tools).
+std::string frameLabel(const std::string& cls, const std::string& method) {
+    const std::string full = BRV::Dbg::Util::StackFrameLabel(cls, method, 0, 0);
+    return full.substr(0, full.find("]("));
+}
+
+TEST_F(BRVDebugTest, StackTraceNamesTheCallersFramesInnermostFirst) {
+    const std::string t = StackTraceProbe::Outer();
+    const auto outer = t.find(frameLabel("StackTraceProbe", "Outer"));
+    const auto entry = t.find(frameLabel("", "main"));
+    EXPECT_NE(outer, std::string::npos) << t;
+    EXPECT_NE(entry, std::string::npos) << t;
+    EXPECT_LT(outer, entry) << t;
+    EXPECT_EQ(t.find(frameLabel("StackTraceProbe", "Level1")), std::string::npos) << t;   // one of the four left out
+    EXPECT_EQ(t.find(frameLabel("StackTraceProbe", "Level3")), std::string::npos) << t;
     BRVDebug::LogStackTrace();
-    EXPECT_FALSE(lastLine().empty());
+    EXPECT_NE(lastLine().find("]("), std::string::npos);
 }
 
 TEST(BRVDbgUtil, WrapTextInTagAndTypes) {

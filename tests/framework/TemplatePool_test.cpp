@@ -194,6 +194,41 @@ TEST_F(TemplatePoolTest, DestroyReturnsPooledAfterGameTimeAndDestroysOthers) {
     EXPECT_FALSE(rp);
 }
 
+TEST_F(TemplatePoolTest, DestroyWaitsTheDelayForAnInactiveCopyToo) {
+    for (const bool active : {true, false}) {
+        auto pool = TemplatePool<Pooled>::Create("Templates/X", 1);
+        Pooled* a = pool->GetInstance();
+        a->gameObject().SetActive(active);
+        TemplatePool<>::Destroy(a, 0.5f);
+        EXPECT_EQ(pool->Count(), 0) << "active " << active;
+        h.seconds(0.4f);
+        EXPECT_EQ(pool->Count(), 0) << "active " << active;
+        eng::time::setTimeScale(0.0f);
+        h.seconds(1.0f);
+        EXPECT_EQ(pool->Count(), 0) << "active " << active;   // the wait stands still at time scale 0
+        eng::time::setTimeScale(1.0f);
+        h.seconds(0.15f);
+        EXPECT_EQ(pool->Count(), 1) << "active " << active;
+        EXPECT_FALSE(a->gameObject().activeSelf()) << "active " << active;
+    }
+}
+
+TEST_F(TemplatePoolTest, AWaitingDestroyDoesNotTakeBackTheCopysNextUse) {
+    for (const bool active : {true, false}) {
+        auto pool = TemplatePool<Pooled>::Create("Templates/X", 1, false, 0, nullptr, true);   // copies stay active
+        Pooled* a = pool->GetInstance();
+        a->gameObject().SetActive(active);
+        TemplatePool<>::Destroy(a, 0.5f);
+        pool->RemoveInstance(a);   // given back by other means meanwhile
+        a->gameObject().SetActive(true);
+        ASSERT_EQ(pool->GetInstance(), a);
+        h.seconds(1.0f);
+        EXPECT_EQ(pool->InUseCount(), 1) << "active " << active;
+        EXPECT_TRUE(a->enabled()) << "active " << active;
+        pool->RemoveInstance(a);
+    }
+}
+
 TEST_F(TemplatePoolTest, MemberWithoutPoolLogs) {
     auto* go = eng::GameObject::Create("Loose");
     go->AddComponent<TemplatePoolMember>();
@@ -287,6 +322,37 @@ TEST_F(TemplatePoolTest, PoolComponentRegistersClearsAndTheAccessorForwards) {
     h.frame();
     EXPECT_EQ(acc->GetObject(), nullptr);
     EXPECT_TRUE(h.logged("TemplatePool Doesn't exist with idenfitier: xs"));
+}
+
+TEST_F(TemplatePoolTest, ACopyHandedOutBeforeAClearGoesBackToTheOldPoolSwitchedOff) {
+    auto* holder = eng::GameObject::Create("PoolHolder");
+    holder->SetActive(false);
+    auto* pc = holder->AddComponent<TemplatePoolComponent>();
+    pc->sceneObjectTemplate = "Templates/X";
+    pc->capacity = 2;
+    holder->SetActive(true);
+    eng::GameObject* out = pc->GetObject();
+    ASSERT_NE(out, nullptr);
+    auto* pooled = out->GetComponent<Pooled>();
+    pc->Clear();
+    EXPECT_FALSE(pc->HasPool());
+    TemplatePool<>::Destroy(out, 0.0f);
+    EXPECT_FALSE(h.logged("has no poolReference"));
+    EXPECT_FALSE(out->activeSelf());
+    EXPECT_EQ(pooled->despawns, 1);
+    // Never handed out again: the new pool makes copies of its own.
+    eng::GameObject* a = pc->GetObject();
+    eng::GameObject* b = pc->GetObject();
+    EXPECT_NE(a, out);
+    EXPECT_NE(b, out);
+    EXPECT_NE(a, nullptr);
+    EXPECT_NE(b, nullptr);
+    EXPECT_FALSE(out->activeSelf());
+    // Given back again, it stays idle in the old pool without an error.
+    TemplatePool<>::Destroy(out, 0.0f);
+    EXPECT_FALSE(h.logged("has no poolReference"));
+    EXPECT_EQ(pooled->despawns, 1);
+    h.frame();
 }
 
 TEST_F(TemplatePoolTest, AccessorWithoutIdentifierLogs) {

@@ -10,6 +10,9 @@
 #include "eng/log.hpp"
 #include "eng/resources.hpp"
 #include "eng/time.hpp"
+#ifdef ZUMI_GAME_TESTS
+#include "game/screens/ScreenClasses.hpp"
+#endif
 
 namespace testing_support {
 
@@ -20,6 +23,9 @@ struct Harness {
         eng::resources::setAssetFolder(ZUMI_DATA_DIR);
 #endif
         eng::log::startCapture();
+#ifdef ZUMI_GAME_TESTS
+        RegisterScreenClasses();   // as the game's start-up does before its first scene
+#endif
     }
     ~Harness() { eng::shutdown(); }
     void frames(int n) { eng::stepFrames(n); }

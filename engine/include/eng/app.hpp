@@ -41,7 +41,8 @@ void notifyPause(bool paused);
 void notifyFocus(bool focused);
 void notifyMemoryWarning();
 
-// Asks the loop to end after this frame (OnApplicationQuit is called on every component).
+// Asks the loop to end after this frame (OnApplicationQuit is called on every component, then a loaded
+// preference store is saved).
 void quit();
 bool quitRequested();
 

@@ -8,6 +8,7 @@
 
 #include "core/internals.hpp"
 #include "eng/log.hpp"
+#include "eng/prefs.hpp"
 #include "eng/trace.hpp"
 
 extern char** environ;
@@ -111,10 +112,13 @@ void reset() {
     a().data = data;
 }
 
-// Called once from the frame loop when the run ends.
+// Called once from the frame loop when the run ends, however it ends (the frame limit, quit(), the
+// window's close): the quit handlers run, then the preference store reaches the disk with whatever
+// they and the game wrote without saving.
 void deliverQuit() {
     eachComponent([](Component* c) { c->OnApplicationQuit(); });
     a().quitEv.raise();
+    if (!prefs::filePath().empty()) prefs::save();
 }
 
 } // namespace eng::app

@@ -15,11 +15,22 @@
 
 namespace eng {
 
+namespace {
+// The position of this capture's own frame: a sanitizer's wrapper of backtrace may stand before it.
+int ownFrame(void* const* frames, int n) {
+    for (int i = 0; i < std::min(n, 4); ++i) {
+        Dl_info info{};
+        if (dladdr(frames[i], &info) && info.dli_saddr == reinterpret_cast<void*>(&currentStackTrace)) return i;
+    }
+    return 0;
+}
+} // namespace
+
 std::string currentStackTrace(int skipFrames) {
     void* frames[64];
     const int n = backtrace(frames, 64);
     std::string out;
-    for (int i = 1 + std::max(0, skipFrames); i < n; ++i) {
+    for (int i = ownFrame(frames, n) + 1 + std::max(0, skipFrames); i < n; ++i) {
         Dl_info info{};
         std::string fn = "?", module = "?";
         std::uintptr_t offset = 0;

@@ -8,7 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "eng/app.hpp"
+#include "eng/core.hpp"
+#include "eng/engine.hpp"
 #include "eng/prefs.hpp"
+#include "eng/script.hpp"
+#include "eng/time.hpp"
 #include "eng/random.hpp"
 #include "support/harness.hpp"
 
@@ -88,6 +93,62 @@ TEST(Prefs, SaveBeforeLoadIsReportedAsFailure) {
 }
 
 // A writer killed at random moments must leave either the old or the new file, always parseable.
+namespace {
+// Writes a value without saving when the application quits, as a game's quit handlers do.
+class WritesOnQuit : public Behaviour {
+  public:
+    void OnApplicationQuit() override { prefs::setString("written.at.quit", "yes"); }
+};
+
+struct QuitPath {
+    const char* name;
+    std::function<long long()> run;   // ends a run; returns the frames it ran
+};
+} // namespace
+
+TEST(Prefs, EveryWayARunEndsWritesTheStore) {
+    const std::vector<QuitPath> paths = {
+        {"frame-limit", [] { return run(20); }},
+        {"app-quit",
+         [] {
+             const int hook = addHook(Hook::Platform, [] {
+                 if (time::frameCount() >= 5) app::quit();
+             });
+             const long long frames = run(1000);
+             removeHook(hook);
+             return frames;
+         }},
+        {"script-quit",
+         [] {
+             auto p = script::parse("wait 3\nquit\n");
+             EXPECT_TRUE(p.ok) << p.error;
+             script::start(std::move(p.commands));
+             return run(1000);
+         }},
+    };
+    for (const auto& path : paths) {
+        testing_support::Harness h;
+        const auto dir = testing_support::tempFolder(std::string("prefs-at-quit-") + path.name);
+        ASSERT_TRUE(prefs::load(dir));
+        prefs::setInt("NewHighScore", 1);   // never saved by hand
+        GameObject::Create("quitter")->AddComponent<WritesOnQuit>();
+        EXPECT_LT(path.run(), 1000) << path.name;
+        const std::string text = readFile(dir + "/prefs.json");
+        ASSERT_FALSE(text.empty()) << path.name << ": no prefs.json after the run";
+        auto j = nlohmann::json::parse(text);
+        EXPECT_EQ(j["NewHighScore"], nlohmann::json({{"int", 1}})) << path.name;
+        EXPECT_EQ(j["written.at.quit"], nlohmann::json({{"string", "yes"}})) << path.name;
+        prefs::reset();
+    }
+}
+
+TEST(Prefs, ARunWithoutALoadedStoreWritesNothingAndSaysNothing) {
+    testing_support::Harness h;
+    prefs::reset();
+    run(3);
+    EXPECT_FALSE(h.logged("The preference store was saved before it was loaded"));
+}
+
 TEST(Prefs, SaveKilledAtRandomMomentsNeverLeavesABrokenFile) {
     testing_support::Harness h;
     const auto dir = testing_support::tempFolder("prefs-kill");

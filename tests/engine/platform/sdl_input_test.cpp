@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
 #include "eng/app.hpp"
+#include "eng/engine.hpp"
+#include "eng/prefs.hpp"
 #include "eng/input.hpp"
 #include "eng/window.hpp"
 #include "platform/platform_internal.hpp"
@@ -135,6 +138,18 @@ TEST_F(SdlInput, ClosingTheWindowQuits) {
     synthetic::quit();
     frame();
     EXPECT_TRUE(app::quitRequested());
+}
+
+TEST_F(SdlInput, ClosingTheWindowWritesTheStore) {
+    const auto dir = testing_support::tempFolder("prefs-window-close");
+    ASSERT_TRUE(prefs::load(dir));
+    prefs::setInt("NewHighScore", 1);   // never saved by hand
+    synthetic::quit();
+    EXPECT_LT(run(600), 600);
+    std::ifstream in(dir + "/prefs.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\"NewHighScore\""), std::string::npos) << text;
+    prefs::reset();
 }
 
 TEST_F(SdlInput, GameControllersAreListedReadAndDetached) {

@@ -14,9 +14,19 @@ void registerThree() {
     registerScreenScene<ScreenA>("SceneA");   // build index 0
     registerScreenScene<ScreenB>("SceneB");   // 1
     registerScreenScene<ScreenC>("SceneC");   // 2
-    screen_types::add<ScreenA>();
-    screen_types::add<ScreenB>();
-    screen_types::add<ScreenC>();
+}
+
+} // namespace
+
+// A screen class that no scene table registers: its screens wake, but its name stays unknown.
+namespace loadertest {
+class Unlisted : public BRVScreen {};
+} // namespace loadertest
+using loadertest::Unlisted;
+
+namespace {
+void registerUnlistedScene(const std::string& name) {
+    eng::scene::registerScene(name, [name](eng::Scene&) { makeScreen<Unlisted>(name + " screen", {.tagged = true}); });
 }
 } // namespace
 
@@ -196,4 +206,51 @@ TEST(BRVScreenLoader, ConcurrentLoadingTellsNoResponder) {
     EXPECT_TRUE(BRVUI::IsScreenLoaded<ScreenB>());
     EXPECT_TRUE(log.progress.empty());
     EXPECT_TRUE(BRVScreenLoader::ScreensLoaded());
+}
+
+TEST(BRVScreenLoader, ARecordNamingAnUnknownClassStopsTheStartUpWithOneClearLine) {
+    testing_support::Harness h;
+    registerThree();
+    registerUnlistedScene("Unlisted");   // index 3
+    ProgressLog log;
+    makeLoader({record(0, "screentest.ScreenA"), record(3, "loadertest.Unlisted"), record(1, "screentest.ScreenB")});
+    BRVScreenLoader::RegisterResponder(&log);
+    h.seconds(3.0f);
+    EXPECT_EQ(log.progress.size(), 1u);   // ScreenA only
+    EXPECT_EQ(log.completions, 0);
+    EXPECT_FALSE(BRVScreenLoader::ScreensLoaded());
+    EXPECT_FALSE(BRVUI::IsScreenLoaded<Unlisted>());
+    EXPECT_FALSE(BRVUI::IsScreenLoaded<ScreenB>());
+    EXPECT_EQ(testing_support::countLogged("the start-up cannot finish"), 1);
+    EXPECT_TRUE(h.logged("the start-up cannot finish: the screen class 'loadertest.Unlisted' of scene 3 is not known by name"));
+}
+
+TEST(BRVScreenLoader, AScreenThatHasWokenDoesNotMakeItsClassKnownByName) {
+    testing_support::Harness h;
+    screen_types::clear();
+    registerUnlistedScene("Unlisted");   // index 0
+    eng::scene::load("Unlisted", eng::scene::LoadMode::Additive);
+    h.frames(2);
+    ASSERT_NE(eng::FindObjectOfType<Unlisted>(), nullptr);
+    EXPECT_FALSE(screen_types::find("loadertest.Unlisted").has_value());
+    EXPECT_TRUE(screen_types::find("BRVScreen").has_value());   // the framework's own classes
+    EXPECT_TRUE(screen_types::find("BRVModal").has_value());
+}
+
+TEST(BRVScreenLoader, ConcurrentLoadingSkipsAnUnknownClassAndSaysSo) {
+    testing_support::Harness h;
+    registerThree();
+    registerUnlistedScene("Unlisted");   // index 3
+    auto* go = eng::GameObject::Create("ScreenLoader");
+    go->SetActive(false);
+    auto* loader = go->AddComponent<BRVScreenLoader>();
+    loader->keepAliveAcrossScenes = true;
+    loader->loadConcurrently = true;
+    loader->screens = {record(3, "loadertest.Unlisted"), record(0, "screentest.ScreenA")};
+    go->SetActive(true);
+    h.frames(10);
+    EXPECT_TRUE(BRVUI::IsScreenLoaded<ScreenA>());
+    EXPECT_FALSE(BRVUI::IsScreenLoaded<Unlisted>());
+    EXPECT_FALSE(BRVScreenLoader::ScreensLoaded());
+    EXPECT_TRUE(h.logged("the screen class 'loadertest.Unlisted' of scene 3 is not known by name"));
 }

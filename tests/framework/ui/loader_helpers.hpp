@@ -21,8 +21,10 @@ class QuitModal : public BRVModal {
     }
 };
 
-// Registers a scene named `name` holding one screen of class S tagged "UIOverlay".
+// Registers a scene named `name` holding one screen of class S tagged "UIOverlay", and S by name, as the
+// game's scene table does with its scenes and screen classes before the first scene loads.
 template <class S> void registerScreenScene(const std::string& name, ScreenDef d = {}) {
+    screen_types::add<S>();
     d.tagged = true;
     eng::scene::registerScene(name, [name, d](eng::Scene&) { makeScreen<S>(name + " screen", d); });
 }

@@ -1,0 +1,24 @@
+#include "game/screens/ScreenClasses.hpp"
+
+#include "framework/ui/BRVUI.hpp"
+#include "game/screens/ZMCountdownScreen.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/screens/ZMGameUIScreen.hpp"
+#include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMPauseScreen.hpp"
+#include "game/screens/ZMQuitGameModal.hpp"
+#include "game/screens/ZMRestartLivesModal.hpp"
+#include "game/screens/ZMSelectLanguageModal.hpp"
+#include "game/screens/ZMSettingsScreen.hpp"
+
+void RegisterScreenClasses() {
+    screen_types::add<ZMCountdownScreen>();
+    screen_types::add<ZMEndScreenOverlay>();
+    screen_types::add<ZMGameUIScreen>();
+    screen_types::add<ZMMainMenuScreen>();
+    screen_types::add<ZMPauseScreen>();
+    screen_types::add<ZMQuitGameModal>();
+    screen_types::add<ZMRestartLivesModal>();
+    screen_types::add<ZMSelectLanguageModal>();
+    screen_types::add<ZMSettingsScreen>();
+}

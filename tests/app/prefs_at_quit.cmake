@@ -1,0 +1,33 @@
+# A headless run on an empty data folder leaves the store on disk at quit, values written without a save
+# included. Usage: cmake -DZUMI=<exe> -DDIR=<folder> -DMODE=frames|quit -P prefs_at_quit.cmake
+file(REMOVE_RECURSE ${DIR})
+file(MAKE_DIRECTORY ${DIR})
+set(script ${DIR}.script)
+if(MODE STREQUAL "frames")
+  # The script only writes the value; the run ends at the frame limit.
+  file(WRITE ${script} "set zumi.unsaved int 7\n")
+  set(frames 600)
+elseif(MODE STREQUAL "quit")
+  # The script quits long before the frame limit.
+  file(WRITE ${script} "set zumi.unsaved int 7\nwait 30\nquit\n")
+  set(frames 100000)
+else()
+  message(FATAL_ERROR "MODE must be frames or quit, not '${MODE}'")
+endif()
+execute_process(COMMAND ${ZUMI} --headless --frames ${frames} --data ${DIR} --script ${script} --log ${DIR}.log
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zumi exited with ${rc}; see ${DIR}.log")
+endif()
+file(READ ${DIR}.log log)
+if(MODE STREQUAL "quit" AND NOT log MATCHES "zumi ran 3[0-9] frames")
+  message(FATAL_ERROR "the script's quit did not end the run: ${DIR}.log")
+endif()
+if(NOT EXISTS ${DIR}/prefs.json)
+  message(FATAL_ERROR "no prefs.json in ${DIR} after the run")
+endif()
+file(READ ${DIR}/prefs.json prefs)
+string(JSON value ERROR_VARIABLE error GET "${prefs}" "zumi.unsaved" "int")
+if(error OR NOT value EQUAL 7)
+  message(FATAL_ERROR "prefs.json lacks zumi.unsaved = 7 (${error}):\n${prefs}")
+endif()
