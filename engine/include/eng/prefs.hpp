@@ -45,7 +45,7 @@ std::vector<std::string> keys();
 // Copies every value and hands the copy to the background writer (a save still waiting is replaced), which
 // writes a unique temporary file, flushes it, renames it over prefs.json and flushes the folder, then
 // records the trace line "prefs saved <file> (save <n>)". False when nothing will be written (before load,
-// or when saving is off); a failed write is logged at the next call to the store and the old file stays.
+// or when saving is off); a failed write is logged at the next save, flush or load, and the old file stays.
 bool save();
 // Waits for the last save to be on disk (engine shutdown calls it); whether every write since the last
 // flush succeeded.

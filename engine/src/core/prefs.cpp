@@ -162,7 +162,7 @@ bool load(const std::string& folder) {
     std::string why;
     s.lockFd = lockFolder(folder, why);
     const bool owner = s.lockFd >= 0;
-    if (!owner) log::warning("The data folder " + printable(folder) + " is in use (" + why + "); running without saving");
+    if (!owner) log::warning("The data folder " + printable(folder) + " " + why + "; running without saving");
     else removeStaleTemps(s.path);
     return readFile(s, owner);
 }

@@ -54,11 +54,11 @@ std::string checkFolder(const std::string& folder) {
 int lockFolder(const std::string& folder, std::string& why) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        why = "cannot open it to lock it: " + errnoText();
+        why = "cannot be locked (" + errnoText() + ")";
         return -1;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        why = errno == EWOULDBLOCK ? "another ZUMI is using it" : "cannot lock it: " + errnoText();
+        why = errno == EWOULDBLOCK ? "is in use by another ZUMI" : "cannot be locked (" + errnoText() + ")";
         ::close(fd);
         return -1;
     }

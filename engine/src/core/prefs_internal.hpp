@@ -41,7 +41,8 @@ constexpr const char* kTempSuffix = ".tmp.";
 
 // Makes the folder when missing. "" when it can hold the store, else what is wrong with it.
 std::string checkFolder(const std::string& folder);
-// The advisory lock held on the folder for the life of the store: an fd, or -1 with `why` set.
+// The advisory lock held on the folder for the life of the store: an fd, or -1 with `why` set (what is
+// wrong with the folder, as "is in use by another ZUMI").
 int lockFolder(const std::string& folder, std::string& why);
 void unlockFolder(int fd);
 

@@ -113,6 +113,8 @@ TEST(PrefsDamage, DamagedFilesAreKeptAsideOrLeftAloneAndNeverOverwritten) {
             ASSERT_EQ(::lstat((dir + "/" + c.keptAs).c_str(), &kept), 0) << c.name;
             EXPECT_EQ(kept.st_ino, before.st_ino) << c.name;   // the very file, moved
             EXPECT_FALSE(present(dir + "/prefs.json")) << c.name;
+        } else {
+            EXPECT_FALSE(h.logged("kept as '")) << c.name;
         }
         EXPECT_EQ(prefs::canSave(), c.saves) << c.name;
         prefs::setInt("x", 1);
@@ -226,7 +228,7 @@ TEST(PrefsDamage, ASecondGameOnTheSameFolderSaysSoAndRunsWithoutSaving) {
         eng::log::clearCaptured();
         if (prefs::load(dir)) return 1;
         if (prefs::canSave() || prefs::getInt("coins") != 7) return 2;
-        if (eng::log::captured().size() != 1 || !eng::log::capturedContains("in use (another ZUMI is using it)")) return 3;
+        if (eng::log::captured().size() != 1 || !eng::log::capturedContains("is in use by another ZUMI; running without saving")) return 3;
         prefs::setInt("coins", 0);
         if (prefs::save()) return 4;
         return 0;
