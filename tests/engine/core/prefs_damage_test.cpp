@@ -28,6 +28,9 @@ bool present(const std::string& path) {
 // Lines of the captured log that contain `text`.
 int linesWith(const std::string& text) { return testing_support::countLogged(text); }
 
+// A child made unprivileged that cannot even reach the test folder (a home folder closed to others).
+constexpr int kUnreachable = 97;
+
 struct DamageCase {
     const char* name;
     // Puts the damaged store in place; the other files it makes, with their contents, must stay.
@@ -142,6 +145,7 @@ TEST(PrefsDamage, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
     prefs::reset();
     const int code = inChild(
         [&] {
+            if (::access(dir.c_str(), X_OK) != 0) return kUnreachable;
             if (prefs::load(dir)) return 1;
             if (prefs::canSave() || prefs::hasKey("coins")) return 2;
             if (testing_support::countLogged("cannot be read (Permission denied)") != 1) return 3;
@@ -151,8 +155,9 @@ TEST(PrefsDamage, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
             return 0;
         },
         true);
-    EXPECT_EQ(code, 0);
     ::chmod((dir + "/prefs.json").c_str(), 0644);
+    if (code == kUnreachable) GTEST_SKIP() << "the test folder cannot be reached by the user nobody";
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(parsed(dir)["coins"], nlohmann::json({{"int", 500}}));
     EXPECT_FALSE(present(dir + "/prefs.json.bad"));
 }
@@ -205,6 +210,7 @@ TEST(PrefsDamage, AFolderThatIsNotWritableIsSaidAtLoad) {
     prefs::reset();
     const int code = inChild(
         [&] {
+            if (::access(dir.c_str(), X_OK) != 0) return kUnreachable;
             if (prefs::load(dir)) return 1;
             if (prefs::canSave() || prefs::save()) return 2;
             if (testing_support::countLogged("is not writable (Permission denied); running on defaults without saving") != 1)
@@ -213,6 +219,7 @@ TEST(PrefsDamage, AFolderThatIsNotWritableIsSaidAtLoad) {
         },
         true);
     ::chmod(dir.c_str(), 0755);
+    if (code == kUnreachable) GTEST_SKIP() << "the test folder cannot be reached by the user nobody";
     EXPECT_EQ(code, 0);
 }
 
