@@ -87,7 +87,8 @@ void readMembers(Store& s, const nlohmann::json& j, bool& clean) {
             log::warning("Keeping the stored value " + printable(it.key()) + " as it is in the file, unused: " + why);
     }
     if (unusable > kLinesShown)
-        log::warning("... and " + std::to_string(unusable - kLinesShown) + " more stored values kept as they are, unused");
+        log::warning("... and " + std::to_string(unusable - kLinesShown) +
+                     " more stored values kept as they are, unused");
 }
 
 // A damaged prefs.json goes aside under a new name; when it cannot, it must never be overwritten.

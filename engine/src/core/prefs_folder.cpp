@@ -46,7 +46,8 @@ std::string checkFolder(const std::string& folder) {
         if (ec) return "cannot be created (" + ec.message() + ")";
         if (::stat(folder.c_str(), &sb) != 0) return "cannot be created (" + errnoText() + ")";
     }
-    if (!S_ISDIR(sb.st_mode)) return std::string("is ") + (S_ISREG(sb.st_mode) ? "a file" : fileKind(sb.st_mode)) + ", not a folder";
+    if (!S_ISDIR(sb.st_mode))
+        return std::string("is ") + (S_ISREG(sb.st_mode) ? "a file" : fileKind(sb.st_mode)) + ", not a folder";
     if (::access(folder.c_str(), W_OK | X_OK) != 0) return "is not writable (" + errnoText() + ")";
     return "";
 }

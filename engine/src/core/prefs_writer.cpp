@@ -16,8 +16,6 @@
 namespace eng::prefs::detail {
 
 namespace {
-std::string errnoText() { return std::strerror(errno); }
-
 bool writeAll(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
@@ -50,29 +48,37 @@ bool writeDurably(const std::string& folder, const std::string& path, const std:
     std::string tmp = path + kTempSuffix + "XXXXXX";
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
-        why = "cannot create a temporary file in " + printable(folder) + ": " + errnoText();
+        const int e = errno;
+        why = "cannot create a temporary file in " + printable(folder) + ": " + std::strerror(e) +
+              "; the old file is untouched";
         return false;
     }
-    const auto fail = [&](const std::string& what) {
-        why = what + " " + printable(tmp) + ": " + errnoText();
+    const auto fail = [&](const std::string& what, int err) {
+        why = what + ": " + std::strerror(err) + "; the old file is untouched";
         ::unlink(tmp.c_str());
         return false;
     };
     ::fchmod(fd, 0644);
-    if (!writeAll(fd, text)) {
+    const bool written = writeAll(fd, text);
+    int err = errno;
+    if (!written) {
         ::close(fd);
-        return fail("cannot write");
+        return fail("cannot write " + printable(tmp), err);
     }
     if (::fsync(fd) != 0) {
+        err = errno;
         ::close(fd);
-        return fail("cannot flush");
+        return fail("cannot flush " + printable(tmp), err);
     }
-    if (::close(fd) != 0) return fail("cannot close");
-    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot rename over " + printable(path) + ":");
+    if (::close(fd) != 0) return fail("cannot close " + printable(tmp), errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0)
+        return fail("cannot rename " + printable(tmp) + " to " + printable(path), errno);
     // The rename is durable once the folder is flushed.
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0 || ::fsync(dfd) != 0) {
-        why = "cannot flush the folder " + printable(folder) + ": " + errnoText();
+        const int e = errno;
+        why = "cannot flush the folder " + printable(folder) + ": " + std::strerror(e) +
+              "; the new file may not survive a crash";
         if (dfd >= 0) ::close(dfd);
         return false;
     }
@@ -133,7 +139,7 @@ void Writer::run() {
         lock.lock();
         busy_ = false;
         allOk_ = allOk_ && ok;
-        if (!ok) messages_.push_back("Cannot save the preference store: " + why + "; the old file is untouched");
+        if (!ok) messages_.push_back("Cannot save the preference store: " + why);
         idle_.notify_all();
     }
 }

@@ -130,7 +130,8 @@ TEST(PrefsDamage, DamagedFilesAreKeptAsideOrLeftAloneAndNeverOverwritten) {
             ASSERT_EQ(::lstat((dir + "/prefs.json").c_str(), &after), 0) << c.name;
             EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
         }
-        for (const auto& [name, content] : others) EXPECT_EQ(readFile(dir + "/" + name), content) << c.name << ": " << name;
+        for (const auto& [name, content] : others)
+            EXPECT_EQ(readFile(dir + "/" + name), content) << c.name << ": " << name;
         prefs::reset();
         eng::log::clearCaptured();
     }
@@ -213,8 +214,8 @@ TEST(PrefsDamage, AFolderThatIsNotWritableIsSaidAtLoad) {
             if (::access(dir.c_str(), X_OK) != 0) return kUnreachable;
             if (prefs::load(dir)) return 1;
             if (prefs::canSave() || prefs::save()) return 2;
-            if (testing_support::countLogged("is not writable (Permission denied); running on defaults without saving") != 1)
-                return 3;
+            const char* line = "is not writable (Permission denied); running on defaults without saving";
+            if (testing_support::countLogged(line) != 1) return 3;
             return 0;
         },
         true);
@@ -235,9 +236,10 @@ TEST(PrefsDamage, ASecondGameOnTheSameFolderSaysSoAndRunsWithoutSaving) {
         eng::log::clearCaptured();
         if (prefs::load(dir)) return 1;
         if (prefs::canSave() || prefs::getInt("coins") != 7) return 2;
-        if (eng::log::captured().size() != 1 || !eng::log::capturedContains("is in use by another ZUMI; running without saving")) return 3;
+        if (eng::log::captured().size() != 1) return 3;
+        if (!eng::log::capturedContains("is in use by another ZUMI; running without saving")) return 4;
         prefs::setInt("coins", 0);
-        if (prefs::save()) return 4;
+        if (prefs::save()) return 5;
         return 0;
     });
     EXPECT_EQ(code, 0);

@@ -113,9 +113,9 @@ TEST(PrefsKill, TwoProcessesSavingAtOnceNeverBreakTheFile) {
         std::filesystem::remove(traceA);
         std::filesystem::remove(traceB);
         const pid_t a = startSaver(dir, traceA, round);
-        const pid_t b = startSaver(dir, traceB, round);
-        ASSERT_GE(a, 0);
-        ASSERT_GE(b, 0);
+        const pid_t b = a < 0 ? -1 : startSaver(dir, traceB, round);
+        if (b < 0 && a > 0) killAndWait(a);
+        ASSERT_GE(b, 0) << "fork failed";
         for (int waited = 0; waited < 5000 && lastTracedSave(traceA) + lastTracedSave(traceB) == 0; ++waited)
             ::usleep(1000);
         ::usleep(static_cast<useconds_t>(eng::random::range(0, 20000)));
