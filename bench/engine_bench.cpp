@@ -46,13 +46,32 @@ void BM_EventRaiseTo50Listeners(benchmark::State& st) {
 }
 BENCHMARK(BM_EventRaiseTo50Listeners)->Unit(benchmark::kMicrosecond);
 
+// The main thread's cost of a save: the store is copied and handed to the background writer (goal: under
+// 0.1 ms). A save still waiting is replaced, so the writer keeps up however fast this loop runs.
 void BM_SaveOf200Keys(benchmark::State& st) {
     const auto dir = std::filesystem::temp_directory_path() / "zumi-bench-prefs";
     std::filesystem::create_directories(dir);
     (void)eng::prefs::load(dir.string());
     for (int i = 0; i < 200; ++i) eng::prefs::setString("__zumi_key_" + std::to_string(i), "value " + std::to_string(i));
     for (auto _ : st) benchmark::DoNotOptimize(eng::prefs::save());
+    (void)eng::prefs::flush();
+    eng::prefs::reset();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SaveOf200Keys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOf200Keys)->Unit(benchmark::kMicrosecond);
+
+// A whole durable save as the writer does it: the file written and flushed, renamed, the folder flushed.
+void BM_DurableSaveOf200Keys(benchmark::State& st) {
+    const auto dir = std::filesystem::temp_directory_path() / "zumi-bench-prefs-durable";
+    std::filesystem::create_directories(dir);
+    (void)eng::prefs::load(dir.string());
+    for (int i = 0; i < 200; ++i) eng::prefs::setString("__zumi_key_" + std::to_string(i), "value " + std::to_string(i));
+    for (auto _ : st) {
+        (void)eng::prefs::save();
+        benchmark::DoNotOptimize(eng::prefs::flush());
+    }
+    eng::prefs::reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DurableSaveOf200Keys)->Unit(benchmark::kMillisecond);
 } // namespace

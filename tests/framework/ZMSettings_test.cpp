@@ -26,6 +26,7 @@ class ZMSettingsTest : public ::testing::Test {
     }
     // The value of a key in the file on disk (null when missing).
     nlohmann::json onDisk(const std::string& key) {
+        eng::prefs::flush();   // saves are written in the background
         std::ifstream in(std::filesystem::path(dir) / "prefs.json");
         if (!in) return nullptr;
         auto j = nlohmann::json::parse(in, nullptr, false);

@@ -142,6 +142,7 @@ long long run(long long maxFrames) {
 }
 
 void shutdown() {
+    (void)prefs::flush();   // quit waits for the last save to be on disk
     scene::reset();
     Internals::reset();
     routines::reset();

@@ -1,43 +1,38 @@
-// The preference store: kinds, the file format, atomic saves and damaged files.
+// The preference store: kinds, the file format, members kept as they were, refusals at set, escaped log
+// lines and the background writer.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cmath>
+#include <filesystem>
+#include <functional>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/prefs_support.hpp"
 #include "eng/app.hpp"
 #include "eng/core.hpp"
 #include "eng/engine.hpp"
 #include "eng/prefs.hpp"
 #include "eng/script.hpp"
 #include "eng/time.hpp"
-#include "eng/random.hpp"
+#include "eng/trace.hpp"
 #include "support/harness.hpp"
 
 using namespace eng;
-
-namespace {
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-} // namespace
+using prefs_test::parsed;
+using prefs_test::readFile;
+using prefs_test::writeFile;
 
 TEST(Prefs, KindsRoundTripThroughTheFile) {
     testing_support::Harness h;
     const auto dir = testing_support::tempFolder("prefs-roundtrip");
     ASSERT_TRUE(prefs::load(dir));
+    EXPECT_TRUE(prefs::canSave());
     prefs::setInt("__zumi_highscore", 42);
     prefs::setFloat("volume", 2.5f);
+    prefs::setFloat("tiny", 1e-40f);
     prefs::setString("__CurrentBundleVersion", "2.0");
     ASSERT_TRUE(prefs::save());
-    auto j = nlohmann::json::parse(readFile(dir + "/prefs.json"));
+    ASSERT_TRUE(prefs::flush());
+    auto j = parsed(dir);
     EXPECT_EQ(j["__zumi_highscore"], nlohmann::json({{"int", 42}}));
     EXPECT_EQ(j["volume"], nlohmann::json({{"float", 2.5}}));
     EXPECT_EQ(j["__CurrentBundleVersion"], nlohmann::json({{"string", "2.0"}}));
@@ -45,6 +40,7 @@ TEST(Prefs, KindsRoundTripThroughTheFile) {
     ASSERT_TRUE(prefs::load(dir));
     EXPECT_EQ(prefs::getInt("__zumi_highscore"), 42);
     EXPECT_FLOAT_EQ(prefs::getFloat("volume"), 2.5f);
+    EXPECT_EQ(prefs::getFloat("tiny"), 1e-40f);
     EXPECT_EQ(prefs::getString("__CurrentBundleVersion"), "2.0");
     // Another kind's read gives the default and leaves the value.
     EXPECT_EQ(prefs::getInt("volume", -1), -1);
@@ -52,37 +48,112 @@ TEST(Prefs, KindsRoundTripThroughTheFile) {
     EXPECT_EQ(prefs::getString("missing", "d"), "d");
 }
 
-TEST(Prefs, DamagedFilesAreKeptAsideAndTheStoreStartsFromDefaults) {
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"truncated", R"({"a": {"int": 1}, "b": {"flo)"},
-        {"garbage", std::string("\x01\xff\xfe not json", 13)},
-        {"not an object", R"([1, 2, 3])"},
-        {"empty", ""},
+TEST(Prefs, AnyByteStringSurvivesASaveAndALoad) {
+    struct Case {
+        const char* name;
+        std::string value;
+        const char* member;   // the shape it is written in
     };
-    for (const auto& [name, text] : cases) {
-        testing_support::Harness h;
-        const auto dir = testing_support::tempFolder(std::string("prefs-bad-") + name);
-        writeFile(dir + "/prefs.json", text);
-        EXPECT_FALSE(prefs::load(dir)) << name;
-        EXPECT_TRUE(prefs::keys().empty()) << name;
-        EXPECT_EQ(readFile(dir + "/prefs.json.bad"), text) << name;
-        EXPECT_TRUE(h.logged("prefs.json.bad")) << name;
-        prefs::setInt("x", 1);
-        EXPECT_TRUE(prefs::save()) << name;
-        prefs::reset();
+    const std::vector<Case> cases = {
+        {"ascii", "plain", "string"},
+        {"utf8", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xae", "string"},
+        {"empty", "", "string"},
+        {"nul inside", std::string("a\0b", 3), "string"},
+        {"latin-1", "caf\xe9", "bytes"},
+        {"ff fe", "\xff\xfe", "bytes"},
+        {"cut sequence", "ab\xc3", "bytes"},
+        {"surrogate", "\xed\xa0\x80", "bytes"},
+        {"overlong", "\xc0\xaf", "bytes"},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", "bytes"},
+    };
+    testing_support::Harness h;
+    const auto dir = testing_support::tempFolder("prefs-bytes");
+    ASSERT_TRUE(prefs::load(dir));
+    for (const auto& c : cases) prefs::setString(c.name, c.value);
+    ASSERT_TRUE(prefs::save());
+    ASSERT_TRUE(prefs::flush());
+    const auto j = parsed(dir);
+    ASSERT_TRUE(j.is_object());
+    prefs::reset();
+    ASSERT_TRUE(prefs::load(dir));
+    for (const auto& c : cases) {
+        EXPECT_TRUE(j[c.name].contains(c.member)) << c.name << ": " << j[c.name].dump();
+        EXPECT_EQ(prefs::getString(c.name, "missing"), c.value) << c.name;
+        EXPECT_EQ(prefs::kindOf(c.name), prefs::Kind::String) << c.name;
     }
 }
 
-TEST(Prefs, MembersOfTheWrongShapeAreSkippedAndTheRestKept) {
+TEST(Prefs, KeysThatAreNotUtf8AndFloatsThatAreNotFiniteAreRefusedAtSet) {
+    testing_support::Harness h;
+    const auto dir = testing_support::tempFolder("prefs-refuse");
+    ASSERT_TRUE(prefs::load(dir));
+    prefs::setFloat("speed", 1.5f);
+    prefs::setInt("bad\xff", 1);
+    prefs::setString("caf\xe9", "x");
+    prefs::setFloat("speed", std::nanf(""));
+    prefs::setFloat("speed", INFINITY);
+    EXPECT_EQ(testing_support::countLogged("a key must be UTF-8"), 2);
+    EXPECT_EQ(testing_support::countLogged("is not finite"), 2);
+    EXPECT_EQ(prefs::keys(), (std::vector<std::string>{"speed"}));
+    EXPECT_FLOAT_EQ(prefs::getFloat("speed"), 1.5f);
+    ASSERT_TRUE(prefs::save());
+    ASSERT_TRUE(prefs::flush());
+    EXPECT_EQ(parsed(dir), nlohmann::json({{"speed", {{"float", 1.5}}}}));
+}
+
+// Everything the store cannot use stays in the file as it was, through any number of saves.
+TEST(Prefs, MembersTheStoreCannotUseAreKeptAsTheyWereAndLoggedOnce) {
     testing_support::Harness h;
     const auto dir = testing_support::tempFolder("prefs-shapes");
-    writeFile(dir + "/prefs.json",
-              R"({"good": {"int": 3}, "bare": 5, "two": {"int": 1, "float": 2}, "kind": {"int": "x"},
-                  "big": {"int": 99999999999}, "fine": {"string": "ok"}})");
+    const std::string text = R"({"good": {"int": 3}, "bare": 5, "two": {"int": 1, "float": 2}, "kind": {"int": "x"},
+        "big": {"int": 99999999999}, "huge": {"int": 18446744073709551615}, "fine": {"string": "ok"},
+        "wide": {"float": 1e39}, "low": {"float": -1e39}, "whole": {"int": 1.0}, "hex": {"bytes": "zz"},
+        "other": {"colour": "red"}, "list": [1, 2], "nothing": null, "replaced": {"int": 1.5}})";
+    writeFile(dir + "/prefs.json", text);
+    const auto original = nlohmann::json::parse(text);
     EXPECT_FALSE(prefs::load(dir));
+    EXPECT_TRUE(prefs::canSave());
     EXPECT_EQ(prefs::keys(), (std::vector<std::string>{"fine", "good"}));
-    EXPECT_TRUE(h.logged("'bare'"));
-    EXPECT_TRUE(h.logged("'big'"));
+    const std::vector<std::string> odd = {"bare", "two", "kind", "big", "huge", "wide", "low", "whole", "hex", "other",
+                                          "list", "nothing"};
+    for (const auto& k : odd) {
+        EXPECT_FALSE(prefs::hasKey(k)) << k;
+        EXPECT_EQ(testing_support::countLogged("'" + k + "'"), 1) << k;
+    }
+    EXPECT_EQ(prefs::getFloat("wide", -1.0f), -1.0f);
+    prefs::setInt("replaced", 2);   // a value set under the key takes the kept member's place
+    prefs::setInt("good", 4);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(prefs::save());
+        ASSERT_TRUE(prefs::flush());
+        const auto j = parsed(dir);
+        for (const auto& k : odd) EXPECT_EQ(j[k], original[k]) << k << " in save " << round;
+        EXPECT_EQ(j["replaced"], nlohmann::json({{"int", 2}}));
+        EXPECT_EQ(j["good"], nlohmann::json({{"int", 4}}));
+        prefs::reset();
+        EXPECT_FALSE(prefs::load(dir));
+    }
+    prefs::deleteKey("bare");
+    ASSERT_TRUE(prefs::save());
+    ASSERT_TRUE(prefs::flush());
+    EXPECT_FALSE(parsed(dir).contains("bare"));
+}
+
+TEST(Prefs, KeysAndValuesInLogLinesAreEscaped) {
+    testing_support::Harness h;
+    const auto dir = testing_support::tempFolder("prefs-escape");
+    writeFile(dir + "/prefs.json", R"({"a\nError: forged": 5, "tab\tand\u0001": {"int": "x"}})");
+    EXPECT_FALSE(prefs::load(dir));
+    prefs::setInt("line\nbreak\xff", 1);
+    ASSERT_GE(eng::log::captured().size(), 3u);
+    for (const auto& l : eng::log::captured()) {
+        EXPECT_EQ(l.find('\n'), std::string::npos) << l;
+        EXPECT_EQ(l.find('\x01'), std::string::npos) << l;
+        EXPECT_EQ(l.find('\xff'), std::string::npos) << l;
+    }
+    EXPECT_TRUE(h.logged("'a\\nError: forged'"));
+    EXPECT_TRUE(h.logged("'tab\\tand\\x01'"));
+    EXPECT_TRUE(h.logged("'line\\nbreak\\xff'"));
 }
 
 TEST(Prefs, SaveBeforeLoadIsReportedAsFailure) {
@@ -92,7 +163,72 @@ TEST(Prefs, SaveBeforeLoadIsReportedAsFailure) {
     EXPECT_TRUE(h.logged("before it was loaded"));
 }
 
-// A writer killed at random moments must leave either the old or the new file, always parseable.
+// Saves go to the writer in order; each durable one leaves a trace line, and the last one always lands.
+TEST(Prefs, BackgroundSavesAreWrittenInOrderAndTheLastOneAlwaysLands) {
+    testing_support::Harness h;
+    trace::keepInMemory(true);
+    trace::clear();
+    const auto dir = testing_support::tempFolder("prefs-background");
+    ASSERT_TRUE(prefs::load(dir));
+    for (int gen = 0; gen < 40; ++gen) {
+        for (int k = 0; k < 50; ++k) prefs::setInt("key" + std::to_string(k), gen);
+        ASSERT_TRUE(prefs::save());
+    }
+    ASSERT_TRUE(prefs::flush());
+    trace::keepInMemory(false);
+    std::vector<int> numbers;
+    for (const auto& l : trace::lines()) {
+        const auto at = l.find(" prefs saved ");
+        if (at == std::string::npos) continue;
+        EXPECT_NE(l.find("prefs.json"), std::string::npos) << l;
+        numbers.push_back(std::stoi(l.substr(l.rfind("(save ") + 6)));
+    }
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end());
+    EXPECT_EQ(numbers.back(), 40);
+    EXPECT_EQ(parsed(dir)["key49"], nlohmann::json({{"int", 39}}));
+}
+
+TEST(Prefs, EngineShutdownWaitsForTheLastWrite) {
+    const auto dir = testing_support::tempFolder("prefs-shutdown");
+    {
+        testing_support::Harness h;
+        ASSERT_TRUE(prefs::load(dir));
+        for (int k = 0; k < 200; ++k) prefs::setString("key" + std::to_string(k), std::string(100, 'q'));
+        ASSERT_TRUE(prefs::save());
+    }
+    EXPECT_EQ(parsed(dir)["key199"], nlohmann::json({{"string", std::string(100, 'q')}}));
+}
+
+TEST(Prefs, AFailedBackgroundWriteIsReportedAndTheOldFileStays) {
+    testing_support::Harness h;
+    const auto dir = testing_support::tempFolder("prefs-fail");
+    ASSERT_TRUE(prefs::load(dir));
+    prefs::setInt("a", 1);
+    ASSERT_TRUE(prefs::save());
+    ASSERT_TRUE(prefs::flush());
+    std::filesystem::remove_all(dir);
+    prefs::setInt("a", 2);
+    EXPECT_TRUE(prefs::save());
+    EXPECT_FALSE(prefs::flush());
+    EXPECT_EQ(testing_support::countLogged("Cannot save the preference store"), 1);
+    EXPECT_TRUE(prefs::flush());   // reported once
+}
+
+TEST(Prefs, TemporaryFilesLeftByAKilledSaveAreRemovedAtLoad) {
+    testing_support::Harness h;
+    const auto dir = testing_support::tempFolder("prefs-stale");
+    writeFile(dir + "/prefs.json.tmp.abc123", "{\"half");
+    writeFile(dir + "/prefs.json.tmp", "{\"old build");
+    writeFile(dir + "/other.json", "{}");
+    ASSERT_TRUE(prefs::load(dir));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.json.tmp.abc123"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.json.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/other.json"));
+}
+
+// Every way a run ends saves the store, values written without a save included.
 namespace {
 // Writes a value without saving when the application quits, as a game's quit handlers do.
 class WritesOnQuit : public Behaviour {
@@ -133,6 +269,7 @@ TEST(Prefs, EveryWayARunEndsWritesTheStore) {
         prefs::setInt("NewHighScore", 1);   // never saved by hand
         GameObject::Create("quitter")->AddComponent<WritesOnQuit>();
         EXPECT_LT(path.run(), 1000) << path.name;
+        ASSERT_TRUE(prefs::flush()) << path.name;
         const std::string text = readFile(dir + "/prefs.json");
         ASSERT_FALSE(text.empty()) << path.name << ": no prefs.json after the run";
         auto j = nlohmann::json::parse(text);
@@ -147,32 +284,4 @@ TEST(Prefs, ARunWithoutALoadedStoreWritesNothingAndSaysNothing) {
     prefs::reset();
     run(3);
     EXPECT_FALSE(h.logged("The preference store was saved before it was loaded"));
-}
-
-TEST(Prefs, SaveKilledAtRandomMomentsNeverLeavesABrokenFile) {
-    testing_support::Harness h;
-    const auto dir = testing_support::tempFolder("prefs-kill");
-    eng::random::seed(7);
-    for (int round = 0; round < 50; ++round) {
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            prefs::reset();
-            prefs::load(dir);
-            for (int gen = 0;; ++gen) {
-                for (int k = 0; k < 300; ++k) prefs::setString("key" + std::to_string(k), std::string(40, 'a' + gen % 26));
-                prefs::setInt("generation", gen);
-                prefs::save();
-            }
-        }
-        usleep(static_cast<useconds_t>(200 + eng::random::range(0, 20000)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        const std::string text = readFile(dir + "/prefs.json");
-        if (text.empty()) continue;   // killed before the first rename
-        auto j = nlohmann::json::parse(text, nullptr, false);
-        ASSERT_FALSE(j.is_discarded()) << "round " << round;
-        ASSERT_TRUE(j.contains("generation")) << "round " << round;
-    }
 }

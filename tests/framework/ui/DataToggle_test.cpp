@@ -44,6 +44,7 @@ TEST(DataToggle, AFreshStoreStartsFromTheDefaultAndSavesTheWriteBack) {
     h.frame();
     EXPECT_TRUE(d->UIToggle()->isOn());
     EXPECT_EQ(eng::prefs::getInt("__zumi_sound"), 1);
+    eng::prefs::flush();   // saves are written in the background
     EXPECT_TRUE(std::filesystem::exists(eng::prefs::filePath()));
     d->UIToggle()->setIsOn(false);
     EXPECT_EQ(eng::prefs::getInt("__zumi_sound"), 0);
