@@ -149,6 +149,7 @@ void close() {
     // allocations then show up as leaks of an unknown module.
     w.context = nullptr;
     w.window = nullptr;
+    w.onDisplayLost = nullptr;
 }
 
 bool isOpen() { return W().window && W().context; }
