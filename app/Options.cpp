@@ -2,6 +2,7 @@
 #include "Options.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -10,11 +11,38 @@ template <class T> bool toNumber(const std::string& s, T& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-bool parseScreen(const std::string& v, Options& o) {
+// "" or what is wrong with WxH@DPI.
+std::string parseScreen(const std::string& v, Options& o) {
+    const std::string form = "--screen needs WxH@DPI (like 1080x1920@420), not '" + v + "'";
     auto x = v.find('x'), at = v.find('@');
-    if (x == std::string::npos || at == std::string::npos || at < x) return false;
-    return toNumber(v.substr(0, x), o.width) && toNumber(v.substr(x + 1, at - x - 1), o.height) &&
-           toNumber(v.substr(at + 1), o.dpi) && o.width > 0 && o.height > 0 && o.dpi > 0;
+    if (x == std::string::npos || at == std::string::npos || at < x) return form;
+    long long w = 0, h = 0;
+    float dpi = 0.0f;
+    const bool sized = toNumber(v.substr(0, x), w) && toNumber(v.substr(x + 1, at - x - 1), h);
+    const std::string d = v.substr(at + 1);
+    auto r = std::from_chars(d.data(), d.data() + d.size(), dpi);
+    const bool dense = r.ptr == d.data() + d.size() && (r.ec == std::errc() || r.ec == std::errc::result_out_of_range);
+    if (!sized || !dense || (r.ec == std::errc() && std::isnan(dpi))) return form;
+    if (w < kMinScreenPixels || w > kMaxScreenPixels || h < kMinScreenPixels || h > kMaxScreenPixels)
+        return "--screen width and height must be " + std::to_string(kMinScreenPixels) + ".." +
+               std::to_string(kMaxScreenPixels) + " pixels, not '" + v + "'";
+    if (r.ec != std::errc() || !(dpi >= kMinDpi && dpi <= kMaxDpi))
+        return "--screen density must be " + std::to_string(static_cast<int>(kMinDpi)) + ".." +
+               std::to_string(static_cast<int>(kMaxDpi)) + " dpi, not '" + v + "'";
+    o.width = static_cast<int>(w);
+    o.height = static_cast<int>(h);
+    o.dpi = dpi;
+    return "";
+}
+
+// "" or the first --screenshot that the run would never reach.
+std::string shotsWithinFrames(const Options& o) {
+    if (o.frames < 0) return "";
+    for (const auto& s : o.screenshots)
+        if (s.frame > o.frames)
+            return "--screenshot " + std::to_string(s.frame) + ":" + s.file + " comes after the last frame (--frames " +
+                   std::to_string(o.frames) + ")";
+    return "";
 }
 } // namespace
 
@@ -56,7 +84,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (o.platform != "desktop" && o.platform != "android") { error = "--platform takes desktop or android"; return std::nullopt; }
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;
-            if (!parseScreen(v, o)) { error = "--screen needs WxH@DPI (like 1080x1920@420), not '" + v + "'"; return std::nullopt; }
+            if (error = parseScreen(v, o); !error.empty()) return std::nullopt;
             o.screenGiven = true;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
@@ -73,5 +101,6 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (error = shotsWithinFrames(o); !error.empty()) return std::nullopt;
     return o;
 }

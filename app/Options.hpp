@@ -21,7 +21,12 @@ struct Options {
     std::vector<Shot> screenshots;
 };
 
-// Parses argv; on a bad argument returns nothing and sets `error`.
+// The screens --screen accepts.
+inline constexpr int kMinScreenPixels = 16, kMaxScreenPixels = 16384;
+inline constexpr float kMinDpi = 50.0f, kMaxDpi = 2000.0f;
+
+// Parses argv; on a bad argument returns nothing and sets `error` (naming the option and the value).
+// Numbers are read without exceptions; a --screenshot frame after the last of --frames is an error.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 // The usage text printed by --help and after an error.
 const char* usage();

@@ -1,6 +1,10 @@
 // zumi: plays the game in a window, or runs it headless on the virtual clock (see the README).
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Options.hpp"
 #include "eng/app.hpp"
@@ -23,6 +27,29 @@ int fail(const std::string& message) {
     return 2;
 }
 
+// "" when `path` can be opened for writing (it is created when missing), else the reason.
+std::string cannotWrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return "";
+}
+
+// The screenshots that could not be written (each has its log line with the reason).
+int& failedShots() {
+    static int n = 0;
+    return n;
+}
+void screenshot(const std::string& file) {
+    eng::render::requestScreenshot(file, [](bool written) { failedShots() += written ? 0 : 1; });
+}
+
+// A lost display ends the run from inside the window: the store is written first.
+void saveOnDisplayLost() {
+    (void)eng::prefs::save();
+    eng::trace::close();
+}
+
 // Null devices headless; a window with GL and OpenAL otherwise (OpenAL falls back to silence).
 bool startDevices(const Options& o) {
     if (o.headless) {
@@ -31,7 +58,7 @@ bool startDevices(const Options& o) {
         return true;
     }
     // The window sets the screen size, the background handler and the GL device itself.
-    if (!eng::window::open({})) return false;
+    if (!eng::window::open({.onDisplayLost = saveOnDisplayLost})) return false;
     if (!eng::audio::init(eng::audio::DeviceKind::OpenAL)) eng::audio::init(eng::audio::DeviceKind::Null);
     return true;
 }
@@ -41,8 +68,29 @@ void scheduleScreenshots(const std::vector<Options::Shot>& shots) {
     if (shots.empty()) return;
     eng::addHook(eng::Hook::Platform, [shots] {
         for (const auto& s : shots)
-            if (s.frame == eng::time::frameCount()) eng::render::requestScreenshot(s.file);
+            if (s.frame == eng::time::frameCount()) screenshot(s.file);
     });
+}
+
+// 0 when every picture asked for was written, else 1 with a line for each that was not.
+int screenshotsStatus(const Options& o, long long frames) {
+    int status = 0;
+    for (const auto& s : o.screenshots)
+        if (s.frame > frames) {
+            eng::log::error("--screenshot " + std::to_string(s.frame) + ":" + s.file + " was never written: the run ended after frame " +
+                            std::to_string(frames));
+            status = 1;
+        }
+    if (const int line = eng::script::pendingScreenshotLine()) {
+        eng::log::error("script " + o.script + " line " + std::to_string(line) + ": the screenshot never ran: the run ended after frame " +
+                        std::to_string(frames));
+        status = 1;
+    }
+    if (failedShots() > 0) {
+        eng::log::error(std::to_string(failedShots()) + " screenshot(s) could not be written (see above)");
+        status = 1;
+    }
+    return status;
 }
 } // namespace
 
@@ -60,12 +108,18 @@ int main(int argc, char** argv) {
         auto p = eng::script::parseFile(o.script);
         if (!p.ok) return fail("script " + o.script + ": " + p.error);
         script = std::move(p.commands);
+        if (const int line = eng::script::firstScreenshotLine(script); line && o.headless)
+            return fail("script " + o.script + ": line " + std::to_string(line) + ": screenshot needs a window: run without --headless");
     }
     if (!o.log.empty()) {
+        if (auto why = cannotWrite(o.log); !why.empty()) return fail("cannot write the log file " + o.log + ": " + why);
         if (!eng::log::toFile(o.log)) return fail("cannot write the log file " + o.log);
         if (o.headless) eng::log::setEcho(false);
     }
-    if (!o.trace.empty() && !eng::trace::open(o.trace)) return fail("cannot write the trace file " + o.trace);
+    if (!o.trace.empty()) {
+        if (auto why = cannotWrite(o.trace); !why.empty()) return fail("cannot write the trace file " + o.trace + ": " + why);
+        if (!eng::trace::open(o.trace)) return fail("cannot write the trace file " + o.trace);
+    }
     if (o.headless && !o.screenshots.empty())
         return fail("--screenshot needs a window: run without --headless (Xvfb serves on a machine without a display)");
 
@@ -95,13 +149,14 @@ int main(int argc, char** argv) {
     zumi::registerScenes();
     eng::scene::load(zumi::firstScene());
     if (!script.empty())
-        eng::script::start(std::move(script), [](const std::string& file) { eng::render::requestScreenshot(file); });
+        eng::script::start(std::move(script), screenshot);
     const long long frames = eng::run(o.frames);
     eng::log::info("zumi ran " + std::to_string(frames) + " frames");
+    const int status = screenshotsStatus(o, frames);
     eng::shutdown();
     eng::audio::shutdown();
     eng::render::shutdown();
     eng::window::close();
     eng::trace::close();
-    return 0;
+    return status;
 }

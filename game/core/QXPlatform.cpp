@@ -81,7 +81,11 @@ void QXPlatform::SplashCorners(float newAngle) {
 }
 
 void QXPlatform::PlayTurnNoise(float newAngle) {
-    const int step = static_cast<int>(std::trunc(newAngle / angleTurnNoiseStep));
+    // The angle is unbounded (a long drag one way keeps adding to it): the step count saturates instead
+    // of overflowing an int.
+    const float steps = std::trunc(newAngle / angleTurnNoiseStep);
+    constexpr float kLast = 2147483520.0f;   // the largest float below 2^31
+    const int step = std::isfinite(steps) ? static_cast<int>(std::clamp(steps, -kLast, kLast)) : 0;
     previousAngleTurnNoiseValue = angleTurnNoiseValue;
     angleTurnNoiseValue = step;
     if (angleTurnNoiseValue != previousAngleTurnNoiseValue)

@@ -15,10 +15,19 @@ struct WindowDef {
     bool visible = true;             // hidden windows still draw (tests)
     bool vsync = false;
     float dpi = 0.0f;                // <= 0: from the display (96 when unknown)
+    // Runs when the connection to the display is lost (the X server went away), after one log line and
+    // before the process ends with kDisplayLostExit: save what must not be lost here. It must not call
+    // the window, GL or SDL's video; nothing after it returns runs.
+    std::function<void()> onDisplayLost;
 };
 
+// The exit code of a run whose display went away.
+inline constexpr int kDisplayLostExit = 3;
+
 // Opens the window, makes its GL context current and starts the input back-end (Hook::Platform).
-// False (and a log line) when there is no display or no GL 3.3 core context.
+// False (and a log line) when there is no display or no GL 3.3 core context. SDL's offscreen and dummy
+// drivers (which SDL falls back to when it finds no display) count as no display unless SDL_VIDEODRIVER
+// asks for them.
 bool open(const WindowDef& def = {});
 void close();
 bool isOpen();

@@ -1,10 +1,15 @@
 // The script runner: parses the script language and feeds it to input at the start of frames.
 #include "eng/script.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "eng/app.hpp"
@@ -18,6 +23,12 @@ namespace eng::script {
 
 namespace {
 
+std::string fmtNumber(float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
     std::istringstream in{std::string(line)};
@@ -26,16 +37,60 @@ std::vector<std::string> words(std::string_view line) {
     return out;
 }
 
-bool number(const std::string& s, float& out) {
+enum class Read { Ok, Malformed, OutOfRange };
+
+// A finite float, the whole text; subnormals are their value, and what does not fit a float is out of range.
+Read readFloat(const std::string& s, float& out) {
     const char* b = s.data();
     const char* e = b + s.size();
-    auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
+    float v = 0.0f;
+    auto r = std::from_chars(b, e, v);
+    if (r.ec == std::errc::result_out_of_range && r.ptr == e) return Read::OutOfRange;
+    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return Read::Malformed;
+    out = v;
+    return Read::Ok;
 }
 
-bool wholeNumber(const std::string& s, int& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
+Read readInt(const std::string& s, int& out) {
+    const char* e = s.data() + s.size();
+    int v = 0;
+    auto r = std::from_chars(s.data(), e, v);
+    if (r.ec == std::errc::result_out_of_range && r.ptr == e) return Read::OutOfRange;
+    if (r.ec != std::errc() || r.ptr != e) return Read::Malformed;
+    out = v;
+    return Read::Ok;
+}
+
+// "" when `s` is a number within lo..hi (stored in `out`), else what is wrong, for `what`.
+std::string numberIn(const std::string& s, float lo, float hi, float& out, const std::string& what) {
+    float v = 0.0f;
+    const Read r = readFloat(s, v);
+    if (r == Read::Malformed) return what + " needs a number, not '" + s + "'";
+    if (r == Read::OutOfRange || v < lo || v > hi)
+        return what + " must be within " + fmtNumber(lo) + ".." + fmtNumber(hi) + ", not '" + s + "'";
+    out = v;
+    return "";
+}
+
+std::string setLine(const std::vector<std::string>& w, Command& c) {
+    c.op = Op::Set;
+    c.text = w[1];
+    c.kind = w[2];
+    std::string v = w[3];
+    for (std::size_t i = 4; i < w.size(); ++i) v += " " + w[i];
+    c.value = v;
+    if (c.kind == "int") {
+        const Read r = readInt(v, c.intValue);
+        if (r == Read::OutOfRange) return "set int needs a whole number within -2147483648..2147483647, not '" + v + "'";
+        if (r != Read::Ok) return "set int needs a whole number, not '" + v + "'";
+    } else if (c.kind == "float") {
+        const Read r = readFloat(v, c.floatValue);
+        if (r == Read::OutOfRange) return "set float needs a number within the float range (+-3.4e38), not '" + v + "'";
+        if (r != Read::Ok) return "set float needs a finite number, not '" + v + "'";
+    } else if (c.kind != "string") {
+        return "set takes int, float or string, not '" + c.kind + "'";
+    }
+    return "";
 }
 
 // Parses one line into `c`; returns "" or what is wrong.
@@ -45,36 +100,19 @@ std::string parseLine(const std::vector<std::string>& w, Command& c, bool& seenT
     if (op == "set") {
         if (w.size() < 4) return "set needs KEY int|float|string VALUE";
         if (seenTimed) return "set must come before the first wait or input";
-        c.op = Op::Set;
-        c.text = w[1];
-        c.kind = w[2];
-        std::string v = w[3];
-        for (std::size_t i = 4; i < w.size(); ++i) v += " " + w[i];
-        c.value = v;
-        float f;
-        int n;
-        if (c.kind == "int") {
-            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return "set int needs a whole number";
-        } else if (c.kind == "float") {
-            if (!number(v, f)) return "set float needs a number";
-        } else if (c.kind != "string") {
-            return "set takes int, float or string, not '" + c.kind + "'";
-        }
-        return "";
+        return setLine(w, c);
     }
     seenTimed = true;
     if (op == "wait") {
         if (!need(2)) return "wait needs N frames or Ss seconds";
         std::string a = w[1];
         if (!a.empty() && a.back() == 's') {
-            float s;
-            if (!number(a.substr(0, a.size() - 1), s) || s < 0) return "wait needs a non-negative number of seconds";
             c.op = Op::WaitSeconds;
-            c.x = s;
-            return "";
+            return numberIn(a.substr(0, a.size() - 1), 0.0f, kMaxWaitSeconds, c.x, "wait (seconds)");
         }
-        if (!wholeNumber(a, c.frames)) return "wait needs a whole number of frames";
+        const Read r = readInt(a, c.frames);
+        if (r == Read::Malformed) return "wait needs a whole number of frames or Ss seconds, not '" + a + "'";
+        if (r == Read::OutOfRange || c.frames < 0) return "wait needs 0..2147483647 frames, not '" + a + "'";
         c.op = Op::WaitFrames;
         return "";
     }
@@ -84,13 +122,15 @@ std::string parseLine(const std::vector<std::string>& w, Command& c, bool& seenT
         else if (w[1] == "move") c.op = Op::TouchMove;
         else if (w[1] == "up") c.op = Op::TouchUp;
         else return "touch takes down, move or up, not '" + w[1] + "'";
-        if (!number(w[2], c.x) || !number(w[3], c.y)) return "touch needs pixel numbers X Y";
-        return "";
+        std::string err = numberIn(w[2], kMinTouchPixel, kMaxTouchPixel, c.x, "touch X");
+        return err.empty() ? numberIn(w[3], kMinTouchPixel, kMaxTouchPixel, c.y, "touch Y") : err;
     }
     if (op == "tilt") {
-        if (!need(4) || !number(w[1], c.x) || !number(w[2], c.y) || !number(w[3], c.z)) return "tilt needs X Y Z";
+        if (!need(4)) return "tilt needs X Y Z";
         c.op = Op::Tilt;
-        return "";
+        std::string err = numberIn(w[1], -kMaxTilt, kMaxTilt, c.x, "tilt X");
+        if (err.empty()) err = numberIn(w[2], -kMaxTilt, kMaxTilt, c.y, "tilt Y");
+        return err.empty() ? numberIn(w[3], -kMaxTilt, kMaxTilt, c.z, "tilt Z") : err;
     }
     if (op == "key") {
         if (!need(2)) return "key needs a NAME";
@@ -126,7 +166,25 @@ std::unique_ptr<Runner>& R() {
     return r;
 }
 
-glm::vec2 pixel(const Command& c) { return {c.x, static_cast<float>(input::screenHeight()) - c.y}; }
+// Script pixels (origin top left) to input pixels (origin bottom left), held within one screen size of
+// the screen's edges, so a drag far off the screen stays a drag off its edge.
+glm::vec2 pixel(const Command& c) {
+    const float w = static_cast<float>(std::max(1, input::screenWidth()));
+    const float h = static_cast<float>(std::max(1, input::screenHeight()));
+    const glm::vec2 p{std::clamp(c.x, -w, 2.0f * w), std::clamp(c.y, -h, 2.0f * h)};
+    if (p.x != c.x || p.y != c.y)
+        log::warning("Script line " + std::to_string(c.line) + ": touch (" + fmtNumber(c.x) + ", " + fmtNumber(c.y) +
+                     ") is far off the screen; held at (" + fmtNumber(p.x) + ", " + fmtNumber(p.y) + ")");
+    return {p.x, h - p.y};
+}
+
+// Finger 0 and the mouse at the command's pixel; `button` presses or lets go of the left button.
+template <class F> void touch(const Command& c, F&& finger, std::optional<bool> button) {
+    const glm::vec2 p = pixel(c);
+    finger(p);
+    input::mouseMove(p);
+    if (button) input::mouseButton(0, *button);
+}
 
 void step() {
     Runner& r = *R();
@@ -140,9 +198,9 @@ void step() {
         case Op::Set: break;
         case Op::WaitFrames: r.resumeFrame = frame + c.frames; return;
         case Op::WaitSeconds: r.resumeTime = time::realtimeSinceStartup() + c.x; return;
-        case Op::TouchDown: input::touchDown(0, pixel(c)); input::mouseMove(pixel(c)); input::mouseButton(0, true); break;
-        case Op::TouchMove: input::touchMove(0, pixel(c)); input::mouseMove(pixel(c)); break;
-        case Op::TouchUp: input::touchUp(0, pixel(c)); input::mouseMove(pixel(c)); input::mouseButton(0, false); break;
+        case Op::TouchDown: touch(c, [](glm::vec2 p) { input::touchDown(0, p); }, true); break;
+        case Op::TouchMove: touch(c, [](glm::vec2 p) { input::touchMove(0, p); }, std::nullopt); break;
+        case Op::TouchUp: touch(c, [](glm::vec2 p) { input::touchUp(0, p); }, false); break;
         case Op::Tilt: input::setAcceleration({c.x, c.y, c.z}); break;
         case Op::Key: input::pressKey(input::keyFromName(c.text)); break;
         case Op::Screenshot:
@@ -181,23 +239,61 @@ Parsed parse(std::string_view text) {
     return p;
 }
 
-Parsed parseFile(const std::string& path) {
+namespace {
+// The whole file, or "" and `why` set.
+std::string readScript(const std::string& path, std::string& why) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(st)) {
+        why = ec ? ec.message() : "no such file";
+        return {};
+    }
+    if (std::filesystem::is_directory(st)) {
+        why = "it is a folder, not a file";
+        return {};
+    }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
+        why = errno ? std::strerror(errno) : "it cannot be opened";
+        return {};
+    }
+    std::string text;
+    char buf[65536];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            why = "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+            return {};
+        }
+    }
+    if (in.bad()) why = errno ? std::strerror(errno) : "a read failed";
+    return text;
+}
+} // namespace
+
+Parsed parseFile(const std::string& path) {
+    std::string why;
+    std::string text = readScript(path, why);
+    if (!why.empty()) {
         Parsed p;
-        p.error = "cannot read " + path;
+        p.error = "cannot read " + path + ": " + why;
         return p;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str());
+    return parse(text);
+}
+
+int firstScreenshotLine(const std::vector<Command>& commands) {
+    for (const auto& c : commands)
+        if (c.op == Op::Screenshot) return c.line;
+    return 0;
 }
 
 void applySettings(const std::vector<Command>& commands) {
     for (const auto& c : commands) {
         if (c.op != Op::Set) continue;
-        if (c.kind == "int") prefs::setInt(c.text, std::stoi(c.value));
-        else if (c.kind == "float") prefs::setFloat(c.text, std::stof(c.value));
+        if (c.kind == "int") prefs::setInt(c.text, c.intValue);
+        else if (c.kind == "float") prefs::setFloat(c.text, c.floatValue);
         else prefs::setString(c.text, c.value);
     }
 }
@@ -212,5 +308,12 @@ void start(std::vector<Command> commands, std::function<void(const std::string&)
 }
 
 bool finished() { return !R() || R()->next >= R()->commands.size(); }
+
+int pendingScreenshotLine() {
+    if (!R()) return 0;
+    for (std::size_t i = R()->next; i < R()->commands.size(); ++i)
+        if (R()->commands[i].op == Op::Screenshot) return R()->commands[i].line;
+    return 0;
+}
 
 } // namespace eng::script

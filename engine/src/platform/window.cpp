@@ -4,6 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 #include "eng/app.hpp"
@@ -21,6 +25,7 @@ struct Win {
     SDL_GLContext context = nullptr;
     float dpi = 96.0f;
     bool hookInstalled = false;
+    std::function<void()> onDisplayLost;
 };
 Win& W() {
     static Win w;
@@ -30,6 +35,43 @@ Win& W() {
 void fail(const std::string& what) {
     log::error("window: " + what + ": " + SDL_GetError());
     close();
+}
+
+// SDL's fallbacks when it finds no display: they open "windows" nobody can see.
+bool invisibleDriver(std::string& name) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    name = driver ? driver : "none";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return false;
+    return name == "offscreen" || name == "dummy";
+}
+
+// Xlib calls this when the display connection breaks, and ends the process itself (exit 1) if it
+// returns: so it never returns. The display is gone, so nothing here touches SDL's video or GL.
+int displayLost(void*) {
+    static bool once = false;
+    if (!once) {
+        once = true;
+        log::error("window: the connection to the display was lost; saving and ending the run");
+        if (W().onDisplayLost) W().onDisplayLost();
+    }
+    std::fflush(nullptr);
+    std::_Exit(kDisplayLostExit);
+}
+
+// libX11 is SDL's (loaded by it at run time), so its handler is set through the loaded library.
+void watchDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11) {
+        log::warning("window: libX11 is not loaded; a lost display ends the run without a save");
+        return;
+    }
+    using Handler = int (*)(void*);
+    using SetHandler = Handler (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) set(displayLost);
+    dlclose(x11);   // SDL holds it loaded
 }
 
 float displayDpi() {
@@ -44,6 +86,12 @@ bool open(const WindowDef& def) {
     if (isOpen()) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::error(std::string("window: no display (SDL video: ") + SDL_GetError() + ")");
+        return false;
+    }
+    if (std::string driver; invisibleDriver(driver)) {
+        log::error("window: no display: SDL found none and fell back to its '" + driver +
+                   "' driver, which shows nothing (set DISPLAY, or run with --headless)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -69,6 +117,8 @@ bool open(const WindowDef& def) {
         return false;
     }
     SDL_GL_MakeCurrent(w.window, w.context);
+    w.onDisplayLost = def.onDisplayLost;
+    watchDisplay();
     SDL_GL_SetSwapInterval(def.vsync ? 1 : 0);
     w.dpi = def.dpi > 0 ? def.dpi : displayDpi();
     log::info(std::string("window: ") + std::to_string(width()) + " x " + std::to_string(height()) + ", GL " +
@@ -99,6 +149,7 @@ void close() {
     // allocations then show up as leaks of an unknown module.
     w.context = nullptr;
     w.window = nullptr;
+    w.onDisplayLost = nullptr;
 }
 
 bool isOpen() { return W().window && W().context; }

@@ -1,6 +1,7 @@
 // The frame's drawing: devices and hooks, camera passes (collect, sort, batch, submit), the overlay
 // queue of the UI, read-back and screenshots.
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "eng/engine.hpp"
@@ -34,7 +35,7 @@ struct State {
     std::vector<DrawRecord> draws, buildingDraws;
     std::vector<WorldItem> world;
     std::vector<OverlayItem> overlay;
-    std::vector<std::string> screenshots;
+    std::vector<std::pair<std::string, std::function<void(bool)>>> screenshots;
     Color ambient{0.25f, 0.25f, 0.25f, 1.0f};
     int batchLimit = 64;
     DrawSink sink;
@@ -271,10 +272,12 @@ void finishFrame() {
     State& s = S();
     if (!s.frameBegun) return;
     clearScreenOnce(nullptr);
-    for (const auto& path : s.screenshots) {
+    for (const auto& [path, done] : s.screenshots) {
         Texture shot(screenWidth(), screenHeight());
-        if (readPixels(nullptr, Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())}, shot) && writePng(shot, path))
-            log::info("Screenshot written to " + path);
+        const bool ok = readPixels(nullptr, Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())}, shot) &&
+                        writePng(shot, path);
+        if (ok) log::info("Screenshot written to " + path);
+        if (done) done(ok);
     }
     s.screenshots.clear();
     s.device->endFrame();
@@ -394,9 +397,9 @@ bool readPixels(const RenderTexture* source, Rect r, Texture& dest, int destX, i
     return true;
 }
 
-void requestScreenshot(std::string path) {
+void requestScreenshot(std::string path, std::function<void(bool written)> done) {
     ensureInstalled();
-    S().screenshots.push_back(std::move(path));
+    S().screenshots.emplace_back(std::move(path), std::move(done));
 }
 
 }   // namespace eng::render

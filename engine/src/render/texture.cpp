@@ -1,6 +1,8 @@
 // Textures with CPU pixels, render textures, sprites and PNG encoding.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -95,9 +97,12 @@ bool writePng(const Texture& tex, const std::string& path) {
         log::error("render: could not encode a PNG for '" + path + "'");
         return false;
     }
+    errno = 0;
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f || !f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        log::error("render: could not write '" + path + "'");
+    if (f) f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (f) f.close();
+    if (!f) {
+        log::error("render: could not write '" + path + "': " + (errno ? std::strerror(errno) : "the write failed"));
         return false;
     }
     return true;

@@ -108,6 +108,16 @@ TEST(QXPlatform, TurnTicksEveryFortyFiveDegreesOfTravel) {
     }
 }
 
+TEST(QXPlatform, AnAngleFarBeyondAnIntOfTurnStepsStillTicksWithoutOverflow) {
+    GameWorld w;   // a drag far off the screen adds a huge angle; the sanitized build traps an overflow
+    w.platform->SetPlatformAngle(1e12f, false);
+    w.frame();
+    const int before = w.sounds("Turn");
+    w.platform->SetPlatformAngle(-1e12f, false);
+    w.frame();
+    EXPECT_EQ(w.sounds("Turn") - before, 1);
+}
+
 TEST(QXPlatform, CornerSplashesOnlyWhenTheAngleChanges) {
     GameWorld w;
     SplashRecorder* lava = w.recordSplashes();
