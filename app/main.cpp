@@ -46,7 +46,8 @@ void screenshot(const std::string& file) {
 
 // A lost display ends the run from inside the window: the store is written first.
 void saveOnDisplayLost() {
-    (void)eng::prefs::save();
+    // The process ends right after this: wait for the store's writer so the save is on the disk.
+    if (eng::prefs::save()) (void)eng::prefs::flush();
     eng::trace::close();
 }
 
