@@ -5,7 +5,8 @@
 
 namespace zumi {
 
-// Registers every scene of the game with the engine, in build-index order.
+// Registers every scene of the game with the engine, in build-index order; the first call of a run
+// also logs one line for each hook still waiting for its owner (AwaitedHooks).
 void registerScenes();
 // The scene a run starts with.
 std::string firstScene();
