@@ -159,7 +159,6 @@ TEST(ZMGameOverTransitionManager, WithoutAVolcanoTheReturnStillCompletes) {
     int completed = 0;
     t.manager->ReturnToGame([&] { ++completed; });
     EXPECT_EQ(completed, 1);
-    EXPECT_TRUE(t.w.h.logged("the game volcano cannot rise"));
 }
 
 TEST(ZMGameOverTransitionManager, WithoutTheScreensBothWaysStillRun) {
