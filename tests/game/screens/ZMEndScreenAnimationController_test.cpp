@@ -125,3 +125,14 @@ TEST(ZMEndScreenAnimationController, WithoutAGoldenScoreTheHatIsStillRevealed) {
     EXPECT_EQ(t.hooks.count("revealHat"), 1);
     EXPECT_FALSE(t.e.controller->isScoreAnimating);
 }
+
+TEST(ZMEndScreenAnimationController, ItNamesTheHatPanelWhenLeftUnwired) {
+    testing_support::Harness h;
+    EndScreen e = makeEndScreen();
+    std::vector<std::string> unset;
+    e.controller->UnsetReferences(unset);
+    EXPECT_TRUE(unset.empty());
+    e.controller->hatUnlockAnimationController = {};
+    e.controller->UnsetReferences(unset);
+    EXPECT_EQ(unset, std::vector<std::string>{"ZMEndScreenAnimationController::hatUnlockAnimationController is unset"});
+}

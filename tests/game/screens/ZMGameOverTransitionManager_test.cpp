@@ -179,3 +179,15 @@ TEST(ZMGameOverTransitionManager, WithoutTheScreensBothWaysStillRun) {
     scenery.pendingRise();
     EXPECT_EQ(completed, 1);
 }
+
+TEST(ZMGameOverTransitionManager, ItNamesTheVolcanoOrEruptionLeftUnwired) {
+    Transition t;
+    std::vector<std::string> unset;
+    t.manager->UnsetReferences(unset);
+    EXPECT_TRUE(unset.empty());
+    t.manager->volcano = {};
+    t.manager->eruption = {};
+    t.manager->UnsetReferences(unset);
+    EXPECT_EQ(unset, (std::vector<std::string>{"ZMGameOverTransitionManager::volcano is unset",
+                                               "ZMGameOverTransitionManager::eruption is unset"}));
+}

@@ -170,3 +170,17 @@ TEST(ZMMenuManager, TheScaledUpMenuIsBackAtScaleOneWhenTheMenuReturns) {
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
     EXPECT_EQ(s.menu.screen->Scale(), 1.0f);
 }
+
+TEST(ZMMenuManager, ItNamesEachSceneReferenceLeftUnwired) {
+    MenuScene s;
+    std::vector<std::string> unset;
+    s.manager->UnsetReferences(unset);
+    EXPECT_EQ(unset, (std::vector<std::string>{
+                         "ZMMenuManager::islandCamera is unset", "ZMMenuManager::introAnimator is unset",
+                         "ZMMenuManager::flyingShapes is unset", "ZMMenuManager::volcanoEruptionTrigger is unset"}));
+    s.manager->flyingShapes = eng::Ref<ZMFlyingShapes>(eng::GameObject::Create("Shapes")->AddComponent<ZMFlyingShapes>());
+    s.manager->volcanoEruptionTrigger = eng::GameObject::Create("VolcanoTrigger")->ref();
+    unset.clear();
+    s.manager->UnsetReferences(unset);
+    EXPECT_EQ(unset.size(), 2u);
+}
