@@ -23,7 +23,7 @@ class ZMMainMenuScreen;
 struct ScreenServices {
     using Callback = std::function<void()>;
 
-    // ----- hooks (installed by the wiring of the game, or by tests) --------------------------------
+    // ----- hooks (each awaits its owner, listed in the awaited-hook table; tests may stand in) -----
     // The publisher's advert of a placement tag; onComplete must run once when it is over.
     static inline std::function<void(const std::string& tag, Callback onComplete)> showAd;
     // The publisher's more-games page.
