@@ -2,15 +2,16 @@
 #include "scenes/SceneTable.hpp"
 
 #include "eng/scene.hpp"
+#include "framework/AwaitedHooks.hpp"
 #include "game/screens/ScreenClasses.hpp"
 #include "scenes/GameScene.hpp"
 
 namespace zumi {
 
 void registerScenes() {
-    RegisterScreenClasses();   // before any scene loads: the screen loader's records name these classes
-    if (eng::scene::isRegistered(game_scene::kName)) return;
-    eng::scene::registerScene(game_scene::kName, game_scene::Build);
+    RegisterScreenClasses(); // before any scene loads: the screen loader's records name these classes
+    if (!eng::scene::isRegistered(game_scene::kName)) eng::scene::registerScene(game_scene::kName, game_scene::Build);
+    AwaitedHooks::LogUnsetOnce(); // the start-up names every call still waiting for its owner, once
 }
 
 std::string firstScene() { return game_scene::kName; }

@@ -6,7 +6,7 @@
 namespace zumi {
 
 // Registers every scene of the game with the engine, in build-index order, and the game's screen classes
-// by name.
+// by name; the first call of a run also logs one line for each hook still waiting for its owner.
 void registerScenes();
 // The scene a run starts with.
 std::string firstScene();

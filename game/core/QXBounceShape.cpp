@@ -344,6 +344,12 @@ void QXBounceShape::CollideEffect(bool perfectBounce) {
     CollideEffect(perfectBounce, front ? front->type : QXMatchType::Fire);
 }
 
+void QXBounceShape::UnsetReferences(std::vector<std::string>& out) const {
+    RequireInterface<BurstEmitter>(out, smokeRingEmitter.get(), "QXBounceShape::smokeRingEmitter", "BurstEmitter");
+    RequireInterface<TintedBurstEmitter>(out, stoneParticleEmitter.get(), "QXBounceShape::stoneParticleEmitter",
+                                         "TintedBurstEmitter");
+}
+
 void QXBounceShape::CollideEffect(bool perfectBounce, QXMatchType type) {
     if (auto* ring = dynamic_cast<BurstEmitter*>(smokeRingEmitter.get())) ring->Emit();
     if (auto* stones = dynamic_cast<TintedBurstEmitter*>(stoneParticleEmitter.get())) {

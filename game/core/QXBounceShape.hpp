@@ -15,6 +15,7 @@
 #include "eng/events.hpp"
 #include "eng/particles.hpp"
 #include "framework/BRVTimer.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "game/core/IBounceShapeControl.hpp"
 #include "game/core/IBounceShapeEventResponder.hpp"
 #include "framework/QXBehaviour.hpp"
@@ -26,8 +27,9 @@ class QXShadowProjector;
 class ZMBounceShapeAnimator;
 class ZMBounceShapeInputController;
 
-class QXBounceShape : public QXBehaviour {
+class QXBounceShape : public QXBehaviour, public ReferenceCensus {
   public:
+    void UnsetReferences(std::vector<std::string>& out) const override;
     // ----- scene values ---------------------------------------------------------------------------
     std::vector<eng::Ref<QXShape>> shapes;
     int friendlyShapeCount = 4;

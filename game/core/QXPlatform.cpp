@@ -38,6 +38,10 @@ void QXPlatform::OnDestroy() {
 
 SplashSurface* QXPlatform::Liquid() const { return dynamic_cast<SplashSurface*>(liquid.get()); }
 
+void QXPlatform::UnsetReferences(std::vector<std::string>& out) const {
+    RequireInterface<SplashSurface>(out, liquid.get(), "QXPlatform::liquid", "SplashSurface");
+}
+
 // ----- angle and front piece ----------------------------------------------------------------------
 
 float QXPlatform::RippleAngle() const { return -std::fmod(PlatformAngle() + 45.0f, 90.0f); }

@@ -14,6 +14,7 @@
 #include "eng/core.hpp"
 #include "eng/tween.hpp"
 #include "framework/BRVTimer.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "game/core/Platform.hpp"
 #include "game/core/QXMatchType.hpp"
 #include "game/core/ZMPlatformJump.hpp"
@@ -22,8 +23,9 @@ class QXPlatformPiece;
 class QXBounceShape;
 class SplashSurface;
 
-class QXPlatform : public Platform {
+class QXPlatform : public Platform, public ReferenceCensus {
   public:
+    void UnsetReferences(std::vector<std::string>& out) const override;
     // ----- scene values ---------------------------------------------------------------------------
     // The lava surface that takes the platform's splashes (a SplashSurface); may be absent.
     eng::Ref<eng::Component> liquid;

@@ -209,6 +209,10 @@ void QXPlatformPiece::SetVisible(bool visible) {
 
 LavaHoleSides* QXPlatformPiece::Hole() const { return dynamic_cast<LavaHoleSides*>(lavaHole.get()); }
 
+void QXPlatformPiece::UnsetReferences(std::vector<std::string>& out) const {
+    RequireInterface<LavaHoleSides>(out, lavaHole.get(), "QXPlatformPiece::lavaHole", "LavaHoleSides");
+}
+
 void QXPlatformPiece::SetLavaHole(std::optional<bool> left, std::optional<bool> right) {
     if (LavaHoleSides* hole = Hole()) hole->SetSidesVisible(left, right);
 }

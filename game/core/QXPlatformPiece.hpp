@@ -10,6 +10,7 @@
 #include "eng/particles.hpp"
 #include "eng/render.hpp"
 #include "eng/routine.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "game/core/QXPiece.hpp"
 
 class QXPlatform;
@@ -17,8 +18,9 @@ class ZMPlatformPieceAnimator;
 class ITemplatePool;
 class LavaHoleSides;
 
-class QXPlatformPiece : public QXPiece {
+class QXPlatformPiece : public QXPiece, public ReferenceCensus {
   public:
+    void UnsetReferences(std::vector<std::string>& out) const override;
     // ----- scene values ---------------------------------------------------------------------------
     eng::Ref<eng::Component> lavaHole;             // a LavaHoleSides; may be absent
     eng::Ref<eng::ParticleSystem> lavaSpinEffect;  // emits while the piece is raised and whole

@@ -26,6 +26,10 @@ void QXShape::SetRenderersEnabled(bool on) {
         if (eng::render::Renderer* rr = r.get()) rr->setEnabled(on);
 }
 
+void QXShape::UnsetReferences(std::vector<std::string>& out) const {
+    RequireInterface<WornVisual>(out, hatObject.get(), "QXShape::hatObject", "WornVisual");
+}
+
 void QXShape::SetVisible(bool visible) {
     SetRenderersEnabled(visible);
     if (auto* hat = dynamic_cast<WornVisual*>(hatObject.get())) hat->SetVisible(visible);

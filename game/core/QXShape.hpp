@@ -11,6 +11,7 @@
 
 #include "eng/core.hpp"
 #include "eng/render.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "framework/ZMSoundManager.hpp"
 #include "game/core/QXPiece.hpp"
 #include "game/core/ZMPlatformJump.hpp"
@@ -21,8 +22,9 @@ class ZMShapeEyes;
 // A shape's mood; Dead shows the dead eyes.
 enum class QXMonsterEmotion : int { Default = 0, Dead = 1 };
 
-class QXShape : public QXPiece {
+class QXShape : public QXPiece, public ReferenceCensus {
   public:
+    void UnsetReferences(std::vector<std::string>& out) const override;
     // ----- scene values ---------------------------------------------------------------------------
     eng::ObjectRef shapeObject;                                       // carries the shape's renderer
     eng::Ref<eng::Component> hatObject;                               // a WornVisual; may be absent

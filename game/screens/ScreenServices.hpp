@@ -1,11 +1,12 @@
-// What the game screens ask of neighbours that live in other parts of the game: the publisher's adverts
-// and links, the start-up's loading-complete event, the game manager's way back to the menu, the
-// localization package, the notification badge, and the scenery and end-screen pieces that the screens
-// set moving (volcano, eruption, flying shapes, turbo image sequence, hat panel, polaroid, sky flash).
-// Each call goes to its hook when one is installed; otherwise it logs one line and takes its neutral
-// fallback (an advert that shows nothing completes at once;
-// a volcano that cannot rise still completes its return), so the screens run headless and in tests
-// before and without their neighbours. Depends on: eng core, events and animation.
+// What the game screens ask of neighbours that are not in the game yet: the publisher's adverts and
+// more-games page, the start-up's loading-complete event, the game manager's way back to the menu, the
+// localization package, the notification badge, the social session count, and the scenery and
+// end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence, hat panel,
+// polaroid). Every hook is listed in the awaited-hook table with the operation that will replace it,
+// so the game names each unset one at start-up. Each call goes to its hook when one is installed;
+// otherwise it logs one line and takes its neutral fallback, and a call with a completion always
+// completes it (an advert that shows nothing completes at once; a return to the menu that cannot load
+// still finishes the caller's sequence). Depends on: eng core, events and animation.
 #pragma once
 
 #include <functional>
@@ -22,11 +23,11 @@ class ZMMainMenuScreen;
 struct ScreenServices {
     using Callback = std::function<void()>;
 
-    // ----- hooks (installed by the wiring of the game, or by tests) --------------------------------
+    // ----- hooks (each awaits its owner, listed in the awaited-hook table; tests may stand in) -----
     // The publisher's advert of a placement tag; onComplete must run once when it is over.
     static inline std::function<void(const std::string& tag, Callback onComplete)> showAd;
-    // The publisher's more-games page; the maker's social-network pages.
-    static inline std::function<void()> openMoreGames, openFacebookProfile, openTwitterProfile;
+    // The publisher's more-games page.
+    static inline std::function<void()> openMoreGames;
     // The game manager's return to the menu scene, and its quit of a running game to the menu.
     static inline std::function<void(Callback onComplete)> loadMainMenu, quitToMainMenu;
     // Aims the menu's play-button rotators at the loaded game scene's camera spin.
@@ -45,7 +46,6 @@ struct ScreenServices {
     static inline std::function<void()> countGameSession;
     // Scenery of the menu, each reached through the scene object that carries it.
     static inline std::function<void(eng::GameObject& volcanoTrigger)> stopErupting;
-    static inline std::function<void(eng::GameObject& flyingShapes)> flyUp;
     static inline std::function<void(eng::GameObject& turboImageSequence)> triggerTurboSequence;
     // The game volcano's sink and rise, and the eruption that carries the dead shape off.
     static inline std::function<void(eng::GameObject& volcano, float duration,
@@ -55,34 +55,32 @@ struct ScreenServices {
                                      const eng::AnimationCurve& curve, Callback onComplete)>
         volcanoReturn;
     static inline std::function<void(eng::GameObject& eruption, eng::Transform& deadShape)> launchDeadShape;
-    // The end screen's hat panel, polaroid and share picture, and the flash of the game's sky.
+    // The end screen's hat panel, polaroid and share picture.
     static inline std::function<void(eng::GameObject&hatPanel)> revealHat, hideHat;
     static inline std::function<void(eng::GameObject&polaroid)> revealPolaroid, hidePolaroid, resetPolaroid;
-    static inline std::function<void()> setupShareImage, flashBackground;
+    static inline std::function<void()> setupShareImage;
 
     // ----- the calls with their fallbacks ----------------------------------------------------------
     static void ShowAd(const std::string& tag, Callback onComplete);
     static void OpenMoreGames();
-    static void OpenFacebookProfile();
-    static void OpenTwitterProfile();
+    // Without the game manager onComplete runs at once, so the caller's sequence still finishes.
     static void LoadMainMenu(Callback onComplete);
     static void QuitToMainMenu(Callback onComplete);
     // The start-up's event raised when the loaded game scene starts (our own stand-in while the
     // start-up has none: nothing raises it then but tests).
     static eng::Event<>& LoadCompleteEvent();
     static void SetupMenuScreen(ZMMainMenuScreen* menuScreen);
-    // Fallback: the key itself.
+    // Fallback: the key itself (logged).
     static std::string LocalizedText(const std::string& key, const std::string& sheet);
     static void UpdateLocalizedLabels(BRVScreen& screen);
     static void UpdateLocalizedImages(BRVScreen& screen);
-    // Fallbacks: no languages (logged), "EN", a logged no-op.
+    // Fallbacks (each logged): no languages, no current language, no switch.
     static std::vector<std::string> LanguageCodes();
     static std::string CurrentLanguage();
     static void SetLanguage(const std::string& code);
     static void RemoveNotificationBadge();
     static void CountGameSession();
     static void StopErupting(eng::GameObject* volcanoTrigger);
-    static void FlyUp(eng::GameObject* flyingShapes);
     static void TriggerTurboSequence(eng::GameObject* turboImageSequence);
     static void VolcanoDisable(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve);
     // Without a volcano (or a way to move it) onComplete runs at once.
@@ -95,5 +93,4 @@ struct ScreenServices {
     static void HidePolaroid(eng::GameObject* polaroid);
     static void ResetPolaroid(eng::GameObject* polaroid);
     static void SetupShareImage();
-    static void FlashBackground();
 };

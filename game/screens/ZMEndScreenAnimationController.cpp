@@ -67,8 +67,24 @@ eng::Routine ZMEndScreenAnimationController::TriggerScoreTextWithDelay(float del
     TriggerScoreText();
 }
 
+void ZMEndScreenAnimationController::UnsetReferences(std::vector<std::string>& out) const {
+    Require(out, hatUnlockAnimationController.get(), "ZMEndScreenAnimationController::hatUnlockAnimationController");
+    Require(out, goldScoreText.get(), "ZMEndScreenAnimationController::goldScoreText");
+    Require(out, titleAnimation.get(), "ZMEndScreenAnimationController::titleAnimation");
+    Require(out, menuButtonAnimation.get(), "ZMEndScreenAnimationController::menuButtonAnimation");
+    Require(out, playButtonAnimation.get(), "ZMEndScreenAnimationController::playButtonAnimation");
+}
+
+void ZMEndScreenAnimationController::FlashGameBackground() {
+    if (!gameBackground) gameBackground = eng::Ref<QXBackground>(eng::FindObjectOfType<QXGameBackground>());
+    if (QXBackground* sky = gameBackground.get())
+        sky->Flash();
+    else
+        eng::log::warning("ZMEndScreenAnimationController: no game background is loaded; nothing flashes");
+}
+
 void ZMEndScreenAnimationController::TriggerScoreText() {
-    ScreenServices::FlashBackground();
+    FlashGameBackground();
     FadeInScoreUI();
     ZMGameOverScoreText* gold = goldScoreText.get();
     if (!gold) {

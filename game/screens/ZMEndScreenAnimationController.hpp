@@ -1,7 +1,8 @@
 // The sequence of the end screen's elements: title and buttons sliding in along the transition curve,
 // the golden score landing 0.7 s later with the sky's flash and the hat reveal after it, the polaroid
 // 2.05 s after the slide; and the way out, everything sliding and fading away. Depends on: BRVTimer,
-// BRVUIBasicAnimation, UIColorAnimation, ZMGameOverScoreText, ZMEndScreenOverlay, ScreenServices.
+// BRVUIBasicAnimation, UIColorAnimation, ZMGameOverScoreText, ZMEndScreenOverlay, QXBackground,
+// ScreenServices.
 #pragma once
 
 #include <any>
@@ -11,13 +12,15 @@
 #include "eng/core.hpp"
 #include "eng/routine.hpp"
 #include "framework/BRVTimer.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "framework/ui/BRVUIBasicAnimation.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
+#include "game/world/QXBackground.hpp"
 
 class ZMEndScreenOverlay;
 
-class ZMEndScreenAnimationController : public eng::Behaviour {
+class ZMEndScreenAnimationController : public eng::Behaviour, public ReferenceCensus {
   public:
     ZMEndScreenAnimationController() { setWantsUpdate(false); }
     bool isScoreAnimating = false; // from the arming of the score step to the end of its impact
@@ -25,6 +28,8 @@ class ZMEndScreenAnimationController : public eng::Behaviour {
     bool transitionPolaroid = false; // only written to log lines
     bool isPolaroidTransitioning = false;
     eng::ObjectRef hatUnlockAnimationController; // the hat panel's object
+    // The game's sky, flashed when the score lands (the game scene's QXGameBackground when unset).
+    eng::Ref<QXBackground> gameBackground;
     eng::Ref<BRVUIBasicAnimation> titleAnimation, menuButtonAnimation, playButtonAnimation;
     eng::Ref<BRVUIBasicAnimation> scoreHeaderAnimation, scoreContainerAnimation;
     eng::Ref<ZMGameOverScoreText> goldScoreText;
@@ -43,6 +48,8 @@ class ZMEndScreenAnimationController : public eng::Behaviour {
     // The overlay on the same object (looked up on first use, cached).
     ZMEndScreenOverlay* endScreenOverlay();
 
+    // The hat panel, the golden score and the title and button slides must be wired.
+    void UnsetReferences(std::vector<std::string>& out) const override;
     void Awake() override;
     void Start() override;
     bool onMessage(std::string_view op, const std::any& arg) override;
@@ -56,5 +63,6 @@ class ZMEndScreenAnimationController : public eng::Behaviour {
     void FadeInScoreUI();
     void FadeOutScoreUI();
     void SetMainUIObjectsActive(bool active);
+    void FlashGameBackground();
     eng::Ref<ZMEndScreenOverlay> _endScreenOverlay;
 };

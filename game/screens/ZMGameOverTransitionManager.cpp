@@ -37,6 +37,11 @@ ZMEndScreenAnimationController* ZMGameOverTransitionManager::EndScreenAnimationC
     return _EndScreenAnimationController.get();
 }
 
+void ZMGameOverTransitionManager::UnsetReferences(std::vector<std::string>& out) const {
+    Require(out, volcano.get(), "ZMGameOverTransitionManager::volcano");
+    Require(out, eruption.get(), "ZMGameOverTransitionManager::eruption");
+}
+
 void ZMGameOverTransitionManager::TriggerTransitionToGameOver() {
     BRVUI::LazySetVisible<ZMEndScreenOverlay>(true, true);
     if (ZMGameUIScreen* hud = GameUIScreen())

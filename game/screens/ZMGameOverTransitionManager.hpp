@@ -13,14 +13,17 @@
 #include "eng/core.hpp"
 #include "eng/particles.hpp"
 #include "eng/routine.hpp"
+#include "framework/ReferenceCensus.hpp"
 
 class ZMGameUIScreen;
 class ZMGameScoreUI;
 class ZMEndScreenOverlay;
 class ZMEndScreenAnimationController;
 
-class ZMGameOverTransitionManager : public eng::Behaviour {
+class ZMGameOverTransitionManager : public eng::Behaviour, public ReferenceCensus {
   public:
+    // The game volcano and the eruption must be wired.
+    void UnsetReferences(std::vector<std::string>& out) const override;
     using Callback = std::function<void()>;
     ZMGameOverTransitionManager() { setWantsUpdate(false); }
     eng::ObjectRef volcano; // the game volcano's object

@@ -15,7 +15,7 @@ namespace {
 const std::string kSheet = "GAMEPLAY";
 
 std::string title(const std::string& key) {
-    std::string t = ZMGameUIScreen::titleLookup ? ZMGameUIScreen::titleLookup(key, kSheet) : ScreenServices::LocalizedText(key, kSheet);
+    std::string t = ScreenServices::LocalizedText(key, kSheet);
     std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return t;
 }

@@ -40,9 +40,6 @@ class ZMGameUIScreen : public BRVScreen, public IGameUIScreen {
     BRVTimerPtr scoreScaleDownTimer;
     float defaultScoreIncrementInterval = 0.07f;
 
-    // The texts of the "GAMEPLAY" sheet by key; unset: the localization package's text (ScreenServices).
-    static inline std::function<std::string(const std::string& key, const std::string& sheet)> titleLookup;
-
     // The score to show: at once with skipAnimation, else counted up to (the large font above 1000).
     void SetScore(int score, bool skipAnimation);
     // "+" and the points gained, for a change above 0.

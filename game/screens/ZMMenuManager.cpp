@@ -25,6 +25,13 @@ void ZMMenuManager::Start() {
     BRVBasicData::SetBool(ZUMI::Stat::NewHighScore, false);
 }
 
+void ZMMenuManager::UnsetReferences(std::vector<std::string>& out) const {
+    Require(out, islandCamera.get(), "ZMMenuManager::islandCamera");
+    Require(out, introAnimator.get(), "ZMMenuManager::introAnimator");
+    Require(out, flyingShapes.get(), "ZMMenuManager::flyingShapes");
+    Require(out, volcanoEruptionTrigger.get(), "ZMMenuManager::volcanoEruptionTrigger");
+}
+
 void ZMMenuManager::OnPlay(bool skipLifeCheck) {
     (void)skipLifeCheck;
     if (ZMMenuManager* m = Instance()) m->OnPressPlay(false);
@@ -69,7 +76,10 @@ void ZMMenuManager::LoadGame(bool skipIntroAnimation) {
     if (!skipIntroAnimation) {
         if (ZMMenuCamera* c = islandCamera.get()) c->Zoom(0.0f);
         if (BRVAnimationController* a = introAnimator.get()) a->Play(0.0f);
-        ScreenServices::FlyUp(flyingShapes.get());
+        if (ZMFlyingShapes* f = flyingShapes.get())
+            f->FlyUp();
+        else
+            eng::log::warning("ZMMenuManager: no flying shapes are set; nothing flies up");
         delay = 3.0f;
     }
     eng::startRoutine(*this, SwapToGame(delay), "SwapToGame");

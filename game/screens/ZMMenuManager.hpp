@@ -2,7 +2,7 @@
 // and settings buttons, and carries out the way from the menu into a game (the publisher's start
 // advert unless the tutorial is on, then the switch to the Game state on the next frame).
 // Depends on: Singleton, BRVTime, BRVBasicData, ZMStats, ZMTutorial, QXGameManager, the game states,
-// ZMMenuCamera, ZMMainMenuScreen, ZMSettingsScreen, BRVAnimationController, BRVTimer, TemplatePool,
+// ZMMenuCamera, ZMFlyingShapes, ZMMainMenuScreen, ZMSettingsScreen, BRVAnimationController, BRVTimer, TemplatePool,
 // ScreenServices.
 #pragma once
 
@@ -13,18 +13,20 @@
 #include "eng/routine.hpp"
 #include "framework/BRVAnimation.hpp"
 #include "framework/BRVTimer.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "framework/Singleton.hpp"
 #include "framework/TemplatePool.hpp"
 #include "game/screens/ZMMenuCamera.hpp"
+#include "game/world/ZMFlyingShapes.hpp"
 
 class ZMMainMenuScreen;
 
-class ZMMenuManager : public Singleton<ZMMenuManager> {
+class ZMMenuManager : public Singleton<ZMMenuManager>, public ReferenceCensus {
   public:
     ZMMenuManager() { setWantsUpdate(false); }
     eng::Ref<BRVAnimationController> introAnimator; // the island intro animation
     int GameSceneId = 1;                            // build index of the game scene
-    eng::ObjectRef flyingShapes;                    // the ring of shapes over the island
+    eng::Ref<ZMFlyingShapes> flyingShapes;          // the ring of shapes over the island
     eng::Ref<ZMMenuCamera> islandCamera;
     eng::Ref<eng::render::Camera> overlayCamera;
     eng::Ref<eng::render::Camera> glowCamera; // optional
@@ -53,6 +55,8 @@ class ZMMenuManager : public Singleton<ZMMenuManager> {
     // The main menu screen (looked up in the screen registry while none is cached).
     ZMMainMenuScreen* MainMenuScreen();
 
+    // The island camera, the intro, the flying shapes and the volcano trigger must be wired.
+    void UnsetReferences(std::vector<std::string>& out) const override;
     void Start() override;
     bool onMessage(std::string_view op, const std::any& arg) override;
 

@@ -1,5 +1,7 @@
 #include "game/screens/ZMSettingsScreen.hpp"
 
+#include "eng/app.hpp"
+#include "eng/log.hpp"
 #include "eng/ui.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
@@ -27,8 +29,19 @@ void ZMSettingsScreen::OnModalShow() {
 
 void ZMSettingsScreen::OnModalHide() { BRVUI::LazySetVisible<ZMMainMenuScreen>(true, true); }
 
-void ZMSettingsScreen::OnFacebookButtonPressed() { ScreenServices::OpenFacebookProfile(); }
-void ZMSettingsScreen::OnTwitterButtonPressed() { ScreenServices::OpenTwitterProfile(); }
+namespace {
+// Opens base + name in the browser; an empty name is one log line and nothing opens.
+void openProfile(const std::string& base, const std::string& name, const char* what) {
+    if (name.empty()) {
+        eng::log::warning(std::string("ZMSettingsScreen: no ") + what + " is configured; the link opens nothing");
+        return;
+    }
+    (void)eng::app::openURL(base + name);
+}
+} // namespace
+
+void ZMSettingsScreen::OnFacebookButtonPressed() { openProfile(facebookProfileBase, facebookPageId, "Facebook page id"); }
+void ZMSettingsScreen::OnTwitterButtonPressed() { openProfile(twitterProfileBase, twitterUserName, "Twitter user name"); }
 void ZMSettingsScreen::OnLanguageButtonPressed() { ZMSelectLanguageModal::Present(); }
 void ZMSettingsScreen::OnMoreGamesPressed() { ScreenServices::OpenMoreGames(); }
 

@@ -1,16 +1,24 @@
 // The settings modal of the menu (scene "SettingsMenu"): hides the main menu while it is up, names the
 // screen for the music setting's analytics, and offers the social links, the language choice and the
 // publisher's more-games page; its scene holds the setting toggles. Depends on: BRVModal, BRVUI,
-// ZMMainMenuScreen, ZMSelectLanguageModal, ZMStats, ScreenServices.
+// ZMMainMenuScreen, ZMSelectLanguageModal, ZMStats, ScreenServices, eng app.
 #pragma once
 
 #include <any>
+#include <string>
 #include <string_view>
 
 #include "framework/ui/BRVModal.hpp"
 
 class ZMSettingsScreen : public BRVModal {
   public:
+    // The maker's social-network pages, configured on the modal in its scene: each link opens its
+    // address base followed by the page id or user name (nothing opens while that is empty).
+    std::string facebookProfileBase = "https://www.facebook.com/";
+    std::string facebookPageId;
+    std::string twitterProfileBase = "https://twitter.com/";
+    std::string twitterUserName;
+
     // Loads the modal on first use; shows it without its slide, its list scrolled to the top.
     static void Present();
     // Bound to the modal's buttons.

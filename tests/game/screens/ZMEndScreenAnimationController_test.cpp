@@ -52,10 +52,10 @@ TEST(ZMEndScreenAnimationController, TitleAndButtonsSlideInAlongTheCurve) {
 TEST(ZMEndScreenAnimationController, TheScoreLandsAtOnePointTwoSecondsAndTheHatFollowsItsImpact) {
     Timeline t;
     t.h.seconds(1.15f);
-    EXPECT_EQ(t.hooks.count("flash"), 0);
+    EXPECT_FALSE(t.e.skyFlashed());
     EXPECT_TRUE(t.e.controller->isScoreAnimating);
     t.h.seconds(0.1f);
-    EXPECT_EQ(t.hooks.count("flash"), 1);
+    EXPECT_TRUE(t.e.skyFlashed());
     EXPECT_TRUE(t.e.goldText->enabled());
     EXPECT_EQ(t.e.goldText->text, "1,234");
     EXPECT_EQ(t.e.goldShadow->text, "1,234");
@@ -68,6 +68,14 @@ TEST(ZMEndScreenAnimationController, TheScoreLandsAtOnePointTwoSecondsAndTheHatF
     EXPECT_FALSE(t.e.controller->isScoreAnimating);
     EXPECT_FALSE(t.hud.bigScore->IsVisible());
     EXPECT_TRUE(t.h.logged("Score impact animation complete"));
+}
+
+TEST(ZMEndScreenAnimationController, WithoutItsSkySetTheScoreFlashesTheGameScenesSky) {
+    Timeline t;
+    t.e.controller->gameBackground = {};
+    t.h.seconds(1.25f);
+    EXPECT_TRUE(t.e.skyFlashed());
+    EXPECT_EQ(t.e.controller->gameBackground.get(), t.e.sky);
 }
 
 TEST(ZMEndScreenAnimationController, ThePolaroidComesAtTwoPointFiveFiveSeconds) {
@@ -89,7 +97,7 @@ TEST(ZMEndScreenAnimationController, ALeftEndScreenStillRunsItsWaitingSteps) {
     t.h.seconds(0.6f);
     t.e.overlay->Hide(true);
     t.h.seconds(2.2f);
-    EXPECT_EQ(t.hooks.count("flash"), 1);
+    EXPECT_TRUE(t.e.skyFlashed());
     EXPECT_EQ(t.hooks.count("revealPolaroid"), 1);
 }
 
@@ -116,4 +124,15 @@ TEST(ZMEndScreenAnimationController, WithoutAGoldenScoreTheHatIsStillRevealed) {
     t.h.seconds(1.3f);
     EXPECT_EQ(t.hooks.count("revealHat"), 1);
     EXPECT_FALSE(t.e.controller->isScoreAnimating);
+}
+
+TEST(ZMEndScreenAnimationController, ItNamesTheHatPanelWhenLeftUnwired) {
+    testing_support::Harness h;
+    EndScreen e = makeEndScreen();
+    std::vector<std::string> unset;
+    e.controller->UnsetReferences(unset);
+    EXPECT_TRUE(unset.empty());
+    e.controller->hatUnlockAnimationController = {};
+    e.controller->UnsetReferences(unset);
+    EXPECT_EQ(unset, std::vector<std::string>{"ZMEndScreenAnimationController::hatUnlockAnimationController is unset"});
 }

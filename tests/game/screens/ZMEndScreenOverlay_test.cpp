@@ -115,6 +115,15 @@ TEST(ZMEndScreenOverlay, MenuHidesTheOverlayOnceTheMenuSceneHasLoaded) {
     EXPECT_FALSE(e.overlay->IsVisible());
 }
 
+TEST(ZMEndScreenOverlay, WithoutTheGameManagerMenuStillFinishesAndTheOverlayHides) {
+    testing_support::Harness h;
+    EndScreen e = makeEndScreen();
+    e.overlay->Show(true);
+    ScreenServices::loadMainMenu = nullptr;
+    e.overlay->OnPressMenu();
+    EXPECT_FALSE(e.overlay->IsVisible());
+}
+
 TEST(ZMEndScreenOverlay, DestructionRemovesBothSubscriptions) {
     testing_support::Harness h;
     const std::size_t loadBefore = ScreenServices::LoadCompleteEvent().size();

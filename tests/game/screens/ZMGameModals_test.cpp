@@ -103,3 +103,14 @@ TEST(ZMQuitGameModal, AModalGoneBeforeTheMenuLoadedIsSkipped) {
     ASSERT_TRUE(loaded);
     loaded();
 }
+
+TEST(ZMQuitGameModal, WithoutTheGameManagerTheQuitStillFinishesAndTheModalHides) {
+    testing_support::Harness h;
+    auto* modal = makeScreen<ZMQuitGameModal>("Quit");
+    BRVUI::AddScreen(modal);
+    ScreenServices::quitToMainMenu = nullptr;
+    modal->Show(true);
+    ASSERT_TRUE(modal->IsVisible());
+    modal->OnQuitClicked();
+    EXPECT_FALSE(modal->IsVisible());
+}

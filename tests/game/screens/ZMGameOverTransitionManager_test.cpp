@@ -159,7 +159,6 @@ TEST(ZMGameOverTransitionManager, WithoutAVolcanoTheReturnStillCompletes) {
     int completed = 0;
     t.manager->ReturnToGame([&] { ++completed; });
     EXPECT_EQ(completed, 1);
-    EXPECT_TRUE(t.w.h.logged("the game volcano cannot rise"));
 }
 
 TEST(ZMGameOverTransitionManager, WithoutTheScreensBothWaysStillRun) {
@@ -179,4 +178,16 @@ TEST(ZMGameOverTransitionManager, WithoutTheScreensBothWaysStillRun) {
     ASSERT_TRUE(scenery.pendingRise);
     scenery.pendingRise();
     EXPECT_EQ(completed, 1);
+}
+
+TEST(ZMGameOverTransitionManager, ItNamesTheVolcanoOrEruptionLeftUnwired) {
+    Transition t;
+    std::vector<std::string> unset;
+    t.manager->UnsetReferences(unset);
+    EXPECT_TRUE(unset.empty());
+    t.manager->volcano = {};
+    t.manager->eruption = {};
+    t.manager->UnsetReferences(unset);
+    EXPECT_EQ(unset, (std::vector<std::string>{"ZMGameOverTransitionManager::volcano is unset",
+                                               "ZMGameOverTransitionManager::eruption is unset"}));
 }

@@ -10,6 +10,7 @@
 #include "game/core/QXGameManager.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
+#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "support/harness.hpp"
 
@@ -111,7 +112,8 @@ TEST(ZMGameUIScreen, MoveNamesJoinTheirParts) {
         {"PERFECT_TITLE", "Perfect"},          {"SPIN_SINGLE_TITLE", "Spin"},         {"SPIN_DOUBLE_TITLE", "Double spin"},
         {"SPIN_TRIPLE_TITLE", "Triple spin"},  {"SPIN_X_TITLE", "{X}x spin"},          {"CHAIN_SINGLE_TITLE", "Chain"},
         {"CHAIN_DOUBLE_TITLE", "Double chain"}, {"CHAIN_TRIPLE_TITLE", "Triple chain"}, {"CHAIN_X_TITLE", "{X}x chain"}};
-    ZMGameUIScreen::titleLookup = [&](const std::string& key, const std::string& s) {
+    // The localization package's sheet, standing in for the package.
+    ScreenServices::localizedText = [&](const std::string& key, const std::string& s) {
         EXPECT_EQ(s, "GAMEPLAY");
         return sheet.at(key);
     };
@@ -120,7 +122,7 @@ TEST(ZMGameUIScreen, MoveNamesJoinTheirParts) {
     EXPECT_EQ(ZMGameUIScreen::GetMoveDescription(2, 1, 2), "2 x PERFECT + SPIN + CHAIN");
     EXPECT_EQ(ZMGameUIScreen::GetMoveDescription(0, 5, 6), "5X SPIN + 5X CHAIN");
     EXPECT_EQ(ZMGameUIScreen::GetMoveDescription(3, 3, 4), "3 x PERFECT + TRIPLE SPIN + TRIPLE CHAIN");
-    ZMGameUIScreen::titleLookup = nullptr;
+    ScreenServices::localizedText = nullptr;
 }
 
 TEST(ZMGameUIScreen, TheMovesLabelStaysPointEightSecondsThenFades) {

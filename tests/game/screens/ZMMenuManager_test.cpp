@@ -129,28 +129,32 @@ TEST(ZMMenuManager, LoadGameWithTheIntroZoomsFliesAndWaitsThreeSeconds) {
     auto* cam = camGo->AddComponent<ZMMenuCamera>();
     cam->zoomLocalPosition = glm::vec3(0.0f, 0.0f, 4.0f);
     s.manager->islandCamera = eng::Ref<ZMMenuCamera>(cam);
-    auto* shapes = eng::GameObject::Create("FlyingShapes");
+    auto* shapes = eng::GameObject::Create("FlyingShapes")->AddComponent<ZMFlyingShapes>();
     auto* volcano = eng::GameObject::Create("VolcanoTrigger");
-    s.manager->flyingShapes = shapes->ref();
+    s.manager->flyingShapes = eng::Ref<ZMFlyingShapes>(shapes);
     s.manager->volcanoEruptionTrigger = volcano->ref();
     auto* rotator = eng::GameObject::Create("CamSpin")->AddComponent<DragRotator>();
     s.manager->camSpinRotator = eng::Ref<eng::Behaviour>(rotator);
-    int flights = 0, stops = 0;
-    ScreenServices::flyUp = [&](eng::GameObject& go) { flights += &go == shapes; };
+    int stops = 0;
     ScreenServices::stopErupting = [&](eng::GameObject& go) { stops += &go == volcano; };
     s.h.frame(); // the camera starts
     QXGameManager::SetFirstPlay(false);
     s.manager->LoadGame(false);
+    ScreenServices::stopErupting = nullptr;
     EXPECT_TRUE(QXGameManager::isFirstPlay);
-    EXPECT_EQ(flights, 1);
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(rotator->enabled());
     s.h.seconds(1.2f);
     EXPECT_NEAR(camGo->transform().localPosition.z, -6.0f, 1e-4f);
+    // The ring of shapes is on its way up and shrinking.
+    EXPECT_GT(shapes->transform().localPosition.y, shapes->activeY);
+    EXPECT_LT(shapes->transform().localPosition.y, shapes->inactiveY);
+    EXPECT_LT(shapes->transform().localScale.x, 1.0f);
     s.h.seconds(1.6f);
     EXPECT_EQ(s.state(), ZMGameState::Menu);
     s.h.seconds(0.3f);
     EXPECT_EQ(s.state(), ZMGameState::Game);
+    EXPECT_FLOAT_EQ(shapes->transform().localPosition.y, shapes->inactiveY);
 }
 
 TEST(ZMMenuManager, TheScaledUpMenuIsBackAtScaleOneWhenTheMenuReturns) {
@@ -165,4 +169,18 @@ TEST(ZMMenuManager, TheScaledUpMenuIsBackAtScaleOneWhenTheMenuReturns) {
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
     EXPECT_EQ(s.menu.screen->Scale(), 1.0f);
+}
+
+TEST(ZMMenuManager, ItNamesEachSceneReferenceLeftUnwired) {
+    MenuScene s;
+    std::vector<std::string> unset;
+    s.manager->UnsetReferences(unset);
+    EXPECT_EQ(unset, (std::vector<std::string>{
+                         "ZMMenuManager::islandCamera is unset", "ZMMenuManager::introAnimator is unset",
+                         "ZMMenuManager::flyingShapes is unset", "ZMMenuManager::volcanoEruptionTrigger is unset"}));
+    s.manager->flyingShapes = eng::Ref<ZMFlyingShapes>(eng::GameObject::Create("Shapes")->AddComponent<ZMFlyingShapes>());
+    s.manager->volcanoEruptionTrigger = eng::GameObject::Create("VolcanoTrigger")->ref();
+    unset.clear();
+    s.manager->UnsetReferences(unset);
+    EXPECT_EQ(unset.size(), 2u);
 }

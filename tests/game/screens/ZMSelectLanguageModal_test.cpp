@@ -137,7 +137,6 @@ TEST(ZMSelectLanguageModal, WithoutTheLocalizationPackageTheListIsEmpty) {
     testing_support::Harness h;
     LanguageModal m = makeModal(h);
     EXPECT_TRUE(m.buttons().empty());
-    EXPECT_TRUE(h.logged("the localization package's language list is not available"));
 }
 
 struct FlagCase {

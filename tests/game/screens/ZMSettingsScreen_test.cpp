@@ -2,6 +2,7 @@
 // up, its links and the language modal.
 #include <gtest/gtest.h>
 
+#include "eng/trace.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ui/loader_helpers.hpp"
 #include "game/screens/ZMSelectLanguageModal.hpp"
@@ -69,20 +70,47 @@ TEST(ZMSettingsScreen, TheMainMenuHidesWhileItIsUp) {
     EXPECT_TRUE(menu.screen->IsVisible());
 }
 
-TEST(ZMSettingsScreen, ItsButtonsReachTheLinksAndTheLanguageModal) {
+TEST(ZMSettingsScreen, ItsSocialButtonsOpenTheConfiguredPagesInTheBrowser) {
+    testing_support::Harness h;
+    auto* s = makeScreen<ZMSettingsScreen>("Settings");
+    s->facebookPageId = "zumigame";
+    s->twitterUserName = "zumi_game";
+    eng::trace::keepInMemory(true);
+    eng::trace::clear();
+    s->gameObject().SendMessage("OnFacebookButtonPressed");
+    s->gameObject().SendMessage("OnTwitterButtonPressed");
+    const auto lines = eng::trace::lines();
+    eng::trace::keepInMemory(false);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("service openURL https://www.facebook.com/zumigame"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("service openURL https://twitter.com/zumi_game"), std::string::npos) << lines[1];
+}
+
+TEST(ZMSettingsScreen, ASocialButtonWithoutItsPageConfiguredOpensNothingAndSaysSo) {
+    testing_support::Harness h;
+    auto* s = makeScreen<ZMSettingsScreen>("Settings");
+    eng::trace::keepInMemory(true);
+    eng::trace::clear();
+    s->OnFacebookButtonPressed();
+    s->OnTwitterButtonPressed();
+    const auto lines = eng::trace::lines();
+    eng::trace::keepInMemory(false);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(testing_support::countLogged("no Facebook page id is configured"), 1);
+    EXPECT_EQ(testing_support::countLogged("no Twitter user name is configured"), 1);
+}
+
+TEST(ZMSettingsScreen, ItsButtonsReachTheMoreGamesPageAndTheLanguageModal) {
     testing_support::Harness h;
     makeLoader({});
     registerScreenScene<ZMSelectLanguageModal>("SelectLanguageModal", {.transition = true});
     h.frame();
     auto* s = makeScreen<ZMSettingsScreen>("Settings");
-    std::vector<std::string> opened;
-    ScreenServices::openFacebookProfile = [&] { opened.push_back("facebook"); };
-    ScreenServices::openTwitterProfile = [&] { opened.push_back("twitter"); };
-    ScreenServices::openMoreGames = [&] { opened.push_back("more games"); };
-    s->gameObject().SendMessage("OnFacebookButtonPressed");
-    s->gameObject().SendMessage("OnTwitterButtonPressed");
+    int moreGames = 0;
+    ScreenServices::openMoreGames = [&] { ++moreGames; }; // stands in for the publisher's page
     s->gameObject().SendMessage("OnMoreGamesPressed");
-    EXPECT_EQ(opened, (std::vector<std::string>{"facebook", "twitter", "more games"}));
+    ScreenServices::openMoreGames = nullptr;
+    EXPECT_EQ(moreGames, 1);
     s->OnLanguageButtonPressed();
     h.frames(5);
     auto* language = BRVUI::GetScreen<ZMSelectLanguageModal>();

@@ -18,6 +18,7 @@
 #include "game/screens/ZMGameOverScoreText.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
+#include "game/world/QXBackground.hpp"
 
 namespace endtest {
 
@@ -65,6 +66,8 @@ struct EndScreen {
     BRVUIBasicAnimation *headerSlide = nullptr, *containerSlide = nullptr;
     UIColorAnimation *header = nullptr, *container = nullptr;
     eng::GameObject *hatPanel = nullptr, *polaroid = nullptr, *topScore = nullptr;
+    QXGameBackground* sky = nullptr; // the game's sky; its flash lasts the whole test
+    bool skyFlashed() const { return sky->flashTimer > 0.0f; }
     screentest::Parts parts;
 };
 
@@ -126,6 +129,9 @@ inline EndScreen makeEndScreen(bool hideOnAwake = true) {
     e.controller->scoreHeader = eng::Ref<UIColorAnimation>(e.header);
     e.controller->scoreContainer = eng::Ref<UIColorAnimation>(e.container);
     e.controller->hatUnlockAnimationController = e.hatPanel->ref();
+    e.sky = eng::GameObject::Create("GameSky")->AddComponent<QXGameBackground>();
+    e.sky->flashDuration = 1000.0f;
+    e.controller->gameBackground = eng::Ref<QXBackground>(e.sky);
     e.overlay->polaroidAnimationController = e.polaroid->ref();
     e.overlay->scoreLabel = eng::Ref<eng::ui::Text>(e.title);
     e.overlay->topScoreObject = e.topScore->ref();
@@ -151,7 +157,11 @@ struct HookLog {
         ScreenServices::hidePolaroid = rec("hidePolaroid");
         ScreenServices::resetPolaroid = rec("resetPolaroid");
         ScreenServices::setupShareImage = [this] { calls.push_back("setupShareImage"); };
-        ScreenServices::flashBackground = [this] { calls.push_back("flash"); };
+    }
+    ~HookLog() {
+        ScreenServices::revealHat = ScreenServices::hideHat = nullptr;
+        ScreenServices::revealPolaroid = ScreenServices::hidePolaroid = ScreenServices::resetPolaroid = nullptr;
+        ScreenServices::setupShareImage = nullptr;
     }
 };
 
