@@ -146,6 +146,7 @@ TEST_F(SdlInput, ClosingTheWindowWritesTheStore) {
     prefs::setInt("NewHighScore", 1);   // never saved by hand
     synthetic::quit();
     EXPECT_LT(run(600), 600);
+    ASSERT_TRUE(prefs::flush()); // the save at quit goes to the background writer
     std::ifstream in(dir + "/prefs.json");
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("\"NewHighScore\""), std::string::npos) << text;
