@@ -8,6 +8,7 @@
 
 #include "core/prefs_internal.hpp"
 #include "eng/log.hpp"
+#include "eng/time.hpp"
 
 namespace eng::prefs {
 
@@ -229,7 +230,7 @@ bool save() {
         return false;
     }
     if (!s.saving) return false;   // why was said once, at load
-    writer().submit(Snapshot{s.folder, s.path, s.values, s.kept, ++s.saves});
+    writer().submit(Snapshot{s.folder, s.path, s.values, s.kept, ++s.saves, time::frameCount()});
     return true;
 }
 

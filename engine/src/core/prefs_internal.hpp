@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -70,6 +71,7 @@ struct Snapshot {
     Values values;
     Kept kept;
     unsigned long long number = 0;   // the store's count of saves
+    std::int64_t frame = 0;          // the frame of the save (the writer thread never reads the clock)
 };
 
 // Writes snapshots in order on its own thread. A snapshot submitted while another waits replaces it.

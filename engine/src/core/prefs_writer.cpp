@@ -135,7 +135,7 @@ void Writer::run() {
             why = e.what();
         }
         // Durable from here on: outside checks wait for this line before killing the process.
-        if (ok) trace::record("prefs", "saved " + printable(s.path) + " (save " + std::to_string(s.number) + ")");
+        if (ok) trace::recordAt(s.frame, "prefs", "saved " + printable(s.path) + " (save " + std::to_string(s.number) + ")");
         lock.lock();
         busy_ = false;
         allOk_ = allOk_ && ok;

@@ -32,10 +32,11 @@ void close() {
     std::lock_guard lock(t().m);
     t().file.close();
 }
-void record(std::string_view category, std::string_view text) {
+void record(std::string_view category, std::string_view text) { recordAt(time::frameCount(), category, text); }
+void recordAt(std::int64_t frame, std::string_view category, std::string_view text) {
     std::lock_guard lock(t().m);
     if (!t().file.is_open() && !t().memory) return;
-    std::string line = std::to_string(time::frameCount()) + " " + std::string(category) + " " + std::string(text);
+    std::string line = std::to_string(frame) + " " + std::string(category) + " " + std::string(text);
     if (t().file.is_open()) t().file << line << '\n' << std::flush;
     if (t().memory) t().lines.push_back(std::move(line));
 }
