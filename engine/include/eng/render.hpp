@@ -415,6 +415,10 @@ class Renderer : public Behaviour {
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
     std::int64_t visibleFrame_ = -2;
+
+  private:
+    friend struct RendererList;
+    std::uint32_t listIndex_ = 0;
 };
 
 // Holds the mesh a MeshRenderer draws.
@@ -494,6 +498,7 @@ class TrailRenderer : public Renderer {
     Bounds bounds() const override;
     void collect(DrawSink& sink) override;
     void OnEnable() override { Clear(); }
+    ~TrailRenderer() override;
 
   private:
     struct Point {
