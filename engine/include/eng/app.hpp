@@ -19,6 +19,10 @@ void setHeadless(bool h);
 // The frame rate the loop aims at in a window (-1: the display's).
 int targetFrameRate();
 void setTargetFrameRate(int fps);
+// Whether showing a frame waits for the display at the target rate (the window's vsync), so the loop
+// need not sleep; set by the window.
+bool framesPacedByDisplay();
+void setFramesPacedByDisplay(bool paced);
 
 // The folder for preferences, pictures and other files the game writes (created on first use).
 const std::string& dataFolder();

@@ -44,6 +44,12 @@ bool isHeadless() { return a().headless; }
 void setHeadless(bool h) { a().headless = h; }
 int targetFrameRate() { return a().fps; }
 void setTargetFrameRate(int fps) { a().fps = fps; }
+static bool& pacedByDisplay() {   // the window's, so it outlives an app reset while the window stays
+    static bool p = false;
+    return p;
+}
+bool framesPacedByDisplay() { return pacedByDisplay(); }
+void setFramesPacedByDisplay(bool paced) { pacedByDisplay() = paced; }
 
 std::string defaultDataFolder() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/zumi";
