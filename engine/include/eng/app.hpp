@@ -30,6 +30,13 @@ void setDataFolder(std::string dir);
 // The default: $XDG_DATA_HOME/zumi, else ~/.local/share/zumi, else ./zumi-data.
 std::string defaultDataFolder();
 
+// The folder of the running executable ("" when it cannot be told).
+std::string executableFolder();
+// The game's read-only text assets, found from the executable's folder: `<folder>/data` (the build
+// tree links it there), else `<folder>/../share/zumi/data` (an installed game). "" when neither exists.
+std::string findAssetFolder();
+std::string findAssetFolder(const std::string& executableFolder);
+
 // "Linux" on the desktop; "Android" with --platform android.
 const std::string& platformName();
 void setPlatformName(std::string name);

@@ -61,8 +61,18 @@ template <class T> class Ref {
         if (index_ >= s.size() || s[index_].gen != gen_) return nullptr;
         return static_cast<T*>(static_cast<Component*>(s[index_].ptr));
     }
-    T* operator->() const;   // logs and asserts on an absent handle: check first
-    T& operator*() const { return *operator->(); }
+    // Using an absent handle is the caller's bug; it logs an error naming the type and never crashes:
+    // operator-> gives nullptr then (reading the pointer is safe, calling through it is not, so use it
+    // only where the handle is known present), and a call that may meet an absent handle goes through
+    // with(), which skips the call. There is no operator*: it could not keep that promise.
+    T* operator->() const;
+    // Calls fn(T&) and returns true when present; when absent logs the error and returns false.
+    template <class F> bool with(F&& fn) const {
+        T* p = operator->();
+        if (!p) return false;
+        fn(*p);
+        return true;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return index_ == o.index_ && gen_ == o.gen_; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -86,7 +96,14 @@ class ObjectRef {
         if (index_ >= s.size() || s[index_].gen != gen_) return nullptr;
         return static_cast<GameObject*>(s[index_].ptr);
     }
+    // As Ref: nullptr and an error when absent; with() calls fn(GameObject&) only when present.
     GameObject* operator->() const;
+    template <class F> bool with(F&& fn) const {
+        GameObject* p = operator->();
+        if (!p) return false;
+        fn(*p);
+        return true;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjectRef& o) const { return index_ == o.index_ && gen_ == o.gen_; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -415,10 +432,10 @@ template <class T> Ref<T>::Ref(T* c) {
         gen_ = static_cast<const Component*>(c)->slotGen();
     }
 }
-void refAbsent(const char* what);
+void refAbsent(const std::string& what);
 template <class T> T* Ref<T>::operator->() const {
     T* p = get();
-    if (!p) refAbsent(typeid(T).name());
+    if (!p) refAbsent(eng::typeName(typeid(T)));
     return p;
 }
 

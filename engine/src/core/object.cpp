@@ -111,8 +111,8 @@ std::string typeName(const std::type_info& t) {
     return out;
 }
 
-void refAbsent(const char* what) {
-    log::error(std::string("A handle to a destroyed object was used (") + what + ")");
+void refAbsent(const std::string& what) {
+    log::error("A handle to a destroyed object was used (" + what + ")");
 }
 
 ObjectRef::ObjectRef(GameObject* go) {
