@@ -126,7 +126,7 @@ BENCHMARK(BM_UIMeshBuild)->Unit(benchmark::kMicrosecond);
 
 // One GL frame's UI work on the main thread: building the canvases' batches and submitting them
 // (from the UI's drawing hook to the end of the overlay queue's draws). Arg 0: a still screen;
-// arg 1: one label's text and one row's colour change every frame.
+// arg 1: one label's text and one row's colour change every frame; arg 2: one row only.
 void BM_UIFrameGL(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY (run under Xvfb)");
@@ -140,6 +140,8 @@ void BM_UIFrameGL(benchmark::State& state) {
         return;
     }
     UIScene s = build(false);
+    if (state.range(0) == 2)   // one row of five: the fixed cost of a UI pass on this driver
+        for (std::size_t i = 1; i < s.labels.size(); ++i) s.labels[i]->transform().parent()->gameObject().SetActive(false);
     using clock = std::chrono::steady_clock;
     clock::time_point from;
     double seconds = 0.0;
@@ -149,7 +151,7 @@ void BM_UIFrameGL(benchmark::State& state) {
     const int built = addHook(Hook::Render, [&] { batching += std::chrono::duration<double>(clock::now() - from).count(); }, 950);
     stepFrames(3);
     batching = 0.0;
-    const bool changing = state.range(0) != 0;
+    const bool changing = state.range(0) == 1;
     int n = 0;
     for (auto _ : state) {
         if (changing) {
@@ -169,6 +171,6 @@ void BM_UIFrameGL(benchmark::State& state) {
     eng::shutdown();
     window::close();
 }
-BENCHMARK(BM_UIFrameGL)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UIFrameGL)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
