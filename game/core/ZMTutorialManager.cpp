@@ -2,7 +2,6 @@
 
 #include "eng/core.hpp"
 #include "eng/log.hpp"
-#include "eng/time.hpp"
 
 namespace {
 bool& warnedOnce() {
