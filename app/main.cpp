@@ -137,7 +137,11 @@ int main(int argc, char** argv) {
     }
     eng::init(cfg);
     eng::app::setPlatformName(o.platform == "android" ? "Android" : "Linux");
-    eng::resources::setAssetFolder(ZUMI_DATA_DIR);
+    if (const std::string assets = eng::app::findAssetFolder(); !assets.empty())
+        eng::resources::setAssetFolder(assets);
+    else
+        eng::log::error("zumi: no data folder at " + eng::app::executableFolder() + "/data or " + eng::app::executableFolder() +
+                        "/../share/zumi/data; the game's text assets are missing");
     (void)eng::prefs::load(eng::app::dataFolder());
     eng::script::applySettings(script);
 

@@ -8,6 +8,7 @@
 #include "eng/events.hpp"
 #include "eng/log.hpp"
 #include "eng/prefs.hpp"
+#include "eng/render.hpp"
 #include "eng/routine.hpp"
 
 namespace {
@@ -74,4 +75,67 @@ void BM_DurableSaveOf200Keys(benchmark::State& st) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DurableSaveOf200Keys)->Unit(benchmark::kMillisecond);
+
+// What goes in one frame: N objects, each with a child, a behaviour and a sprite renderer.
+enum class Shape { Roots, ChildrenOfOneParent, SiblingsOneByOne };
+
+void destroyInOneFrame(benchmark::State& st, Shape shape) {
+    const int n = static_cast<int>(st.range(0));
+    eng::init({});
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto* parent = eng::GameObject::Create("parent");
+        std::vector<eng::GameObject*> made;
+        made.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n / 2; ++i) {
+            auto* go = eng::GameObject::Create("o", shape == Shape::Roots ? nullptr : &parent->transform());
+            go->AddComponent<Empty>();
+            go->AddComponent<eng::render::SpriteRenderer>();
+            eng::GameObject::Create("child", &go->transform())->AddComponent<Empty>();
+            made.push_back(go);
+        }
+        eng::stepFrame();
+        st.ResumeTiming();
+        if (shape == Shape::ChildrenOfOneParent)
+            eng::Destroy(parent);
+        else
+            for (auto* go : made) eng::Destroy(go);
+        eng::stepFrame();
+        st.PauseTiming();
+        if (shape != Shape::ChildrenOfOneParent) eng::Destroy(parent);
+        eng::stepFrame();
+        st.ResumeTiming();
+    }
+    eng::shutdown();
+    st.SetLabel(std::to_string(n) + " objects (" + std::to_string(n / 2) + " with a child) destroyed in one frame");
+}
+void BM_DestroyRoots(benchmark::State& st) { destroyInOneFrame(st, Shape::Roots); }
+void BM_DestroyAParentOfMany(benchmark::State& st) { destroyInOneFrame(st, Shape::ChildrenOfOneParent); }
+void BM_DestroySiblingsOneByOne(benchmark::State& st) { destroyInOneFrame(st, Shape::SiblingsOneByOne); }
+BENCHMARK(BM_DestroyRoots)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyAParentOfMany)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroySiblingsOneByOne)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// World placement read every frame by 2,000 objects four levels deep, half of whose roots move.
+void BM_WorldPositionsOf2000DeepObjects(benchmark::State& st) {
+    eng::init({});
+    std::vector<eng::Transform*> roots, leaves;
+    for (int i = 0; i < 500; ++i) {
+        eng::Transform* t = &eng::GameObject::Create("r")->transform();
+        roots.push_back(t);
+        for (int d = 0; d < 3; ++d) t = &eng::GameObject::Create("n", t)->transform();
+        leaves.push_back(t);
+        for (int k = 0; k < 3; ++k) leaves.push_back(&eng::GameObject::Create("l", t->parent())->transform());
+    }
+    float x = 0.0f;
+    for (auto _ : st) {
+        x += 0.01f;
+        for (std::size_t i = 0; i < roots.size(); i += 2) roots[i]->localPosition.x = x;
+        glm::vec3 sum(0.0f);
+        for (auto* t : leaves) sum += t->position() + t->forward();
+        benchmark::DoNotOptimize(sum);
+    }
+    eng::shutdown();
+}
+BENCHMARK(BM_WorldPositionsOf2000DeepObjects)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,11 +1,17 @@
 // The UI's per-frame work on a screen of 200 widgets: the layout pass, pointer raycasting through the
-// raycasters, and building the geometry drawing would submit. Headless, on the null devices.
+// raycasters, and building the geometry drawing would submit, headless on the null devices; and the
+// drawing itself on GL in a hidden window (run under Xvfb without a display).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "eng/engine.hpp"
+#include "eng/log.hpp"
+#include "eng/render.hpp"
 #include "eng/ui.hpp"
+#include "eng/window.hpp"
 
 namespace {
 using namespace eng;
@@ -14,6 +20,7 @@ using namespace eng::ui;
 struct UIScene {
     Canvas* canvas = nullptr;
     int widgets = 0;
+    std::vector<Text*> labels;
 };
 
 RectTransform* rect(Transform& parent, const std::string& name, glm::vec2 amin, glm::vec2 amax, glm::vec2 pos, glm::vec2 size) {
@@ -27,9 +34,9 @@ RectTransform* rect(Transform& parent, const std::string& name, glm::vec2 amin, 
 
 // 40 rows in a vertical layout, each a panel with an icon, a label and a button with its caption:
 // 5 graphics a row, 200 in all.
-UIScene build() {
+UIScene build(bool init = true) {
     EngineConfig cfg;
-    eng::init(cfg);
+    if (init) eng::init(cfg);
     UIScene s;
     auto* go = GameObject::Create("Screen");
     RectTransform::of(*go);
@@ -49,6 +56,7 @@ UIScene build() {
         auto* label = rect(row->transform(), "Label", {0, 0}, {1, 1}, {60, 0}, {-300, 0})->gameObject().AddComponent<Text>();
         label->text = "Row " + std::to_string(i) + ": <color=#ffcc00>12,345</color> points";
         label->fontSize = 28;
+        s.labels.push_back(label);
         auto* btn = rect(row->transform(), "Button", {1, 0.5f}, {1, 0.5f}, {-80, 0}, {140, 36});
         btn->gameObject().AddComponent<Image>();
         btn->gameObject().AddComponent<Button>();
@@ -115,5 +123,54 @@ void BM_UIMeshBuild(benchmark::State& state) {
     eng::shutdown();
 }
 BENCHMARK(BM_UIMeshBuild)->Unit(benchmark::kMicrosecond);
+
+// One GL frame's UI work on the main thread: building the canvases' batches and submitting them
+// (from the UI's drawing hook to the end of the overlay queue's draws). Arg 0: a still screen;
+// arg 1: one label's text and one row's colour change every frame; arg 2: one row only.
+void BM_UIFrameGL(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY (run under Xvfb)");
+        return;
+    }
+    log::setEcho(false);
+    eng::init({.headless = false, .screenWidth = 540, .screenHeight = 960});
+    if (!window::open({.title = "ui bench", .width = 540, .height = 960, .visible = false, .vsync = false})) {
+        state.SkipWithError("no GL 3.3 window");
+        eng::shutdown();
+        return;
+    }
+    UIScene s = build(false);
+    if (state.range(0) == 2)   // one row of five: the fixed cost of a UI pass on this driver
+        for (std::size_t i = 1; i < s.labels.size(); ++i) s.labels[i]->transform().parent()->gameObject().SetActive(false);
+    using clock = std::chrono::steady_clock;
+    clock::time_point from;
+    double seconds = 0.0;
+    const int begin = addHook(Hook::Render, [&] { from = clock::now(); }, 899);
+    const int end = addHook(Hook::Render, [&] { seconds = std::chrono::duration<double>(clock::now() - from).count(); }, 1001);
+    double batching = 0.0;   // of which building the batches (the rest is submitting them)
+    const int built = addHook(Hook::Render, [&] { batching += std::chrono::duration<double>(clock::now() - from).count(); }, 950);
+    stepFrames(3);
+    batching = 0.0;
+    const bool changing = state.range(0) == 1;
+    int n = 0;
+    for (auto _ : state) {
+        if (changing) {
+            ++n;
+            s.labels[static_cast<std::size_t>(n % 40)]->text = "Row changed: " + std::to_string(n);
+            s.labels[static_cast<std::size_t>((n + 7) % 40)]->color = {1.0f, (n % 10) / 10.0f, 0.5f, 1.0f};
+        }
+        stepFrame();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["widgets"] = s.widgets;
+    state.counters["drawCalls"] = render::stats().drawCalls;
+    state.counters["batchingUs"] = batching / static_cast<double>(state.iterations()) * 1e6;
+    removeHook(built);
+    removeHook(begin);
+    removeHook(end);
+    eng::shutdown();
+    window::close();
+}
+BENCHMARK(BM_UIFrameGL)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -30,10 +30,16 @@ template <class T> class InstanceCache {
   protected:
     static inline eng::Ref<T> instance;
 
-    // The cached instance, else the first active T in the loaded scenes; does not cache.
+    // A search that found none is not repeated until a T may have appeared (added, enabled, activated).
+    static inline eng::MissMemo<T> miss;
+
+    // The cached instance, else the first active T in the loaded scenes; does not cache the instance.
     static T* GetInstance() {
         if (T* t = instance.get()) return t;
-        return eng::FindObjectOfType<T>();
+        if (miss.remembered()) return nullptr;
+        T* t = eng::FindObjectOfType<T>();
+        if (!t) miss.remember();
+        return t;
     }
 };
 } // namespace singleton_detail

@@ -135,19 +135,19 @@ std::shared_ptr<eng::CollisionMesh> CollisionOf(const eng::render::Mesh& mesh) {
 
 std::shared_ptr<eng::render::Material> Lit(const glm::vec4& color) {
     auto m = std::make_shared<eng::render::Material>("Lit/VertexColor");
-    m->setColor(color);
+    m->setMainColor(color);
     return m;
 }
 
 std::shared_ptr<eng::render::Material> Unlit(const glm::vec4& color) {
     auto m = std::make_shared<eng::render::Material>("Unlit/VertexColor");
-    m->setColor(color);
+    m->setMainColor(color);
     return m;
 }
 
 std::shared_ptr<eng::render::Material> Transparent(const glm::vec4& color) {
     auto m = std::make_shared<eng::render::Material>("Unlit/VertexColor");
-    m->setColor(color);
+    m->setMainColor(color);
     m->setRenderQueue(eng::render::kQueueTransparent);
     m->setBlend(eng::render::BlendMode::Alpha);
     return m;

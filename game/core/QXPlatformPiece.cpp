@@ -32,7 +32,7 @@ void QXPlatformPiece::Start() {
 void QXPlatformPiece::Update() {
     if (!raised) return;
     if (flashTimer > 0.0f) flashTimer = std::max(0.0f, flashTimer - eng::time::deltaTime());
-    if (material) material->setColor(originalColor + (flashColor - originalColor) * FlashProgress());
+    if (material) material->setMainColor(originalColor + (flashColor - originalColor) * FlashProgress());
     if (perfectAmount != targetPerfectAmount_) {
         const float step = eng::time::timeScale() > 0.0f ? 3.0f * BRVTime::unscaledDeltaTime() : 0.0f;
         if (perfectAmount < targetPerfectAmount_) perfectAmount = std::min(targetPerfectAmount_, perfectAmount + step);
@@ -142,7 +142,7 @@ void QXPlatformPiece::Fall() {
     TargetPerfectAmount(0.0f);
     SetPerfectAmount(0.0f);
     destroyed = true;
-    if (material) material->setColor(originalColor);
+    if (material) material->setMainColor(originalColor);
     if (auto* r = renderer()) r->setEnabled(false);
     SetSpinEffect(false);
     raised = false;
@@ -195,7 +195,7 @@ void QXPlatformPiece::OnRiseComplete() {
 void QXPlatformPiece::Reset() {
     SetPerfectAmount(0.0f);
     soundPlayed = false;
-    if (material) material->setColor(originalColor);
+    if (material) material->setMainColor(originalColor);
     raised = true;
     destroyed = false;
     if (auto* r = renderer()) r->setEnabled(true);

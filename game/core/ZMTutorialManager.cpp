@@ -2,7 +2,6 @@
 
 #include "eng/core.hpp"
 #include "eng/log.hpp"
-#include "eng/time.hpp"
 
 namespace {
 bool& warnedOnce() {
@@ -13,13 +12,9 @@ bool& warnedOnce() {
 
 ZMTutorialManager* ZMTutorialManager::Silent() {
     if (auto* m = instance.get()) return m;
-    // A scene without a manager is searched at most once a frame.
-    static std::int64_t missedFrame = -1;
-    const std::int64_t frame = eng::time::frameCount();
-    if (frame == missedFrame) return nullptr;
-    auto* m = eng::FindObjectOfType<ZMTutorialManager>();
+    // A scene without a manager is not searched again until one may have appeared.
+    auto* m = GetInstance();
     if (m) instance = eng::Ref<ZMTutorialManager>(m);
-    else missedFrame = frame;
     return m;
 }
 

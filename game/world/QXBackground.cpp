@@ -18,7 +18,7 @@ eng::render::Mesh* QXBackground::mesh() {
 
 void QXBackground::Start() {
     if (auto* r = GetComponent<eng::render::Renderer>())
-        if (auto m = r->material()) m->setColor(glm::vec4(1.0f));
+        if (auto m = r->material()) m->setMainColor(glm::vec4(1.0f));
     WriteColors(topColor, bottomColor);
 }
 

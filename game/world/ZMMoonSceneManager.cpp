@@ -41,7 +41,7 @@ void ZMMoonShape::SetProgress(float p) {
     eng::render::Renderer* r = renderer.get();
     if (!r) r = GetComponent<eng::render::Renderer>();
     if (!r || !r->sharedMaterial()) return;
-    r->sharedMaterial()->setColor(BRVColor::Set(moonTintColor, std::nullopt, std::nullopt, std::nullopt, BRVMath::Lerp(alphaMin, alphaMax, p)));
+    r->sharedMaterial()->setMainColor(BRVColor::Set(moonTintColor, std::nullopt, std::nullopt, std::nullopt, BRVMath::Lerp(alphaMin, alphaMax, p)));
 }
 
 void ZMMoon::SetInputDown(bool down) {

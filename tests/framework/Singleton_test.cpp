@@ -96,4 +96,24 @@ TEST_F(SingletonTest, DontDestroyMarksItsObject) {
     EXPECT_TRUE(go->dontDestroyOnLoad());
 }
 
+TEST_F(SingletonTest, AnInstanceThatAppearsAfterAMissIsFoundAndTheMissStillWarns) {
+    EXPECT_EQ(SceneManagerThing::Instance(), nullptr);   // the miss is remembered
+    EXPECT_EQ(SceneManagerThing::Instance(), nullptr);
+    EXPECT_FALSE(SceneManagerThing::Exists());
+    EXPECT_EQ(testing_support::countLogged("An instance of SceneManagerThing is needed in the scene, but there is none."), 2);
+    auto* go = eng::GameObject::Create("Later");
+    go->SetActive(false);
+    auto* later = go->AddComponent<SceneManagerThing>();
+    EXPECT_FALSE(SceneManagerThing::Exists());   // inactive: still none
+    go->SetActive(true);
+    EXPECT_TRUE(SceneManagerThing::Exists());
+    EXPECT_EQ(SceneManagerThing::Instance(), later);
+    eng::Destroy(go);
+    eng::stepFrame();
+    EXPECT_EQ(SceneManagerThing::Instance(), nullptr);
+    auto* again = eng::GameObject::Create("Again")->AddComponent<SceneManagerThing>();
+    EXPECT_EQ(SceneManagerThing::Instance(), again);
+    EXPECT_EQ(testing_support::countLogged("is needed in the scene"), 3);
+}
+
 } // namespace

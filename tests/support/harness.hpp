@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <string>
 
+#include "eng/app.hpp"
 #include "eng/engine.hpp"
 #include "eng/log.hpp"
 #include "eng/resources.hpp"
@@ -19,9 +20,8 @@ namespace testing_support {
 struct Harness {
     explicit Harness(eng::EngineConfig cfg = {}) {
         eng::init(cfg);
-#ifdef ZUMI_DATA_DIR
-        eng::resources::setAssetFolder(ZUMI_DATA_DIR);
-#endif
+        // The build links data/ next to the test programs, as it does next to zumi.
+        if (const std::string assets = eng::app::findAssetFolder(); !assets.empty()) eng::resources::setAssetFolder(assets);
         eng::log::startCapture();
 #ifdef ZUMI_GAME_TESTS
         RegisterScreenClasses();   // as the game's start-up does before its first scene

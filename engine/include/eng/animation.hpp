@@ -78,9 +78,9 @@ enum class GradientMode { Blend, Fixed };
 class Gradient {
   public:
     Gradient() = default;
-    Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) { SetKeys(std::move(colors), std::move(alphas)); }
+    Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) { setKeys(std::move(colors), std::move(alphas)); }
     // Keys are sorted by time (at most 8 each are kept, like the usual engines).
-    void SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas);
+    void setKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas);
     // The colour at t (clamped to 0..1). Without keys: white (colour) and opaque (alpha).
     Color Evaluate(float t) const;
     const std::vector<GradientColorKey>& colorKeys() const { return colors_; }
@@ -297,7 +297,7 @@ class Animation : public Behaviour {
     bool CrossFade(std::string_view name, float fadeLength = 0.3f) { (void)fadeLength; return Play(name); }
     void Stop();
     void Stop(std::string_view name);
-    bool IsPlaying(std::string_view name) const;
+    bool isPlaying(std::string_view name) const;
     bool isPlaying() const;
     // The state of a clip (nullptr when unknown).
     AnimationState* state(std::string_view name);

@@ -19,12 +19,23 @@ void setHeadless(bool h);
 // The frame rate the loop aims at in a window (-1: the display's).
 int targetFrameRate();
 void setTargetFrameRate(int fps);
+// Whether showing a frame waits for the display at the target rate (the window's vsync), so the loop
+// need not sleep; set by the window.
+bool framesPacedByDisplay();
+void setFramesPacedByDisplay(bool paced);
 
 // The folder for preferences, pictures and other files the game writes (created on first use).
 const std::string& dataFolder();
 void setDataFolder(std::string dir);
 // The default: $XDG_DATA_HOME/zumi, else ~/.local/share/zumi, else ./zumi-data.
 std::string defaultDataFolder();
+
+// The folder of the running executable ("" when it cannot be told).
+std::string executableFolder();
+// The game's read-only text assets, found from the executable's folder: `<folder>/data` (the build
+// tree links it there), else `<folder>/../share/zumi/data` (an installed game). "" when neither exists.
+std::string findAssetFolder();
+std::string findAssetFolder(const std::string& executableFolder);
 
 // "Linux" on the desktop; "Android" with --platform android.
 const std::string& platformName();

@@ -61,8 +61,18 @@ template <class T> class Ref {
         if (index_ >= s.size() || s[index_].gen != gen_) return nullptr;
         return static_cast<T*>(static_cast<Component*>(s[index_].ptr));
     }
-    T* operator->() const;   // logs and asserts on an absent handle: check first
-    T& operator*() const { return *operator->(); }
+    // Using an absent handle is the caller's bug; it logs an error naming the type and never crashes:
+    // operator-> gives nullptr then (reading the pointer is safe, calling through it is not, so use it
+    // only where the handle is known present), and a call that may meet an absent handle goes through
+    // with(), which skips the call. There is no operator*: it could not keep that promise.
+    T* operator->() const;
+    // Calls fn(T&) and returns true when present; when absent logs the error and returns false.
+    template <class F> bool with(F&& fn) const {
+        T* p = operator->();
+        if (!p) return false;
+        fn(*p);
+        return true;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return index_ == o.index_ && gen_ == o.gen_; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -86,7 +96,14 @@ class ObjectRef {
         if (index_ >= s.size() || s[index_].gen != gen_) return nullptr;
         return static_cast<GameObject*>(s[index_].ptr);
     }
+    // As Ref: nullptr and an error when absent; with() calls fn(GameObject&) only when present.
     GameObject* operator->() const;
+    template <class F> bool with(F&& fn) const {
+        GameObject* p = operator->();
+        if (!p) return false;
+        fn(*p);
+        return true;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjectRef& o) const { return index_ == o.index_ && gen_ == o.gen_; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -170,6 +187,7 @@ class Component {
     friend void Destroy(Component*, float);
     GameObject* owner_ = nullptr;
     std::uint32_t slot_ = 0;
+    std::uint32_t listIndex_ = 0;   // its place in the creation-ordered list of components
     std::uint64_t order_ = 0;
     bool awoken_ = false, started_ = false, enabledCalled_ = false, destroying_ = false, wantsUpdate_ = true;
     bool destroyed_ = false;
@@ -246,8 +264,21 @@ class Transform : public Component {
   private:
     friend class GameObject;
     friend struct Internals;
+    // The world placement as last computed, with what it was computed from. The local fields are public,
+    // so a change is seen by comparing them; a parent's change by its stamp (unique per computation).
+    struct WorldCache {
+        glm::vec3 position{0.0f}, scale{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::mat4 world{1.0f}, inverse{1.0f};
+        glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+        std::uint64_t stamp = 0, parentStamp = 0;
+        bool valid = false, inverseValid = false;
+    };
+    const WorldCache& world() const;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldCache cache_;
 };
 
 // Euler (degrees, Z then X then Y) to quaternion and back, as the engine reads and writes them.
@@ -331,6 +362,7 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;
     std::uint32_t slot_ = 0;
+    std::uint32_t listIndex_ = 0;   // its place in the creation-ordered list of objects
     std::uint64_t order_ = 0;
     bool activeSelf_ = true, destroying_ = false;
 };
@@ -353,6 +385,29 @@ using ObjectBuilder = std::function<GameObject*()>;
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 // The first (in creation order) component of type T on an active object, or nullptr.
 template <class T> T* FindObjectOfType(bool includeInactive = false);
+// A remembered "none found" for FindObjectOfType<T>: a lookup that found nothing need not search again
+// until a T may have appeared. The engine forgets the miss as soon as a component of the type is added,
+// enabled or its object activated (reset forgets every miss), so a search it saves would have found
+// nothing. Usage: `static MissMemo<T> miss; if (!miss.remembered()) { t = Find...; if (!t) miss.remember(); }`.
+class FindMiss {
+  public:
+    explicit FindMiss(bool (*matches)(const Component*)) : matches_(matches) {}
+    bool remembered() const { return remembered_; }
+    void remember();
+    void forget() { remembered_ = false; }
+    // Internal: forgets the remembered misses that component c may answer (an added, enabled or
+    // activated component), and all of them on reset (c = nullptr).
+    static void componentAppeared(const Component* c);
+
+  private:
+    bool (*matches_)(const Component*);
+    bool remembered_ = false;
+};
+template <class T> class MissMemo : public FindMiss {
+  public:
+    MissMemo() : FindMiss([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }) {}
+};
+
 // The first active object with this name / tag.
 GameObject* FindGameObject(std::string_view name);
 GameObject* FindWithTag(std::string_view tag);
@@ -377,10 +432,10 @@ template <class T> Ref<T>::Ref(T* c) {
         gen_ = static_cast<const Component*>(c)->slotGen();
     }
 }
-void refAbsent(const char* what);
+void refAbsent(const std::string& what);
 template <class T> T* Ref<T>::operator->() const {
     T* p = get();
-    if (!p) refAbsent(typeid(T).name());
+    if (!p) refAbsent(eng::typeName(typeid(T)));
     return p;
 }
 

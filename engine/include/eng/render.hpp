@@ -93,8 +93,8 @@ class Mesh {
 
     int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
     void setSubMeshCount(int n);   // at least 1
-    // Index list of a submesh (triangles: three per face, clockwise seen from the front).
-    void SetTriangles(std::vector<std::uint32_t> indices, int submesh = 0);
+    // Triangles of one submesh (three indices per face, clockwise seen from the front).
+    void setSubmeshTriangles(std::vector<std::uint32_t> indices, int submesh);
     void SetIndices(std::vector<std::uint32_t> indices, MeshTopology topology, int submesh = 0);
     const std::vector<std::uint32_t>& GetIndices(int submesh = 0) const;   // empty when out of range
     MeshTopology GetTopology(int submesh = 0) const;
@@ -281,9 +281,9 @@ class Material {
     std::shared_ptr<Texture> GetTexture(std::string_view n) const { return GetTexture(propertyToID(n)); }
     glm::vec2 GetTextureOffset(std::string_view n) const { return GetTextureOffset(propertyToID(n)); }
     glm::vec2 GetTextureScale(std::string_view n) const { return GetTextureScale(propertyToID(n)); }
-    // "_Color" and "_MainTex" shortcuts.
+    // "_Color" and "_MainTex" shortcuts (setMainColor writes "_Color"; SetColor writes any colour property).
     Color color() const;
-    void setColor(const Color& c);
+    void setMainColor(const Color& c);
     std::shared_ptr<Texture> mainTexture() const;
     void setMainTexture(std::shared_ptr<Texture> t);
     glm::vec2 mainTextureOffset() const;
@@ -416,6 +416,10 @@ class Renderer : public Behaviour {
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
     std::int64_t visibleFrame_ = -2;
+
+  private:
+    friend struct RendererList;
+    std::uint32_t listIndex_ = 0;
 };
 
 // Holds the mesh a MeshRenderer draws.
@@ -495,6 +499,7 @@ class TrailRenderer : public Renderer {
     Bounds bounds() const override;
     void collect(DrawSink& sink) override;
     void OnEnable() override { Clear(); }
+    ~TrailRenderer() override;
 
   private:
     struct Point {

@@ -13,7 +13,9 @@ struct WindowDef {
     int width = 540, height = 960;   // portrait by default
     bool resizable = true;
     bool visible = true;             // hidden windows still draw (tests)
-    bool vsync = false;
+    // Show frames on the display's refresh where the driver offers it (at the app's target frame
+    // rate when that divides the display's; otherwise the frame loop sleeps).
+    bool vsync = true;
     float dpi = 0.0f;                // <= 0: from the display (96 when unknown)
     // Runs when the connection to the display is lost (the X server went away), after one log line and
     // before the process ends with kDisplayLostExit: save what must not be lost here. It must not call

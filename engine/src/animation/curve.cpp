@@ -119,7 +119,7 @@ Keyframe AnimationCurve::operator[](int i) const {
 }
 
 // ----- Gradient ------------------------------------------------------------------------------------
-void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
+void Gradient::setKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
     std::stable_sort(colors.begin(), colors.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     std::stable_sort(alphas.begin(), alphas.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     if (colors.size() > 8) colors.resize(8);

@@ -80,7 +80,7 @@ void Animation::Stop(std::string_view name) {
     if (AnimationState* s = state(name)) s->enabled = false, s->time = 0.0f;
 }
 
-bool Animation::IsPlaying(std::string_view name) const {
+bool Animation::isPlaying(std::string_view name) const {
     return std::any_of(states_.begin(), states_.end(), [&](const AnimationState& s) { return s.name == name && s.enabled; });
 }
 

@@ -45,6 +45,12 @@ bool isHeadless() { return a().headless; }
 void setHeadless(bool h) { a().headless = h; }
 int targetFrameRate() { return a().fps; }
 void setTargetFrameRate(int fps) { a().fps = fps; }
+static bool& pacedByDisplay() {   // the window's, so it outlives an app reset while the window stays
+    static bool p = false;
+    return p;
+}
+bool framesPacedByDisplay() { return pacedByDisplay(); }
+void setFramesPacedByDisplay(bool paced) { pacedByDisplay() = paced; }
 
 std::string defaultDataFolder() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/zumi";
@@ -58,6 +64,26 @@ const std::string& dataFolder() {
     return a().data;
 }
 void setDataFolder(std::string dir) { a().data = std::move(dir); }
+
+std::string executableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string findAssetFolder() {
+    const std::string exe = executableFolder();
+    return exe.empty() ? std::string() : findAssetFolder(exe);
+}
+
+std::string findAssetFolder(const std::string& exeFolder) {
+    const std::filesystem::path base(exeFolder);
+    for (const auto& candidate : {base / "data", base / ".." / "share" / "zumi" / "data"}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec).string();
+    }
+    return {};
+}
 
 const std::string& platformName() { return a().platform; }
 void setPlatformName(std::string name) { a().platform = std::move(name); }

@@ -132,9 +132,13 @@ long long run(long long maxFrames) {
         stepFrame();
         ++frames;
         if (!time::virtualClock() && app::targetFrameRate() > 0) {
+            // Vsync paces the frames where the window has it; the sleep is the fallback, and also
+            // covers a driver that accepts vsync but does not wait (the frame then took under half its
+            // time).
             const auto budget = std::chrono::duration<double>(1.0 / app::targetFrameRate());
             const auto spent = std::chrono::steady_clock::now() - start;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            if (spent < budget && (!app::framesPacedByDisplay() || spent < budget / 2))
+                std::this_thread::sleep_for(budget - spent);
         }
     }
     app::deliverQuit();

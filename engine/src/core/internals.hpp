@@ -31,6 +31,9 @@ struct Internals {
     static void teardown(GameObject* go);
     static void teardownComponent(Component* c);
     static void compact();
+    // Takes a torn-down entry out of its creation-ordered list (the gap closes at compaction).
+    static void unlist(Component* c);
+    static void unlist(GameObject* go);
     static void moveToScene(GameObject* go, Scene* s);
     static void setScene(GameObject* go, Scene* s) { go->scene_ = s; }
     // Destroys everything (shutdown and tests).

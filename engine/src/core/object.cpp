@@ -111,8 +111,8 @@ std::string typeName(const std::type_info& t) {
     return out;
 }
 
-void refAbsent(const char* what) {
-    log::error(std::string("A handle to a destroyed object was used (") + what + ")");
+void refAbsent(const std::string& what) {
+    log::error("A handle to a destroyed object was used (" + what + ")");
 }
 
 ObjectRef::ObjectRef(GameObject* go) {
@@ -204,6 +204,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
     slot_ = objectAlloc().take(detail::objectSlots(), this);
     order_ = ++nextOrder();
     scene_ = scene::current();
+    listIndex_ = static_cast<std::uint32_t>(Internals::objects().size());
     Internals::objects().push_back(this);
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
@@ -232,7 +233,9 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     raw->slot_ = componentAlloc().take(detail::componentSlots(), raw);
     raw->order_ = ++nextOrder();
     components_.push_back(std::move(c));
+    raw->listIndex_ = static_cast<std::uint32_t>(Internals::components().size());
     Internals::components().push_back(raw);
+    FindMiss::componentAppeared(raw);
     if (activeInHierarchy()) {
         Internals::awake(raw);
         Internals::enable(raw);
@@ -303,6 +306,7 @@ void Internals::enable(Component* c) {
     if (!c->awoken_ || c->destroyed_ || c->enabledCalled_ || !c->isEnabled()) return;
     if (!c->owner_->activeInHierarchy()) return;
     c->enabledCalled_ = true;
+    FindMiss::componentAppeared(c);
     c->OnEnable();
 }
 void Internals::disable(Component* c) {
@@ -323,7 +327,10 @@ void Internals::activate(GameObject* go) {
         GameObject* g = r.get();
         if (!g || !g->activeInHierarchy()) continue;
         std::vector<Ref<Component>> comps;
-        for (auto& c : g->components_) comps.emplace_back(c.get());
+        for (auto& c : g->components_) {
+            comps.emplace_back(c.get());
+            FindMiss::componentAppeared(c.get());
+        }
         for (auto& rc : comps)
             if (Component* c = rc.get()) {
                 awake(c);
@@ -417,19 +424,22 @@ void Internals::endOfFrame() {
     for (auto& e : p) (e.at <= now ? due : later).push_back(e);
     p = std::move(later);
     for (std::size_t i = 0; i < due.size(); ++i) {   // teardown may destroy more: they join `due`
+        const std::size_t seen = p.size();
         auto e = due[i];
         if (GameObject* g = e.object.get())
             teardown(g);
         else if (Component* c = e.component.get())
             teardownComponent(c);
-        for (auto it = p.begin(); it != p.end();) {
-            if (it->at <= now) {
-                due.push_back(*it);
-                it = p.erase(it);
-            } else {
-                ++it;
-            }
+        if (p.size() == seen) continue;
+        // Only entries queued by this teardown can be new; each is due now or joins the later ones.
+        std::size_t keep = seen;
+        for (std::size_t k = seen; k < p.size(); ++k) {
+            if (p[k].at <= now)
+                due.push_back(p[k]);
+            else
+                p[keep++] = p[k];
         }
+        p.resize(keep);
     }
     compact();
 }
@@ -441,10 +451,7 @@ void Internals::teardownComponent(Component* c) {
     disable(c);
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
-    auto& comps = components();
-    for (auto& p : comps)
-        if (p == c) p = nullptr;
-    needsCompaction() = true;
+    unlist(c);
     componentAlloc().give(detail::componentSlots(), c->slot_);
     auto& own = owner->components_;
     auto it = std::find_if(own.begin(), own.end(), [c](auto& u) { return u.get() == c; });
@@ -472,30 +479,48 @@ void Internals::teardown(GameObject* go) {
         if (c->awoken_) c->OnDestroy();
     }
     if (Transform* parent = go->transform_->parent_) {
+        // Children go last first, so the one to remove is usually at the back: search from there.
         auto& sib = parent->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
+        auto it = std::find(sib.rbegin(), sib.rend(), go->transform_);
+        if (it != sib.rend()) sib.erase(std::next(it).base());
         go->transform_->parent_ = nullptr;
     }
-    auto& all = components();
     for (auto& c : go->components_) {
-        for (auto& p : all)
-            if (p == c.get()) p = nullptr;
+        unlist(c.get());
         componentAlloc().give(detail::componentSlots(), c->slot_);
     }
-    for (auto& o : objects())
-        if (o == go) o = nullptr;
+    unlist(go);
     objectAlloc().give(detail::objectSlots(), go->slot_);
-    needsCompaction() = true;
     // Children's transforms pointed at us; they are gone already. Free components last.
     go->components_.clear();
     delete go;
 }
 
+void Internals::unlist(Component* c) {
+    auto& all = components();
+    if (c->listIndex_ < all.size() && all[c->listIndex_] == c) all[c->listIndex_] = nullptr;
+    needsCompaction() = true;
+}
+void Internals::unlist(GameObject* go) {
+    auto& all = objects();
+    if (go->listIndex_ < all.size() && all[go->listIndex_] == go) all[go->listIndex_] = nullptr;
+    needsCompaction() = true;
+}
+
+// Closes the gaps left by teardown, keeping creation order and telling each entry its new place.
 void Internals::compact() {
     if (!needsCompaction()) return;
     needsCompaction() = false;
-    std::erase(components(), nullptr);
-    std::erase(objects(), nullptr);
+    auto& comps = components();
+    std::size_t n = 0;
+    for (Component* c : comps)
+        if (c) c->listIndex_ = static_cast<std::uint32_t>(n), comps[n++] = c;
+    comps.resize(n);
+    auto& objs = objects();
+    n = 0;
+    for (GameObject* g : objs)
+        if (g) g->listIndex_ = static_cast<std::uint32_t>(n), objs[n++] = g;
+    objs.resize(n);
 }
 
 void Internals::destroyAll() {
@@ -512,10 +537,9 @@ void Internals::destroyAll() {
 
 void Internals::reset() {
     destroyAll();
-    detail::componentSlots().assign(1, {});
-    detail::objectSlots().assign(1, {});
-    componentAlloc().freeList.clear();
-    objectAlloc().freeList.clear();
+    FindMiss::componentAppeared(nullptr);
+    // The slot tables are kept: every slot is free now with a new generation, so a handle kept from
+    // before the reset (in a static, say) reads absent instead of naming whatever takes its slot.
 }
 
 void Internals::moveToScene(GameObject* go, Scene* s) {
@@ -533,6 +557,28 @@ void DontDestroyOnLoad(GameObject* go) {
 }
 
 // ----- lookup ---------------------------------------------------------------------------------
+
+static std::vector<FindMiss*>& rememberedMisses() {
+    static auto* v = new std::vector<FindMiss*>();   // outlives the static memos that point into it
+    return *v;
+}
+
+void FindMiss::remember() {
+    if (remembered_) return;
+    remembered_ = true;
+    rememberedMisses().push_back(this);
+}
+
+void FindMiss::componentAppeared(const Component* c) {
+    auto& v = rememberedMisses();
+    if (v.empty()) return;
+    std::erase_if(v, [c](FindMiss* m) {
+        if (!m->remembered_) return true;
+        if (c && !m->matches_(c)) return false;
+        m->remembered_ = false;
+        return true;
+    });
+}
 
 GameObject* FindGameObject(std::string_view name) {
     for (GameObject* g : Internals::objects())

@@ -210,6 +210,7 @@ void runFixedStep() {
     runPhase(Phase::Fixed);
 }
 void ownerDeactivated(const Behaviour& owner) {
+    if (S().alive == 0) return;   // the common case when many objects go at once
     stopWhere([&](const Entry& e) { return e.owned && e.owner.get() == &owner; });
 }
 void reset() {

@@ -133,24 +133,50 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+// Unique per computation, so a child sees a parent's change (or a new parent) by its stamp alone.
+static std::uint64_t g_worldStamp = 0;
+
+const Transform::WorldCache& Transform::world() const {
+    WorldCache& c = cache_;
+    const WorldCache* p = parent_ ? &parent_->world() : nullptr;
+    const std::uint64_t parentStamp = p ? p->stamp : 0;
+    if (c.valid && c.parentStamp == parentStamp && c.position == localPosition && c.rotation == localRotation &&
+        c.scale == localScale)
+        return c;
+    c.position = localPosition, c.rotation = localRotation, c.scale = localScale;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                            glm::scale(glm::mat4(1.0f), localScale);
+    c.world = p ? p->world * local : local;
+    c.worldRotation = p ? p->worldRotation * localRotation : localRotation;
+    c.lossyScale = p ? p->lossyScale * localScale : localScale;
+    c.parentStamp = parentStamp;
+    c.stamp = ++g_worldStamp;
+    c.valid = true;
+    c.inverseValid = false;
+    return c;
 }
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::mat4 Transform::localToWorldMatrix() const { return world().world; }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    const WorldCache& c = world();
+    if (!c.inverseValid) {
+        cache_.inverse = glm::inverse(c.world);
+        cache_.inverseValid = true;
+    }
+    return c.inverse;
+}
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    return parent_ ? glm::vec3(parent_->world().world * glm::vec4(localPosition, 1.0f)) : localPosition;
 }
 void Transform::setPosition(const glm::vec3& p) {
     localPosition = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
 }
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+glm::quat Transform::rotation() const { return parent_ ? world().worldRotation : localRotation; }
 void Transform::setRotation(const glm::quat& q) {
     localRotation = parent_ ? glm::inverse(parent_->rotation()) * q : q;
 }
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+glm::vec3 Transform::lossyScale() const { return parent_ ? world().lossyScale : localScale; }
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation); }
 void Transform::setLocalEulerAngles(const glm::vec3& e) { localRotation = eulerToQuat(e); }
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }

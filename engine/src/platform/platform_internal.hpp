@@ -14,6 +14,10 @@ namespace eng::window::detail {
 void screenChanged();
 // The window's size in window coordinates (mouse events use them).
 void windowSize(int& w, int& h);
+// The swap interval that shows frames at `targetFps` (-1: the display's rate) on a display of `hz`:
+// 1 at or above the display's rate, n when the display runs n times the target, 0 (no vsync: the frame
+// loop sleeps) otherwise.
+int swapIntervalFor(int targetFps, int hz);
 } // namespace eng::window::detail
 
 namespace eng::platform::synthetic {

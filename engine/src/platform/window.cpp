@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,8 @@ struct Win {
     float dpi = 96.0f;
     bool hookInstalled = false;
     std::function<void()> onDisplayLost;
+    bool wantVsync = false;
+    int pacedFor = 0;   // the target frame rate the swap interval was chosen for
 };
 Win& W() {
     static Win w;
@@ -80,6 +83,34 @@ float displayDpi() {
     return 96.0f;
 }
 
+int displayRefresh() {
+    SDL_DisplayMode mode{};
+    const int display = W().window ? SDL_GetWindowDisplayIndex(W().window) : 0;
+    if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
+}
+
+// Chooses vsync or the loop's sleep for the current target frame rate.
+void applyPacing() {
+    Win& w = W();
+    const int target = app::targetFrameRate(), hz = displayRefresh();
+    w.pacedFor = target;
+    const int interval = w.wantVsync ? detail::swapIntervalFor(target, hz) : 0;
+    int used = 0;
+    if (interval == 1 && SDL_GL_SetSwapInterval(-1) == 0)   // adaptive: a late frame tears instead of waiting
+        used = -1;
+    else if (interval > 0 && SDL_GL_SetSwapInterval(interval) == 0)
+        used = interval;
+    else
+        SDL_GL_SetSwapInterval(0);
+    app::setFramesPacedByDisplay(used != 0);
+    if (used != 0)
+        log::info("window: frames paced by the display (" + std::to_string(hz) + " Hz, swap interval " + std::to_string(used) + ")");
+    else if (w.wantVsync)
+        log::info("window: no vsync for " + std::to_string(target) + " fps on a " + std::to_string(hz) +
+                  " Hz display; the frame loop sleeps instead");
+}
+
 } // namespace
 
 bool open(const WindowDef& def) {
@@ -119,7 +150,8 @@ bool open(const WindowDef& def) {
     SDL_GL_MakeCurrent(w.window, w.context);
     w.onDisplayLost = def.onDisplayLost;
     watchDisplay();
-    SDL_GL_SetSwapInterval(def.vsync ? 1 : 0);
+    w.wantVsync = def.vsync;
+    applyPacing();
     w.dpi = def.dpi > 0 ? def.dpi : displayDpi();
     log::info(std::string("window: ") + std::to_string(width()) + " x " + std::to_string(height()) + ", GL " +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -150,6 +182,7 @@ void close() {
     w.context = nullptr;
     w.window = nullptr;
     w.onDisplayLost = nullptr;
+    app::setFramesPacedByDisplay(false);
 }
 
 bool isOpen() { return W().window && W().context; }
@@ -173,7 +206,9 @@ void setSize(int w, int h) {
 }
 
 void present() {
-    if (isOpen()) SDL_GL_SwapWindow(W().window);
+    if (!isOpen()) return;
+    if (W().pacedFor != app::targetFrameRate()) applyPacing();
+    SDL_GL_SwapWindow(W().window);
 }
 
 void minimize() {
@@ -184,6 +219,13 @@ void* sdlWindow() { return W().window; }
 void* glContext() { return W().context; }
 
 namespace detail {
+int swapIntervalFor(int target, int hz) {
+    if (target < 0 || target >= hz - 1) return 1;
+    if (target == 0) return 0;
+    const int n = static_cast<int>(std::lround(static_cast<double>(hz) / target));
+    return n > 0 && std::abs(hz - n * target) <= 1 ? n : 0;
+}
+
 void screenChanged() { input::setScreen(width(), height(), W().dpi); }
 void windowSize(int& w, int& h) {
     w = h = 0;

@@ -9,8 +9,39 @@
 
 namespace eng::render {
 
-std::vector<Renderer*>& renderers() {
+namespace {
+bool& renderersHaveGaps() {
+    static bool b = false;
+    return b;
+}
+} // namespace
+
+std::vector<Renderer*>& RendererList::raw() {
     static auto* list = new std::vector<Renderer*>();   // outlives every component, even at exit
+    return *list;
+}
+void RendererList::add(Renderer* r) {
+    r->listIndex_ = static_cast<std::uint32_t>(raw().size());
+    raw().push_back(r);
+}
+void RendererList::remove(Renderer* r) {
+    auto& v = raw();
+    if (r->listIndex_ < v.size() && v[r->listIndex_] == r) v[r->listIndex_] = nullptr;
+    renderersHaveGaps() = true;
+}
+std::vector<Renderer*>& renderers() { return RendererList::compact(); }
+std::vector<Renderer*>& RendererList::compact() {
+    auto& v = raw();
+    if (!renderersHaveGaps()) return v;
+    renderersHaveGaps() = false;
+    std::size_t n = 0;
+    for (Renderer* r : v)
+        if (r) r->listIndex_ = static_cast<std::uint32_t>(n), v[n++] = r;
+    v.resize(n);
+    return v;
+}
+std::vector<TrailRenderer*>& trails() {
+    static auto* list = new std::vector<TrailRenderer*>();
     return *list;
 }
 std::vector<Camera*>& cameras() {
@@ -134,9 +165,9 @@ Light::~Light() { leave(lights(), this); }
 Renderer::Renderer() {
     setWantsUpdate(false);
     ensureInstalled();
-    renderers().push_back(this);
+    RendererList::add(this);
 }
 
-Renderer::~Renderer() { leave(renderers(), this); }
+Renderer::~Renderer() { RendererList::remove(this); }
 
 }   // namespace eng::render

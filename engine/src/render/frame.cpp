@@ -288,8 +288,8 @@ void finishFrame() {
 
 void advanceTrails() {
     const float dt = time::deltaTime();
-    for (std::size_t i = 0; i < renderers().size(); ++i)
-        if (auto* t = dynamic_cast<TrailRenderer*>(renderers()[i])) t->advance(dt);
+    auto& list = trails();
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->advance(dt);
 }
 
 } // namespace
@@ -303,9 +303,10 @@ void renderCameraNow(Camera& cam) {
     s.device->beginPass(pass);
     DrawSink& sink = s.sink;
     sink.reset(&cam);
-    for (std::size_t i = 0; i < renderers().size(); ++i) {
-        Renderer* r = renderers()[i];
-        if (!r->isActiveAndEnabled() || !((cam.cullingMask >> (r->gameObject().layer & 31)) & 1u)) continue;
+    auto& list = renderers();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Renderer* r = list[i];
+        if (!r || !r->isActiveAndEnabled() || !((cam.cullingMask >> (r->gameObject().layer & 31)) & 1u)) continue;
         const std::size_t before = sink.items.size();
         r->collect(sink);
         if (sink.items.size() > before) r->markVisible();

@@ -107,7 +107,15 @@ void LineRenderer::collect(DrawSink& sink) {
 }
 
 // ----- TrailRenderer --------------------------------------------------------------------------
-TrailRenderer::TrailRenderer() { setSharedMaterial(spriteMaterial()); }
+TrailRenderer::TrailRenderer() {
+    setSharedMaterial(spriteMaterial());
+    trails().push_back(this);
+}
+
+TrailRenderer::~TrailRenderer() {
+    auto& l = trails();
+    if (auto it = std::find(l.rbegin(), l.rend(), this); it != l.rend()) l.erase(std::next(it).base());
+}
 
 void TrailRenderer::Clear() { points_.clear(); }
 

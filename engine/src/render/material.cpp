@@ -155,7 +155,7 @@ int mainTexId() {
 } // namespace
 
 Color Material::color() const { return GetColor(colorId()); }
-void Material::setColor(const Color& c) { SetColor(colorId(), c); }
+void Material::setMainColor(const Color& c) { SetColor(colorId(), c); }
 std::shared_ptr<Texture> Material::mainTexture() const { return GetTexture(mainTexId()); }
 void Material::setMainTexture(std::shared_ptr<Texture> t) { SetTexture(mainTexId(), std::move(t)); }
 glm::vec2 Material::mainTextureOffset() const { return GetTextureOffset(mainTexId()); }

@@ -69,7 +69,7 @@ void Mesh::setSubMeshCount(int n) {
     markChanged();
 }
 
-void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int submesh) {
+void Mesh::setSubmeshTriangles(std::vector<std::uint32_t> indices, int submesh) {
     SetIndices(std::move(indices), MeshTopology::Triangles, submesh);
 }
 
@@ -107,7 +107,7 @@ std::vector<std::uint32_t> Mesh::triangles() const {
 
 void Mesh::setTriangles(std::vector<std::uint32_t> indices) {
     submeshes_.assign(1, Sub{});
-    SetTriangles(std::move(indices), 0);
+    setSubmeshTriangles(std::move(indices), 0);
 }
 
 void Mesh::RecalculateNormals() {

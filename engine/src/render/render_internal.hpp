@@ -117,7 +117,16 @@ struct DrawSink {
 };
 
 // Registries in creation order (components add themselves when made and leave when destroyed).
-std::vector<Renderer*>& renderers();
+// The renderers: a destroyed one leaves a gap (null) that closes when the list is next read.
+struct RendererList {
+    static std::vector<Renderer*>& raw();
+    static void add(Renderer* r);
+    static void remove(Renderer* r);
+    static std::vector<Renderer*>& compact();
+};
+std::vector<Renderer*>& renderers();   // without gaps
+// The trail renderers, which the frame ages once each before drawing.
+std::vector<TrailRenderer*>& trails();
 std::vector<Camera*>& cameras();
 std::vector<Light*>& lights();
 

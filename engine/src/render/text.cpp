@@ -169,7 +169,7 @@ Rect appendText(Mesh& out, std::string_view utf8, const TextStyle& style, glm::v
     out.setVertices(std::move(v));
     out.setUV(std::move(uv));
     out.setColors32(std::move(col));
-    out.SetTriangles(std::move(idx), 0);
+    out.setSubmeshTriangles(std::move(idx), 0);
     out.RecalculateBounds();
     const float top = static_cast<float>(font::ascent(f)), bottom = -lh * static_cast<float>(lines.size() - 1) + font::descent(f);
     if (minX > maxX) minX = maxX = 0;

@@ -12,12 +12,28 @@
 namespace eng::ui {
 
 namespace {
+// The meshes one canvas drew with last frame, one per batch; they are kept and rewritten in place only
+// where their geometry changed, so an unchanged screen uploads nothing.
+struct BatchSlot {
+    std::shared_ptr<render::Texture> texture;
+    std::shared_ptr<render::Material> material;
+    std::shared_ptr<render::Mesh> mesh;
+};
+struct CanvasMeshes {
+    Ref<Canvas> canvas;
+    std::vector<BatchSlot> slots;
+    std::int64_t drawnFrame = -1;
+};
+
 struct DrawState {
     int lastCount = 0;
     bool installed = false;
     std::shared_ptr<render::Texture> atlas;
     std::uint64_t atlasVersion = 0;
     std::map<std::uint32_t, std::shared_ptr<render::Material>> materials;   // by texture id
+    std::vector<CanvasMeshes> canvases;
+    std::int64_t frame = 0;
+    UIMesh scratch;
 };
 DrawState& D() {
     static DrawState d;
@@ -35,6 +51,14 @@ std::shared_ptr<render::Material> materialFor(const std::shared_ptr<render::Text
     return mat;
 }
 
+CanvasMeshes& meshesOf(Canvas& c) {
+    DrawState& d = D();
+    for (auto& cm : d.canvases)
+        if (cm.canvas.get() == &c) return cm;
+    d.canvases.push_back({Ref<Canvas>(&c), {}, -1});
+    return d.canvases.back();
+}
+
 // Geometry of consecutive graphics that share a texture, in screen pixels.
 struct Batch {
     std::shared_ptr<render::Texture> texture;
@@ -43,19 +67,30 @@ struct Batch {
     std::vector<Color> colors;
     std::vector<glm::vec2> uvs;
     std::vector<std::uint32_t> indices;
+    CanvasMeshes* target = nullptr;
+    std::size_t used = 0;   // slots of the target filled this frame
+
     void flush() {
         if (!texture || indices.empty()) {
             clear();
             return;
         }
-        auto mesh = std::make_shared<render::Mesh>();
-        mesh->name = "UI";
-        mesh->setVertices(std::move(positions));
-        mesh->setColors(std::move(colors));
-        mesh->setUV(std::move(uvs));
-        mesh->setTriangles(std::move(indices));
+        if (used == target->slots.size()) target->slots.emplace_back();
+        BatchSlot& slot = target->slots[used++];
+        if (!slot.mesh) {
+            slot.mesh = std::make_shared<render::Mesh>();
+            slot.mesh->name = "UI";
+        }
+        render::Mesh& mesh = *slot.mesh;
+        // Rewritten in place only where something changed (the device re-uploads a changed mesh).
+        if (mesh.vertices() != positions) mesh.setVertices(positions);
+        if (mesh.colors() != colors) mesh.setColors(colors);
+        if (mesh.uv() != uvs) mesh.setUV(uvs);
+        if (mesh.GetIndices(0) != indices) mesh.setTriangles(indices);
+        slot.texture = texture;
+        slot.material = material;
         if (material && !material->mainTexture()) material->setMainTexture(texture);
-        render::drawOverlay(mesh, material ? material : materialFor(texture));
+        render::drawOverlay(slot.mesh, material ? material : materialFor(texture));
         clear();
     }
     void clear() {
@@ -73,47 +108,67 @@ bool drawsBefore(Canvas* a, Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
 }
 
+// Plain graphics (no texture, no material of their own) draw from the glyph atlas's white corner, so
+// they batch with the text around them instead of breaking the batch at every change of texture.
+void appendGraphic(Batch& batch, Graphic& g, const UIMesh& m, const render::Camera* cam, bool white) {
+    const glm::vec4 mult = g.renderMultiplier();
+    const glm::mat4 model = g.transform().localToWorldMatrix();
+    const glm::vec2 whiteUv = detail::atlasWhiteUv();
+    const auto base = static_cast<std::uint32_t>(batch.positions.size());
+    for (const UIVertex& v : m.vertices) {
+        const glm::vec3 world = glm::vec3(model * glm::vec4(v.position, 1.0f));
+        const glm::vec2 screen = detail::worldToScreen(cam, world);
+        batch.positions.emplace_back(screen, 0.0f);
+        batch.colors.push_back(v.color * mult);
+        batch.uvs.push_back(white ? whiteUv : v.uv);
+    }
+    for (std::uint32_t i : m.indices) batch.indices.push_back(base + i);
+}
+
 void drawCanvas(Canvas& c, bool submit, int& count) {
     render::Camera* cam = c.eventCamera();
     if (c.renderMode == RenderMode::ScreenSpaceCamera && cam && !cam->isActiveAndEnabled()) return;
     const std::vector<Graphic*> graphics = c.graphicsInOrder(true);
-    Batch batch;
-    UIMesh m;
+    if (!submit) {
+        count += static_cast<int>(graphics.size());
+        return;
+    }
+    static Batch batch;   // its arrays keep their capacity from frame to frame
+    CanvasMeshes& cm = meshesOf(c);
+    cm.drawnFrame = D().frame;
+    batch.target = &cm;
+    batch.used = 0;
+    UIMesh& m = D().scratch;
+    std::shared_ptr<render::Texture> atlas;
     for (Graphic* g : graphics) {
-        if (!submit) {
-            ++count;
-            continue;
-        }
-        m.clear();
         buildGraphicMesh(*g, m);
         if (m.indices.empty()) continue;
         ++count;
         std::shared_ptr<render::Texture> tex = g->mainTexture();
+        const bool white = !tex && !g->material;
+        if (white) {
+            if (!atlas) atlas = detail::atlasTexture();
+            tex = atlas;
+        }
         if (!tex) tex = render::whiteTexture();
         if (tex != batch.texture || g->material != batch.material) {
             batch.flush();
             batch.texture = tex;
             batch.material = g->material;
         }
-        const glm::vec4 mult = g->renderMultiplier();
-        const glm::mat4 model = g->transform().localToWorldMatrix();
-        const auto base = static_cast<std::uint32_t>(batch.positions.size());
-        for (const UIVertex& v : m.vertices) {
-            const glm::vec3 world = glm::vec3(model * glm::vec4(v.position, 1.0f));
-            const glm::vec2 screen = detail::worldToScreen(cam, world);
-            batch.positions.emplace_back(screen, 0.0f);
-            batch.colors.push_back(v.color * mult);
-            batch.uvs.push_back(v.uv);
-        }
-        for (std::uint32_t i : m.indices) batch.indices.push_back(base + i);
+        appendGraphic(batch, *g, m, cam, white);
     }
     batch.flush();
+    batch.texture.reset();
+    batch.material.reset();
+    cm.slots.resize(batch.used);   // batches no longer drawn let their meshes go
 }
 } // namespace
 
 void buildGraphicMesh(Graphic& g, UIMesh& mesh) {
     mesh.clear();
-    UIMesh base;
+    static UIMesh base;   // kept for its capacity
+    base.clear();
     g.populateMesh(base);
     if (base.vertices.empty()) return;
     std::vector<Shadow*> shadows;
@@ -142,8 +197,12 @@ void drawCanvases() {
     std::stable_sort(roots.begin(), roots.end(), drawsBefore);
     const bool submit = render::deviceKind() == render::DeviceKind::GL;
     int count = 0;
+    DrawState& d = D();
+    ++d.frame;
     for (Canvas* c : roots) drawCanvas(*c, submit, count);
-    D().lastCount = count;
+    // Canvases gone or not drawn this frame let their meshes go.
+    std::erase_if(d.canvases, [&d](const CanvasMeshes& cm) { return !cm.canvas || cm.drawnFrame != d.frame; });
+    d.lastCount = count;
 }
 
 int lastDrawnGraphicCount() { return D().lastCount; }
@@ -181,6 +240,7 @@ void reset() {
     detail::canvasList().clear();
     detail::raycasterList().clear();
     D().materials.clear();
+    D().canvases.clear();
     D().lastCount = 0;
 }
 

@@ -13,6 +13,7 @@ namespace eng::ui::detail {
 namespace {
 constexpr int kAtlasSize = 1024;
 constexpr int kPad = 1;
+constexpr int kWhite = 4;   // the opaque block in the bottom right corner, below the glyph rows
 
 struct Atlas {
     std::vector<std::uint8_t> alpha = std::vector<std::uint8_t>(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
@@ -22,13 +23,23 @@ struct Atlas {
     bool warned = false;
 };
 
+void fillWhite(Atlas& a) {
+    for (int y = kAtlasSize - kWhite; y < kAtlasSize; ++y)
+        std::fill_n(&a.alpha[static_cast<std::size_t>(y) * kAtlasSize + kAtlasSize - kWhite], kWhite, std::uint8_t{255});
+}
+
 Atlas& atlas() {
-    static Atlas a;
+    static Atlas a = [] {
+        Atlas fresh;
+        fillWhite(fresh);
+        return fresh;
+    }();
     return a;
 }
 
 void clearAtlas(Atlas& a) {
     std::fill(a.alpha.begin(), a.alpha.end(), 0);
+    fillWhite(a);
     a.entries.clear();
     a.penX = a.penY = kPad;
     a.rowHeight = 0;
@@ -43,7 +54,7 @@ bool place(Atlas& a, int w, int h, int& x, int& y) {
         a.penY += a.rowHeight + kPad;
         a.rowHeight = 0;
     }
-    if (a.penY + h + kPad > kAtlasSize) return false;
+    if (a.penY + h + kPad > kAtlasSize - kWhite - kPad) return false;
     x = a.penX;
     y = a.penY;
     a.penX += w + kPad;
@@ -82,6 +93,11 @@ const AtlasGlyph& atlasGlyph(int pixelSize, bool bold, char32_t cp) {
 const std::vector<std::uint8_t>& atlasAlpha() { return atlas().alpha; }
 int atlasSize() { return kAtlasSize; }
 std::uint64_t atlasVersion() { return atlas().version; }
+glm::vec2 atlasWhiteUv() {
+    // Rows go bottom first in the texture, so the atlas's last rows are at v = 0.
+    const float c = (static_cast<float>(kAtlasSize) - kWhite * 0.5f) / static_cast<float>(kAtlasSize);
+    return {c, 1.0f - c};
+}
 
 void resetAtlas() { clearAtlas(atlas()); }
 

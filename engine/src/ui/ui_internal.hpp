@@ -49,6 +49,8 @@ const AtlasGlyph& atlasGlyph(int pixelSize, bool bold, char32_t cp);
 const std::vector<std::uint8_t>& atlasAlpha();
 int atlasSize();
 std::uint64_t atlasVersion();
+// The centre of an opaque white block kept in a corner of the atlas (plain graphics draw from it).
+glm::vec2 atlasWhiteUv();
 // The atlas texture (uploaded when it changed; draw.cpp); none headless.
 std::shared_ptr<render::Texture> atlasTexture();
 void resetAtlas();

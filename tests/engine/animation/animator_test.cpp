@@ -201,7 +201,7 @@ TEST(LegacyAnimation, PlaysItsClipWhenEnabledAndStopsAtTheEnd) {
     anim->clip->AddEvent({1.0f, "OnEnd", {}});
     go->SetActive(true);
     EXPECT_TRUE(anim->isPlaying());
-    EXPECT_TRUE(anim->IsPlaying("Polaroid Reveal"));
+    EXPECT_TRUE(anim->isPlaying("Polaroid Reveal"));
     h.frames(2);
     EXPECT_NEAR(go->transform().localPosition.x, 5.0f, 1e-3f);
     h.frames(2);

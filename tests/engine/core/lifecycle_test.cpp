@@ -180,6 +180,27 @@ TEST(Handles, UsingAnAbsentHandleLogsInsteadOfCrashingOnRead) {
     EXPECT_TRUE(h.logged("destroyed object"));
 }
 
+TEST(Handles, ACallThroughAnAbsentHandleIsSkippedAndLogsTheType) {
+    testing_support::Harness h;
+    eng::log::clearCaptured();
+    auto* a = make("a");
+    Ref<Recorder> ra(a);
+    ObjectRef oa(&a->gameObject());
+    int calls = 0;
+    EXPECT_TRUE(ra.with([&](Recorder& r) { calls += r.tag == "a"; }));
+    EXPECT_TRUE(oa.with([&](GameObject& g) { calls += g.name == "a"; }));
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(h.logged("destroyed object"));
+    Destroy(&a->gameObject());
+    h.frame();
+    EXPECT_FALSE(ra.with([&](Recorder&) { ++calls; }));
+    EXPECT_FALSE(oa.with([&](GameObject&) { ++calls; }));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(ra.operator->(), nullptr);
+    EXPECT_EQ(testing_support::countLogged("Recorder)"), 2);
+    EXPECT_EQ(testing_support::countLogged("was used (GameObject)"), 1);
+}
+
 TEST(Find, FindObjectOfTypeSkipsInactiveAndDestroyedObjects) {
     testing_support::Harness h;
     auto* a = make("a");

@@ -97,7 +97,7 @@ void buildScene() {
     blue->setColors(std::vector<Color>(4, Color(0, 0, 1, 1)));   // float colours
     addMesh(place("blue quad", {-1.5f, -3, 0}, 1.5f), blue, unlit);
     auto lit = std::make_shared<Material>(findShader("Lit/VertexColor"));
-    lit->setColor({0.2f, 1.0f, 0.2f, 1});
+    lit->setMainColor({0.2f, 1.0f, 0.2f, 1});
     auto* cube = place("green cube", {1.5f, 3, 0}, 1.4f);
     cube->transform().setEulerAngles({20, 30, 0});
     addMesh(cube, makeCubeMesh(), lit);

@@ -25,11 +25,11 @@ TEST(Mesh, SubmeshesIndicesColoursAndVersions) {
     Mesh m;
     m.setVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
     m.setSubMeshCount(2);
-    m.SetTriangles({0, 1, 2}, 0);
-    m.SetTriangles({0, 2, 3}, 1);
+    m.setSubmeshTriangles({0, 1, 2}, 0);
+    m.setSubmeshTriangles({0, 2, 3}, 1);
     EXPECT_EQ(m.triangles().size(), 6u);
     const auto v = m.version();
-    m.SetTriangles({0, 1, 9}, 1);   // past the vertices: logged, kept as it was
+    m.setSubmeshTriangles({0, 1, 9}, 1);   // past the vertices: logged, kept as it was
     EXPECT_TRUE(h.logged("an index is past the 4 vertices"));
     EXPECT_EQ(m.GetIndices(1), (std::vector<std::uint32_t>{0, 2, 3}));
     m.setColors({{1, 0, 0, 1}});
@@ -126,7 +126,7 @@ TEST(Renderer, MaterialMakesAnOwnCopyOnceAndSharedStaysShared) {
     EXPECT_NE(own, shared);
     EXPECT_EQ(own->name, "Piece (Instance)");
     EXPECT_EQ(a->material(), own);   // made once
-    own->setColor({1, 0, 0, 1});
+    own->setMainColor({1, 0, 0, 1});
     EXPECT_EQ(shared->color(), Color(1.0f));
     EXPECT_EQ(b->sharedMaterial(), shared);
     shared->SetFloat("_Strength", 2.0f);

@@ -77,7 +77,7 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     auto* buttonImage = uitest::makeGraphic<Image>(c->transform(), "PlayButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -500}, {600, 180}});
     buttonImage->color = {0.2f, 0.75f, 0.3f, 1.0f};
     buttonImage->gameObject().AddComponent<Button>();
-    label(buttonImage->transform(), "PLAY", 100, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Text* play = label(buttonImage->transform(), "PLAY", 100, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
 
     render::Texture shot(window::width(), window::height());
     bool read = false;
@@ -116,6 +116,35 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
         }
     EXPECT_GT(white, 500);
     EXPECT_GT(dark, 300);
+
+    // What a widget draws is kept between frames: a change of colour or text shows on the next frame.
+    auto buttonRow = [&] {   // the caption's row across the button, in pixels
+        std::vector<Color32> row;
+        for (int x = static_cast<int>((540 - 280) * 0.5f); x < static_cast<int>((540 + 280) * 0.5f); ++x)
+            row.push_back(shot.GetPixel32(x, static_cast<int>((960 - 500) * 0.5f)));
+        return row;
+    };
+    auto nextFrame = [&] {
+        read = false;
+        const int again = addHook(Hook::Render, [&] {
+            read = render::readPixels(nullptr, render::Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())}, shot);
+        }, 1050);
+        stepFrames(1);
+        removeHook(again);
+        return read;
+    };
+    const std::vector<Color32> playRow = buttonRow();
+    ASSERT_TRUE(nextFrame());
+    EXPECT_EQ(buttonRow(), playRow);   // nothing changed, nothing moved
+    buttonImage->color = {0.9f, 0.1f, 0.1f, 1.0f};
+    ASSERT_TRUE(nextFrame());
+    EXPECT_NEAR(px(540 - 280, 960 - 500).r, 230, 3);
+    EXPECT_NEAR(px(540 - 280, 960 - 500).g, 26, 3);
+    const std::vector<Color32> redRow = buttonRow();
+    play->text = "GO";
+    ASSERT_TRUE(nextFrame());
+    EXPECT_NE(buttonRow(), redRow);
+    EXPECT_NEAR(px(540 - 280, 960 - 500).r, 230, 3);   // the button itself stays red
 
     // The developer GUI draws in the same window, over everything.
     int passes = 0;

@@ -208,7 +208,7 @@ TEST(GradientShadow, MakesItsStepsOfShadowsAlongTheGradient) {
     element(c->transform(), "title", {200, 60}, {0, 0}, [&](eng::GameObject& go) {
         go.AddComponent<eng::ui::Text>();
         gs = go.AddComponent<GradientShadow>();
-        gs->gradient.SetKeys({{{1, 0, 0, 1}, 0.0f}, {{0, 0, 1, 1}, 1.0f}}, {{1.0f, 0.0f}});
+        gs->gradient.setKeys({{{1, 0, 0, 1}, 0.0f}, {{0, 0, 1, 1}, 1.0f}}, {{1.0f, 0.0f}});
     });
     h.frame();
     ASSERT_EQ(gs->shadowComponents.size(), 10u);
