@@ -20,6 +20,8 @@ class ZMPlatformPieceAnimator;
 
 class TemplateManager : public PersistentInstance<TemplateManager> {
   public:
+    // Drops every pool the manager made (tests, between runs).
+    static void ResetStatics();
     template <class T> using PoolPtr = std::shared_ptr<TemplatePool<T>>;
 
     // Template paths, set on the scene component.

@@ -59,6 +59,13 @@ class TintedBurstEmitter : public BurstEmitter {
 
 // Hooks to managers of other parts of the game; each falls back to its neutral answer when not set.
 struct CoreServices {
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        emitWithData = nullptr;
+        maskEquipped = nullptr;
+        coinRushTriggerScore = nullptr;
+        onShapeCountChanged = nullptr;
+    }
     // Bursts the effect registered under `id` at a world point (the named effect emitters).
     static inline std::function<void(std::string_view id, glm::vec3 position, std::optional<glm::quat> rotation)>
         emitWithData;

@@ -9,17 +9,28 @@ bool& warnedOnce() {
     static bool w = false;
     return w;
 }
+// The frame of the last search that found no manager.
+std::int64_t& missedFrame() {
+    static std::int64_t f = -1;
+    return f;
+}
 } // namespace
+
+void ZMTutorialManager::ResetStatics() {
+    OnTutorialScreenVisiblityChanged.clear();
+    fireballTutorialComplete = isTutorialComplete = _disableFireballSpawning = _ForceFireballSpawn = false;
+    warnedOnce() = false;
+    missedFrame() = -1;
+}
 
 ZMTutorialManager* ZMTutorialManager::Silent() {
     if (auto* m = instance.get()) return m;
     // A scene without a manager is searched at most once a frame.
-    static std::int64_t missedFrame = -1;
     const std::int64_t frame = eng::time::frameCount();
-    if (frame == missedFrame) return nullptr;
+    if (frame == missedFrame()) return nullptr;
     auto* m = eng::FindObjectOfType<ZMTutorialManager>();
     if (m) instance = eng::Ref<ZMTutorialManager>(m);
-    else missedFrame = frame;
+    else missedFrame() = frame;
     return m;
 }
 

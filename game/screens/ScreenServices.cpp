@@ -162,3 +162,26 @@ void ScreenServices::FlashBackground() {
     else
         missing("the flash of the game's background");
 }
+
+void ScreenServices::ResetStatics() {
+    ownLoadComplete().clear();
+    // The hooks, unset as at start-up.
+    showAd = nullptr;
+    openMoreGames = openFacebookProfile = openTwitterProfile = nullptr;
+    loadMainMenu = quitToMainMenu = nullptr;
+    setupMenuScreen = nullptr;
+    localizedText = nullptr;
+    updateLocalizedLabels = updateLocalizedImages = nullptr;
+    languageCodes = nullptr;
+    currentLanguage = nullptr;
+    setLanguage = nullptr;
+    removeNotificationBadge = nullptr;
+    countGameSession = nullptr;
+    stopErupting = flyUp = triggerTurboSequence = nullptr;
+    volcanoDisable = nullptr;
+    volcanoReturn = nullptr;
+    launchDeadShape = nullptr;
+    revealHat = hideHat = nullptr;
+    revealPolaroid = hidePolaroid = resetPolaroid = nullptr;
+    setupShareImage = flashBackground = nullptr;
+}

@@ -22,6 +22,10 @@ struct LabelFont {
 
 class ZMGameUIScreen : public BRVScreen {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        titleLookup = nullptr;
+    }
     eng::Ref<eng::ui::Text> scoreLabel, scorePulseLabel, scoreChangeLabel, perfectLabel;
     LabelFont scoreLabelFont, scoreLabel1000Font;
     std::vector<eng::Ref<UIColorAnimation>> fadeUIElements;

@@ -26,6 +26,10 @@ struct ZMGameBackgroundColorTheme {
 
 class QXBackground : public eng::Behaviour {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        EndScreenOverlayVisibleHook = nullptr;
+    }
     std::vector<ZMGameBackgroundColorTheme> colorThemes;
     int themeIndex = 0;
     glm::vec4 topColor{0.0f, 0.0f, 0.0f, 1.0f};

@@ -41,6 +41,10 @@ class ZMRushShape : public eng::Behaviour {
 
 class ZMCoinRushSceneManager : public Singleton<ZMCoinRushSceneManager> {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        GameBackgroundHook = nullptr;
+    }
     ZMCoinRushSceneManager() { setWantsUpdate(false); }
     eng::Ref<ZMCoinRushCharacterController> characterController;
     eng::Ref<eng::Transform> exitClouds;

@@ -14,6 +14,14 @@ class ZMMaskCountdownEffect;
 
 class ZMMaskManager : public Singleton<ZMMaskManager> {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        IsActive = IsEquipped = CountdownActive = false;
+        Countdown = -1;
+        SummonCount = 0;
+        aliveShapeCount = nullptr;
+        summonMask = nullptr;
+    }
     ZMMaskManager() { setWantsUpdate(false); }
     // The scene's warning lights.
     eng::Ref<ZMMaskCountdownEffect> maskCountdownEffect;

@@ -17,6 +17,9 @@
 #include "eng/routine.hpp"
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
+#include "eng/trace.hpp"
+#include "eng/tween.hpp"
+#include "eng/ui.hpp"
 
 namespace eng {
 
@@ -79,6 +82,12 @@ void removeHook(int id) {
 
 void init(const EngineConfig& cfg) {
     shutdown();
+    // A run starts with no captured log or traced lines and an empty preference store; the log file, the
+    // trace file and the registered resources are the caller's and stay.
+    log::reset();
+    trace::keepInMemory(false);
+    trace::clear();
+    prefs::reset();
     app::setHeadless(cfg.headless);
     app::setDevelopment(cfg.development);
     if (!cfg.dataFolder.empty()) app::setDataFolder(cfg.dataFolder);
@@ -143,7 +152,9 @@ long long run(long long maxFrames) {
 
 void shutdown() {
     scene::reset();
+    tween::stopAll();
     Internals::reset();
+    ui::reset();
     routines::reset();
     time::reset();
     input::reset();

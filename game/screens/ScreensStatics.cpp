@@ -1,0 +1,11 @@
+#include "game/screens/ScreensStatics.hpp"
+
+#include "game/screens/ScreenServices.hpp"
+#include "game/screens/ZMGameUIScreen.hpp"
+#include "game/screens/ZMPauseScreen.hpp"
+
+void ResetScreensStatics() {
+    ScreenServices::ResetStatics();
+    ZMGameUIScreen::ResetStatics();
+    ZMTips::ResetStatics();
+}
