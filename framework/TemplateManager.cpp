@@ -76,6 +76,7 @@ const Slot<ZMMask>& TM::Mask4Pool() { return Make(_Mask4Pool, &TM::Mask4, 1, fal
 
 void TemplateManager::ResetStatics() {
     pools().clear();
+    ResetPieceAnimatorPools();
     for (auto* slot : {&_maskRespawnCompleteEffectPool, &_fireSubmergeEffectPool, &_fingerTapEffectPool,
                        &_smokeTrailEffectPool, &_perfectJumpEffectPool, &_platformRevivalEffectPool})
         slot->reset();

@@ -66,6 +66,8 @@ class TemplateManager : public PersistentInstance<TemplateManager> {
     static std::vector<std::shared_ptr<ITemplatePool>>& pools();
 
   private:
+    // Drops the piece-animator pools (TemplateManager_pieceAnimators.cpp); part of ResetStatics.
+    static void ResetPieceAnimatorPools();
     // The manager's template field (empty, with the missing-instance warning, when there is none).
     static std::string TemplateOf(std::string TemplateManager::*field);
     template <class T>

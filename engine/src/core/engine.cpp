@@ -82,12 +82,14 @@ void removeHook(int id) {
 
 void init(const EngineConfig& cfg) {
     shutdown();
-    // A run starts with no captured log or traced lines and an empty preference store; the log file, the
-    // trace file and the registered resources are the caller's and stay.
+    // A run starts with no captured log or traced lines, an empty preference store, no registered
+    // scenes and no registered templates or assets; the log file and the trace file are the caller's.
     log::reset();
     trace::keepInMemory(false);
     trace::clear();
     prefs::reset();
+    scene::clearRegistry();
+    resources::reset();
     app::setHeadless(cfg.headless);
     app::setDevelopment(cfg.development);
     if (!cfg.dataFolder.empty()) app::setDataFolder(cfg.dataFolder);
