@@ -157,6 +157,7 @@ void shutdown() {
     tween::stopAll();
     Internals::reset();
     ui::reset();
+    ui::devgui::shutdown();
     routines::reset();
     time::reset();
     input::reset();
