@@ -29,6 +29,13 @@ void deliverQuit();
 namespace scene {
 void setInFrame(bool b);
 }
+namespace animation {
+void forgetReportedNames();
+}
+namespace render {
+void resetSortingLayers();
+}
+void resetLayerNames();
 
 namespace {
 struct HookEntry {
@@ -83,13 +90,17 @@ void removeHook(int id) {
 void init(const EngineConfig& cfg) {
     shutdown();
     // A run starts with no captured log or traced lines, an empty preference store, no registered
-    // scenes and no registered templates or assets; the log file and the trace file are the caller's.
+    // scenes, templates or assets, the built-in layer names, and every once-a-run report unsaid; the log
+    // file and the trace file are the caller's.
     log::reset();
     trace::keepInMemory(false);
     trace::clear();
     prefs::reset();
     scene::clearRegistry();
     resources::reset();
+    resetLayerNames();
+    render::resetSortingLayers();
+    animation::forgetReportedNames();
     app::setHeadless(cfg.headless);
     app::setDevelopment(cfg.development);
     if (!cfg.dataFolder.empty()) app::setDataFolder(cfg.dataFolder);
