@@ -48,5 +48,7 @@ void applySettings(const std::vector<Command>& commands);
 void start(std::vector<Command> commands, std::function<void(const std::string&)> screenshot = {});
 // Whether every command has run.
 bool finished();
+// Ends the running script, if any (the engine does at shutdown: a script belongs to one run).
+void stop();
 
 } // namespace eng::script

@@ -16,6 +16,8 @@
 #include "eng/resources.hpp"
 #include "eng/routine.hpp"
 #include "eng/scene.hpp"
+#include "eng/particles.hpp"
+#include "eng/script.hpp"
 #include "eng/time.hpp"
 #include "eng/trace.hpp"
 #include "eng/tween.hpp"
@@ -101,6 +103,7 @@ void init(const EngineConfig& cfg) {
     resetLayerNames();
     render::resetSortingLayers();
     animation::forgetReportedNames();
+    particles::restartSeeds();
     app::setHeadless(cfg.headless);
     app::setDevelopment(cfg.development);
     if (!cfg.dataFolder.empty()) app::setDataFolder(cfg.dataFolder);
@@ -164,6 +167,7 @@ long long run(long long maxFrames) {
 }
 
 void shutdown() {
+    script::stop();
     scene::reset();
     tween::stopAll();
     Internals::reset();

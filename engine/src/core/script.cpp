@@ -213,4 +213,9 @@ void start(std::vector<Command> commands, std::function<void(const std::string&)
 
 bool finished() { return !R() || R()->next >= R()->commands.size(); }
 
+void stop() {
+    if (R() && R()->hook) removeHook(R()->hook);
+    R().reset();
+}
+
 } // namespace eng::script
