@@ -37,6 +37,9 @@ void forgetReportedNames();
 namespace render {
 void resetSortingLayers();
 }
+namespace audio {
+void resetMix();
+}
 void resetLayerNames();
 
 namespace {
@@ -104,6 +107,7 @@ void init(const EngineConfig& cfg) {
     render::resetSortingLayers();
     animation::forgetReportedNames();
     particles::restartSeeds();
+    audio::resetMix();
     app::setHeadless(cfg.headless);
     app::setDevelopment(cfg.development);
     if (!cfg.dataFolder.empty()) app::setDataFolder(cfg.dataFolder);

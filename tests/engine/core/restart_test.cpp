@@ -2,6 +2,7 @@
 // nothing, and the log capture, trace, preference store, scene table and tweens are back at their start.
 #include <gtest/gtest.h>
 
+#include "eng/audio.hpp"
 #include "eng/core.hpp"
 #include "eng/prefs.hpp"
 #include "eng/scene.hpp"
@@ -71,4 +72,18 @@ TEST(Restart, TweensOfTheLastRunAreGoneWithTheirCallbacks) {
     EXPECT_EQ(tween::count(*go), 0);
     h.frames(5);
     EXPECT_EQ(*held, 0);
+}
+
+TEST(Restart, SettingsOfTheLastRunAreBackAtTheirDefaults) {
+    {
+        testing_support::Harness h;
+        audio::setListenerVolume(0.2f);
+        audio::setListenerPause(true);
+        setLayerName(9, "Segue");
+    }
+    testing_support::Harness h;
+    EXPECT_FLOAT_EQ(audio::listenerVolume(), 1.0f);
+    EXPECT_FALSE(audio::listenerPaused());
+    EXPECT_EQ(layerFromName("Segue"), -1);
+    EXPECT_EQ(layerFromName("UI"), 5);
 }
