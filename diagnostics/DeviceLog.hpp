@@ -14,6 +14,7 @@ class DeviceLog {
     static void ResetStatics() {
         deviceLogs().clear();
     }
+
     explicit DeviceLog(int sessionId) : SessionId(sessionId) {}
 
     // Adds the line to the log of the current session.

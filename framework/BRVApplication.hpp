@@ -18,6 +18,7 @@ class BRVApplication : public PersistentInstance<BRVApplication> {
         OnApplicationDidEnterForeground.clear();
         sendToBackground = sendFromBackground = inBackground = false;
     }
+
     using AppEvent = std::function<void()>;
 
     static inline eng::Event<> OnApplicationWillEnterBackground;

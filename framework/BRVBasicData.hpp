@@ -24,6 +24,7 @@ class BRVBasicData {
     static void ResetStatics() {
         dataResponders.clear();
     }
+
     // Appends a responder (the same one may stand in the list twice).
     static void RegisterDataResponder(IBRVDataResponder* responder);
     // Removes the first occurrence of the responder.

@@ -19,6 +19,7 @@ class BRVDebug {
         breakCount = 0;
         breakHandler = nullptr;
     }
+
     // The rich-text colours by type: the same table the developer tools use.
     static inline const std::string& kColor_Default = BRV::Dbg::Util::kColor_Default;
     static inline const std::string& kColor_Int = BRV::Dbg::Util::kColor_Int;

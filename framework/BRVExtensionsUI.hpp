@@ -24,6 +24,7 @@ class BRVExtensionsUIGraphic {
     static void ResetStatics() {
         childTotalHeight.reset();
     }
+
     // The summed height of the children added since BeginParent (none: no layout open).
     static inline std::optional<float> childTotalHeight;
 

@@ -19,6 +19,7 @@ class BRVGameEventManager : public eng::Behaviour {
         GameUnpauseCountdownComplete.clear();
         GameRestart.clear();
     }
+
     using GameEvent = std::function<void()>;
 
     static inline eng::Event<> GameStart;

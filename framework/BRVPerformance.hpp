@@ -14,6 +14,7 @@ class BRVPerformance : public Singleton<BRVPerformance> {
         lastUpdateTime = -1.0f;
         smoothedFPSCounter.reset();
     }
+
     bool debug = false;
 
     // Feeds the real frame time of this frame.

@@ -10,6 +10,7 @@ class BRVTime {
     static void ResetStatics() {
         IsPaused = false;
     }
+
     // The shared pause flag: set by the global Paused event, cleared by Start,
     // UnpauseCountdownComplete and Restart (and directly by the loading screen and the menu).
     static inline bool IsPaused = false;

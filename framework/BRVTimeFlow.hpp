@@ -17,6 +17,7 @@ class BRVTimeFlow {
         fromTime = 1.0f;
         pendingCompletion = nullptr;
     }
+
     using BRVTimeFlowCallback = std::function<void()>;
 
     // Ramps the time scale linearly from `from` (default: the current scale) to `to` over `duration`

@@ -22,6 +22,7 @@ class TemplateManager : public PersistentInstance<TemplateManager> {
   public:
     // Drops every pool the manager made (tests, between runs).
     static void ResetStatics();
+
     template <class T> using PoolPtr = std::shared_ptr<TemplatePool<T>>;
 
     // Template paths, set on the scene component.

@@ -11,6 +11,7 @@ class ZMSettings : public eng::Behaviour {
     static void ResetStatics() {
         DisplayNotificationSettingsModalOnGameComplete = false;
     }
+
     static bool SoundEffects();
     static void SoundEffects(bool value);
     // Setting it to a new value logs the analytics event "MusicToggle".

@@ -20,6 +20,7 @@ class ZMSound {
     static void ResetStatics() {
         previousTimeScale = 1.0f;
     }
+
     ZMSoundEvent name = ZMSoundEvent::Monster_Jump_Near_Miss;
     std::shared_ptr<eng::AudioClip> sound;                 // when set, always the one played
     bool oneShot = true;                                    // false: the source's clip, restarted

@@ -15,6 +15,7 @@ class ZMStats {
         FacebookLoginScreen.clear();
         MusicToggleScreen.clear();
     }
+
     static bool BeatHighscore();
     static void BeatHighscore(bool value);
     // The turbo high score while turbo mode is on at the moment of the call, else the normal one.

@@ -105,6 +105,7 @@ struct Build {
         AlwaysDisplayIAds = false;
         ResetHatsEverySession = false;
     }
+
     static inline bool IsDebug = false;
     static inline bool HasFriendAngels = true;
     static inline bool AlwaysDisplayNotificationSettingsModal = false;

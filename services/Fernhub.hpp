@@ -13,6 +13,7 @@ class Fernhub {
         _callbackReceiver = nullptr;
         _platform = nullptr;
     }
+
     enum class IconSize { Small = 1, Large = 2 };
 
     // The back-end component: one per platform.

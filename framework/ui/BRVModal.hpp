@@ -11,6 +11,7 @@ class BRVModal : public BRVScreen {
     static void ResetStatics() {
         modalDisplayCount = 0;
     }
+
     // Raised by every modal show, lowered by every modal hide (may go below 0).
     static inline int modalDisplayCount = 0;
     // Set on the scene component; nothing reads it.

@@ -38,6 +38,7 @@ class BRVUI {
         screenFuncs.clear();
         clearScreensOnSceneChange = true;
     }
+
     static inline std::vector<eng::Ref<BRVScreen>> loadedScreens;
     static inline eng::Ref<BRVUIHelper> sceneChangeHelper;
     static inline std::vector<BRVScreenClass> screenTypesLoaded;

@@ -12,6 +12,7 @@ class BRVUILayout {
         scrollArea = nullptr;
         scrollSize = glm::vec2(0.0f);
     }
+
     static inline eng::Ref<eng::ui::Graphic> scrollArea;
     static inline glm::vec2 scrollSize{0.0f};
 

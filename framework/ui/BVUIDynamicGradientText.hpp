@@ -17,6 +17,7 @@ class BVUIDynamicGradientText : public eng::Behaviour {
         _gradientTopId.reset();
         _gradientBottomId.reset();
     }
+
     bool update = false;   // also follow moves while the game plays
     glm::vec2 previousPosition{9999.0f, 9999.0f};
 

@@ -35,6 +35,7 @@ class UIController {
         OnLeaderboardOpenPressed.clear();
         OnLeaderboardClosePressed.clear();
     }
+
     using UIControllerEvent = eng::Event<>;
 
     static inline UIControllerEvent OnPauseButtonPressed;

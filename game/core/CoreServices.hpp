@@ -66,6 +66,7 @@ struct CoreServices {
         coinRushTriggerScore = nullptr;
         onShapeCountChanged = nullptr;
     }
+
     // Bursts the effect registered under `id` at a world point (the named effect emitters).
     static inline std::function<void(std::string_view id, glm::vec3 position, std::optional<glm::quat> rotation)>
         emitWithData;

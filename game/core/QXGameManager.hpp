@@ -63,6 +63,7 @@ class QXGameManager : public Singleton<QXGameManager> {
         OnPlatformPieceLost.clear();
         OnPlatformPieceChanged.clear();
     }
+
     using ZMGameEvent = std::function<void()>;
     using ZMPlatformPieceGameEvent = std::function<void(QXPlatformPiece*)>;
 

@@ -15,6 +15,7 @@ class ZMGameStateManager {
         currentGameState = ZMGameState::Loading;
         previousGameState = ZMGameState::None;
     }
+
     using ZMGameStateEvent = std::function<void(ZMGameState gameState)>;
 
     // Raised with the new state after each change (GameState already reads the new one).

@@ -16,6 +16,7 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics();
+
     // Per-run state the static queries read.
     ZMTutorialStage tutorialStage = ZMTutorialStage::Invalid;
     bool fullTutorial = false;

@@ -22,6 +22,7 @@ class ZMMainMenuScreen;
 struct ScreenServices {
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics();
+
     using Callback = std::function<void()>;
 
     // ----- hooks (installed by the wiring of the game, or by tests) --------------------------------

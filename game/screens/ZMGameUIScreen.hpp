@@ -26,6 +26,7 @@ class ZMGameUIScreen : public BRVScreen {
     static void ResetStatics() {
         titleLookup = nullptr;
     }
+
     eng::Ref<eng::ui::Text> scoreLabel, scorePulseLabel, scoreChangeLabel, perfectLabel;
     LabelFont scoreLabelFont, scoreLabel1000Font;
     std::vector<eng::Ref<UIColorAnimation>> fadeUIElements;

@@ -14,6 +14,7 @@ class ZMTips {
     static void ResetStatics() {
         previousTip = -1;
     }
+
     static inline const std::array<std::string, 9> tips = {
         "Tap here to get a new tip!",
         "Spin the platform hard for extra spins, and get extra points!",

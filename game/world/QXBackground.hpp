@@ -30,6 +30,7 @@ class QXBackground : public eng::Behaviour {
     static void ResetStatics() {
         EndScreenOverlayVisibleHook = nullptr;
     }
+
     std::vector<ZMGameBackgroundColorTheme> colorThemes;
     int themeIndex = 0;
     glm::vec4 topColor{0.0f, 0.0f, 0.0f, 1.0f};

@@ -49,6 +49,7 @@ class ZMCoinRushManager {
         fileData.reset();
         CoinRushFormations().clear();
     }
+
     static inline const std::string k_FileName = "Data/coinrushpatterns";
     static inline const std::string k_OutputPath = "Data/coinrushpatterns.json";
     static inline const std::string k_DataKey = "p";

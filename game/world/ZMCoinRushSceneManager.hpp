@@ -45,6 +45,7 @@ class ZMCoinRushSceneManager : public Singleton<ZMCoinRushSceneManager> {
     static void ResetStatics() {
         GameBackgroundHook = nullptr;
     }
+
     ZMCoinRushSceneManager() { setWantsUpdate(false); }
     eng::Ref<ZMCoinRushCharacterController> characterController;
     eng::Ref<eng::Transform> exitClouds;

@@ -47,6 +47,7 @@ class ZMCoinRushSpawner : public Singleton<ZMCoinRushSpawner> {
     static void ResetStatics() {
         CompletedCoinRushCountHook = nullptr;
     }
+
     std::string coinTemplate;         // ZMRushCoin template (path)
     std::string coinMarkerTemplate;   // ZMCoinRushMarker template (path)
     eng::Ref<eng::ParticleSystem> coinCollectOmniEffect;

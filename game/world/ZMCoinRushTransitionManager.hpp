@@ -25,6 +25,7 @@ class ZMCoinRushTransitionManager : public eng::Behaviour {
         LoadSceneHook = nullptr;
         HideOverlayScreenHook = nullptr;
     }
+
     ZMCoinRushTransitionManager() { setWantsUpdate(false); }
     eng::AnimationCurve shapeLaunchCurve;
     float shapeLaunchDuration = 1.0f;

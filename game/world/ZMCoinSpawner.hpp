@@ -26,6 +26,7 @@ class ZMCoinSpawner : public Singleton<ZMCoinSpawner>, public ICollectResponder 
         OnTiltCoinFormationSpawnedHook = nullptr;
         OnCoinDespawnHook = nullptr;
     }
+
     ZMCoinSpawner() { setWantsUpdate(false); }
 
     std::string coinTemplate;                         // the ZMCoin template (path)

@@ -33,6 +33,7 @@ class ZMCollectable : public eng::Behaviour, public eng::CollisionListener2D {
         CollectRushCoinHook = nullptr;
         OnCoinBurnHook = nullptr;
     }
+
     ZMCollectable();
 
     std::string onCollectEffect;   // optional effect template, copied where the collectable was collected

@@ -29,6 +29,7 @@ class ZMMask : public eng::Behaviour {
         OnMaskCollectedHook = nullptr;
         OnMaskUseCompleteHook = nullptr;
     }
+
     ZMMask() { setWantsUpdate(false); }
     static inline bool isEquipped = false;
     static bool IsEquipped() { return isEquipped; }

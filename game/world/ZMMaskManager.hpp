@@ -22,6 +22,7 @@ class ZMMaskManager : public Singleton<ZMMaskManager> {
         aliveShapeCount = nullptr;
         summonMask = nullptr;
     }
+
     ZMMaskManager() { setWantsUpdate(false); }
     // The scene's warning lights.
     eng::Ref<ZMMaskCountdownEffect> maskCountdownEffect;

@@ -115,6 +115,7 @@ class ZMMoonSceneManager : public Singleton<ZMMoonSceneManager> {
     static void ResetStatics() {
         BestUnlockedHatHook = nullptr;
     }
+
     ZMMoonSceneManager() { setWantsUpdate(false); }
     eng::Ref<ZMMoonReachedShapeAnimator> shapeAnimator;
     eng::Ref<eng::Transform> shapeWrapper, shapeHatWrapper;

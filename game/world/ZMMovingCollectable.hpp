@@ -29,6 +29,7 @@ class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener
         maskInstance = nullptr;
         OnMaskSpawnHook = nullptr;
     }
+
     ZMMovingCollectable() { setWantsUpdate(false); }
     static inline bool MaskExists = false;
     static inline int MaskCount = 0;

@@ -12,6 +12,7 @@ class ZMTurboManager {
         OnTurboModeActivated.clear();
         OnTurboModeDeactivated.clear();
     }
+
     // Whether turbo mode is on.
     static inline bool TurboMode = false;
 

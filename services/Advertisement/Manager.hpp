@@ -13,6 +13,7 @@ class Manager {
         testMode = false;
         initialised = false;
     }
+
     // Keeps the app id and test mode (allowPrecache is not used).
     static void Init(const std::string& appId, bool testMode, bool allowPrecache);
     static inline std::string appId;

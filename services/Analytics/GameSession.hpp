@@ -19,6 +19,7 @@ class GameSession : public ISegmentable, public IPauseable {
     static void ResetStatics() {
         CurrentGameSession.reset();
     }
+
     using Clock = std::chrono::system_clock;
 
     static inline const std::string SessionStartPlay = "play";

@@ -21,6 +21,7 @@ class Manager {
         lastSegmentation = {};
         eventsLogged = 0;
     }
+
     // Start-up: the session counters begin again for this run.
     static void Init();
     // The event "GameSession" (count 1): the session's segmentation, then the contributors.

@@ -10,6 +10,7 @@ class Manager {
         NotificationsEnabled = false;
         initialised = false;
     }
+
     // Once per run: logs "Notifications are disabled" while notifications are off.
     static void Init();
     static bool IsInitialised() { return initialised; }
