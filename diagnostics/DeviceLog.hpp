@@ -10,6 +10,11 @@ namespace BRV::Dbg {
 
 class DeviceLog {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        deviceLogs().clear();
+    }
+
     explicit DeviceLog(int sessionId) : SessionId(sessionId) {}
 
     // Adds the line to the log of the current session.

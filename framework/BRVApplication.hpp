@@ -10,6 +10,15 @@
 
 class BRVApplication : public PersistentInstance<BRVApplication> {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        OnApplicationWillEnterBackground.clear();
+        OnApplicationDidEnterBackground.clear();
+        OnApplicationWillEnterForeground.clear();
+        OnApplicationDidEnterForeground.clear();
+        sendToBackground = sendFromBackground = inBackground = false;
+    }
+
     using AppEvent = std::function<void()>;
 
     static inline eng::Event<> OnApplicationWillEnterBackground;

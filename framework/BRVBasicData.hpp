@@ -20,6 +20,11 @@ class IBRVDataResponder {
 
 class BRVBasicData {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        dataResponders.clear();
+    }
+
     // Appends a responder (the same one may stand in the list twice).
     static void RegisterDataResponder(IBRVDataResponder* responder);
     // Removes the first occurrence of the responder.

@@ -14,6 +14,12 @@
 
 class BRVDebug {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        breakCount = 0;
+        breakHandler = nullptr;
+    }
+
     // The rich-text colours by type: the same table the developer tools use.
     static inline const std::string& kColor_Default = BRV::Dbg::Util::kColor_Default;
     static inline const std::string& kColor_Int = BRV::Dbg::Util::kColor_Int;

@@ -20,6 +20,11 @@ class BRVExtensionsRectTransform {
 namespace BRV::Extensions::UIGraphic_ {
 class BRVExtensionsUIGraphic {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        childTotalHeight.reset();
+    }
+
     // The summed height of the children added since BeginParent (none: no layout open).
     static inline std::optional<float> childTotalHeight;
 

@@ -10,6 +10,16 @@
 
 class BRVGameEventManager : public eng::Behaviour {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        GameStart.clear();
+        GameOver.clear();
+        GamePaused.clear();
+        GameUnpaused.clear();
+        GameUnpauseCountdownComplete.clear();
+        GameRestart.clear();
+    }
+
     using GameEvent = std::function<void()>;
 
     static inline eng::Event<> GameStart;

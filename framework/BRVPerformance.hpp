@@ -9,6 +9,12 @@
 
 class BRVPerformance : public Singleton<BRVPerformance> {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        lastUpdateTime = -1.0f;
+        smoothedFPSCounter.reset();
+    }
+
     bool debug = false;
 
     // Feeds the real frame time of this frame.

@@ -11,6 +11,13 @@
 
 class BRVTimeFlow {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        timeScaleTimer = nullptr;
+        fromTime = 1.0f;
+        pendingCompletion = nullptr;
+    }
+
     using BRVTimeFlowCallback = std::function<void()>;
 
     // Ramps the time scale linearly from `from` (default: the current scale) to `to` over `duration`

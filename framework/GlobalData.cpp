@@ -26,3 +26,9 @@ const std::vector<std::string>* GlobalData::GetLogs() {
 }
 
 std::vector<BRVLogObject>& GlobalData::GetLogObjects() { return Instance().logObjects; }
+
+void GlobalData::ResetStatics() {
+    delete instancePtr();
+    instancePtr() = nullptr;
+    lastLog.clear();
+}

@@ -24,6 +24,9 @@ class BRVLogObject {
 
 class GlobalData {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics();
+
     // The single instance, made on first use.
     static GlobalData& Instance();
     // Appends the line (and makes it the last log string, with a line break).

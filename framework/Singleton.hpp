@@ -4,6 +4,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "eng/core.hpp"
 #include "eng/log.hpp"
@@ -13,6 +14,18 @@ namespace singleton_detail {
 inline void warnMissing(const std::type_info& t) {
     eng::log::warning("An instance of " + eng::typeName(t) + " is needed in the scene, but there is none.");
 }
+
+// The forget call of every instance cache in use, so that one call can forget them all.
+inline std::vector<void (*)()>& instanceCaches() {
+    static std::vector<void (*)()> forgets;
+    return forgets;
+}
+
+// A cached handle that adds its forget call to that list when it is first made.
+template <class T> struct CachedRef : eng::Ref<T> {
+    explicit CachedRef(void (*forget)()) { instanceCaches().push_back(forget); }
+    using eng::Ref<T>::operator=;
+};
 
 // The cached instance of T and its lookup, shared by scene singletons and persistent instances.
 template <class T> class InstanceCache {
@@ -27,8 +40,11 @@ template <class T> class InstanceCache {
     // Whether an instance is cached or can be found. Neither caches nor warns.
     static bool Exists() { return instance || GetInstance() != nullptr; }
 
+    // Forgets the cached instance (the next use looks it up again).
+    static void Forget() { instance.reset(); }
+
   protected:
-    static inline eng::Ref<T> instance;
+    static inline CachedRef<T> instance{&Forget};
 
     // A search that found none is not repeated until a T may have appeared (added, enabled, activated).
     static inline eng::MissMemo<T> miss;
@@ -43,6 +59,11 @@ template <class T> class InstanceCache {
     }
 };
 } // namespace singleton_detail
+
+// Forgets the cached instance of every scene singleton and persistent instance.
+inline void ForgetAllInstances() {
+    for (auto forget : singleton_detail::instanceCaches()) forget();
+}
 
 // Base of scene managers: `class QXGameManager : public Singleton<QXGameManager>`.
 // Duplicates are not detected; Instance returns whichever was found first.

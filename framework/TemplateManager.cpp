@@ -48,3 +48,11 @@ const Slot<eng::ParticleSystem>& TM::perfectJumpEffectPool() {
 const Slot<eng::ParticleSystem>& TM::platformRevivalEffectPool() {
     return Make(_platformRevivalEffectPool, &TM::platformRevivalEffect, 3, true, 1);
 }
+
+// The framework's own pools; the core and the world drop theirs (ResetPieceAnimatorPools, ResetMaskPools).
+void TemplateManager::ResetStatics() {
+    pools().clear();
+    for (auto* slot : {&_maskRespawnCompleteEffectPool, &_fireSubmergeEffectPool, &_fingerTapEffectPool,
+                       &_smokeTrailEffectPool, &_perfectJumpEffectPool, &_platformRevivalEffectPool})
+        slot->reset();
+}

@@ -23,6 +23,9 @@ class ZMPlatformPieceAnimator;
 
 class TemplateManager : public PersistentInstance<TemplateManager> {
   public:
+    // Drops every pool the manager made (tests, between runs).
+    static void ResetStatics();
+
     template <class T> using PoolPtr = std::shared_ptr<TemplatePool<T>>;
 
     // Template paths, set on the scene component.
@@ -65,6 +68,11 @@ class TemplateManager : public PersistentInstance<TemplateManager> {
     static void Repool();
     // Every pool made so far, in order of creation.
     static std::vector<std::shared_ptr<ITemplatePool>>& pools();
+
+    // Drop the pools made so far, each by the layer that owns their templates: the particle pools here,
+    // the piece animators in the game core, the masks in the world.
+    static void ResetPieceAnimatorPools();
+    static void ResetMaskPools();
 
   private:
     // The manager's template field (empty, with the missing-instance warning, when there is none).

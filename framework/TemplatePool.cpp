@@ -139,3 +139,5 @@ ITemplatePool* TemplatePool<void>::GetPool(const std::string& identifier) {
 }
 
 void TemplatePool<void>::UnregisterPool(const std::string& identifier) { poolRegistry().erase(identifier); }
+
+void TemplatePool<void>::ResetStatics() { poolRegistry().clear(); }

@@ -70,6 +70,9 @@ template <class T = void> class TemplatePool;
 // The static companion of every pool.
 template <> class TemplatePool<void> {
   public:
+    // Forgets every registered pool (tests, between runs).
+    static void ResetStatics();
+
     // Returns a pooled object to its pool (after `delay` seconds of game time), or destroys an
     // unpooled one. The call the game uses to get rid of any spawned object.
     static void Destroy(eng::GameObject* go, float delay = 0.0f);

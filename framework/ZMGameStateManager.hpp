@@ -10,6 +10,13 @@
 
 class ZMGameStateManager {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        OnGameStateChange.clear();
+        currentGameState = ZMGameState::Loading;
+        previousGameState = ZMGameState::None;
+    }
+
     using ZMGameStateEvent = std::function<void(ZMGameState gameState)>;
 
     // Raised with the new state after each change (GameState already reads the new one).

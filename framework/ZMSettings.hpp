@@ -7,6 +7,11 @@
 
 class ZMSettings : public eng::Behaviour {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        DisplayNotificationSettingsModalOnGameComplete = false;
+    }
+
     static bool SoundEffects();
     static void SoundEffects(bool value);
     // Setting it to a new value logs the analytics event "MusicToggle".

@@ -16,6 +16,11 @@
 // One entry of the manager's list.
 class ZMSound {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        previousTimeScale = 1.0f;
+    }
+
     ZMSoundEvent name = ZMSoundEvent::Monster_Jump_Near_Miss;
     std::shared_ptr<eng::AudioClip> sound;                 // when set, always the one played
     bool oneShot = true;                                    // false: the source's clip, restarted

@@ -7,6 +7,15 @@
 
 class ZMStats {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        SessionStartAction = "play";
+        SessionEndAction = "complete";
+        SessionDeathAction = "wrong_platform";
+        FacebookLoginScreen.clear();
+        MusicToggleScreen.clear();
+    }
+
     static bool BeatHighscore();
     static void BeatHighscore(bool value);
     // The turbo high score while turbo mode is on at the moment of the call, else the normal one.

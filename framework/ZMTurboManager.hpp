@@ -6,6 +6,13 @@
 
 class ZMTurboManager {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        TurboMode = false;
+        OnTurboModeActivated.clear();
+        OnTurboModeDeactivated.clear();
+    }
+
     // Whether turbo mode is on.
     static inline bool TurboMode = false;
 

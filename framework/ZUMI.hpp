@@ -97,6 +97,15 @@ struct Notification {
 };
 
 struct Build {
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        IsDebug = false;
+        HasFriendAngels = true;
+        AlwaysDisplayNotificationSettingsModal = false;
+        AlwaysDisplayIAds = false;
+        ResetHatsEverySession = false;
+    }
+
     static inline bool IsDebug = false;
     static inline bool HasFriendAngels = true;
     static inline bool AlwaysDisplayNotificationSettingsModal = false;

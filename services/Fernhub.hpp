@@ -8,6 +8,12 @@
 
 class Fernhub {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        _callbackReceiver = nullptr;
+        _platform = nullptr;
+    }
+
     enum class IconSize { Small = 1, Large = 2 };
 
     // The back-end component: one per platform.

@@ -23,3 +23,18 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 mkdir -p build/debug/test-output
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)" --timeout 300
+
+# Each test program once more as a single process, its tests in shuffled order: no test may depend on
+# what another left behind. ZUMI_TEST_SEED repeats a failing order (0 or unset: a new seed, printed).
+seed=${ZUMI_TEST_SEED:-0}
+if [ "$seed" = 0 ]; then seed=$(( $(date +%s) % 99999 + 1 )); fi
+echo "single-process shuffled runs: --gtest_random_seed=$seed (repeat with ZUMI_TEST_SEED=$seed)"
+for program in engine_tests game_tests; do
+  if ! (cd build/debug/tests && ./$program --gtest_shuffle --gtest_random_seed="$seed" \
+      >../test-output/$program-shuffled.log 2>&1); then
+    tail -n 60 build/debug/test-output/$program-shuffled.log
+    echo "$program failed as one shuffled process (seed $seed); the whole log: build/debug/test-output/$program-shuffled.log"
+    exit 1
+  fi
+  grep -E "^\[  PASSED  \]" build/debug/test-output/$program-shuffled.log || true
+done

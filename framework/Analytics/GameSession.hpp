@@ -15,6 +15,11 @@ namespace BRV::Analytics {
 
 class GameSession : public ISegmentable, public IPauseable {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        CurrentGameSession.reset();
+    }
+
     using Clock = std::chrono::system_clock;
 
     static inline const std::string SessionStartPlay = "play";

@@ -14,6 +14,14 @@ class GameSession;
 
 class Manager {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        LogEvents = true;
+        lastEventName.clear();
+        lastSegmentation = {};
+        eventsLogged = 0;
+    }
+
     // Start-up: the session counters begin again for this run.
     static void Init();
     // The event "GameSession" (count 1): the session's segmentation, then the contributors.

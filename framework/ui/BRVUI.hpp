@@ -31,6 +31,15 @@ class BRVUIScreenFunc {
 
 class BRVUI {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        loadedScreens.clear();
+        sceneChangeHelper = nullptr;
+        screenTypesLoaded.clear();
+        screenFuncs.clear();
+        clearScreensOnSceneChange = true;
+    }
+
     static inline std::vector<eng::Ref<BRVScreen>> loadedScreens;
     static inline eng::Ref<BRVUIHelper> sceneChangeHelper;
     static inline std::vector<BRVScreenClass> screenTypesLoaded;

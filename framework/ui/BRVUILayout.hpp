@@ -7,6 +7,12 @@
 
 class BRVUILayout {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        scrollArea = nullptr;
+        scrollSize = glm::vec2(0.0f);
+    }
+
     static inline eng::Ref<eng::ui::Graphic> scrollArea;
     static inline glm::vec2 scrollSize{0.0f};
 

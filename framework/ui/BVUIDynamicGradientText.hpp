@@ -12,6 +12,12 @@
 
 class BVUIDynamicGradientText : public eng::Behaviour {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        _gradientTopId.reset();
+        _gradientBottomId.reset();
+    }
+
     bool update = false;   // also follow moves while the game plays
     glm::vec2 previousPosition{9999.0f, 9999.0f};
 

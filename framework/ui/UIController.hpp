@@ -22,6 +22,20 @@ enum class UIControllerEventKey : std::int32_t {
 
 class UIController {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        OnPauseButtonPressed.clear();
+        OnRestartButtonPressed.clear();
+        OnQuitButtonPressed.clear();
+        OnShareFacebookPressed.clear();
+        OnShareTwitterPressed.clear();
+        OnShareOtherPressed.clear();
+        OnMusicTogglePressed.clear();
+        OnSFXTogglePressed.clear();
+        OnLeaderboardOpenPressed.clear();
+        OnLeaderboardClosePressed.clear();
+    }
+
     using UIControllerEvent = eng::Event<>;
 
     static inline UIControllerEvent OnPauseButtonPressed;

@@ -38,6 +38,33 @@ enum class ZMDeathType : std::int32_t { HitLava = 0, HitPlatform = 1 };
 
 class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        isFirstPlay = true;
+        wasFirstPlay = RestartedFromEndScreen = AutoPlayOverride = false;
+        PerfectBounceCount = 0;
+        OnGodModeEnabled.clear();
+        OnGodModeDisabled.clear();
+        OnLightningStrike.clear();
+        OnTutorialComplete.clear();
+        OnGameComplete.clear();
+        OnIntroFinished.clear();
+        OnThemeChange.clear();
+        OnScoreMilestoneAchieved.clear();
+        OnShapeBounced.clear();
+        OnShapeFall.clear();
+        OnShapeBounceMissed.clear();
+        OnShapeChanged.clear();
+        OnGameEnd.clear();
+        OnPreGameQuit.clear();
+        OnPlatformSpinStop.clear();
+        OnMultiplierChange.clear();
+        OnMaskCollect.clear();
+        OnMaskComplete.clear();
+        OnPlatformPieceLost.clear();
+        OnPlatformPieceChanged.clear();
+    }
+
     using ZMGameEvent = std::function<void()>;
     using ZMPlatformPieceGameEvent = std::function<void(QXPlatformPiece*)>;
 

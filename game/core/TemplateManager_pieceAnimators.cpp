@@ -23,3 +23,8 @@ const AnimatorPool& TM::PieceAnimator_GreenPool() {
 const AnimatorPool& TM::PieceAnimator_BluePool() {
     return Make(_PieceAnimator_BluePool, &TM::PieceAnimator_Blue, 1, false, 1, true);
 }
+
+void TM::ResetPieceAnimatorPools() {
+    for (auto* slot : {&_PieceAnimator_RedPool, &_PieceAnimator_YellowPool, &_PieceAnimator_GreenPool, &_PieceAnimator_BluePool})
+        slot->reset();
+}

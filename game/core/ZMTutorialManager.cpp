@@ -8,7 +8,19 @@ bool& warnedOnce() {
     static bool w = false;
     return w;
 }
+// The frame of the last search that found no manager.
+std::int64_t& missedFrame() {
+    static std::int64_t f = -1;
+    return f;
+}
 } // namespace
+
+void ZMTutorialManager::ResetStatics() {
+    OnTutorialScreenVisiblityChanged.clear();
+    fireballTutorialComplete = isTutorialComplete = _disableFireballSpawning = _ForceFireballSpawn = false;
+    warnedOnce() = false;
+    missedFrame() = -1;
+}
 
 ZMTutorialManager* ZMTutorialManager::Silent() {
     if (auto* m = instance.get()) return m;

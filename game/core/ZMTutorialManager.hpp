@@ -14,6 +14,9 @@ enum class ZMTutorialStage : std::int32_t { PlatformControl = 1, ShapeMatch = 2,
 
 class ZMTutorialManager : public Singleton<ZMTutorialManager> {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics();
+
     // Per-run state the static queries read.
     ZMTutorialStage tutorialStage = ZMTutorialStage::Invalid;
     bool fullTutorial = false;

@@ -226,3 +226,26 @@ void ScreenServices::SetupShareImage() {
     if (setupShareImage) return setupShareImage();
     unset(kShareImage, "no share picture is prepared");
 }
+
+void ScreenServices::ResetStatics() {
+    ownLoadComplete().clear();
+    // The hooks, unset as at start-up.
+    showAd = nullptr;
+    openMoreGames = nullptr;
+    loadMainMenu = quitToMainMenu = nullptr;
+    setupMenuScreen = nullptr;
+    localizedText = nullptr;
+    updateLocalizedLabels = updateLocalizedImages = nullptr;
+    languageCodes = nullptr;
+    currentLanguage = nullptr;
+    setLanguage = nullptr;
+    removeNotificationBadge = nullptr;
+    countGameSession = nullptr;
+    stopErupting = triggerTurboSequence = nullptr;
+    volcanoDisable = nullptr;
+    volcanoReturn = nullptr;
+    launchDeadShape = nullptr;
+    revealHat = hideHat = nullptr;
+    revealPolaroid = hidePolaroid = resetPolaroid = nullptr;
+    setupShareImage = nullptr;
+}

@@ -21,6 +21,9 @@ class BRVScreen;
 class ZMMainMenuScreen;
 
 struct ScreenServices {
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics();
+
     using Callback = std::function<void()>;
 
     // ----- hooks (each awaits its owner, listed in the awaited-hook table; tests may stand in) -----

@@ -10,6 +10,11 @@
 
 class ZMTips {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        previousTip = -1;
+    }
+
     static inline const std::array<std::string, 9> tips = {
         "Tap here to get a new tip!",
         "Spin the platform hard for extra spins, and get extra points!",

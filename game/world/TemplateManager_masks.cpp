@@ -32,3 +32,11 @@ const Slot<ZMMask>& TM::Mask1Pool() { return Make(_Mask1Pool, &TM::Mask1, 1, fal
 const Slot<ZMMask>& TM::Mask2Pool() { return Make(_Mask2Pool, &TM::Mask2, 1, false, 1); }
 const Slot<ZMMask>& TM::Mask3Pool() { return Make(_Mask3Pool, &TM::Mask3, 1, false, 1); }
 const Slot<ZMMask>& TM::Mask4Pool() { return Make(_Mask4Pool, &TM::Mask4, 1, false, 1); }
+
+void TM::ResetMaskPools() {
+    _maskPool.reset();
+    _maskRespawnEffectPool.reset();
+    _maskExplodeEffectPool.reset();
+    _lavaHoleHighlightEffectPool.reset();
+    _Mask1Pool.reset(), _Mask2Pool.reset(), _Mask3Pool.reset(), _Mask4Pool.reset();
+}

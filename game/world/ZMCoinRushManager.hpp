@@ -44,6 +44,13 @@ class ZMCoinRushFormation {
 
 class ZMCoinRushManager : public ZMCoinRushTrigger {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        RushCoinsCollected = 0;
+        fileData.reset();
+        CoinRushFormations().clear();
+    }
+
     static inline const std::string k_FileName = "Data/coinrushpatterns";
     static inline const std::string k_OutputPath = "Data/coinrushpatterns.json";
     static inline const std::string k_DataKey = "p";

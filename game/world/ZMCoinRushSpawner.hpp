@@ -43,6 +43,11 @@ class ZMCoinRushMarker : public eng::Behaviour, public ICollectResponder {
 
 class ZMCoinRushSpawner : public Singleton<ZMCoinRushSpawner> {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        CompletedCoinRushCountHook = nullptr;
+    }
+
     std::string coinTemplate;         // ZMRushCoin template (path)
     std::string coinMarkerTemplate;   // ZMCoinRushMarker template (path)
     eng::Ref<eng::ParticleSystem> coinCollectOmniEffect;

@@ -19,6 +19,12 @@ class ZMGameCoinRushTransitionCamera;
 
 class ZMCoinRushTransitionManager : public eng::Behaviour {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        LoadSceneHook = nullptr;
+        HideOverlayScreenHook = nullptr;
+    }
+
     ZMCoinRushTransitionManager() { setWantsUpdate(false); }
     eng::AnimationCurve shapeLaunchCurve;
     float shapeLaunchDuration = 1.0f;

@@ -21,6 +21,12 @@
 
 class ZMCoinSpawner : public Singleton<ZMCoinSpawner>, public ICollectResponder {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        OnTiltCoinFormationSpawnedHook = nullptr;
+        OnCoinDespawnHook = nullptr;
+    }
+
     ZMCoinSpawner() { setWantsUpdate(false); }
 
     std::string coinTemplate;                         // the ZMCoin template (path)

@@ -26,6 +26,14 @@ class ICollectResponder {
 
 class ZMCollectable : public eng::Behaviour, public eng::CollisionListener2D {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        collectableCounter = 0;
+        CollectCoinHook = nullptr;
+        CollectRushCoinHook = nullptr;
+        OnCoinBurnHook = nullptr;
+    }
+
     ZMCollectable();
 
     std::string onCollectEffect;   // optional effect template, copied where the collectable was collected

@@ -23,6 +23,13 @@ class ZMMaskRespawnEffect;
 
 class ZMMask : public eng::Behaviour {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        isEquipped = false;
+        OnMaskCollectedHook = nullptr;
+        OnMaskUseCompleteHook = nullptr;
+    }
+
     ZMMask() { setWantsUpdate(false); }
     static inline bool isEquipped = false;
     static bool IsEquipped() { return isEquipped; }

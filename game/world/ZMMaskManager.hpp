@@ -16,6 +16,14 @@ class ZMMaskCountdownEffect;
 
 class ZMMaskManager : public Singleton<ZMMaskManager>, public ZMMaskManagerHub {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        IsActive = IsEquipped = CountdownActive = false;
+        Countdown = -1;
+        SummonCount = 0;
+        summonMask = nullptr;
+    }
+
     ZMMaskManager() { setWantsUpdate(false); }
     // The scene's warning lights.
     eng::Ref<ZMMaskCountdownEffect> maskCountdownEffect;

@@ -111,6 +111,11 @@ class ZMMoonFaceAnimationController : public eng::Behaviour {
 
 class ZMMoonSceneManager : public Singleton<ZMMoonSceneManager> {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        BestUnlockedHatHook = nullptr;
+    }
+
     ZMMoonSceneManager() { setWantsUpdate(false); }
     eng::Ref<ZMMoonReachedShapeAnimator> shapeAnimator;
     eng::Ref<eng::Transform> shapeWrapper, shapeHatWrapper;

@@ -21,6 +21,15 @@ class ZMMask;
 
 class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener2D {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        MaskExists = false;
+        MaskCount = 0;
+        MaterialIndex = 0;
+        maskInstance = nullptr;
+        OnMaskSpawnHook = nullptr;
+    }
+
     ZMMovingCollectable() { setWantsUpdate(false); }
     static inline bool MaskExists = false;
     static inline int MaskCount = 0;

@@ -32,3 +32,8 @@ void FBAnalytics::LogEvent(const std::string& eventName, std::optional<float> va
 }
 
 } // namespace BRV::FBook
+
+void BRV::FBook::FBAnalytics::ResetStatics() {
+    helper = nullptr;
+    eventsLogged = 0;
+}

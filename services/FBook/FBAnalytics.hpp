@@ -11,6 +11,9 @@ namespace BRV::FBook {
 
 class FBAnalytics {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics();
+
     // Once per run: the surviving helper object "FBAnalyticsHelper".
     static void Init();
     // Sets the layer up and adds its metadata to the parameters; sends nothing.

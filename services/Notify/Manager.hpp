@@ -5,6 +5,12 @@ namespace BRV::Notify {
 
 class Manager {
   public:
+    // Puts the class's statics back to their start state (tests, between runs).
+    static void ResetStatics() {
+        NotificationsEnabled = false;
+        initialised = false;
+    }
+
     // Once per run: logs "Notifications are disabled" while notifications are off.
     static void Init();
     static bool IsInitialised() { return initialised; }

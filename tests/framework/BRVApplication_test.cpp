@@ -24,6 +24,11 @@ class BRVApplicationTest : public ::testing::Test {
         ids.push_back(BRVApplication::OnApplicationDidEnterForeground.add([this] { record("DidFg"); }));
     }
     void TearDown() override {
+        // The listeners capture this fixture: they leave with it.
+        BRVApplication::OnApplicationWillEnterBackground.remove(ids[0]);
+        BRVApplication::OnApplicationDidEnterBackground.remove(ids[1]);
+        BRVApplication::OnApplicationWillEnterForeground.remove(ids[2]);
+        BRVApplication::OnApplicationDidEnterForeground.remove(ids[3]);
         eng::log::stopCapture();
         eng::shutdown();
     }

@@ -36,6 +36,7 @@ class ResponderComponent : public eng::Behaviour, public IBRVDataResponder {
 class BRVBasicDataTest : public ::testing::Test {
   protected:
     testing_support::Harness h;
+    void SetUp() override { ResponderComponent::calls = 0; }
     void TearDown() override { eng::prefs::reset(); }
 };
 

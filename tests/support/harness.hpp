@@ -1,5 +1,7 @@
 // A small harness for headless tests: a fresh engine on the virtual clock, frames stepped by hand,
-// the log captured.
+// the log captured. eng::init starts the engine's statics afresh; the game's are reset before each test
+// of game_tests by test_main.cpp (ResetGameStatics), so a test need not undo what it set in them, but a
+// test's own statics and any listener it adds that captures the test are its to undo.
 #pragma once
 
 #include <filesystem>

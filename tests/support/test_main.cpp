@@ -6,6 +6,15 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#ifdef ZUMI_GAME_TESTS
+#include "scenes/GameStatics.hpp"
+
+// Every game test starts from the statics of a fresh process, whatever ran before it in this one.
+class FreshGameStatics : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ResetGameStatics(); }
+};
+#endif
+
 // The drawing tests open a window; the system's GL drivers are unloaded when it closes, and whatever
 // they keep until exit then shows up in the leak report without a name to suppress it by. Keeping them
 // loaded lets tools/lsan.supp name them.
@@ -17,6 +26,9 @@ static void keepGlDriversLoaded() {
 int main(int argc, char** argv) {
     if (std::getenv("DISPLAY")) keepGlDriversLoaded();
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef ZUMI_GAME_TESTS
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGameStatics);
+#endif
     const int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
     // Check for leaks now, while the GL driver's worker threads are idle: at exit the driver tears them

@@ -32,5 +32,7 @@ void clearCaptured();
 using Listener = std::function<void(Level, std::string_view)>;
 int addListener(Listener l);
 void removeListener(int id);
+// Back to the start of a run: not capturing, nothing captured, no listeners (the file and echo stay).
+void reset();
 
 } // namespace eng::log

@@ -132,6 +132,9 @@ class ParticleSystem : public render::Renderer {
 namespace particles {
 // Advances every playing system by this frame (the Hook::Animate work; tests may call it).
 void stepAll();
+// A new run numbers its systems from the first again (the engine does on init), so that their random
+// sequences do not depend on what ran before in the process.
+void restartSeeds();
 }   // namespace particles
 
 }   // namespace eng

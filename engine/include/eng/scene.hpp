@@ -66,6 +66,8 @@ Event<Scene&>& unloadedEvent();
 // Frame-loop entry point: advances pending loads and unloads.
 void update();
 void reset();
+// Forgets every registered scene (the engine does on init: each run registers its own table).
+void clearRegistry();
 
 } // namespace scene
 } // namespace eng

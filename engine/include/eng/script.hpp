@@ -66,5 +66,7 @@ bool finished();
 // The line of the first screenshot the run has not reached yet (0 when none): a run that ends before
 // it never wrote that picture.
 int pendingScreenshotLine();
+// Ends the running script, if any (the engine does at shutdown: a script belongs to one run).
+void stop();
 
 } // namespace eng::script

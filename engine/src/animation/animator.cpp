@@ -11,6 +11,12 @@
 namespace eng {
 namespace animation {
 
+// The parameter names already reported missing (each once a run).
+std::set<std::string, std::less<>>& toldParameters() {
+    static std::set<std::string, std::less<>> told;
+    return told;
+}
+
 std::vector<Animator*>& animators() {
     static auto* list = new std::vector<Animator*>();
     return *list;
@@ -101,8 +107,7 @@ int Animator::findParam(std::string_view name, bool logMissing) const {
     if (controller_)
         for (std::size_t i = 0; i < controller_->parameters.size(); ++i)
             if (controller_->parameters[i].name == name) return static_cast<int>(i);
-    static std::set<std::string, std::less<>> told;
-    if (logMissing && told.insert(std::string(name)).second) log::warning("Parameter '" + std::string(name) + "' does not exist.");
+    if (logMissing && animation::toldParameters().insert(std::string(name)).second) log::warning("Parameter '" + std::string(name) + "' does not exist.");
     return -1;
 }
 

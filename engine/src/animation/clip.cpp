@@ -8,7 +8,13 @@
 
 namespace eng {
 namespace animation {
+std::set<std::string, std::less<>>& toldParameters();
 namespace {
+// The property names already reported unknown (each once a run).
+std::set<std::string, std::less<>>& toldProperties() {
+    static std::set<std::string, std::less<>> told;
+    return told;
+}
 
 std::vector<PropertyResolver>& resolvers() {
     static auto* r = new std::vector<PropertyResolver>();
@@ -35,14 +41,19 @@ PropertySetter builtin(std::string_view p) {
 
 } // namespace
 
+// A new run reports each unknown name once again.
+void forgetReportedNames() {
+    toldProperties().clear();
+    toldParameters().clear();
+}
+
 void addPropertyResolver(PropertyResolver r) { resolvers().push_back(std::move(r)); }
 
 PropertySetter resolveProperty(std::string_view property) {
     if (auto s = builtin(property)) return s;
     for (const auto& r : resolvers())
         if (auto s = r(property)) return s;
-    static std::set<std::string, std::less<>> told;
-    if (told.insert(std::string(property)).second) log::error("Animation: no animatable property '" + std::string(property) + "'");
+    if (toldProperties().insert(std::string(property)).second) log::error("Animation: no animatable property '" + std::string(property) + "'");
     return {};
 }
 

@@ -79,6 +79,15 @@ void shutdown() {
     M().device = makeNullDevice();
 }
 
+// A new run starts at full volume, unpaused, with no exposed mixer parameters (the device stays).
+void resetMix() {
+    Mixer& m = M();
+    m.listener = 1.0f;
+    m.listenerPaused = false;
+    std::fill(std::begin(m.groups), std::end(m.groups), 1.0f);
+    m.parameters.clear();
+}
+
 DeviceKind deviceKind() { return device().kind(); }
 
 float listenerVolume() { return M().listener; }

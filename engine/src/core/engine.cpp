@@ -16,7 +16,12 @@
 #include "eng/resources.hpp"
 #include "eng/routine.hpp"
 #include "eng/scene.hpp"
+#include "eng/particles.hpp"
+#include "eng/script.hpp"
 #include "eng/time.hpp"
+#include "eng/trace.hpp"
+#include "eng/tween.hpp"
+#include "eng/ui.hpp"
 
 namespace eng {
 
@@ -26,6 +31,16 @@ void deliverQuit();
 namespace scene {
 void setInFrame(bool b);
 }
+namespace animation {
+void forgetReportedNames();
+}
+namespace render {
+void resetSortingLayers();
+}
+namespace audio {
+void resetMix();
+}
+void resetLayerNames();
 
 namespace {
 struct HookEntry {
@@ -79,6 +94,20 @@ void removeHook(int id) {
 
 void init(const EngineConfig& cfg) {
     shutdown();
+    // A run starts with no captured log or traced lines, an empty preference store, no registered
+    // scenes, templates or assets, the built-in layer names, and every once-a-run report unsaid; the log
+    // file and the trace file are the caller's.
+    log::reset();
+    trace::keepInMemory(false);
+    trace::clear();
+    prefs::reset();
+    scene::clearRegistry();
+    resources::reset();
+    resetLayerNames();
+    render::resetSortingLayers();
+    animation::forgetReportedNames();
+    particles::restartSeeds();
+    audio::resetMix();
     app::setHeadless(cfg.headless);
     app::setDevelopment(cfg.development);
     if (!cfg.dataFolder.empty()) app::setDataFolder(cfg.dataFolder);
@@ -146,9 +175,13 @@ long long run(long long maxFrames) {
 }
 
 void shutdown() {
+    script::stop();
     (void)prefs::flush();   // quit waits for the last save to be on disk
     scene::reset();
+    tween::stopAll();
     Internals::reset();
+    ui::reset();
+    ui::devgui::shutdown();
     routines::reset();
     time::reset();
     input::reset();

@@ -7,19 +7,23 @@
 namespace eng {
 
 namespace {
+std::array<std::string, 32> builtinNames() {
+    std::array<std::string, 32> a;
+    a[0] = "Default";
+    a[1] = "TransparentFX";
+    a[2] = "Ignore Raycast";
+    a[4] = "Water";
+    a[5] = "UI";
+    return a;
+}
 std::array<std::string, 32>& names() {
-    static std::array<std::string, 32> n = [] {
-        std::array<std::string, 32> a;
-        a[0] = "Default";
-        a[1] = "TransparentFX";
-        a[2] = "Ignore Raycast";
-        a[4] = "Water";
-        a[5] = "UI";
-        return a;
-    }();
+    static std::array<std::string, 32> n = builtinNames();
     return n;
 }
 } // namespace
+
+// A new run starts with the built-in layer names only.
+void resetLayerNames() { names() = builtinNames(); }
 
 int layerFromName(std::string_view name) {
     for (std::size_t i = 0; i < names().size(); ++i)

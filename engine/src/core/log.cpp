@@ -74,6 +74,12 @@ bool capturedContains(std::string_view text) {
         if (l.find(text) != std::string::npos) return true;
     return false;
 }
+void reset() {
+    std::lock_guard lock(sink().m);
+    sink().capturing = false;
+    sink().captured.clear();
+    sink().listeners.clear();
+}
 void clearCaptured() {
     std::lock_guard lock(sink().m);
     sink().captured.clear();

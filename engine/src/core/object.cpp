@@ -44,6 +44,16 @@ struct SlotAllocator {
     }
 };
 
+// Frees every slot (new generation each) and hands them out again from index 1 upwards.
+void retire(std::vector<detail::Slot>& slots, SlotAllocator& alloc) {
+    alloc.freeList.clear();
+    for (std::size_t i = slots.size(); i-- > 1;) {
+        slots[i].ptr = nullptr;
+        if (++slots[i].gen == 0) slots[i].gen = 1;
+        alloc.freeList.push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
 SlotAllocator& componentAlloc() {
     static SlotAllocator a;
     return a;
@@ -538,8 +548,10 @@ void Internals::destroyAll() {
 void Internals::reset() {
     destroyAll();
     FindMiss::componentAppeared(nullptr);
-    // The slot tables are kept: every slot is free now with a new generation, so a handle kept from
-    // before the reset (in a static, say) reads absent instead of naming whatever takes its slot.
+    // Every slot is freed with a new generation, never restarted: a handle kept in a static from before
+    // the reset then finds nothing instead of whatever object takes its slot next.
+    retire(detail::componentSlots(), componentAlloc());
+    retire(detail::objectSlots(), objectAlloc());
 }
 
 void Internals::moveToScene(GameObject* go, Scene* s) {

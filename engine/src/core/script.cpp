@@ -316,4 +316,9 @@ int pendingScreenshotLine() {
     return 0;
 }
 
+void stop() {
+    if (R() && R()->hook) removeHook(R()->hook);
+    R().reset();
+}
+
 } // namespace eng::script

@@ -16,6 +16,12 @@ std::vector<ParticleSystem*>& systems() {
     return *list;
 }
 
+// Systems made since the run began: each one's random sequence follows from its place in that order.
+std::uint32_t& createdThisRun() {
+    static std::uint32_t n = 0;
+    return n;
+}
+
 void ensureHook() {
     static bool installed = false;
     if (installed) return;
@@ -35,6 +41,8 @@ glm::vec3 unitVector(float a, float b) {
 
 } // namespace
 
+void particles::restartSeeds() { createdThisRun() = 0; }
+
 void particles::stepAll() {
     auto& s = systems();
     for (std::size_t i = 0; i < s.size(); ++i)
@@ -42,8 +50,7 @@ void particles::stepAll() {
 }
 
 ParticleSystem::ParticleSystem() {
-    static std::uint32_t counter = 0;
-    seedCounter_ = mix(++counter * 2654435761U);
+    seedCounter_ = mix(++createdThisRun() * 2654435761U);
     setSharedMaterial(render::particleMaterial());
     ensureHook();
     systems().push_back(this);

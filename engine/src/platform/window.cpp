@@ -16,6 +16,7 @@
 #include "eng/input.hpp"
 #include "eng/log.hpp"
 #include "eng/render.hpp"
+#include "eng/ui.hpp"
 #include "platform/platform_internal.hpp"
 
 namespace eng::window {
@@ -173,6 +174,7 @@ bool open(const WindowDef& def) {
 
 void close() {
     Win& w = W();
+    ui::devgui::detachWindow();   // its GL objects live in the context that goes now
     if (w.context && render::deviceKind() == render::DeviceKind::GL) render::shutdown();
     platform::stopInput();
     if (w.context) SDL_GL_DeleteContext(w.context);

@@ -18,6 +18,9 @@ std::int64_t& lastDrawn() {
 }
 } // namespace
 
+// A new run starts with the default sorting layer only.
+void resetSortingLayers() { layerNames() = {"Default"}; }
+
 void setSortingLayers(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     layerNames() = std::move(names);

@@ -230,7 +230,11 @@ void stopAll(GameObject& go) {
 }
 
 void stopAll() {
-    for (auto& t : T().slots) t.live = false;
+    for (auto& t : T().slots) {
+        t.live = false;
+        t.def = TweenDef{};   // lets go of the callbacks, and whatever they hold
+        t.onValue = nullptr;
+    }
 }
 
 bool isRunning(TweenHandle h) { return lookup(h) != nullptr; }

@@ -163,6 +163,7 @@ void shutdown() {
     if (G().context) ImGui::DestroyContext();
     G().context = false;
     G().frames = 0;
+    G().pass.clear();
 }
 
 } // namespace eng::ui::devgui

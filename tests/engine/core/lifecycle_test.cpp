@@ -48,10 +48,15 @@ std::vector<std::string> only(const std::string& suffix) {
     return out;
 }
 
+// The harness, with the recorder emptied of what earlier tests left in it.
+struct Fresh : testing_support::Harness {
+    explicit Fresh(eng::EngineConfig cfg = {}) : Harness(cfg) { calls().clear(); }
+};
+
 } // namespace
 
 TEST(Lifecycle, FirstFrameRunsCallbacksInEngineOrderAndCreationOrder) {
-    testing_support::Harness h({.frameSeconds = 0.02f});
+    Fresh h({.frameSeconds = 0.02f});
     make("a");
     make("b");
     EXPECT_EQ(calls(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
@@ -62,7 +67,7 @@ TEST(Lifecycle, FirstFrameRunsCallbacksInEngineOrderAndCreationOrder) {
 }
 
 TEST(Lifecycle, ObjectCreatedInUpdateStartsNextFrameAndDestroyedOneGoesAtFrameEnd) {
-    testing_support::Harness h;
+    Fresh h;
     auto* a = make("a");
     Ref<Recorder> child;
     a->onUpdate = [&](Recorder& self) {
@@ -88,7 +93,7 @@ TEST(Lifecycle, ObjectCreatedInUpdateStartsNextFrameAndDestroyedOneGoesAtFrameEn
 }
 
 TEST(Lifecycle, DestroyTearsDownChildrenFirst) {
-    testing_support::Harness h;
+    Fresh h;
     auto* p = make("p");
     make("k", &p->transform());
     calls().clear();
@@ -98,7 +103,7 @@ TEST(Lifecycle, DestroyTearsDownChildrenFirst) {
 }
 
 TEST(Lifecycle, ParentDeactivatedMidFrameStopsChildrenAtOnce) {
-    testing_support::Harness h;
+    Fresh h;
     auto* first = make("first");
     auto* p = make("p");
     make("k", &p->transform());
@@ -117,7 +122,7 @@ TEST(Lifecycle, ParentDeactivatedMidFrameStopsChildrenAtOnce) {
 }
 
 TEST(Lifecycle, ComponentOnInactiveObjectAwakesAtFirstActivation) {
-    testing_support::Harness h;
+    Fresh h;
     auto* go = GameObject::Create("x");
     go->SetActive(false);
     go->AddComponent<Recorder>("x");
@@ -129,7 +134,7 @@ TEST(Lifecycle, ComponentOnInactiveObjectAwakesAtFirstActivation) {
 }
 
 TEST(Lifecycle, DisabledBehaviourGetsNoUpdateAndEnableCallsOnEnable) {
-    testing_support::Harness h;
+    Fresh h;
     auto* r = make("r");
     h.frame();
     r->setEnabled(false);
@@ -141,7 +146,7 @@ TEST(Lifecycle, DisabledBehaviourGetsNoUpdateAndEnableCallsOnEnable) {
 }
 
 TEST(Lifecycle, InstanceMayDestroyItsOwnObjectInAwake) {
-    testing_support::Harness h;
+    Fresh h;
     struct SelfDestroying : Behaviour {
         void Awake() override { Destroy(&gameObject()); }
     };
@@ -158,7 +163,7 @@ TEST(Lifecycle, InstanceMayDestroyItsOwnObjectInAwake) {
 }
 
 TEST(Handles, StaleHandleStaysAbsentAfterItsSlotIsReused) {
-    testing_support::Harness h;
+    Fresh h;
     auto* a = make("a");
     Ref<Recorder> ra(a);
     ObjectRef oa(&a->gameObject());
@@ -174,7 +179,7 @@ TEST(Handles, StaleHandleStaysAbsentAfterItsSlotIsReused) {
 }
 
 TEST(Handles, UsingAnAbsentHandleLogsInsteadOfCrashingOnRead) {
-    testing_support::Harness h;
+    Fresh h;
     Ref<Recorder> none;
     EXPECT_EQ(none.operator->(), nullptr);
     EXPECT_TRUE(h.logged("destroyed object"));
@@ -202,7 +207,7 @@ TEST(Handles, ACallThroughAnAbsentHandleIsSkippedAndLogsTheType) {
 }
 
 TEST(Find, FindObjectOfTypeSkipsInactiveAndDestroyedObjects) {
-    testing_support::Harness h;
+    Fresh h;
     auto* a = make("a");
     auto* b = make("b");
     EXPECT_EQ(FindObjectOfType<Recorder>(), a);
@@ -215,7 +220,7 @@ TEST(Find, FindObjectOfTypeSkipsInactiveAndDestroyedObjects) {
 }
 
 TEST(TransformTest, LocalYawReadsBackBetween0And360) {
-    testing_support::Harness h;
+    Fresh h;
     auto* go = GameObject::Create("p");
     struct Case {
         float set, read;
@@ -232,7 +237,7 @@ TEST(TransformTest, LocalYawReadsBackBetween0And360) {
 }
 
 TEST(TransformTest, ParentingKeepsWorldPlacement) {
-    testing_support::Harness h;
+    Fresh h;
     auto* p = GameObject::Create("p");
     p->transform().localPosition = {1, 2, 3};
     p->transform().setLocalEulerAngles({0, 90, 0});
@@ -253,7 +258,7 @@ TEST(StackTrace, NamesTheCallingFunctionsInnermostFirst) {
 }
 
 TEST(Layers, NamesMapBothWaysAndUnknownsAreSafe) {
-    testing_support::Harness h;
+    Fresh h;
     EXPECT_EQ(layerFromName("UI"), 5);
     EXPECT_EQ(layerFromName("Segue"), -1);
     setLayerName(9, "Segue");

@@ -12,7 +12,9 @@ struct Marker : Behaviour {
     static inline std::vector<std::string> destroyed;
     void OnDestroy() override { destroyed.push_back(name()); }
 };
+// Registers the test scenes, with the record of destroyed markers emptied of earlier tests'.
 void registerTwo() {
+    Marker::destroyed.clear();
     scene::registerScene("Menu", [](Scene&) { GameObject::Create("menuThing")->AddComponent<Marker>(); });
     scene::registerScene("Game", [](Scene&) { GameObject::Create("gameThing")->AddComponent<Marker>(); });
     scene::registerScene("Hud", [](Scene&) { GameObject::Create("hudThing")->AddComponent<Marker>(); });

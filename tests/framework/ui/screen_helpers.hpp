@@ -3,6 +3,8 @@
 // its lifecycle calls.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -17,8 +19,15 @@
 
 namespace screentest {
 
+// What the probes recorded in the current test (emptied when a new test first asks).
 inline std::vector<std::string>& calls() {
     static std::vector<std::string> c;
+    static const ::testing::TestInfo* owner = nullptr;
+    const ::testing::TestInfo* now = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (now != owner) {
+        owner = now;
+        c.clear();
+    }
     return c;
 }
 

@@ -106,6 +106,7 @@ TEST(ZMCoinRushManager, TheShippedTableLoads) {
 }
 
 TEST(ZMCoinRushManager, TheDevelopmentCopyMatchesTheTable) {
+    testing_support::Harness h;   // the game's own data folder, whatever an earlier test set
     const std::string data = eng::resources::assetFolder();
     EXPECT_EQ(readFile(data + "/Data/coinrushpatterns.json"), readFile(data + "/Resources/Data/coinrushpatterns.json"));
 }

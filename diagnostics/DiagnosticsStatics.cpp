@@ -1,0 +1,7 @@
+#include "diagnostics/DiagnosticsStatics.hpp"
+
+#include "diagnostics/DeviceLog.hpp"
+
+void ResetDiagnosticsStatics() {
+    BRV::Dbg::DeviceLog::ResetStatics();
+}

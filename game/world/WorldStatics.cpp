@@ -1,0 +1,27 @@
+#include "game/world/WorldStatics.hpp"
+
+#include "framework/TemplateManager.hpp"
+#include "game/world/ZMCoinRushManager.hpp"
+#include "game/world/ZMCoinRushSpawner.hpp"
+#include "game/world/ZMCoinRushTransitionManager.hpp"
+#include "game/world/ZMCoinSpawner.hpp"
+#include "game/world/ZMCollectable.hpp"
+#include "game/world/ZMMask.hpp"
+#include "game/world/ZMMaskManager.hpp"
+#include "game/world/ZMMoonSceneManager.hpp"
+#include "game/world/ZMMovingCollectable.hpp"
+#include "game/world/ZMSea.hpp"
+
+void ResetWorldStatics() {
+    TemplateManager::ResetMaskPools();
+    ZMCoinRushManager::ResetStatics();
+    ZMCoinRushSpawner::ResetStatics();
+    ZMCoinRushTransitionManager::ResetStatics();
+    ZMCoinSpawner::ResetStatics();
+    ZMCollectable::ResetStatics();
+    ZMMask::ResetStatics();
+    ZMMaskManager::ResetStatics();
+    ZMMoonSceneManager::ResetStatics();
+    ZMMovingCollectable::ResetStatics();
+    ZMSea::ResetStatics();
+}

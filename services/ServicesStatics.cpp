@@ -1,0 +1,13 @@
+#include "services/ServicesStatics.hpp"
+
+#include "services/Advertisement/Manager.hpp"
+#include "services/FBook/FBAnalytics.hpp"
+#include "services/Fernhub.hpp"
+#include "services/Notify/Manager.hpp"
+
+void ResetServicesStatics() {
+    BRV::Advertisement::Manager::ResetStatics();
+    BRV::FBook::FBAnalytics::ResetStatics();
+    BRV::Notify::Manager::ResetStatics();
+    Fernhub::ResetStatics();
+}
