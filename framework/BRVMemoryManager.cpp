@@ -42,13 +42,12 @@ bool BRVMemoryManager::onMessage(std::string_view op, const std::any& arg) {
 }
 
 void BRVMemoryManager::OnEnable() {
-    if (warningListener_ == 0)
-        warningListener_ = eng::app::memoryWarningEvent().add([this] {
+    if (!warningListener_)
+        warningListener_ = eng::subscribe(eng::app::memoryWarningEvent(), [this] {
             if (instance.get() == this) DidReceiveMemoryWarning();
         });
 }
 
 void BRVMemoryManager::OnDisable() {
-    eng::app::memoryWarningEvent().remove(warningListener_);
-    warningListener_ = 0;
+    warningListener_.reset();
 }

@@ -19,5 +19,5 @@ class BRVMemoryManager : public PersistentInstance<BRVMemoryManager> {
     void OnDisable() override;
 
   private:
-    eng::ListenerId warningListener_ = 0;
+    eng::Subscription warningListener_;
 };

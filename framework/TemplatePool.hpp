@@ -58,7 +58,7 @@ class TemplatePoolMember : public eng::Behaviour {
     eng::Routine DestroyAfter(float delay);
     std::weak_ptr<ITemplatePool> poolReference_;
     bool isStatic_ = false;
-    eng::ListenerId quitListener_ = 0;
+    eng::Subscription quitListener_;
 };
 
 template <class T = void> class TemplatePool;

@@ -20,12 +20,12 @@ ParticleRealtimeAnimator* ParticleAutoDestroy::particleAnimator() {
 
 void ParticleAutoDestroy::Awake() {
     eng::Ref<ParticleAutoDestroy> self(this);
-    restartListener_ = BRVGameEventManager::GameRestart.add([self] {
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [self] {
         if (auto* d = self.get()) d->Remove();
     });
 }
 
-void ParticleAutoDestroy::OnDestroy() { BRVGameEventManager::GameRestart.remove(restartListener_); }
+void ParticleAutoDestroy::OnDestroy() { restartListener_.reset(); }
 
 void ParticleAutoDestroy::Setup() {
     if (setup) return;

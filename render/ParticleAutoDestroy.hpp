@@ -39,5 +39,5 @@ class ParticleAutoDestroy : public eng::Behaviour {
     eng::Ref<eng::ParticleSystem> _particleSystem;
     eng::Ref<ParticleRealtimeAnimator> _particleAnimator;
     std::optional<bool> hasParticleAnimator;
-    eng::ListenerId restartListener_ = 0;
+    eng::Subscription restartListener_;
 };

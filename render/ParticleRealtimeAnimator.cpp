@@ -16,26 +16,26 @@ float ParticleRealtimeAnimator::DeltaTime() { return BRVTime::unscaledDeltaTime(
 void ParticleRealtimeAnimator::Awake() {
     if (!respondsToGamePause) return;
     eng::Ref<ParticleRealtimeAnimator> self(this);
-    pausedListener_ = BRVGameEventManager::GamePaused.add([self] {
+    pausedListener_ = eng::subscribe(BRVGameEventManager::GamePaused, [self] {
         if (auto* a = self.get()) a->Pause();
     });
-    resumedListener_ = BRVGameEventManager::GameUnpauseCountdownComplete.add([self] {
+    resumedListener_ = eng::subscribe(BRVGameEventManager::GameUnpauseCountdownComplete, [self] {
         if (auto* a = self.get()) a->Unpause();
     });
     // A restart ends a pause too.
-    restartListener_ = BRVGameEventManager::GameRestart.add([self] {
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [self] {
         if (auto* a = self.get(); a && a->isPlaying) a->Unpause();
     });
-    quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
+    quitListener_ = eng::subscribe(QXGameManager::OnPreGameQuit, [self] {
         if (auto* a = self.get()) TemplatePool<>::Destroy(&a->gameObject(), 0.0f);
     });
 }
 
 void ParticleRealtimeAnimator::OnDestroy() {
-    BRVGameEventManager::GamePaused.remove(pausedListener_);
-    BRVGameEventManager::GameUnpauseCountdownComplete.remove(resumedListener_);
-    BRVGameEventManager::GameRestart.remove(restartListener_);
-    QXGameManager::OnPreGameQuit.remove(quitListener_);
+    pausedListener_.reset();
+    resumedListener_.reset();
+    restartListener_.reset();
+    quitListener_.reset();
 }
 
 void ParticleRealtimeAnimator::Play() {

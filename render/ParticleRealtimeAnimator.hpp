@@ -63,5 +63,5 @@ class ParticleRealtimeAnimator : public eng::Behaviour, public IPauseable {
   private:
     bool SystemStillRunning();
     eng::Ref<eng::ParticleSystem> _particleSystem;
-    eng::ListenerId pausedListener_ = 0, resumedListener_ = 0, restartListener_ = 0, quitListener_ = 0;
+    eng::Subscription pausedListener_, resumedListener_, restartListener_, quitListener_;
 };

@@ -4,17 +4,17 @@
 
 void ZMParticleAccelerator::Start() {
     eng::Ref<ZMParticleAccelerator> self(this);
-    enabledListener_ = QXGameManager::OnGodModeEnabled.add([self] {
+    enabledListener_ = eng::subscribe(QXGameManager::OnGodModeEnabled, [self] {
         if (auto* a = self.get()) a->SetSpeed(a->activeSpeed);
     });
-    disabledListener_ = QXGameManager::OnGodModeDisabled.add([self] {
+    disabledListener_ = eng::subscribe(QXGameManager::OnGodModeDisabled, [self] {
         if (auto* a = self.get()) a->SetSpeed(a->restSpeed);
     });
 }
 
 void ZMParticleAccelerator::OnDestroy() {
-    QXGameManager::OnGodModeEnabled.remove(enabledListener_);
-    QXGameManager::OnGodModeDisabled.remove(disabledListener_);
+    enabledListener_.reset();
+    disabledListener_.reset();
 }
 
 void ZMParticleAccelerator::SetSpeed(float s) {

@@ -88,7 +88,7 @@ class BRVScreenLoader : public Singleton<BRVScreenLoader> {
     void ReportCannotFinish(const std::string& why);
 
     std::vector<Responder> progressResponders;
-    eng::ListenerId failListener_ = 0;
+    eng::Subscription failListener_;
     bool reportedStall_ = false;
 };
 

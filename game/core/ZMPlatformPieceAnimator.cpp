@@ -17,13 +17,13 @@ void ZMPlatformPieceAnimator::Awake() {
     auto back = [self] {
         if (auto* a = self.get()) a->OnGameRestart();
     };
-    restartListener_ = BRVGameEventManager::GameRestart.add(back);
-    gameEndListener_ = QXGameManager::OnGameEnd.add(back);
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, back);
+    gameEndListener_ = eng::subscribe(QXGameManager::OnGameEnd, back);
 }
 
 void ZMPlatformPieceAnimator::OnDestroy() {
-    BRVGameEventManager::GameRestart.remove(restartListener_);
-    QXGameManager::OnGameEnd.remove(gameEndListener_);
+    restartListener_.reset();
+    gameEndListener_.reset();
     StopAnimation();
 }
 

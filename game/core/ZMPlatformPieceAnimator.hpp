@@ -59,5 +59,5 @@ class ZMPlatformPieceAnimator : public eng::Behaviour {
     void SetRendererOn(bool on);
     void ReturnEffect(bool clear);
     eng::Ref<eng::render::Renderer> _renderer;
-    eng::ListenerId restartListener_ = 0, gameEndListener_ = 0;
+    eng::Subscription restartListener_, gameEndListener_;
 };

@@ -39,13 +39,13 @@ bool ZMCountdownNumber::onMessage(std::string_view op, const std::any& arg) {
 
 void ZMCountdownScreen::OnLoad() {
     eng::Ref<ZMCountdownScreen> self(this);
-    unpausedListener_ = BRVGameEventManager::GameUnpaused.add([self] {
+    unpausedListener_ = eng::subscribe(BRVGameEventManager::GameUnpaused, [self] {
         if (ZMCountdownScreen* s = self.get()) s->Show(true);
     });
     countdownNumberPool = TemplatePool<ZMCountdownNumber>::Create(countdownNumberTemplate, 1, true);
 }
 
-void ZMCountdownScreen::OnDestroy() { BRVGameEventManager::GameUnpaused.remove(unpausedListener_); }
+void ZMCountdownScreen::OnDestroy() { unpausedListener_.reset(); }
 
 void ZMCountdownScreen::OnShow() {
     if (!countdownNumberPool) return;

@@ -42,5 +42,5 @@ class ZMCountdownScreen : public BRVScreen {
     void OnShow() override;
 
   private:
-    eng::ListenerId unpausedListener_ = 0;
+    eng::Subscription unpausedListener_;
 };

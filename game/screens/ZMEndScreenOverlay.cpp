@@ -31,18 +31,17 @@ ZMEndScreenAnimationController* ZMEndScreenOverlay::endScreenAnimationController
 
 void ZMEndScreenOverlay::OnLoad() {
     eng::Ref<ZMEndScreenOverlay> self(this);
-    gameCompleteListener_ = QXGameManager::OnGameComplete.add([self] {
+    gameCompleteListener_ = eng::subscribe(QXGameManager::OnGameComplete, [self] {
         if (ZMEndScreenOverlay* s = self.get()) s->OnGameComplete();
     });
-    loadCompleteEvent_ = &ScreenServices::LoadCompleteEvent();
-    loadCompleteListener_ = loadCompleteEvent_->add([self] {
+    loadCompleteListener_ = eng::subscribe(ScreenServices::LoadCompleteEvent(), [self] {
         if (ZMEndScreenOverlay* s = self.get()) s->OnLoadComplete();
     });
 }
 
 void ZMEndScreenOverlay::OnDestroy() {
-    QXGameManager::OnGameComplete.remove(gameCompleteListener_);
-    if (loadCompleteEvent_) loadCompleteEvent_->remove(loadCompleteListener_);
+    gameCompleteListener_.reset();
+    loadCompleteListener_.reset();
 }
 
 void ZMEndScreenOverlay::OnPreShow() {

@@ -44,6 +44,5 @@ class ZMEndScreenOverlay : public BRVScreen {
     void OnLoadComplete() { Hide(true); }
     void ResetShareImage();
     eng::Ref<ZMEndScreenAnimationController> _endScreenAnimationController;
-    eng::Event<>* loadCompleteEvent_ = nullptr;
-    eng::ListenerId gameCompleteListener_ = 0, loadCompleteListener_ = 0;
+    eng::Subscription gameCompleteListener_, loadCompleteListener_;
 };

@@ -7,12 +7,12 @@
 void ZMGameOverTransitionCamera::Awake() {
     defaultPosition = glm::vec3(22.0f, 9.8f, -22.0f);
     eng::Ref<ZMGameOverTransitionCamera> self(this);
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
         if (ZMGameOverTransitionCamera* c = self.get()) c->OnGameStateChange(s);
     });
 }
 
-void ZMGameOverTransitionCamera::OnDestroy() { ZMGameStateManager::OnGameStateChange.remove(stateListener_); }
+void ZMGameOverTransitionCamera::OnDestroy() { stateListener_.reset(); }
 
 void ZMGameOverTransitionCamera::OnGameStateChange(ZMGameState state) {
     if (state == ZMGameState::CoinRush) transform().localPosition = defaultPosition;

@@ -28,5 +28,5 @@ class ZMGameOverTransitionCamera : public eng::Behaviour {
   private:
     eng::Routine TriggerAfter(float delay);
     void OnGameStateChange(ZMGameState state);
-    eng::ListenerId stateListener_ = 0;
+    eng::Subscription stateListener_;
 };

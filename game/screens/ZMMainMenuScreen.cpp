@@ -9,11 +9,10 @@
 
 void ZMMainMenuScreen::OnLoad() {
     eng::Ref<ZMMainMenuScreen> self(this);
-    loadCompleteEvent_ = &ScreenServices::LoadCompleteEvent();
-    loadCompleteListener_ = loadCompleteEvent_->add([self] {
+    loadCompleteListener_ = eng::subscribe(ScreenServices::LoadCompleteEvent(), [self] {
         if (ZMMainMenuScreen* s = self.get()) s->OnLoadComplete();
     });
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState st) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState st) {
         if (ZMMainMenuScreen* s = self.get()) s->OnGameStateChange(st);
     });
     if (eng::GameObject* g = m_GameCenterButton.get()) g->SetActive(false);
@@ -21,8 +20,8 @@ void ZMMainMenuScreen::OnLoad() {
 }
 
 void ZMMainMenuScreen::OnDestroy() {
-    if (loadCompleteEvent_) loadCompleteEvent_->remove(loadCompleteListener_);
-    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
+    loadCompleteListener_.reset();
+    stateListener_.reset();
 }
 
 void ZMMainMenuScreen::OnLoadComplete() {

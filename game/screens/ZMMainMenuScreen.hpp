@@ -45,6 +45,5 @@ class ZMMainMenuScreen : public BRVScreen {
     void OnLoadComplete();
     void OnGameStateChange(ZMGameState state);
     void TriggerTurboSequence();
-    eng::Event<>* loadCompleteEvent_ = nullptr;
-    eng::ListenerId loadCompleteListener_ = 0, stateListener_ = 0;
+    eng::Subscription loadCompleteListener_, stateListener_;
 };

@@ -31,5 +31,5 @@ class ZMGodRocks : public Singleton<ZMGodRocks> {
 
   private:
     void SetLocalY(float y);
-    eng::ListenerId onListener_ = 0, offListener_ = 0;
+    eng::Subscription onListener_, offListener_;
 };

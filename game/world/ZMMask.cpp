@@ -21,13 +21,13 @@
 void ZMMask::Awake() {
     if (!parentTransform) parentTransform = eng::Ref<eng::Transform>(transform().parent());
     eng::Ref<ZMMask> self(this);
-    quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
+    quitListener_ = eng::subscribe(QXGameManager::OnPreGameQuit, [self] {
         if (auto* m = self.get()) m->HandleOnPreGameQuit();
     });
 }
 
 void ZMMask::OnDestroy() {
-    QXGameManager::OnPreGameQuit.remove(quitListener_);
+    quitListener_.reset();
     if (equipMaskTimer) equipMaskTimer->Invalidate();
     if (respawnEffectTimer) respawnEffectTimer->Invalidate();
 }

@@ -75,5 +75,5 @@ class ZMMask : public eng::Behaviour {
     glm::quat shapeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     float maskScale_ = 1.0f;
     eng::Ref<ZMMaskRespawnEffect> respawnEffect_;
-    eng::ListenerId quitListener_ = 0;
+    eng::Subscription quitListener_;
 };

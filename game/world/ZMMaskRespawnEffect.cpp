@@ -8,13 +8,13 @@
 
 void ZMMaskRespawnEffect::Awake() {
     eng::Ref<ZMMaskRespawnEffect> self(this);
-    quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
+    quitListener_ = eng::subscribe(QXGameManager::OnPreGameQuit, [self] {
         if (auto* e = self.get()) TemplatePool<>::Destroy(&e->gameObject(), 0.0f);
     });
 }
 
 void ZMMaskRespawnEffect::OnDestroy() {
-    QXGameManager::OnPreGameQuit.remove(quitListener_);
+    quitListener_.reset();
     if (scaleTimer) scaleTimer->Invalidate();
 }
 

@@ -30,5 +30,5 @@ class ZMMaskRespawnEffect : public eng::Behaviour {
     bool onMessage(std::string_view op, const std::any& arg) override;
 
   private:
-    eng::ListenerId quitListener_ = 0;
+    eng::Subscription quitListener_;
 };

@@ -126,17 +126,16 @@ void ZMMoonFaceAnimationController::RunAnimation() {
 
 void ZMMoonSceneManager::Awake() {
     eng::Ref<ZMMoonSceneManager> self(this);
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
         if (auto* m = self.get()) m->HandleGameStateChange(s);
     });
 }
 
-void ZMMoonSceneManager::OnDestroy() { ZMGameStateManager::OnGameStateChange.remove(stateListener_); }
+void ZMMoonSceneManager::OnDestroy() { stateListener_.reset(); }
 
 void ZMMoonSceneManager::HandleGameStateChange(ZMGameState s) {
     if (s != ZMGameState::MoonReached) return;
-    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
-    stateListener_ = 0;
+    stateListener_.reset();
     RunMoonSequence();
 }
 

@@ -134,5 +134,5 @@ class ZMMoonSceneManager : public Singleton<ZMMoonSceneManager> {
 
   private:
     void HandleGameStateChange(ZMGameState s);
-    eng::ListenerId stateListener_ = 0;
+    eng::Subscription stateListener_;
 };

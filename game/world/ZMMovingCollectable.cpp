@@ -32,10 +32,10 @@ void ZMMovingCollectable::ReattachMask() {
 void ZMMovingCollectable::Awake() {
     eng::log::info("Mask awake - setting up event handlers");
     eng::Ref<ZMMovingCollectable> self(this);
-    fallListener_ = QXGameManager::OnShapeFall.add([self] {
+    fallListener_ = eng::subscribe(QXGameManager::OnShapeFall, [self] {
         if (auto* c = self.get()) c->HandleOnShapeFall();
     });
-    gameOverListener_ = BRVGameEventManager::GameOver.add([self] {
+    gameOverListener_ = eng::subscribe(BRVGameEventManager::GameOver, [self] {
         if (auto* c = self.get(); c && c->gameObject().activeInHierarchy()) c->Leave();
     });
 }
@@ -48,8 +48,8 @@ void ZMMovingCollectable::Start() {
 }
 
 void ZMMovingCollectable::OnDestroy() {
-    QXGameManager::OnShapeFall.remove(fallListener_);
-    BRVGameEventManager::GameOver.remove(gameOverListener_);
+    fallListener_.reset();
+    gameOverListener_.reset();
     if (maskInstance.get() == this) {
         eng::log::info("Mask instance destroyed - clearing it");
         maskInstance.reset();

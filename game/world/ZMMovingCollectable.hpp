@@ -86,5 +86,5 @@ class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener
     void SetPosition(const glm::vec2& p);
     eng::Routine MoveCycle();
     bool zDepthTaken_ = false;
-    eng::ListenerId fallListener_ = 0, gameOverListener_ = 0;
+    eng::Subscription fallListener_, gameOverListener_;
 };

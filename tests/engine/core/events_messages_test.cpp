@@ -1,6 +1,8 @@
 // Static events raised on a snapshot, and operations called by name.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "eng/core.hpp"
 #include "eng/events.hpp"
 #include "support/harness.hpp"
@@ -39,6 +41,50 @@ TEST(Events, SubscriptionGuardRemovesOnScopeExitAndEmptyRaiseIsHarmless) {
     EXPECT_EQ(n, 1);
     ev.remove(0);
     ev.remove(12345);
+}
+
+TEST(Events, SubscriptionMovesResetsAndReportsWhetherItHoldsOne) {
+    Event<> ev;
+    int a = 0, b = 0;
+    Subscription first = subscribe(ev, [&] { ++a; });
+    EXPECT_TRUE(first);
+    Subscription moved(std::move(first));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(moved);
+    first.reset();   // the moved-from guard owns nothing: the listener stays
+    ev.raise();
+    EXPECT_EQ(a, 1);
+    moved = subscribe(ev, [&] { ++b; });   // assigning drops the listener it held
+    ev.raise();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(ev.size(), 1u);
+    moved.reset();
+    EXPECT_FALSE(moved);
+    EXPECT_TRUE(ev.empty());
+    moved.reset();
+}
+
+TEST(Events, SubscriptionsResetOrDestroyedDuringARaise) {
+    Event<> ev;
+    std::vector<std::string> calls;
+    Subscription self, victim;
+    auto doomed = std::make_unique<Subscription>();
+    self = subscribe(ev, [&] {
+        calls.push_back("self");
+        self.reset();
+        victim.reset();
+        doomed.reset();
+    });
+    victim = subscribe(ev, [&] { calls.push_back("victim"); });
+    *doomed = subscribe(ev, [&] { calls.push_back("doomed"); });
+    Subscription last = subscribe(ev, [&] { calls.push_back("last"); });
+    ev.raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "last"}));
+    calls.clear();
+    ev.raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"last"}));
+    EXPECT_EQ(ev.size(), 1u);
 }
 
 namespace {
