@@ -130,12 +130,11 @@ void AnimatorHelper::DisableAnimator() {
     if (auto* a = _animator.get()) a->setEnabled(false);
 }
 
-bool AnimatorHelper::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "DisableAnimator") {
-        DisableAnimator();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& AnimatorHelper::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"DisableAnimator", &AnimatorHelper::DisableAnimator},
+    });
+    return table;
 }
 
 void BRVSimpleTrack::Start() {

@@ -127,7 +127,7 @@ class AnimatorHelper : public eng::Behaviour {
   public:
     // Disables the animator on this object.
     void DisableAnimator();
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::Ref<eng::Animator> _animator;

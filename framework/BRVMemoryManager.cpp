@@ -33,12 +33,11 @@ void BRVMemoryManager::DidReceiveMemoryWarning() {
     eng::log::info(fmt::format("DidReceiveMemoryWarning: {0} => {1}", before, after));
 }
 
-bool BRVMemoryManager::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "DidReceiveMemoryWarning") {
-        DidReceiveMemoryWarning();
-        return true;
-    }
-    return PersistentInstance::onMessage(op, arg);
+const eng::MessageTable& BRVMemoryManager::messageTable() const {
+    static const eng::MessageTable table(PersistentInstance<BRVMemoryManager>::messageTable(), {
+        {"DidReceiveMemoryWarning", &BRVMemoryManager::DidReceiveMemoryWarning},
+    });
+    return table;
 }
 
 void BRVMemoryManager::OnEnable() {

@@ -52,12 +52,11 @@ void TemplatePoolMember::OnDestroy() {
     if (isStatic_) eng::log::error("Destroyed template object - " + gameObject().name);
 }
 
-bool TemplatePoolMember::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "HandleOnPreGameQuit") {
-        HandleOnPreGameQuit();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& TemplatePoolMember::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"HandleOnPreGameQuit", &TemplatePoolMember::HandleOnPreGameQuit},
+    });
+    return table;
 }
 
 // ----- the static companion ------------------------------------------------------------------

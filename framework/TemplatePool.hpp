@@ -49,7 +49,7 @@ class TemplatePoolMember : public eng::Behaviour {
     void Destroy(float delay);
     void HandleOnPreGameQuit();
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     // Pool bookkeeping: whether the copy stands in its pool's idle list.
     bool pooledIdle = false;

@@ -74,22 +74,12 @@ eng::Routine ParticleAutoDestroy::AliveCheck() {
     }
 }
 
-bool ParticleAutoDestroy::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        OnSpawn();
-        return true;
-    }
-    if (op == "OnDespawn") {
-        setup = false;
-        return true;
-    }
-    if (op == "OnParticleRealtimeAnimatorStop") {
-        Remove();
-        return true;
-    }
-    if (op == "Play") {
-        Play();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ParticleAutoDestroy::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ParticleAutoDestroy::OnSpawn},
+        {"OnDespawn", &ParticleAutoDestroy::OnDespawn},
+        {"OnParticleRealtimeAnimatorStop", &ParticleAutoDestroy::Remove},
+        {"Play", &ParticleAutoDestroy::Play},
+    });
+    return table;
 }

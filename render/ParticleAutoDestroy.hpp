@@ -30,9 +30,11 @@ class ParticleAutoDestroy : public eng::Behaviour {
     void Awake() override;
     void Start() override { Setup(); }
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
+    // "OnDespawn": disarmed until the next spawn.
+    void OnDespawn() { setup = false; }
     void Setup();
     void StartAliveCheck();
     eng::Routine AliveCheck();

@@ -105,14 +105,10 @@ void ParticleRealtimeAnimator::Update() {
     lastUpdateTime = eng::time::realtimeSinceStartup();
 }
 
-bool ParticleRealtimeAnimator::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        OnSpawn();
-        return true;
-    }
-    if (op == "OnDespawn") {
-        OnDespawn();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ParticleRealtimeAnimator::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ParticleRealtimeAnimator::OnSpawn},
+        {"OnDespawn", &ParticleRealtimeAnimator::OnDespawn},
+    });
+    return table;
 }

@@ -58,7 +58,7 @@ class ParticleRealtimeAnimator : public eng::Behaviour, public IPauseable {
     void Start() override { OnSpawn(); }
     void Update() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     bool SystemStillRunning();

@@ -27,16 +27,12 @@ void ZMPlatformPieceAnimator::OnDestroy() {
     StopAnimation();
 }
 
-bool ZMPlatformPieceAnimator::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        OnSpawn();
-        return true;
-    }
-    if (op == "OnDespawn") {
-        OnDespawn();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMPlatformPieceAnimator::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMPlatformPieceAnimator::OnSpawn},
+        {"OnDespawn", &ZMPlatformPieceAnimator::OnDespawn},
+    });
+    return table;
 }
 
 glm::vec3 ZMPlatformPieceAnimator::PlatformPieceCurrentPosition() const {

@@ -30,7 +30,7 @@ class ZMPlatformPieceAnimator : public eng::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     bool Enabled() const { return enabled(); }
     void Enabled(bool e) { setEnabled(e); }

@@ -25,16 +25,12 @@ void ZMCountdownNumber::DecrementCounter() {
     TemplatePool<>::Destroy(&gameObject());
 }
 
-bool ZMCountdownNumber::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        Begin();
-        return true;
-    }
-    if (op == "DecrementCounter") {
-        DecrementCounter();
-        return true;
-    }
-    return BVUIWidget::onMessage(op, arg);
+const eng::MessageTable& ZMCountdownNumber::messageTable() const {
+    static const eng::MessageTable table(BVUIWidget::messageTable(), {
+        {"OnSpawn", &ZMCountdownNumber::Begin},
+        {"DecrementCounter", &ZMCountdownNumber::DecrementCounter},
+    });
+    return table;
 }
 
 void ZMCountdownScreen::OnLoad() {

@@ -23,7 +23,7 @@ class ZMCountdownNumber : public BRV::UI::BVUIWidget {
     void SetCallback(CountdownComplete cb) { callback = std::move(cb); }
 
     void Start() override { Begin(); }
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     void Begin();

@@ -45,7 +45,7 @@ class ZMEndScreenAnimationController : public eng::Behaviour {
 
     void Awake() override;
     void Start() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::Routine TriggerScoreTextWithDelay(float delay);

@@ -81,15 +81,10 @@ void ZMEndScreenOverlay::OnPressMenu() {
     });
 }
 
-bool ZMEndScreenOverlay::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnPressPlay") {
-        const bool* skip = std::any_cast<bool>(&arg);
-        OnPressPlay(skip && *skip);
-        return true;
-    }
-    if (op == "OnPressMenu") {
-        OnPressMenu();
-        return true;
-    }
-    return BRVScreen::onMessage(op, arg);
+const eng::MessageTable& ZMEndScreenOverlay::messageTable() const {
+    static const eng::MessageTable table(BRVScreen::messageTable(), {
+        {"OnPressPlay", &ZMEndScreenOverlay::OnPressPlay, false},
+        {"OnPressMenu", &ZMEndScreenOverlay::OnPressMenu},
+    });
+    return table;
 }

@@ -32,7 +32,7 @@ class ZMEndScreenOverlay : public BRVScreen {
 
     void OnLoad() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   protected:
     void OnPreShow() override;

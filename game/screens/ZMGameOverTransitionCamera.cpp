@@ -39,17 +39,10 @@ eng::Routine ZMGameOverTransitionCamera::TriggerAfter(float delay) {
     Trigger();
 }
 
-bool ZMGameOverTransitionCamera::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "Trigger") {
-        Trigger();
-        return true;
-    }
-    if (op == "TriggerWithDelay") {
-        if (const float* d = std::any_cast<float>(&arg))
-            TriggerWithDelay(*d);
-        else
-            TriggerWithDelay(0.0f);
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMGameOverTransitionCamera::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"Trigger", &ZMGameOverTransitionCamera::Trigger},
+        {"TriggerWithDelay", &ZMGameOverTransitionCamera::TriggerWithDelay, 0.0f},
+    });
+    return table;
 }

@@ -23,7 +23,7 @@ class ZMGameOverTransitionCamera : public eng::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::Routine TriggerAfter(float delay);

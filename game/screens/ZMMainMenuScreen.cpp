@@ -69,16 +69,12 @@ void ZMMainMenuScreen::OnPressPlay(bool skipLifeCheck) {
 
 void ZMMainMenuScreen::OnPressSettings() { ZMMenuManager::OnSettings(); }
 
-bool ZMMainMenuScreen::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnPressPlay") {
-        const bool* skip = std::any_cast<bool>(&arg);
-        OnPressPlay(skip && *skip);
-        return true;
-    }
-    if (op == "OnPressSettings") {
-        OnPressSettings();
-        return true;
-    }
-    if (op == "FBLogin" || op == "HideScreen") return true;
-    return BRVScreen::onMessage(op, arg);
+const eng::MessageTable& ZMMainMenuScreen::messageTable() const {
+    static const eng::MessageTable table(BRVScreen::messageTable(), {
+        {"OnPressPlay", &ZMMainMenuScreen::OnPressPlay, false},
+        {"OnPressSettings", &ZMMainMenuScreen::OnPressSettings},
+        {"FBLogin", &ZMMainMenuScreen::FBLogin},
+        {"HideScreen", &ZMMainMenuScreen::HideScreen},
+    });
+    return table;
 }

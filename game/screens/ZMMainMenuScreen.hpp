@@ -36,7 +36,7 @@ class ZMMainMenuScreen : public BRVScreen {
 
     void OnLoad() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   protected:
     void OnShow() override;

@@ -54,9 +54,11 @@ class ZMMenuManager : public Singleton<ZMMenuManager> {
     ZMMainMenuScreen* MainMenuScreen();
 
     void Start() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
+    // "OnPressPlay" by name: OnPressPlay(false); the argument is not passed on.
+    void OnPressPlayByName() { OnPressPlay(false); }
     void ContinueToGame();
     eng::Routine SwapToGame(float delay);
     eng::Ref<ZMMainMenuScreen> mainMenuScreen_;

@@ -63,7 +63,7 @@ class ZMCoinRushSceneManager : public Singleton<ZMCoinRushSceneManager> {
 
     void Awake() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     // The game's sky (the game manager's background; found in the loaded scenes until the core offers it).
     static inline std::function<QXBackground*()> GameBackgroundHook;

@@ -216,18 +216,22 @@ void ZMMask::StopUse() {
     isEquipped = false;
 }
 
-bool ZMMask::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        SetRenderers(true);
-        parentShape.reset();
-        transform().localScale = glm::vec3(1.5f);
-        return true;
-    }
-    if (op == "OnDespawn") {
-        parentShape.reset();
-        SetEyesEnabled(false);
-        StopUse();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+void ZMMask::OnSpawn() {
+    SetRenderers(true);
+    parentShape.reset();
+    transform().localScale = glm::vec3(1.5f);
+}
+
+void ZMMask::OnDespawn() {
+    parentShape.reset();
+    SetEyesEnabled(false);
+    StopUse();
+}
+
+const eng::MessageTable& ZMMask::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMMask::OnSpawn},
+        {"OnDespawn", &ZMMask::OnDespawn},
+    });
+    return table;
 }

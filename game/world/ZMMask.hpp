@@ -55,7 +55,7 @@ class ZMMask : public eng::Behaviour {
     void Awake() override;
     void OnDestroy() override;
     // "OnSpawn": renderers on, no wearer, scale 1.5. "OnDespawn": no wearer, eyes off, a cut use undone.
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     // The game manager's mask calls (QXGameManager.OnMaskCollected / OnMaskUseComplete), not offered by
     // the core yet. Unset, the mask does what they do: the collect event and the mask manager's
@@ -64,6 +64,8 @@ class ZMMask : public eng::Behaviour {
     static inline std::function<void()> OnMaskUseCompleteHook;
 
   private:
+    void OnSpawn();
+    void OnDespawn();
     void HandleOnPreGameQuit();
     // The wearer's punch and the mask's shrink over 0.4 s; then the revive effect closes.
     void PunchWearer(QXShape* shape);

@@ -84,12 +84,15 @@ void ZMMoonReachedShapeAnimator::SetEclipseProgress(float value) {
     if (ZMMoonShape* s = moonShapeInstance.get()) s->SetProgress(std::clamp(value, 0.0f, 1.0f));
 }
 
-bool ZMMoonReachedShapeAnimator::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "TriggerShootingStar") return TriggerShootingStar(), true;
-    if (op == "TriggerCloudBurst") return TriggerCloudBurst(), true;
-    if (op == "TriggerAnimationComplete") return TriggerAnimationComplete(), true;
-    if (op == "TriggerAnimation" || op == "EnableAnimator") return EnableAnimator(), true;
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMMoonReachedShapeAnimator::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"TriggerShootingStar", &ZMMoonReachedShapeAnimator::TriggerShootingStar},
+        {"TriggerCloudBurst", &ZMMoonReachedShapeAnimator::TriggerCloudBurst},
+        {"TriggerAnimationComplete", &ZMMoonReachedShapeAnimator::TriggerAnimationComplete},
+        {"TriggerAnimation", &ZMMoonReachedShapeAnimator::TriggerAnimation},
+        {"EnableAnimator", &ZMMoonReachedShapeAnimator::EnableAnimator},
+    });
+    return table;
 }
 
 // ----- ZMMoonFaceAnimationController -------------------------------------------------------------

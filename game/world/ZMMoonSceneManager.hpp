@@ -74,7 +74,7 @@ class ZMMoonReachedShapeAnimator : public eng::Behaviour {
 
     void Awake() override;
     void Update() override { SetEclipseProgress(eclipse); }
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::Ref<eng::Behaviour> _animation;

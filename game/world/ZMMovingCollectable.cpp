@@ -195,14 +195,10 @@ void ZMMovingCollectable::OnTriggerEnter2D(eng::Collider2D& other) {
         eng::log::error("ZMMovingCollectable - collected without a mask");
 }
 
-bool ZMMovingCollectable::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        OnSpawn();
-        return true;
-    }
-    if (op == "OnDespawn") {
-        OnDespawn();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMMovingCollectable::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMMovingCollectable::OnSpawn},
+        {"OnDespawn", &ZMMovingCollectable::OnDespawn},
+    });
+    return table;
 }

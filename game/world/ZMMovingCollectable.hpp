@@ -74,7 +74,7 @@ class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     // The game manager's count of spawned masks (QXGameManager.OnMaskSpawn), not offered yet.
     static inline std::function<void()> OnMaskSpawnHook;
