@@ -144,6 +144,8 @@ class MessageTable {
     // Runs operation `op` on `c` (whose class owns this table); false when no table in the chain
     // has it or the operation declined.
     bool call(Component& c, std::string_view op, const std::any& arg) const;
+    // Whether this table or a base's has an operation named `op`.
+    bool has(std::string_view op) const;
 
   private:
     const Entry* find(std::string_view op) const;

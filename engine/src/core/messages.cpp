@@ -18,6 +18,8 @@ bool MessageTable::call(Component& c, std::string_view op, const std::any& arg) 
     return e && e->call(c, arg);
 }
 
+bool MessageTable::has(std::string_view op) const { return find(op) != nullptr; }
+
 const MessageTable& Component::messageTable() const {
     static const MessageTable none;
     return none;

@@ -211,6 +211,9 @@ TEST(MessageTable, DerivedOperationsComeFirstAndTheBaseAnswersTheRest) {
     plain->SendMessage("Tint", 1);   // the derived class's operation is not the base's
     EXPECT_EQ(testing_support::countLogged("SendMessage Tint has no receiver! (shape)"), before + 1);
     EXPECT_EQ(plain->calls.size(), 1u);
+    EXPECT_TRUE(star->messageTable().has("Grow"));
+    EXPECT_TRUE(star->messageTable().has("Tint"));
+    EXPECT_FALSE(plain->messageTable().has("Tint"));
 }
 
 TEST(MessageTable, UnknownNamesAreAnErrorOnlyWithARequiredReceiver) {
