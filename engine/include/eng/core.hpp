@@ -127,8 +127,11 @@ class MessageTable {
   public:
     // One named operation of the table's class.
     struct Entry {
+        // An operation without argument.
         template <class C, class R> Entry(std::string_view name, R (C::*fn)());
+        // An operation taking the message's argument; skipped when it cannot be read.
         template <class C, class R, class A> Entry(std::string_view name, R (C::*fn)(A));
+        // The same, called with `fallback` when the argument cannot be read.
         template <class C, class R, class A, class F> Entry(std::string_view name, R (C::*fn)(A), F fallback);
         std::string name;
         std::function<bool(Component&, const std::any&)> call;
