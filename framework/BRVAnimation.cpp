@@ -17,13 +17,13 @@ eng::Animator* BRVAnimationController::animator() {
 void BRVAnimationController::Awake() {
     if (!respondsToGameEvents) return;
     eng::Ref<BRVAnimationController> self(this);
-    pausedListener_ = BRVGameEventManager::GamePaused.add([self] {
+    pausedListener_ = eng::subscribe(BRVGameEventManager::GamePaused, [self] {
         if (auto* c = self.get()) c->Pause();
     });
-    resumedListener_ = BRVGameEventManager::GameUnpauseCountdownComplete.add([self] {
+    resumedListener_ = eng::subscribe(BRVGameEventManager::GameUnpauseCountdownComplete, [self] {
         if (auto* c = self.get()) c->Unpause();
     });
-    restartListener_ = BRVGameEventManager::GameRestart.add([self] {
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [self] {
         if (auto* c = self.get()) c->Unpause();
     });
 }
@@ -42,9 +42,9 @@ eng::Routine BRVAnimationController::PauseAtEndOfFrame() {
 }
 
 void BRVAnimationController::OnDestroy() {
-    BRVGameEventManager::GamePaused.remove(pausedListener_);
-    BRVGameEventManager::GameUnpauseCountdownComplete.remove(resumedListener_);
-    BRVGameEventManager::GameRestart.remove(restartListener_);
+    pausedListener_.reset();
+    resumedListener_.reset();
+    restartListener_.reset();
 }
 
 void BRVAnimationController::Pause() {
@@ -130,12 +130,11 @@ void AnimatorHelper::DisableAnimator() {
     if (auto* a = _animator.get()) a->setEnabled(false);
 }
 
-bool AnimatorHelper::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "DisableAnimator") {
-        DisableAnimator();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& AnimatorHelper::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"DisableAnimator", &AnimatorHelper::DisableAnimator},
+    });
+    return table;
 }
 
 void BRVSimpleTrack::Start() {

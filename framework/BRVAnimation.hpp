@@ -44,7 +44,7 @@ class BRVAnimationController : public eng::Behaviour, public IPauseable {
     eng::Routine PauseAtEndOfFrame();
     eng::Ref<eng::Animator> _animator;
     bool isPaused = false;
-    eng::ListenerId pausedListener_ = 0, resumedListener_ = 0, restartListener_ = 0;
+    eng::Subscription pausedListener_, resumedListener_, restartListener_;
 };
 
 class BRVComponentAnimator : public eng::Behaviour {
@@ -127,7 +127,7 @@ class AnimatorHelper : public eng::Behaviour {
   public:
     // Disables the animator on this object.
     void DisableAnimator();
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::Ref<eng::Animator> _animator;

@@ -33,22 +33,20 @@ void BRVMemoryManager::DidReceiveMemoryWarning() {
     eng::log::info(fmt::format("DidReceiveMemoryWarning: {0} => {1}", before, after));
 }
 
-bool BRVMemoryManager::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "DidReceiveMemoryWarning") {
-        DidReceiveMemoryWarning();
-        return true;
-    }
-    return PersistentInstance::onMessage(op, arg);
+const eng::MessageTable& BRVMemoryManager::messageTable() const {
+    static const eng::MessageTable table(PersistentInstance<BRVMemoryManager>::messageTable(), {
+        {"DidReceiveMemoryWarning", &BRVMemoryManager::DidReceiveMemoryWarning},
+    });
+    return table;
 }
 
 void BRVMemoryManager::OnEnable() {
-    if (warningListener_ == 0)
-        warningListener_ = eng::app::memoryWarningEvent().add([this] {
+    if (!warningListener_)
+        warningListener_ = eng::subscribe(eng::app::memoryWarningEvent(), [this] {
             if (instance.get() == this) DidReceiveMemoryWarning();
         });
 }
 
 void BRVMemoryManager::OnDisable() {
-    eng::app::memoryWarningEvent().remove(warningListener_);
-    warningListener_ = 0;
+    warningListener_.reset();
 }

@@ -14,10 +14,10 @@ class BRVMemoryManager : public PersistentInstance<BRVMemoryManager> {
     // The bytes held by the heap now, in whole kilobytes.
     static std::int64_t TotalMemoryKB();
 
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
     void OnEnable() override;
     void OnDisable() override;
 
   private:
-    eng::ListenerId warningListener_ = 0;
+    eng::Subscription warningListener_;
 };

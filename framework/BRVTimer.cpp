@@ -24,12 +24,6 @@ void BRVTimer::Reuse(BRVTimerPtr& timer, float duration, BRVTimerCallback onComp
         timer = Create(duration, std::move(onComplete), std::move(onUpdate), autoPause, alwaysAnimate, owner);
 }
 
-BRVTimer::~BRVTimer() {
-    BRVGameEventManager::GamePaused.remove(pausedListener_);
-    BRVGameEventManager::GameUnpauseCountdownComplete.remove(resumedListener_);
-    BRVGameEventManager::GameRestart.remove(restartListener_);
-}
-
 void BRVTimer::Reset(float duration, BRVTimerCallback onComplete, BRVTimerCallback onUpdate,
                      std::optional<bool> autoPause, bool alwaysAnimate, eng::Component* owner) {
     _finished = false;
@@ -60,23 +54,22 @@ void BRVTimer::EnableAutoPause() {
     if (autoPauseEnabled_) return;
     autoPauseEnabled_ = true;
     std::weak_ptr<BRVTimer> self = weak_from_this();
-    pausedListener_ = BRVGameEventManager::GamePaused.add([self] {
+    pausedListener_ = eng::subscribe(BRVGameEventManager::GamePaused, [self] {
         if (auto t = self.lock()) t->isPaused = true;
     });
-    resumedListener_ = BRVGameEventManager::GameUnpauseCountdownComplete.add([self] {
+    resumedListener_ = eng::subscribe(BRVGameEventManager::GameUnpauseCountdownComplete, [self] {
         if (auto t = self.lock()) t->isPaused = false;
     });
-    restartListener_ = BRVGameEventManager::GameRestart.add([self] {
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [self] {
         if (auto t = self.lock()) t->isPaused = false;
     });
 }
 
 void BRVTimer::DisableAutoPause() {
     if (!autoPauseEnabled_) return;
-    BRVGameEventManager::GamePaused.remove(pausedListener_);
-    BRVGameEventManager::GameUnpauseCountdownComplete.remove(resumedListener_);
-    BRVGameEventManager::GameRestart.remove(restartListener_);
-    pausedListener_ = resumedListener_ = restartListener_ = 0;
+    pausedListener_.reset();
+    resumedListener_.reset();
+    restartListener_.reset();
     autoPauseEnabled_ = false;
 }
 

@@ -30,7 +30,6 @@ class BRVTimer : public IAutoPauseable, public IPauseable, public std::enable_sh
                       BRVTimerCallback onUpdate = nullptr, std::optional<bool> autoPause = std::nullopt,
                       bool alwaysAnimate = false, eng::Component* owner = nullptr);
 
-    ~BRVTimer() override;
     BRVTimer(const BRVTimer&) = delete;
     BRVTimer& operator=(const BRVTimer&) = delete;
 
@@ -91,5 +90,5 @@ class BRVTimer : public IAutoPauseable, public IPauseable, public std::enable_sh
     bool registered_ = false;
     bool hasOwner_ = false;
     eng::Ref<eng::Component> owner_;
-    eng::ListenerId pausedListener_ = 0, resumedListener_ = 0, restartListener_ = 0;
+    eng::Subscription pausedListener_, resumedListener_, restartListener_;
 };

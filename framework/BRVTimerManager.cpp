@@ -22,17 +22,16 @@ void BRVTimerManager::RemoveAllTimers() {
 }
 
 void BRVTimerManager::Setup() {
-    pausedListener_ = BRVGameEventManager::GamePaused.add([this] { HandleGamePaused(); });
-    unpausedListener_ = BRVGameEventManager::GameUnpauseCountdownComplete.add([this] { HandleGameUnpaused(); });
+    pausedListener_ = eng::subscribe(BRVGameEventManager::GamePaused, [this] { HandleGamePaused(); });
+    unpausedListener_ = eng::subscribe(BRVGameEventManager::GameUnpauseCountdownComplete, [this] { HandleGameUnpaused(); });
     // A restart ends a pause too.
-    restartListener_ = BRVGameEventManager::GameRestart.add([this] { HandleGameUnpaused(); });
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [this] { HandleGameUnpaused(); });
 }
 
 void BRVTimerManager::OnDestroy() {
-    BRVGameEventManager::GamePaused.remove(pausedListener_);
-    BRVGameEventManager::GameUnpauseCountdownComplete.remove(unpausedListener_);
-    BRVGameEventManager::GameRestart.remove(restartListener_);
-    pausedListener_ = unpausedListener_ = restartListener_ = 0;
+    pausedListener_.reset();
+    unpausedListener_.reset();
+    restartListener_.reset();
     ClearAll();
 }
 

@@ -33,5 +33,5 @@ class BRVTimerManager : public PersistentInstance<BRVTimerManager> {
     std::vector<BRVTimerPtr> timers;
     std::size_t i = 0;
     BRVTimerPtr timer;
-    eng::ListenerId pausedListener_ = 0, unpausedListener_ = 0, restartListener_ = 0;
+    eng::Subscription pausedListener_, unpausedListener_, restartListener_;
 };

@@ -19,9 +19,9 @@ void logCapacityExceeded(const std::string& name) { eng::log::warning("Pool capa
 void TemplatePoolMember::SetPool(const std::shared_ptr<ITemplatePool>& pool) {
     poolReference_ = pool;
     const bool nowStatic = pool && pool->IsStatic();
-    if (nowStatic && quitListener_ == 0) {
+    if (nowStatic && !quitListener_) {
         eng::Ref<TemplatePoolMember> self(this);
-        quitListener_ = TemplatePool<>::PreGameQuitEvent().add([self] {
+        quitListener_ = eng::subscribe(TemplatePool<>::PreGameQuitEvent(), [self] {
             if (TemplatePoolMember* m = self.get()) m->HandleOnPreGameQuit();
         });
     }
@@ -63,19 +63,15 @@ void TemplatePoolMember::CancelDelayedDestroy() {
 void TemplatePoolMember::HandleOnPreGameQuit() { TemplatePool<>::Destroy(&gameObject(), 0.0f); }
 
 void TemplatePoolMember::OnDestroy() {
-    if (quitListener_ != 0) {
-        TemplatePool<>::PreGameQuitEvent().remove(quitListener_);
-        quitListener_ = 0;
-    }
+    quitListener_.reset();
     if (isStatic_) eng::log::error("Destroyed template object - " + gameObject().name);
 }
 
-bool TemplatePoolMember::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "HandleOnPreGameQuit") {
-        HandleOnPreGameQuit();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& TemplatePoolMember::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"HandleOnPreGameQuit", &TemplatePoolMember::HandleOnPreGameQuit},
+    });
+    return table;
 }
 
 // ----- the static companion ------------------------------------------------------------------

@@ -51,7 +51,7 @@ class TemplatePoolMember : public eng::Behaviour {
     void CancelDelayedDestroy();
     void HandleOnPreGameQuit();
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     // Pool bookkeeping: whether the copy stands in its pool's idle list.
     bool pooledIdle = false;
@@ -62,7 +62,7 @@ class TemplatePoolMember : public eng::Behaviour {
     eng::RoutineHandle delayedReturn_;   // the latest delayed Destroy still waiting (the member's or the engine's)
     std::weak_ptr<ITemplatePool> poolReference_;
     bool isStatic_ = false;
-    eng::ListenerId quitListener_ = 0;
+    eng::Subscription quitListener_;
 };
 
 template <class T = void> class TemplatePool;

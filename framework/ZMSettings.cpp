@@ -51,10 +51,9 @@ void ZMSettings::Reset() {
     HighScore(0);
 }
 
-bool ZMSettings::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "Instance_Reset") {
-        Instance_Reset();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMSettings::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"Instance_Reset", &ZMSettings::Instance_Reset},
+    });
+    return table;
 }

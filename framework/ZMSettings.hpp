@@ -35,5 +35,5 @@ class ZMSettings : public eng::Behaviour {
     static void Reset();
     // For binding the reset to a button.
     void Instance_Reset() { Reset(); }
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 };

@@ -20,12 +20,12 @@ ParticleRealtimeAnimator* ParticleAutoDestroy::particleAnimator() {
 
 void ParticleAutoDestroy::Awake() {
     eng::Ref<ParticleAutoDestroy> self(this);
-    restartListener_ = BRVGameEventManager::GameRestart.add([self] {
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [self] {
         if (auto* d = self.get()) d->Remove();
     });
 }
 
-void ParticleAutoDestroy::OnDestroy() { BRVGameEventManager::GameRestart.remove(restartListener_); }
+void ParticleAutoDestroy::OnDestroy() { restartListener_.reset(); }
 
 void ParticleAutoDestroy::Setup() {
     if (setup) return;
@@ -74,22 +74,12 @@ eng::Routine ParticleAutoDestroy::AliveCheck() {
     }
 }
 
-bool ParticleAutoDestroy::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        OnSpawn();
-        return true;
-    }
-    if (op == "OnDespawn") {
-        setup = false;
-        return true;
-    }
-    if (op == "OnParticleRealtimeAnimatorStop") {
-        Remove();
-        return true;
-    }
-    if (op == "Play") {
-        Play();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ParticleAutoDestroy::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ParticleAutoDestroy::OnSpawn},
+        {"OnDespawn", &ParticleAutoDestroy::OnDespawn},
+        {"OnParticleRealtimeAnimatorStop", &ParticleAutoDestroy::Remove},
+        {"Play", &ParticleAutoDestroy::Play},
+    });
+    return table;
 }

@@ -30,14 +30,16 @@ class ParticleAutoDestroy : public eng::Behaviour {
     void Awake() override;
     void Start() override { Setup(); }
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
+    // "OnDespawn": disarmed until the next spawn.
+    void OnDespawn() { setup = false; }
     void Setup();
     void StartAliveCheck();
     eng::Routine AliveCheck();
     eng::Ref<eng::ParticleSystem> _particleSystem;
     eng::Ref<ParticleRealtimeAnimator> _particleAnimator;
     std::optional<bool> hasParticleAnimator;
-    eng::ListenerId restartListener_ = 0;
+    eng::Subscription restartListener_;
 };

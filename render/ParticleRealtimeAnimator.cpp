@@ -16,26 +16,26 @@ float ParticleRealtimeAnimator::DeltaTime() { return BRVTime::unscaledDeltaTime(
 void ParticleRealtimeAnimator::Awake() {
     if (!respondsToGamePause) return;
     eng::Ref<ParticleRealtimeAnimator> self(this);
-    pausedListener_ = BRVGameEventManager::GamePaused.add([self] {
+    pausedListener_ = eng::subscribe(BRVGameEventManager::GamePaused, [self] {
         if (auto* a = self.get()) a->Pause();
     });
-    resumedListener_ = BRVGameEventManager::GameUnpauseCountdownComplete.add([self] {
+    resumedListener_ = eng::subscribe(BRVGameEventManager::GameUnpauseCountdownComplete, [self] {
         if (auto* a = self.get()) a->Unpause();
     });
     // A restart ends a pause too.
-    restartListener_ = BRVGameEventManager::GameRestart.add([self] {
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [self] {
         if (auto* a = self.get(); a && a->isPlaying) a->Unpause();
     });
-    quitListener_ = QXGameManagerHub::OnPreGameQuit.add([self] {
+    quitListener_ = eng::subscribe(QXGameManagerHub::OnPreGameQuit, [self] {
         if (auto* a = self.get()) TemplatePool<>::Destroy(&a->gameObject(), 0.0f);
     });
 }
 
 void ParticleRealtimeAnimator::OnDestroy() {
-    BRVGameEventManager::GamePaused.remove(pausedListener_);
-    BRVGameEventManager::GameUnpauseCountdownComplete.remove(resumedListener_);
-    BRVGameEventManager::GameRestart.remove(restartListener_);
-    QXGameManagerHub::OnPreGameQuit.remove(quitListener_);
+    pausedListener_.reset();
+    resumedListener_.reset();
+    restartListener_.reset();
+    quitListener_.reset();
 }
 
 void ParticleRealtimeAnimator::Play() {
@@ -105,14 +105,10 @@ void ParticleRealtimeAnimator::Update() {
     lastUpdateTime = eng::time::realtimeSinceStartup();
 }
 
-bool ParticleRealtimeAnimator::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        OnSpawn();
-        return true;
-    }
-    if (op == "OnDespawn") {
-        OnDespawn();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ParticleRealtimeAnimator::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ParticleRealtimeAnimator::OnSpawn},
+        {"OnDespawn", &ParticleRealtimeAnimator::OnDespawn},
+    });
+    return table;
 }

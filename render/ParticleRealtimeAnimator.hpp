@@ -58,10 +58,10 @@ class ParticleRealtimeAnimator : public eng::Behaviour, public IPauseable {
     void Start() override { OnSpawn(); }
     void Update() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     bool SystemStillRunning();
     eng::Ref<eng::ParticleSystem> _particleSystem;
-    eng::ListenerId pausedListener_ = 0, resumedListener_ = 0, restartListener_ = 0, quitListener_ = 0;
+    eng::Subscription pausedListener_, resumedListener_, restartListener_, quitListener_;
 };

@@ -4,17 +4,17 @@
 
 void ZMParticleAccelerator::Start() {
     eng::Ref<ZMParticleAccelerator> self(this);
-    enabledListener_ = QXGameManagerHub::OnGodModeEnabled.add([self] {
+    enabledListener_ = eng::subscribe(QXGameManagerHub::OnGodModeEnabled, [self] {
         if (auto* a = self.get()) a->SetSpeed(a->activeSpeed);
     });
-    disabledListener_ = QXGameManagerHub::OnGodModeDisabled.add([self] {
+    disabledListener_ = eng::subscribe(QXGameManagerHub::OnGodModeDisabled, [self] {
         if (auto* a = self.get()) a->SetSpeed(a->restSpeed);
     });
 }
 
 void ZMParticleAccelerator::OnDestroy() {
-    QXGameManagerHub::OnGodModeEnabled.remove(enabledListener_);
-    QXGameManagerHub::OnGodModeDisabled.remove(disabledListener_);
+    enabledListener_.reset();
+    disabledListener_.reset();
 }
 
 void ZMParticleAccelerator::SetSpeed(float s) {

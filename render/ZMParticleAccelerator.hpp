@@ -14,5 +14,5 @@ class ZMParticleAccelerator : public eng::Behaviour {
 
   private:
     void SetSpeed(float s);
-    eng::ListenerId enabledListener_ = 0, disabledListener_ = 0;
+    eng::Subscription enabledListener_, disabledListener_;
 };

@@ -9,11 +9,11 @@ eng::ParticleSystem* ZMParticleController::component() {
 }
 
 void ZMParticleController::Awake() {
-    listener_ = ZMGameStateManager::OnGameStateChange.add([this](ZMGameState s) { Apply(s); });
+    listener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [this](ZMGameState s) { Apply(s); });
     Apply(ZMGameStateManager::GameState());
 }
 
-void ZMParticleController::OnDestroy() { ZMGameStateManager::OnGameStateChange.remove(listener_); }
+void ZMParticleController::OnDestroy() { listener_.reset(); }
 
 void ZMParticleController::Apply(ZMGameState s) {
     eng::ParticleSystem* ps = component();

@@ -17,5 +17,5 @@ class ZMParticleController : public eng::Behaviour {
     void Apply(ZMGameState s);
     eng::Ref<eng::ParticleSystem> _component;
     bool componentChecked = false;
-    eng::ListenerId listener_ = 0;
+    eng::Subscription listener_;
 };

@@ -4,16 +4,19 @@
 #include "eng/time.hpp"
 #include "framework/TemplatePool.hpp"
 
-bool ReturnWhenDone::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        age_ = 0.0f;
-        if (auto* ps = GetComponent<eng::ParticleSystem>()) {
-            ps->Clear();
-            ps->Play();
-        }
-        return true;
+void ReturnWhenDone::OnSpawn() {
+    age_ = 0.0f;
+    if (auto* ps = GetComponent<eng::ParticleSystem>()) {
+        ps->Clear();
+        ps->Play();
     }
-    return eng::Behaviour::onMessage(op, arg);
+}
+
+const eng::MessageTable& ReturnWhenDone::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ReturnWhenDone::OnSpawn},
+    });
+    return table;
 }
 
 void ReturnWhenDone::Update() {

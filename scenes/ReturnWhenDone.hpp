@@ -8,9 +8,11 @@ class ReturnWhenDone : public eng::Behaviour {
   public:
     // Seconds an effect may play before it goes back regardless.
     float maxLifetime = 4.0f;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
     void Update() override;
 
   private:
+    // "OnSpawn": the clock restarts and the system plays from clear.
+    void OnSpawn();
     float age_ = 0.0f;
 };

@@ -56,7 +56,7 @@ void BRVScreenLoader::Awake() {
         BRVUI::OnScreenLoaded(s);
     }
     eng::Ref<BRVScreenLoader> self(this);
-    failListener_ = BRVUIScreenLoader::loadFailed.add([self](const std::string& sceneName, int sceneIndex) {
+    failListener_ = eng::subscribe(BRVUIScreenLoader::loadFailed, [self](const std::string& sceneName, int sceneIndex) {
         BRVScreenLoader* l = self.get();
         if (!l || l->loadConcurrently || !sceneName.empty()) return;
         const auto i = static_cast<std::size_t>(l->currentScreenToLoadIndex);
@@ -66,7 +66,7 @@ void BRVScreenLoader::Awake() {
     });
 }
 
-void BRVScreenLoader::OnDestroy() { BRVUIScreenLoader::loadFailed.remove(failListener_); }
+void BRVScreenLoader::OnDestroy() { failListener_.reset(); }
 
 void BRVScreenLoader::Start() {
     if (loadConcurrently) {

@@ -90,7 +90,7 @@ class BRVScreenLoader : public Singleton<BRVScreenLoader> {
     static std::string UnknownClassLine(const BRVScreenInformation& record);
 
     std::vector<Responder> progressResponders;
-    eng::ListenerId failListener_ = 0;
+    eng::Subscription failListener_;
     bool reportedStall_ = false;
 };
 

@@ -114,15 +114,14 @@ void BRVUI::CreateScreenLoader(const std::string& sceneName, int sceneIndex, BRV
 
 void BRVUIHelper::Awake() {
     eng::Ref<BRVUIHelper> self(this);
-    loadedListener_ = eng::scene::loadedEvent().add([self](eng::Scene& s, eng::scene::LoadMode) {
+    loadedListener_ = eng::subscribe(eng::scene::loadedEvent(), [self](eng::Scene& s, eng::scene::LoadMode) {
         BRVUIHelper* h = self.get();
         if (h && s.id != h->Scene) BRVUI::ClearScreens();
     });
 }
 
 void BRVUIHelper::OnDestroy() {
-    eng::scene::loadedEvent().remove(loadedListener_);
-    loadedListener_ = 0;
+    loadedListener_.reset();
     BRVUI::ClearScreens();
 }
 

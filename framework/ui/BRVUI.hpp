@@ -132,7 +132,7 @@ class BRVUIHelper : public eng::Behaviour {
     void OnDestroy() override;
 
   private:
-    eng::ListenerId loadedListener_ = 0;
+    eng::Subscription loadedListener_;
 };
 
 // Screen classes by name, for records that name their screen's class as text. The table is filled at

@@ -1,4 +1,3 @@
-#include "framework/ui/MessageArg.hpp"
 #include "framework/ui/BRVUIAnimation.hpp"
 
 #include <algorithm>
@@ -143,20 +142,13 @@ const AnimationState* BRVUIAnimation::ActiveAnimationState() {
     return nullptr;
 }
 
-bool BRVUIAnimation::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnScreenShow") {
-        OnScreenShow();
-        return true;
-    }
-    if (op == "OnScreenHide") {
-        OnScreenHide();
-        return true;
-    }
-    if (op == "SetProgress") {
-        if (const auto p = messageFloat(arg)) SetProgress(*p);
-        return true;
-    }
-    return BVUIWidget::onMessage(op, arg);
+const eng::MessageTable& BRVUIAnimation::messageTable() const {
+    static const eng::MessageTable table(BVUIWidget::messageTable(), {
+        {"OnScreenShow", &BRVUIAnimation::OnScreenShow},
+        {"OnScreenHide", &BRVUIAnimation::OnScreenHide},
+        {"SetProgress", &BRVUIAnimation::SetProgress},
+    });
+    return table;
 }
 
 } // namespace BRV::UI

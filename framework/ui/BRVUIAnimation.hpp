@@ -76,7 +76,7 @@ class BRVUIAnimation : public BVUIWidget {
 
     void Start() override;
     void Update() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     AnimationState& InitialAnimationState();

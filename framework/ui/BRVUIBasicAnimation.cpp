@@ -1,4 +1,3 @@
-#include "framework/ui/MessageArg.hpp"
 #include "framework/ui/BRVUIBasicAnimation.hpp"
 
 eng::ui::RectTransform* BRVUIBasicAnimation::rect() {
@@ -14,10 +13,9 @@ void BRVUIBasicAnimation::Awake() {
 
 void BRVUIBasicAnimation::SetProgress(float p) { rect()->setAnchoredPosition(initialPosition + (targetPosition - initialPosition) * (1.0f - p)); }
 
-bool BRVUIBasicAnimation::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "SetProgress") {
-        if (const auto p = messageFloat(arg)) SetProgress(*p);
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& BRVUIBasicAnimation::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"SetProgress", &BRVUIBasicAnimation::SetProgress},
+    });
+    return table;
 }

@@ -18,7 +18,7 @@ class BRVUIBasicAnimation : public eng::Behaviour {
     void SetInverseProgress(float progress01) { SetProgress(1.0f - progress01); }
 
     void Awake() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::ui::RectTransform* rect();

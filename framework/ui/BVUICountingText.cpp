@@ -1,4 +1,3 @@
-#include "framework/ui/MessageArg.hpp"
 #include "framework/ui/BVUICountingText.hpp"
 
 #include "framework/BRVNumber.hpp"
@@ -22,10 +21,9 @@ void BVUICountingText::SetProgress(float p) {
     transform().localScale = glm::vec3(1.0f) * (startScale + (endScale - startScale) * p);
 }
 
-bool BVUICountingText::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "SetProgress") {
-        if (const auto p = messageFloat(arg)) SetProgress(*p);
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& BVUICountingText::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"SetProgress", &BVUICountingText::SetProgress},
+    });
+    return table;
 }

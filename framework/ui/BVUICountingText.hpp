@@ -18,7 +18,7 @@ class BVUICountingText : public eng::Behaviour {
     // Shows current + (target - current) * p with group separators, at a scale growing with p (not clamped).
     void SetProgress(float progress01);
     eng::ui::Text* text();
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     void SetNumber(float n);

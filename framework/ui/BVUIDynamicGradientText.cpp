@@ -65,10 +65,9 @@ void BVUIDynamicGradientText::Update() {
     }
 }
 
-bool BVUIDynamicGradientText::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnTextUpdated") {
-        OnTextUpdated();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& BVUIDynamicGradientText::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnTextUpdated", &BVUIDynamicGradientText::OnTextUpdated},
+    });
+    return table;
 }

@@ -37,7 +37,7 @@ class BVUIDynamicGradientText : public eng::Behaviour {
     void Awake() override { UpdateGradientBounds(); }
     void OnEnable() override { UpdateGradientBounds(); }
     void Update() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     float GetBoundsTopInViewportSpace();

@@ -50,12 +50,11 @@ glm::vec2 BVUIGroup::GetPreferredSize() {
     return {Text() ? Text()->preferredWidth() : 0.0f, rectTransform()->rect().height};
 }
 
-bool BVUIGroup::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnTextUpdated") {
-        OnTextUpdated();
-        return true;
-    }
-    return BVUIWidget::onMessage(op, arg);
+const eng::MessageTable& BVUIGroup::messageTable() const {
+    static const eng::MessageTable table(BVUIWidget::messageTable(), {
+        {"OnTextUpdated", &BVUIGroup::OnTextUpdated},
+    });
+    return table;
 }
 
 } // namespace BRV::UI

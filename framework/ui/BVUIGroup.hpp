@@ -17,7 +17,7 @@ class BVUIGroup : public BVUIWidget {
     void OnTextUpdated();
 
     void Awake() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     void Refresh();

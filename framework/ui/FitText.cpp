@@ -15,10 +15,9 @@ void FitText::OnTextUpdated() {
     }
 }
 
-bool FitText::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnTextUpdated") {
-        OnTextUpdated();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& FitText::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnTextUpdated", &FitText::OnTextUpdated},
+    });
+    return table;
 }

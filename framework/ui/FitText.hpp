@@ -17,7 +17,7 @@ class FitText : public eng::Behaviour {
     float initialWidth = -1.0f;
 
     void Awake() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     void OnTextUpdated();

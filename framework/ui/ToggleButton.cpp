@@ -33,14 +33,10 @@ void ToggleButton::Refresh() {
     if (eng::ui::Image* i = Image()) i->sprite = IsOn() ? onState : offState;
 }
 
-bool ToggleButton::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnScreenShow") {
-        OnScreenShow();
-        return true;
-    }
-    if (op == "OnClick") {
-        OnClick();
-        return true;
-    }
-    return BVUIWidget::onMessage(op, arg);
+const eng::MessageTable& ToggleButton::messageTable() const {
+    static const eng::MessageTable table(BVUIWidget::messageTable(), {
+        {"OnScreenShow", &ToggleButton::OnScreenShow},
+        {"OnClick", &ToggleButton::OnClick},
+    });
+    return table;
 }

@@ -24,7 +24,7 @@ class ToggleButton : public BRV::UI::BVUIWidget {
     // On a high-definition screen the high-definition sprites (when set) take the place of the others;
     // then the current state shows.
     void Awake() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     void Refresh();

@@ -25,18 +25,11 @@ void UIAnimation::OnAnimationComplete() {
     else StopAnimation();
 }
 
-bool UIAnimation::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnAnimationComplete") {
-        OnAnimationComplete();
-        return true;
-    }
-    if (op == "PlayAnimation") {
-        PlayAnimation();
-        return true;
-    }
-    if (op == "StopAnimation") {
-        StopAnimation();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& UIAnimation::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnAnimationComplete", &UIAnimation::OnAnimationComplete},
+        {"PlayAnimation", &UIAnimation::PlayAnimation},
+        {"StopAnimation", &UIAnimation::StopAnimation},
+    });
+    return table;
 }

@@ -22,7 +22,7 @@ class UIAnimation : public eng::Behaviour {
     eng::Animator* animator();
 
     void Start() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::Ref<eng::Animator> _animator;

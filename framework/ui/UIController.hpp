@@ -69,11 +69,10 @@ class UIControllerEventHelper : public eng::Behaviour {
     UIControllerEventKey uiEvent = UIControllerEventKey::OnPauseButtonPressed;
     // Bound as the button's click handler.
     void Trigger() { UIController::Trigger(uiEvent); }
-    bool onMessage(std::string_view op, const std::any& arg) override {
-        if (op == "Trigger") {
-            Trigger();
-            return true;
-        }
-        return eng::Behaviour::onMessage(op, arg);
+    const eng::MessageTable& messageTable() const override {
+        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+            {"Trigger", &UIControllerEventHelper::Trigger},
+        });
+        return table;
     }
 };

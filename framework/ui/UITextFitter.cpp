@@ -13,10 +13,9 @@ void UITextFitter::OnTextUpdated() {
     transform().localScale = glm::vec3(s, s, 1.0f);
 }
 
-bool UITextFitter::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnTextUpdated") {
-        OnTextUpdated();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& UITextFitter::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnTextUpdated", &UITextFitter::OnTextUpdated},
+    });
+    return table;
 }

@@ -13,7 +13,7 @@ class UITextFitter : public eng::Behaviour {
     eng::Ref<eng::ui::Text> textLabel;
 
     void Awake() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     void OnTextUpdated();

@@ -27,15 +27,15 @@ bool isActive(const eng::input::Touch& t) {
 
 void PlatformWheelMomentum::Awake() {
     eng::Ref<PlatformWheelMomentum> self(this);
-    bouncedListener_ = QXGameManager::OnShapeBounced.add([self] {
+    bouncedListener_ = eng::subscribe(QXGameManager::OnShapeBounced, [self] {
         auto* m = self.get();
         if (m && !QXGameManager::IsAutoPlay() && !QXGameManager::IsAutoPlayOverride() && !ZMTutorialManager::IsTutorialRunning())
             ++m->bounceCount;
     });
-    missedListener_ = QXGameManager::OnShapeBounceMissed.add([self] {
+    missedListener_ = eng::subscribe(QXGameManager::OnShapeBounceMissed, [self] {
         if (auto* m = self.get()) m->ResetBounceCount();
     });
-    pausedListener_ = BRVGameEventManager::GamePaused.add([self] {
+    pausedListener_ = eng::subscribe(BRVGameEventManager::GamePaused, [self] {
         auto* m = self.get();
         if (!m) return;
         eng::log::info(std::string("Platform paused - ") + (m->touchDown ? "True" : "False"));
@@ -46,16 +46,16 @@ void PlatformWheelMomentum::Awake() {
     auto dropSnap = [self] {
         if (auto* m = self.get()) m->shouldSnapToAngle = false;
     };
-    startListener_ = BRVGameEventManager::GameStart.add(dropSnap);
-    restartListener_ = BRVGameEventManager::GameRestart.add(dropSnap);
+    startListener_ = eng::subscribe(BRVGameEventManager::GameStart, dropSnap);
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, dropSnap);
 }
 
 void PlatformWheelMomentum::OnDestroy() {
-    QXGameManager::OnShapeBounced.remove(bouncedListener_);
-    QXGameManager::OnShapeBounceMissed.remove(missedListener_);
-    BRVGameEventManager::GamePaused.remove(pausedListener_);
-    BRVGameEventManager::GameStart.remove(startListener_);
-    BRVGameEventManager::GameRestart.remove(restartListener_);
+    bouncedListener_.reset();
+    missedListener_.reset();
+    pausedListener_.reset();
+    startListener_.reset();
+    restartListener_.reset();
 }
 
 Platform* PlatformWheelMomentum::platform() {

@@ -122,6 +122,5 @@ class PlatformWheelMomentum : public eng::Behaviour {
     const ZMInputPoint& Latest() const;
 
     eng::Ref<Platform> platform_;
-    eng::ListenerId bouncedListener_ = 0, missedListener_ = 0, pausedListener_ = 0, startListener_ = 0,
-                    restartListener_ = 0;
+    eng::Subscription bouncedListener_, missedListener_, pausedListener_, startListener_, restartListener_;
 };

@@ -43,17 +43,17 @@ void QXBounceShape::Awake() {
             s->bounceShape = eng::Ref<QXBounceShape>(this);
         }
     eng::Ref<QXBounceShape> self(this);
-    maskListener_ = QXGameManager::OnMaskCollect.add([self] {
+    maskListener_ = eng::subscribe(QXGameManager::OnMaskCollect, [self] {
         if (auto* b = self.get()) b->OnMaskCollected();
     });
-    gameEndListener_ = QXGameManager::OnGameEnd.add([self] {
+    gameEndListener_ = eng::subscribe(QXGameManager::OnGameEnd, [self] {
         if (auto* b = self.get()) b->OnGameEnd();
     });
 }
 
 void QXBounceShape::OnDestroy() {
-    QXGameManager::OnMaskCollect.remove(maskListener_);
-    QXGameManager::OnGameEnd.remove(gameEndListener_);
+    maskListener_.reset();
+    gameEndListener_.reset();
     if (maskRotationResetTimer) maskRotationResetTimer->Invalidate();
 }
 

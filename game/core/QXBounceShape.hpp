@@ -119,5 +119,5 @@ class QXBounceShape : public QXBehaviour, public ReferenceCensus {
     eng::Ref<ZMBounceShapeInputController> _inputController;
     eng::Ref<eng::Component> customController_;
     eng::Ref<eng::Component> eventResponder_;
-    eng::ListenerId maskListener_ = 0, gameEndListener_ = 0;
+    eng::Subscription maskListener_, gameEndListener_;
 };

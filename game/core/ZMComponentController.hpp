@@ -24,10 +24,10 @@ template <class T> class ZMComponentController : public eng::Behaviour {
     }
 
     void Awake() override {
-        listener_ = ZMGameStateManager::OnGameStateChange.add([this](ZMGameState s) { OnGameStateChange(s); });
+        listener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [this](ZMGameState s) { OnGameStateChange(s); });
         OnGameStateChange(ZMGameStateManager::GameState());
     }
-    void OnDestroy() override { ZMGameStateManager::OnGameStateChange.remove(listener_); }
+    void OnDestroy() override { listener_.reset(); }
 
   protected:
     bool componentChecked = false;
@@ -37,5 +37,5 @@ template <class T> class ZMComponentController : public eng::Behaviour {
     void OnGameStateChange(ZMGameState) {
         if (component()) SetComponentEnabled(ZMGameStateManager::IsActiveState(activeState));
     }
-    eng::ListenerId listener_ = 0;
+    eng::Subscription listener_;
 };

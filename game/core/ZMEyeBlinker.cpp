@@ -7,7 +7,7 @@ void ZMEyeBlinker::Start() {
     started_ = true;
     eng::Ref<ZMEyeBlinker> self(this);
     // A restart may drop the blink timer: start the loop again.
-    restartListener_ = BRVGameEventManager::GameRestart.add([self] {
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [self] {
         if (auto* b = self.get(); b && b->isActiveAndEnabled()) b->Restart();
     });
     Restart();
@@ -18,7 +18,7 @@ void ZMEyeBlinker::OnEnable() {
 }
 
 void ZMEyeBlinker::OnDestroy() {
-    BRVGameEventManager::GameRestart.remove(restartListener_);
+    restartListener_.reset();
     if (blinkTimer) blinkTimer->Invalidate();
 }
 

@@ -25,5 +25,5 @@ class ZMEyeBlinker : public eng::Behaviour {
     eng::Routine WaitAndBlink();
     void Blink();
     bool started_ = false;
-    eng::ListenerId restartListener_ = 0;
+    eng::Subscription restartListener_;
 };

@@ -20,14 +20,14 @@ class ZMGameStateTemplatePoolClearer : public eng::Behaviour {
     void IsStatic(bool) {}
 
     void Awake() override {
-        listener_ = ZMGameStateManager::OnGameStateChange.add([this](ZMGameState s) {
+        listener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [this](ZMGameState s) {
             if (s != clearState) return;
             if (TemplatePoolComponent* p = templatePoolComponent()) p->Clear();
         });
     }
-    void OnDestroy() override { ZMGameStateManager::OnGameStateChange.remove(listener_); }
+    void OnDestroy() override { listener_.reset(); }
 
   private:
     eng::Ref<TemplatePoolComponent> _templatePoolComponent;
-    eng::ListenerId listener_ = 0;
+    eng::Subscription listener_;
 };

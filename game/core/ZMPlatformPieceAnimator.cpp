@@ -17,26 +17,22 @@ void ZMPlatformPieceAnimator::Awake() {
     auto back = [self] {
         if (auto* a = self.get()) a->OnGameRestart();
     };
-    restartListener_ = BRVGameEventManager::GameRestart.add(back);
-    gameEndListener_ = QXGameManager::OnGameEnd.add(back);
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, back);
+    gameEndListener_ = eng::subscribe(QXGameManager::OnGameEnd, back);
 }
 
 void ZMPlatformPieceAnimator::OnDestroy() {
-    BRVGameEventManager::GameRestart.remove(restartListener_);
-    QXGameManager::OnGameEnd.remove(gameEndListener_);
+    restartListener_.reset();
+    gameEndListener_.reset();
     StopAnimation();
 }
 
-bool ZMPlatformPieceAnimator::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        OnSpawn();
-        return true;
-    }
-    if (op == "OnDespawn") {
-        OnDespawn();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMPlatformPieceAnimator::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMPlatformPieceAnimator::OnSpawn},
+        {"OnDespawn", &ZMPlatformPieceAnimator::OnDespawn},
+    });
+    return table;
 }
 
 glm::vec3 ZMPlatformPieceAnimator::PlatformPieceCurrentPosition() const {

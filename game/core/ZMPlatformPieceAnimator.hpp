@@ -30,7 +30,7 @@ class ZMPlatformPieceAnimator : public eng::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     bool Enabled() const { return enabled(); }
     void Enabled(bool e) { setEnabled(e); }
@@ -59,5 +59,5 @@ class ZMPlatformPieceAnimator : public eng::Behaviour {
     void SetRendererOn(bool on);
     void ReturnEffect(bool clear);
     eng::Ref<eng::render::Renderer> _renderer;
-    eng::ListenerId restartListener_ = 0, gameEndListener_ = 0;
+    eng::Subscription restartListener_, gameEndListener_;
 };

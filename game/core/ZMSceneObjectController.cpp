@@ -2,12 +2,12 @@
 
 void ZMSceneObjectController::Awake() {
     self_ = eng::ObjectRef(&gameObject());
-    listener_ = ZMGameStateManager::OnGameStateChange.add([this](ZMGameState s) { OnGameStateChange(s); });
+    listener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [this](ZMGameState s) { OnGameStateChange(s); });
     OnGameStateChange(ZMGameStateManager::GameState());
 }
 
 void ZMSceneObjectController::OnDestroy() {
-    ZMGameStateManager::OnGameStateChange.remove(listener_);
+    listener_.reset();
     eng::stopRoutine(pending_);
 }
 

@@ -17,7 +17,7 @@ class ZMSceneObjectController : public eng::Behaviour {
   private:
     void OnGameStateChange(ZMGameState state);
     eng::Routine DeactivateAfterDelay();
-    eng::ListenerId listener_ = 0;
+    eng::Subscription listener_;
     eng::RoutineHandle pending_;
     // Kept off the object so the pending deactivation survives the object going inactive.
     eng::ObjectRef self_;

@@ -40,14 +40,15 @@ void ZMShapeMorphController::OnMorphStart() {
     }
 }
 
-bool ZMShapeMorphController::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnMorphStart") OnMorphStart();
-    else if (op == "OnMorphedYellow") OnMorphedYellow();
-    else if (op == "OnMorphedRed") OnMorphedRed();
-    else if (op == "OnMorphedGreen") OnMorphedGreen();
-    else if (op == "OnMorphedBlue") OnMorphedBlue();
-    else return eng::Behaviour::onMessage(op, arg);
-    return true;
+const eng::MessageTable& ZMShapeMorphController::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnMorphStart", &ZMShapeMorphController::OnMorphStart},
+        {"OnMorphedYellow", &ZMShapeMorphController::OnMorphedYellow},
+        {"OnMorphedRed", &ZMShapeMorphController::OnMorphedRed},
+        {"OnMorphedGreen", &ZMShapeMorphController::OnMorphedGreen},
+        {"OnMorphedBlue", &ZMShapeMorphController::OnMorphedBlue},
+    });
+    return table;
 }
 
 void ZMShapeMorphController::CompleteIf(QXMatchType t) {

@@ -30,7 +30,7 @@ class ZMShapeMorphController : public eng::Behaviour {
     void OnMorphedRed() { CompleteIf(QXMatchType::Red); }
     void OnMorphedGreen() { CompleteIf(QXMatchType::Green); }
     void OnMorphedBlue() { CompleteIf(QXMatchType::Blue); }
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
     void OnDestroy() override;
 
   private:

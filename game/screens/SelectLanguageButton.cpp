@@ -57,11 +57,9 @@ void SelectLanguageButton::OnHighlight(bool highlighted) {
     if (eng::ui::Shadow* s = shadow.get()) s->setEnabled(!highlighted);
 }
 
-bool SelectLanguageButton::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnHighlight") {
-        const bool* h = std::any_cast<bool>(&arg);
-        OnHighlight(h && *h);
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& SelectLanguageButton::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnHighlight", &SelectLanguageButton::OnHighlight, false},
+    });
+    return table;
 }

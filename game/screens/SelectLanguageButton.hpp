@@ -31,7 +31,7 @@ class SelectLanguageButton : public eng::Behaviour {
     // The flag's resource name of a language ("" for a language without a flag).
     static std::string IconForLanguage(const std::string& code);
 
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     std::string language_;

@@ -25,27 +25,23 @@ void ZMCountdownNumber::DecrementCounter() {
     TemplatePool<>::Destroy(&gameObject());
 }
 
-bool ZMCountdownNumber::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        Begin();
-        return true;
-    }
-    if (op == "DecrementCounter") {
-        DecrementCounter();
-        return true;
-    }
-    return BVUIWidget::onMessage(op, arg);
+const eng::MessageTable& ZMCountdownNumber::messageTable() const {
+    static const eng::MessageTable table(BVUIWidget::messageTable(), {
+        {"OnSpawn", &ZMCountdownNumber::Begin},
+        {"DecrementCounter", &ZMCountdownNumber::DecrementCounter},
+    });
+    return table;
 }
 
 void ZMCountdownScreen::OnLoad() {
     eng::Ref<ZMCountdownScreen> self(this);
-    unpausedListener_ = BRVGameEventManager::GameUnpaused.add([self] {
+    unpausedListener_ = eng::subscribe(BRVGameEventManager::GameUnpaused, [self] {
         if (ZMCountdownScreen* s = self.get()) s->Show(true);
     });
     countdownNumberPool = TemplatePool<ZMCountdownNumber>::Create(countdownNumberTemplate, 1, true);
 }
 
-void ZMCountdownScreen::OnDestroy() { BRVGameEventManager::GameUnpaused.remove(unpausedListener_); }
+void ZMCountdownScreen::OnDestroy() { unpausedListener_.reset(); }
 
 void ZMCountdownScreen::OnShow() {
     if (!countdownNumberPool) return;

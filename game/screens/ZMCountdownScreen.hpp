@@ -23,7 +23,7 @@ class ZMCountdownNumber : public BRV::UI::BVUIWidget {
     void SetCallback(CountdownComplete cb) { callback = std::move(cb); }
 
     void Start() override { Begin(); }
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     void Begin();
@@ -42,5 +42,5 @@ class ZMCountdownScreen : public BRVScreen {
     void OnShow() override;
 
   private:
-    eng::ListenerId unpausedListener_ = 0;
+    eng::Subscription unpausedListener_;
 };

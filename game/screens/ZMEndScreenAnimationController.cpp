@@ -163,10 +163,9 @@ void ZMEndScreenAnimationController::TriggerTransitionToGame(float duration,
         std::nullopt, false, this);
 }
 
-bool ZMEndScreenAnimationController::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnScreenHide") {
-        OnScreenHide();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMEndScreenAnimationController::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnScreenHide", &ZMEndScreenAnimationController::OnScreenHide},
+    });
+    return table;
 }

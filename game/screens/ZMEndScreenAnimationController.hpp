@@ -52,7 +52,7 @@ class ZMEndScreenAnimationController : public eng::Behaviour, public ReferenceCe
     void UnsetReferences(std::vector<std::string>& out) const override;
     void Awake() override;
     void Start() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::Routine TriggerScoreTextWithDelay(float delay);

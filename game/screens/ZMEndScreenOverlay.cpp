@@ -31,18 +31,17 @@ ZMEndScreenAnimationController* ZMEndScreenOverlay::endScreenAnimationController
 
 void ZMEndScreenOverlay::OnLoad() {
     eng::Ref<ZMEndScreenOverlay> self(this);
-    gameCompleteListener_ = QXGameManager::OnGameComplete.add([self] {
+    gameCompleteListener_ = eng::subscribe(QXGameManager::OnGameComplete, [self] {
         if (ZMEndScreenOverlay* s = self.get()) s->OnGameComplete();
     });
-    loadCompleteEvent_ = &ScreenServices::LoadCompleteEvent();
-    loadCompleteListener_ = loadCompleteEvent_->add([self] {
+    loadCompleteListener_ = eng::subscribe(ScreenServices::LoadCompleteEvent(), [self] {
         if (ZMEndScreenOverlay* s = self.get()) s->OnLoadComplete();
     });
 }
 
 void ZMEndScreenOverlay::OnDestroy() {
-    QXGameManager::OnGameComplete.remove(gameCompleteListener_);
-    if (loadCompleteEvent_) loadCompleteEvent_->remove(loadCompleteListener_);
+    gameCompleteListener_.reset();
+    loadCompleteListener_.reset();
 }
 
 void ZMEndScreenOverlay::OnPreShow() {
@@ -82,15 +81,10 @@ void ZMEndScreenOverlay::OnPressMenu() {
     });
 }
 
-bool ZMEndScreenOverlay::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnPressPlay") {
-        const bool* skip = std::any_cast<bool>(&arg);
-        OnPressPlay(skip && *skip);
-        return true;
-    }
-    if (op == "OnPressMenu") {
-        OnPressMenu();
-        return true;
-    }
-    return BRVScreen::onMessage(op, arg);
+const eng::MessageTable& ZMEndScreenOverlay::messageTable() const {
+    static const eng::MessageTable table(BRVScreen::messageTable(), {
+        {"OnPressPlay", &ZMEndScreenOverlay::OnPressPlay, false},
+        {"OnPressMenu", &ZMEndScreenOverlay::OnPressMenu},
+    });
+    return table;
 }

@@ -33,7 +33,7 @@ class ZMEndScreenOverlay : public BRVScreen, public IEndScreenOverlay {
 
     void OnLoad() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   protected:
     void OnPreShow() override;
@@ -45,6 +45,5 @@ class ZMEndScreenOverlay : public BRVScreen, public IEndScreenOverlay {
     void OnLoadComplete() { Hide(true); }
     void ResetShareImage();
     eng::Ref<ZMEndScreenAnimationController> _endScreenAnimationController;
-    eng::Event<>* loadCompleteEvent_ = nullptr;
-    eng::ListenerId gameCompleteListener_ = 0, loadCompleteListener_ = 0;
+    eng::Subscription gameCompleteListener_, loadCompleteListener_;
 };

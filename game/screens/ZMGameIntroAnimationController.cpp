@@ -39,21 +39,11 @@ void ZMGameIntroAnimationController::OnAnimationComplete() {
     eng::Destroy(&gameObject());
 }
 
-bool ZMGameIntroAnimationController::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnShapeBounce") {
-        OnShapeBounce();
-        return true;
-    }
-    if (op == "OnAnimationComplete") {
-        OnAnimationComplete();
-        return true;
-    }
-    if (op == "SetStartShapeType") {
-        if (const QXMatchType* t = std::any_cast<QXMatchType>(&arg))
-            SetStartShapeType(*t);
-        else if (const int* i = std::any_cast<int>(&arg))
-            SetStartShapeType(static_cast<QXMatchType>(*i));
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMGameIntroAnimationController::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnShapeBounce", &ZMGameIntroAnimationController::OnShapeBounce},
+        {"OnAnimationComplete", &ZMGameIntroAnimationController::OnAnimationComplete},
+        {"SetStartShapeType", &ZMGameIntroAnimationController::SetStartShapeType},
+    });
+    return table;
 }

@@ -27,5 +27,5 @@ class ZMGameIntroAnimationController : public eng::Behaviour {
     // development environment while the open scene is "GameIntro").
     void OnAnimationComplete();
 
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 };

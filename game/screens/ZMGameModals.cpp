@@ -25,12 +25,11 @@ void ZMRestartLivesModal::OnRestartClicked() {
                            [] { BRVGameEventManager::TriggerGameRestart(); });
 }
 
-bool ZMRestartLivesModal::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnRestartClicked") {
-        OnRestartClicked();
-        return true;
-    }
-    return BRVModal::onMessage(op, arg);
+const eng::MessageTable& ZMRestartLivesModal::messageTable() const {
+    static const eng::MessageTable table(BRVModal::messageTable(), {
+        {"OnRestartClicked", &ZMRestartLivesModal::OnRestartClicked},
+    });
+    return table;
 }
 
 void ZMQuitGameModal::Present() {
@@ -48,10 +47,9 @@ void ZMQuitGameModal::OnQuitClicked() {
     });
 }
 
-bool ZMQuitGameModal::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnQuitClicked") {
-        OnQuitClicked();
-        return true;
-    }
-    return BRVModal::onMessage(op, arg);
+const eng::MessageTable& ZMQuitGameModal::messageTable() const {
+    static const eng::MessageTable table(BRVModal::messageTable(), {
+        {"OnQuitClicked", &ZMQuitGameModal::OnQuitClicked},
+    });
+    return table;
 }

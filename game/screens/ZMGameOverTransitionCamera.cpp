@@ -7,12 +7,12 @@
 void ZMGameOverTransitionCamera::Awake() {
     defaultPosition = glm::vec3(22.0f, 9.8f, -22.0f);
     eng::Ref<ZMGameOverTransitionCamera> self(this);
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
         if (ZMGameOverTransitionCamera* c = self.get()) c->OnGameStateChange(s);
     });
 }
 
-void ZMGameOverTransitionCamera::OnDestroy() { ZMGameStateManager::OnGameStateChange.remove(stateListener_); }
+void ZMGameOverTransitionCamera::OnDestroy() { stateListener_.reset(); }
 
 void ZMGameOverTransitionCamera::OnGameStateChange(ZMGameState state) {
     if (state == ZMGameState::CoinRush) transform().localPosition = defaultPosition;
@@ -39,17 +39,10 @@ eng::Routine ZMGameOverTransitionCamera::TriggerAfter(float delay) {
     Trigger();
 }
 
-bool ZMGameOverTransitionCamera::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "Trigger") {
-        Trigger();
-        return true;
-    }
-    if (op == "TriggerWithDelay") {
-        if (const float* d = std::any_cast<float>(&arg))
-            TriggerWithDelay(*d);
-        else
-            TriggerWithDelay(0.0f);
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMGameOverTransitionCamera::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"Trigger", &ZMGameOverTransitionCamera::Trigger},
+        {"TriggerWithDelay", &ZMGameOverTransitionCamera::TriggerWithDelay, 0.0f},
+    });
+    return table;
 }

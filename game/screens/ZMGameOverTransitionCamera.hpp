@@ -23,10 +23,10 @@ class ZMGameOverTransitionCamera : public eng::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::Routine TriggerAfter(float delay);
     void OnGameStateChange(ZMGameState state);
-    eng::ListenerId stateListener_ = 0;
+    eng::Subscription stateListener_;
 };

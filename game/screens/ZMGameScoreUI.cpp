@@ -15,18 +15,18 @@ eng::ui::Text* ZMGameScoreUI::text() {
 
 void ZMGameScoreUI::Awake() {
     eng::Ref<ZMGameScoreUI> self(this);
-    tutorialListener_ = ZMTutorialManager::OnTutorialScreenVisiblityChanged.add([self](bool v) {
+    tutorialListener_ = eng::subscribe(ZMTutorialManager::OnTutorialScreenVisiblityChanged, [self](bool v) {
         if (ZMGameScoreUI* s = self.get()) s->OnTutorialScreenVisibilityChanged(v);
     });
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState st) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState st) {
         if (ZMGameScoreUI* s = self.get()) s->OnGameStateChange(st);
     });
     defaultPosition = transform().localPosition;
 }
 
 void ZMGameScoreUI::OnDestroy() {
-    ZMTutorialManager::OnTutorialScreenVisiblityChanged.remove(tutorialListener_);
-    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
+    tutorialListener_.reset();
+    stateListener_.reset();
 }
 
 void ZMGameScoreUI::SetVisible(bool isVisible) {

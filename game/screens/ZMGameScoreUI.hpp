@@ -43,5 +43,5 @@ class ZMGameScoreUI : public eng::Behaviour {
 
     eng::Ref<eng::ui::Text> _text;
     std::optional<int> _offsetId;
-    eng::ListenerId tutorialListener_ = 0, stateListener_ = 0;
+    eng::Subscription tutorialListener_, stateListener_;
 };

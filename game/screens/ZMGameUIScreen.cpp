@@ -52,7 +52,7 @@ std::string chainPart(int n) {
 void ZMGameUIScreen::OnLoad() {
     eng::Ref<ZMGameUIScreen> self(this);
     auto bind = [&](eng::Event<>& ev, void (ZMGameUIScreen::*fn)()) {
-        subscriptions_.emplace_back(&ev, ev.add([self, fn] {
+        subscriptions_.push_back(eng::subscribe(ev, [self, fn] {
             if (ZMGameUIScreen* s = self.get()) (s->*fn)();
         }));
     };
@@ -63,7 +63,6 @@ void ZMGameUIScreen::OnLoad() {
 }
 
 void ZMGameUIScreen::OnDestroy() {
-    for (auto& [ev, id] : subscriptions_) ev->remove(id);
     subscriptions_.clear();
 }
 

@@ -71,5 +71,5 @@ class ZMGameUIScreen : public BRVScreen, public IGameUIScreen {
     float GetScoreLabelAlphaWithTimer(float timer) const;
     void SetScoreLabelScale(float s);
 
-    std::vector<std::pair<eng::Event<>*, eng::ListenerId>> subscriptions_;
+    std::vector<eng::Subscription> subscriptions_;
 };

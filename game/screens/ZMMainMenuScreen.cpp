@@ -9,11 +9,10 @@
 
 void ZMMainMenuScreen::OnLoad() {
     eng::Ref<ZMMainMenuScreen> self(this);
-    loadCompleteEvent_ = &ScreenServices::LoadCompleteEvent();
-    loadCompleteListener_ = loadCompleteEvent_->add([self] {
+    loadCompleteListener_ = eng::subscribe(ScreenServices::LoadCompleteEvent(), [self] {
         if (ZMMainMenuScreen* s = self.get()) s->OnLoadComplete();
     });
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState st) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState st) {
         if (ZMMainMenuScreen* s = self.get()) s->OnGameStateChange(st);
     });
     if (eng::GameObject* g = m_GameCenterButton.get()) g->SetActive(false);
@@ -21,8 +20,8 @@ void ZMMainMenuScreen::OnLoad() {
 }
 
 void ZMMainMenuScreen::OnDestroy() {
-    if (loadCompleteEvent_) loadCompleteEvent_->remove(loadCompleteListener_);
-    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
+    loadCompleteListener_.reset();
+    stateListener_.reset();
 }
 
 void ZMMainMenuScreen::OnLoadComplete() {
@@ -70,16 +69,12 @@ void ZMMainMenuScreen::OnPressPlay(bool skipLifeCheck) {
 
 void ZMMainMenuScreen::OnPressSettings() { ZMMenuManager::OnSettings(); }
 
-bool ZMMainMenuScreen::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnPressPlay") {
-        const bool* skip = std::any_cast<bool>(&arg);
-        OnPressPlay(skip && *skip);
-        return true;
-    }
-    if (op == "OnPressSettings") {
-        OnPressSettings();
-        return true;
-    }
-    if (op == "FBLogin" || op == "HideScreen") return true;
-    return BRVScreen::onMessage(op, arg);
+const eng::MessageTable& ZMMainMenuScreen::messageTable() const {
+    static const eng::MessageTable table(BRVScreen::messageTable(), {
+        {"OnPressPlay", &ZMMainMenuScreen::OnPressPlay, false},
+        {"OnPressSettings", &ZMMainMenuScreen::OnPressSettings},
+        {"FBLogin", &ZMMainMenuScreen::FBLogin},
+        {"HideScreen", &ZMMainMenuScreen::HideScreen},
+    });
+    return table;
 }

@@ -36,7 +36,7 @@ class ZMMainMenuScreen : public BRVScreen {
 
     void OnLoad() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   protected:
     void OnShow() override;
@@ -45,6 +45,5 @@ class ZMMainMenuScreen : public BRVScreen {
     void OnLoadComplete();
     void OnGameStateChange(ZMGameState state);
     void TriggerTurboSequence();
-    eng::Event<>* loadCompleteEvent_ = nullptr;
-    eng::ListenerId loadCompleteListener_ = 0, stateListener_ = 0;
+    eng::Subscription loadCompleteListener_, stateListener_;
 };

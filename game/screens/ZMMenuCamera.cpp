@@ -5,13 +5,13 @@
 
 void ZMMenuCamera::Awake() {
     eng::Ref<ZMMenuCamera> self(this);
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
         if (ZMMenuCamera* c = self.get()) c->OnGameStateChange(s);
     });
     OnGameStateChange(ZMGameStateManager::GameState());
 }
 
-void ZMMenuCamera::OnDestroy() { ZMGameStateManager::OnGameStateChange.remove(stateListener_); }
+void ZMMenuCamera::OnDestroy() { stateListener_.reset(); }
 
 void ZMMenuCamera::OnGameStateChange(ZMGameState state) {
     if (state != ZMGameState::Menu) transform().localPosition = startLocalPosition;

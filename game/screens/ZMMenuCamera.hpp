@@ -30,5 +30,5 @@ class ZMMenuCamera : public eng::Behaviour {
     eng::Routine ZoomAfter(float delay);
     void OnGameStateChange(ZMGameState state);
     BRVTimerPtr zoomTimer_;
-    eng::ListenerId stateListener_ = 0;
+    eng::Subscription stateListener_;
 };

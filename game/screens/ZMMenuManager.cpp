@@ -114,14 +114,10 @@ void ZMMenuManager::ScaleUI(float duration, float scale) {
         std::nullopt, false, this);
 }
 
-bool ZMMenuManager::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnPressPlay") {
-        OnPressPlay(false);
-        return true;
-    }
-    if (op == "OnPressSettings") {
-        OnPressSettings();
-        return true;
-    }
-    return Singleton<ZMMenuManager>::onMessage(op, arg);
+const eng::MessageTable& ZMMenuManager::messageTable() const {
+    static const eng::MessageTable table(Singleton<ZMMenuManager>::messageTable(), {
+        {"OnPressPlay", &ZMMenuManager::OnPressPlayByName},
+        {"OnPressSettings", &ZMMenuManager::OnPressSettings},
+    });
+    return table;
 }

@@ -58,9 +58,11 @@ class ZMMenuManager : public Singleton<ZMMenuManager>, public ReferenceCensus {
     // The island camera, the intro, the flying shapes and the volcano trigger must be wired.
     void UnsetReferences(std::vector<std::string>& out) const override;
     void Start() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
+    // "OnPressPlay" by name: OnPressPlay(false); the argument is not passed on.
+    void OnPressPlayByName() { OnPressPlay(false); }
     void ContinueToGame();
     eng::Routine SwapToGame(float delay);
     eng::Ref<ZMMainMenuScreen> mainMenuScreen_;

@@ -10,12 +10,12 @@ class ZMMenuSceneManager : public eng::Behaviour {
   public:
     ZMMenuSceneManager() { setWantsUpdate(false); }
     // Whether it still listens to the game-state changes.
-    bool IsListening() const { return stateListener_ != 0; }
+    bool IsListening() const { return static_cast<bool>(stateListener_); }
 
     void Awake() override;
     void OnDestroy() override;
 
   private:
     void OnGameStateChange(ZMGameState state);
-    eng::ListenerId stateListener_ = 0;
+    eng::Subscription stateListener_;
 };

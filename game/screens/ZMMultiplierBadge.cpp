@@ -9,17 +9,17 @@
 void ZMMultiplierBadge::Awake() {
     _transform = &transform();
     eng::Ref<ZMMultiplierBadge> self(this);
-    multiplierListener_ = QXGameManager::OnMultiplierChange.add([self] {
+    multiplierListener_ = eng::subscribe(QXGameManager::OnMultiplierChange, [self] {
         if (ZMMultiplierBadge* b = self.get()) b->OnMultiplierChange();
     });
-    quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
+    quitListener_ = eng::subscribe(QXGameManager::OnPreGameQuit, [self] {
         if (ZMMultiplierBadge* b = self.get()) b->OnPreGameQuit();
     });
 }
 
 void ZMMultiplierBadge::OnDestroy() {
-    QXGameManager::OnMultiplierChange.remove(multiplierListener_);
-    QXGameManager::OnPreGameQuit.remove(quitListener_);
+    multiplierListener_.reset();
+    quitListener_.reset();
 }
 
 void ZMMultiplierBadge::ShowMultiplier() {

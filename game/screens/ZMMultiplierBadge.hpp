@@ -33,5 +33,5 @@ class ZMMultiplierBadge : public BRV::UI::BVUIWidget {
     eng::Routine FadeAfterDelay();
     void ShowMultiplier();
     eng::Transform* _transform = nullptr;
-    eng::ListenerId multiplierListener_ = 0, quitListener_ = 0;
+    eng::Subscription multiplierListener_, quitListener_;
 };

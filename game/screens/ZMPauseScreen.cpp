@@ -16,17 +16,17 @@ std::string ZMTips::GetRandomTip() {
 
 void ZMPauseScreen::OnAwake() {
     eng::Ref<ZMPauseScreen> self(this);
-    pausedListener_ = BRVGameEventManager::GamePaused.add([self] {
+    pausedListener_ = eng::subscribe(BRVGameEventManager::GamePaused, [self] {
         if (ZMPauseScreen* s = self.get()) s->OnPause();
     });
-    unpausedListener_ = BRVGameEventManager::GameUnpaused.add([self] {
+    unpausedListener_ = eng::subscribe(BRVGameEventManager::GameUnpaused, [self] {
         if (ZMPauseScreen* s = self.get()) s->OnUnpause();
     });
 }
 
 void ZMPauseScreen::OnDestroy() {
-    BRVGameEventManager::GamePaused.remove(pausedListener_);
-    BRVGameEventManager::GameUnpaused.remove(unpausedListener_);
+    pausedListener_.reset();
+    unpausedListener_.reset();
 }
 
 void ZMPauseScreen::OnPause() {

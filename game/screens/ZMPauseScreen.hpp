@@ -49,5 +49,5 @@ class ZMPauseScreen : public BRVScreen {
   private:
     void OnPause();
     void OnUnpause();
-    eng::ListenerId pausedListener_ = 0, unpausedListener_ = 0;
+    eng::Subscription pausedListener_, unpausedListener_;
 };

@@ -14,7 +14,7 @@ class ZMQuitGameModal : public BRVModal {
     // Bound to the confirm button: the game manager's quit to the menu, whose completion hides this
     // modal without its slide.
     void OnQuitClicked();
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   protected:
     void OnModalShow() override;

@@ -16,7 +16,7 @@ class ZMRestartLivesModal : public BRVModal {
     // Bound to the confirm button: both screens slide away, the advert of "{fernhub:ad.pausescreenrestart}"
     // shows, and only its end raises the global Restart event (no life is spent).
     void OnRestartClicked();
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   protected:
     void OnModalShow() override;

@@ -45,16 +45,12 @@ void ZMSettingsScreen::OnTwitterButtonPressed() { openProfile(twitterProfileBase
 void ZMSettingsScreen::OnLanguageButtonPressed() { ZMSelectLanguageModal::Present(); }
 void ZMSettingsScreen::OnMoreGamesPressed() { ScreenServices::OpenMoreGames(); }
 
-bool ZMSettingsScreen::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnFacebookButtonPressed")
-        OnFacebookButtonPressed();
-    else if (op == "OnTwitterButtonPressed")
-        OnTwitterButtonPressed();
-    else if (op == "OnLanguageButtonPressed")
-        OnLanguageButtonPressed();
-    else if (op == "OnMoreGamesPressed")
-        OnMoreGamesPressed();
-    else
-        return BRVModal::onMessage(op, arg);
-    return true;
+const eng::MessageTable& ZMSettingsScreen::messageTable() const {
+    static const eng::MessageTable table(BRVModal::messageTable(), {
+        {"OnFacebookButtonPressed", &ZMSettingsScreen::OnFacebookButtonPressed},
+        {"OnTwitterButtonPressed", &ZMSettingsScreen::OnTwitterButtonPressed},
+        {"OnLanguageButtonPressed", &ZMSettingsScreen::OnLanguageButtonPressed},
+        {"OnMoreGamesPressed", &ZMSettingsScreen::OnMoreGamesPressed},
+    });
+    return table;
 }

@@ -27,7 +27,7 @@ class ZMSettingsScreen : public BRVModal {
     void OnLanguageButtonPressed();
     void OnMoreGamesPressed();
 
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   protected:
     void OnModalShow() override;

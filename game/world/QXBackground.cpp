@@ -154,16 +154,16 @@ void QXBackground::Update() {
 
 void QXGameBackground::Awake() {
     eng::Ref<QXGameBackground> self(this);
-    lightningListener_ = QXGameManager::OnLightningStrike.add([self] {
+    lightningListener_ = eng::subscribe(QXGameManager::OnLightningStrike, [self] {
         if (auto* b = self.get()) b->Flash();
     });
-    themeListener_ = QXGameManager::OnThemeChange.add([self] {
+    themeListener_ = eng::subscribe(QXGameManager::OnThemeChange, [self] {
         if (auto* b = self.get()) b->HandleOnThemeChange();
     });
 }
 
 void QXGameBackground::OnDestroy() {
-    QXGameManager::OnLightningStrike.remove(lightningListener_);
-    QXGameManager::OnThemeChange.remove(themeListener_);
+    lightningListener_.reset();
+    themeListener_.reset();
     QXBackground::OnDestroy();
 }

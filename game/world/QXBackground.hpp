@@ -88,5 +88,5 @@ class QXGameBackground : public QXBackground {
     void OnDestroy() override;
 
   private:
-    eng::ListenerId lightningListener_ = 0, themeListener_ = 0;
+    eng::Subscription lightningListener_, themeListener_;
 };

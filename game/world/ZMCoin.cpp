@@ -63,6 +63,7 @@ void ZMCoin::SetCoinSpawnProgress(float progress01) {
 }
 
 void ZMCoin::OnSpawn() {
+    ZMCollectable::OnSpawn();
     currentLife = bouncesBeforeRemoved;
     const float y = transform().position().y;
     coinSpawnElasticTimer = std::clamp(-std::fabs(y - 10.0f) * 0.025f, -0.15f, 0.0f);
@@ -102,15 +103,10 @@ void ZMCoin::Setup() {
 
 void ZMCoin::Update() { transform().Rotate({0.0f, 0.0f, 90.0f * eng::time::deltaTime()}); }
 
-bool ZMCoin::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        ZMCollectable::onMessage(op, arg);
-        OnSpawn();
-        return true;
-    }
-    if (op == "OnDespawn") {
-        OnDespawn();
-        return true;
-    }
-    return ZMCollectable::onMessage(op, arg);
+const eng::MessageTable& ZMCoin::messageTable() const {
+    static const eng::MessageTable table(ZMCollectable::messageTable(), {
+        {"OnSpawn", &ZMCoin::OnSpawn},
+        {"OnDespawn", &ZMCoin::OnDespawn},
+    });
+    return table;
 }

@@ -41,14 +41,14 @@ class ZMCoin : public ZMCollectable {
     float CoinSpawnElasticProgress() const;
     // Scale ease x 2 and world z coinSpawnZ + lerp(coinSpawnElasticZ, 0, ease), ease = ElasticOut(p, 1, 0.34).
     void SetCoinSpawnProgress(float progress01);
-    // Fresh life, the pop's delay from the height, progress 0 and the pop started.
+    // Takeable again, fresh life, the pop's delay from the height, progress 0 and the pop started.
     void OnSpawn();
     // Progress 0 and the pop stopped.
     void OnDespawn();
 
     void Start() override;
     void Update() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     // The staggered start angle from the coin's place on the screen (its first active frame only).

@@ -129,14 +129,10 @@ void ZMCoinRushSceneManager::TriggerOnExit() {
         std::nullopt, false, this);
 }
 
-bool ZMCoinRushSceneManager::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "TriggerOnEnter") {
-        TriggerOnEnter();
-        return true;
-    }
-    if (op == "TriggerOnExit") {
-        TriggerOnExit();
-        return true;
-    }
-    return Singleton<ZMCoinRushSceneManager>::onMessage(op, arg);
+const eng::MessageTable& ZMCoinRushSceneManager::messageTable() const {
+    static const eng::MessageTable table(Singleton<ZMCoinRushSceneManager>::messageTable(), {
+        {"TriggerOnEnter", &ZMCoinRushSceneManager::TriggerOnEnter},
+        {"TriggerOnExit", &ZMCoinRushSceneManager::TriggerOnExit},
+    });
+    return table;
 }

@@ -63,7 +63,7 @@ class ZMCoinRushSceneManager : public Singleton<ZMCoinRushSceneManager> {
 
     void Awake() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     void PlaceCharacter(const glm::vec3& p);

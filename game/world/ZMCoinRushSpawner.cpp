@@ -56,16 +56,12 @@ void ZMCoinRushMarker::OnRemoved(ZMCollectable* collectable, bool removeEffect) 
     eng::log::warning("ZMCoin should not be removed while inside a rush marker - investigate");
 }
 
-bool ZMCoinRushMarker::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        previousY = transform().position().y;
-        return true;
-    }
-    if (op == "OnDespawn") {
-        coin.reset();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMCoinRushMarker::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMCoinRushMarker::OnSpawn},
+        {"OnDespawn", &ZMCoinRushMarker::OnDespawn},
+    });
+    return table;
 }
 
 // ----- ZMCoinRushSpawner -----------------------------------------------------------------------

@@ -38,7 +38,12 @@ class ZMCoinRushMarker : public eng::Behaviour, public ICollectResponder {
     void OnCollected(ZMCollectable* collectable) override;
     // Logs "ZMCoin should not be removed while inside a rush marker - investigate".
     void OnRemoved(ZMCollectable* collectable, bool removeEffect) override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
+
+  private:
+    // "OnSpawn": remembers its height. "OnDespawn": carries no coin.
+    void OnSpawn() { previousY = transform().position().y; }
+    void OnDespawn() { coin.reset(); }
 };
 
 class ZMCoinRushSpawner : public Singleton<ZMCoinRushSpawner> {

@@ -26,14 +26,14 @@ const bool kAwaitedOnCoinDespawnHook = AwaitedHooks::Registered(
 void ZMCoinSpawner::Awake() {
     eng::Ref<ZMCoinSpawner> self(this);
     auto on = [this, self](eng::Event<>& e, void (ZMCoinSpawner::*fn)()) {
-        subscriptions_.emplace_back(&e, e.add([self, fn] {
+        subscriptions_.push_back(eng::subscribe(e, [self, fn] {
             if (ZMCoinSpawner* s = self.get()) (s->*fn)();
         }));
     };
     auto clearAll = &ZMCoinSpawner::RemoveAllCoins;
     on(QXGameManager::OnTutorialComplete, &ZMCoinSpawner::SpawnRandomFormation);
     for (eng::Event<>* e : {&QXGameManager::OnGameComplete, &QXGameManager::OnPreGameQuit})
-        subscriptions_.emplace_back(e, e->add([self, clearAll] {
+        subscriptions_.push_back(eng::subscribe(*e, [self, clearAll] {
             if (ZMCoinSpawner* s = self.get()) {
                 (s->*clearAll)();
                 s->removeOnNextBounce = true;
@@ -51,7 +51,6 @@ void ZMCoinSpawner::Awake() {
 }
 
 void ZMCoinSpawner::OnDestroy() {
-    for (auto& [e, id] : subscriptions_) e->remove(id);
     subscriptions_.clear();
 }
 

@@ -82,5 +82,5 @@ class ZMCoinSpawner : public Singleton<ZMCoinSpawner>, public ICollectResponder 
 
   private:
     void DropFromActive(ZMCoin* coin);
-    std::vector<std::pair<eng::Event<>*, eng::ListenerId>> subscriptions_;
+    std::vector<eng::Subscription> subscriptions_;
 };

@@ -81,10 +81,14 @@ void ZMCollectable::OnTriggerEnter2D(eng::Collider2D& other) {
     Collect();
 }
 
-bool ZMCollectable::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        spent_ = false;
-        return false;   // subclasses answer it too
-    }
-    return eng::Behaviour::onMessage(op, arg);
+bool ZMCollectable::OnSpawn() {
+    spent_ = false;
+    return false;
+}
+
+const eng::MessageTable& ZMCollectable::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMCollectable::OnSpawn},
+    });
+    return table;
 }

@@ -65,8 +65,7 @@ class ZMCollectable : public eng::Behaviour, public eng::CollisionListener2D {
 
     // The shape touched it: a burn when the ball shows the fireball, else a collect.
     void OnTriggerEnter2D(eng::Collider2D& other) override;
-    // "OnSpawn": the collectable can be taken again.
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     // Game-manager calls the game core does not offer yet (QXGameManager.CollectCoin, CollectRushCoin,
     // OnCoinBurn, which also play the sounds): hooks set by the core when it does; unset, nothing happens
@@ -76,6 +75,9 @@ class ZMCollectable : public eng::Behaviour, public eng::CollisionListener2D {
     static inline std::function<void()> OnCoinBurnHook;
 
   protected:
+    // "OnSpawn": the collectable can be taken again. Declines the message, so that a subclass's own
+    // answer (or none) counts.
+    bool OnSpawn();
     ICollectResponder* LiveResponder() const;
     // The ball's current shape is the fireball (false without a game manager).
     static bool BallIsFireball();

@@ -12,14 +12,14 @@ QXCloudSystem* ZMFlyingShapes::rotator() {
 
 void ZMFlyingShapes::Awake() {
     eng::Ref<ZMFlyingShapes> self(this);
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
         if (auto* f = self.get(); f && s == ZMGameState::Menu) f->Reset();
     });
     Reset();
 }
 
 void ZMFlyingShapes::OnDestroy() {
-    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
+    stateListener_.reset();
     if (transitionTimer) transitionTimer->Invalidate();
 }
 

@@ -31,5 +31,5 @@ class ZMFlyingShapes : public eng::Behaviour {
 
   private:
     eng::Ref<QXCloudSystem> _rotator;
-    eng::ListenerId stateListener_ = 0;
+    eng::Subscription stateListener_;
 };

@@ -7,13 +7,13 @@
 void ZMGameCoinRushTransitionCamera::Awake() {
     defaultPosition = {22.0f, 9.8f, -22.0f};
     eng::Ref<ZMGameCoinRushTransitionCamera> self(this);
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
         if (auto* c = self.get()) c->HandleGameStateChange(s);
     });
 }
 
 void ZMGameCoinRushTransitionCamera::OnDestroy() {
-    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
+    stateListener_.reset();
     if (timer) timer->Invalidate();
 }
 

@@ -29,5 +29,5 @@ class ZMGameCoinRushTransitionCamera : public eng::Behaviour {
   private:
     eng::Routine DelayedTrigger(float delay);
     void HandleGameStateChange(ZMGameState s);
-    eng::ListenerId stateListener_ = 0;
+    eng::Subscription stateListener_;
 };

@@ -7,10 +7,10 @@
 
 void ZMGodRocks::Awake() {
     eng::Ref<ZMGodRocks> self(this);
-    onListener_ = QXGameManager::OnGodModeEnabled.add([self] {
+    onListener_ = eng::subscribe(QXGameManager::OnGodModeEnabled, [self] {
         if (auto* r = self.get()) r->OnGodEnable();
     });
-    offListener_ = QXGameManager::OnGodModeDisabled.add([self] {
+    offListener_ = eng::subscribe(QXGameManager::OnGodModeDisabled, [self] {
         if (auto* r = self.get()) r->OnGodDisable();
     });
     isEnabled = false;
@@ -19,8 +19,8 @@ void ZMGodRocks::Awake() {
 }
 
 void ZMGodRocks::OnDestroy() {
-    QXGameManager::OnGodModeEnabled.remove(onListener_);
-    QXGameManager::OnGodModeDisabled.remove(offListener_);
+    onListener_.reset();
+    offListener_.reset();
 }
 
 float ZMGodRocks::GameSpeedModifier() const { return std::max(QXGameManager::GameSpeed() * gameSpeedModifier, 1.0f); }

@@ -32,7 +32,7 @@ class ZMGodRocks : public Singleton<ZMGodRocks> {
 
   private:
     void SetLocalY(float y);
-    eng::ListenerId onListener_ = 0, offListener_ = 0;
+    eng::Subscription onListener_, offListener_;
 };
 
 // Switches the god rocks with the game state.

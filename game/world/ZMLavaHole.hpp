@@ -25,11 +25,14 @@ class ZMLavaHole : public eng::Behaviour, public LavaHoleSides {
             if (auto* r = rightRenderer.get()) r->setEnabled(*right);
     }
     // "OnSpawn" and "OnDespawn" both show the two faces.
-    bool onMessage(std::string_view op, const std::any& arg) override {
-        if (op == "OnSpawn" || op == "OnDespawn") {
-            SetVisible(true);
-            return true;
-        }
-        return eng::Behaviour::onMessage(op, arg);
+    const eng::MessageTable& messageTable() const override {
+        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+            {"OnSpawn", &ZMLavaHole::ShowFaces},
+            {"OnDespawn", &ZMLavaHole::ShowFaces},
+        });
+        return table;
     }
+
+  private:
+    void ShowFaces() { SetVisible(true); }
 };

@@ -10,13 +10,16 @@ void ZMLavaHoleHighlightEffect::Awake() {
     SetHeight(0.0f);
 }
 
-bool ZMLavaHoleHighlightEffect::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        SetHeight(0.0f);
-        color = ZMColor::Orange();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+void ZMLavaHoleHighlightEffect::OnSpawn() {
+    SetHeight(0.0f);
+    color = ZMColor::Orange();
+}
+
+const eng::MessageTable& ZMLavaHoleHighlightEffect::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMLavaHoleHighlightEffect::OnSpawn},
+    });
+    return table;
 }
 
 void ZMLavaHoleHighlightEffect::SetHeight(float y) {

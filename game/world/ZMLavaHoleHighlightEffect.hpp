@@ -16,7 +16,7 @@ class ZMLavaHoleHighlightEffect : public eng::Behaviour {
     void Hide(float duration);
     void Awake() override;
     // "OnSpawn": flat (height 0) and orange.
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
     void OnDestroy() override;
 
     // The highlight's colour: orange, blended towards white while the height overshoots 1.
@@ -25,6 +25,7 @@ class ZMLavaHoleHighlightEffect : public eng::Behaviour {
     BRVTimerPtr scaleTimer;
 
   private:
+    void OnSpawn();
     void Animate(float from, float to, float duration, bool hide);
     void SetHeight(float y);
 };

@@ -14,13 +14,13 @@ eng::render::SpriteRenderer* ZMLightning::spriteRenderer() {
 
 void ZMLightning::Awake() {
     eng::Ref<ZMLightning> self(this);
-    restartListener_ = BRVGameEventManager::GameRestart.add([self] {
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [self] {
         if (auto* l = self.get()) l->Reset();
     });
 }
 
 void ZMLightning::OnDestroy() {
-    BRVGameEventManager::GameRestart.remove(restartListener_);
+    restartListener_.reset();
     if (flashTimer) flashTimer->Invalidate();
     if (fadeTimer) fadeTimer->Invalidate();
 }
@@ -116,17 +116,17 @@ ZMLightning* ZMLightningTrigger::lightning() {
 
 void ZMLightningTrigger::Awake() {
     eng::Ref<ZMLightningTrigger> self(this);
-    onListener_ = ZMTurboManager::OnTurboModeActivated.add([self] {
+    onListener_ = eng::subscribe(ZMTurboManager::OnTurboModeActivated, [self] {
         if (auto* t = self.get()) t->TriggerAnimationWithDelay(0.5f);
     });
-    offListener_ = ZMTurboManager::OnTurboModeDeactivated.add([self] {
+    offListener_ = eng::subscribe(ZMTurboManager::OnTurboModeDeactivated, [self] {
         if (auto* t = self.get()) eng::stopRoutine(*t, "StrikeLoop");
     });
 }
 
 void ZMLightningTrigger::OnDestroy() {
-    ZMTurboManager::OnTurboModeActivated.remove(onListener_);
-    ZMTurboManager::OnTurboModeDeactivated.remove(offListener_);
+    onListener_.reset();
+    offListener_.reset();
 }
 
 void ZMLightningTrigger::TriggerAnimationWithDelay(float delay) {

@@ -41,7 +41,7 @@ class ZMLightning : public eng::Behaviour {
     void SetColorAlpha(float a);
     eng::Routine LightOffAtEndOfFrame();
     eng::Ref<eng::render::SpriteRenderer> _spriteRenderer;
-    eng::ListenerId restartListener_ = 0;
+    eng::Subscription restartListener_;
 };
 
 class ZMLightningTrigger : public eng::Behaviour {
@@ -60,5 +60,5 @@ class ZMLightningTrigger : public eng::Behaviour {
   private:
     eng::Routine StrikeLoop(float delay);
     eng::Ref<ZMLightning> _lightning;
-    eng::ListenerId onListener_ = 0, offListener_ = 0;
+    eng::Subscription onListener_, offListener_;
 };

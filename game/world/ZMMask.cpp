@@ -32,13 +32,13 @@ const bool kAwaitedOnMaskUseCompleteHook = AwaitedHooks::Registered(
 void ZMMask::Awake() {
     if (!parentTransform) parentTransform = eng::Ref<eng::Transform>(transform().parent());
     eng::Ref<ZMMask> self(this);
-    quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
+    quitListener_ = eng::subscribe(QXGameManager::OnPreGameQuit, [self] {
         if (auto* m = self.get()) m->HandleOnPreGameQuit();
     });
 }
 
 void ZMMask::OnDestroy() {
-    QXGameManager::OnPreGameQuit.remove(quitListener_);
+    quitListener_.reset();
     if (equipMaskTimer) equipMaskTimer->Invalidate();
     if (respawnEffectTimer) respawnEffectTimer->Invalidate();
 }
@@ -213,18 +213,22 @@ void ZMMask::StopUse() {
     isEquipped = false;
 }
 
-bool ZMMask::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        SetRenderers(true);
-        parentShape.reset();
-        transform().localScale = glm::vec3(1.5f);
-        return true;
-    }
-    if (op == "OnDespawn") {
-        parentShape.reset();
-        SetEyesEnabled(false);
-        StopUse();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+void ZMMask::OnSpawn() {
+    SetRenderers(true);
+    parentShape.reset();
+    transform().localScale = glm::vec3(1.5f);
+}
+
+void ZMMask::OnDespawn() {
+    parentShape.reset();
+    SetEyesEnabled(false);
+    StopUse();
+}
+
+const eng::MessageTable& ZMMask::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMMask::OnSpawn},
+        {"OnDespawn", &ZMMask::OnDespawn},
+    });
+    return table;
 }

@@ -62,7 +62,7 @@ class ZMMask : public eng::Behaviour {
     void Awake() override;
     void OnDestroy() override;
     // "OnSpawn": renderers on, no wearer, scale 1.5. "OnDespawn": no wearer, eyes off, a cut use undone.
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     // The game manager's mask calls (QXGameManager.OnMaskCollected / OnMaskUseComplete: the collect
     // event and the mask manager's equip; the complete event, the mask manager's completion, the
@@ -72,6 +72,8 @@ class ZMMask : public eng::Behaviour {
     static inline std::function<void()> OnMaskUseCompleteHook;
 
   private:
+    void OnSpawn();
+    void OnDespawn();
     void HandleOnPreGameQuit();
     // The wearer's punch and the mask's shrink over 0.4 s; then the revive effect closes.
     void PunchWearer(QXShape* shape);
@@ -83,5 +85,5 @@ class ZMMask : public eng::Behaviour {
     glm::quat shapeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     float maskScale_ = 1.0f;
     eng::Ref<ZMMaskRespawnEffect> respawnEffect_;
-    eng::ListenerId quitListener_ = 0;
+    eng::Subscription quitListener_;
 };

@@ -7,17 +7,17 @@
 
 void ZMMaskCountdownEffect::Awake() {
     eng::Ref<ZMMaskCountdownEffect> self(this);
-    gameOverListener_ = BRVGameEventManager::GameOver.add([self] {
+    gameOverListener_ = eng::subscribe(BRVGameEventManager::GameOver, [self] {
         if (auto* e = self.get()) e->ClearEffect();
     });
-    gameEndListener_ = QXGameManager::OnGameEnd.add([self] {
+    gameEndListener_ = eng::subscribe(QXGameManager::OnGameEnd, [self] {
         if (auto* e = self.get()) e->Stop();
     });
 }
 
 void ZMMaskCountdownEffect::OnDestroy() {
-    BRVGameEventManager::GameOver.remove(gameOverListener_);
-    QXGameManager::OnGameEnd.remove(gameEndListener_);
+    gameOverListener_.reset();
+    gameEndListener_.reset();
 }
 
 void ZMMaskCountdownEffect::SetBouncesRemaining(int n) {

@@ -26,5 +26,5 @@ class ZMMaskCountdownEffect : public eng::Behaviour {
     void OnDestroy() override;
 
   private:
-    eng::ListenerId gameOverListener_ = 0, gameEndListener_ = 0;
+    eng::Subscription gameOverListener_, gameEndListener_;
 };

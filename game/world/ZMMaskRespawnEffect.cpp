@@ -8,13 +8,13 @@
 
 void ZMMaskRespawnEffect::Awake() {
     eng::Ref<ZMMaskRespawnEffect> self(this);
-    quitListener_ = QXGameManager::OnPreGameQuit.add([self] {
+    quitListener_ = eng::subscribe(QXGameManager::OnPreGameQuit, [self] {
         if (auto* e = self.get()) TemplatePool<>::Destroy(&e->gameObject(), 0.0f);
     });
 }
 
 void ZMMaskRespawnEffect::OnDestroy() {
-    QXGameManager::OnPreGameQuit.remove(quitListener_);
+    quitListener_.reset();
     if (scaleTimer) scaleTimer->Invalidate();
 }
 
@@ -25,19 +25,23 @@ void ZMMaskRespawnEffect::ScaleToFrom(float from, float to, float duration) {
         std::nullopt, false, this);
 }
 
-bool ZMMaskRespawnEffect::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        for (auto& r : particleSystems)
-            if (ParticleRealtimeAnimator* a = r.get()) a->Play();
-        transform().localScale = glm::vec3(openScale);
-        return true;
-    }
-    if (op == "OnDespawn") {
-        if (scaleTimer) scaleTimer->Invalidate();
-        for (auto& r : particleSystems)
-            if (ParticleRealtimeAnimator* a = r.get()) a->Kill();
-        transform().localScale = glm::vec3(openScale);
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+void ZMMaskRespawnEffect::OnSpawn() {
+    for (auto& r : particleSystems)
+        if (ParticleRealtimeAnimator* a = r.get()) a->Play();
+    transform().localScale = glm::vec3(openScale);
+}
+
+void ZMMaskRespawnEffect::OnDespawn() {
+    if (scaleTimer) scaleTimer->Invalidate();
+    for (auto& r : particleSystems)
+        if (ParticleRealtimeAnimator* a = r.get()) a->Kill();
+    transform().localScale = glm::vec3(openScale);
+}
+
+const eng::MessageTable& ZMMaskRespawnEffect::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMMaskRespawnEffect::OnSpawn},
+        {"OnDespawn", &ZMMaskRespawnEffect::OnDespawn},
+    });
+    return table;
 }

@@ -27,8 +27,10 @@ class ZMMaskRespawnEffect : public eng::Behaviour {
     void Awake() override;
     void OnDestroy() override;
     // "OnSpawn": particles play, scale openScale. "OnDespawn": particles stopped and cleared, scale openScale.
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
-    eng::ListenerId quitListener_ = 0;
+    void OnSpawn();
+    void OnDespawn();
+    eng::Subscription quitListener_;
 };

@@ -92,12 +92,15 @@ void ZMMoonReachedShapeAnimator::SetEclipseProgress(float value) {
     if (ZMMoonShape* s = moonShapeInstance.get()) s->SetProgress(std::clamp(value, 0.0f, 1.0f));
 }
 
-bool ZMMoonReachedShapeAnimator::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "TriggerShootingStar") return TriggerShootingStar(), true;
-    if (op == "TriggerCloudBurst") return TriggerCloudBurst(), true;
-    if (op == "TriggerAnimationComplete") return TriggerAnimationComplete(), true;
-    if (op == "TriggerAnimation" || op == "EnableAnimator") return EnableAnimator(), true;
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMMoonReachedShapeAnimator::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"TriggerShootingStar", &ZMMoonReachedShapeAnimator::TriggerShootingStar},
+        {"TriggerCloudBurst", &ZMMoonReachedShapeAnimator::TriggerCloudBurst},
+        {"TriggerAnimationComplete", &ZMMoonReachedShapeAnimator::TriggerAnimationComplete},
+        {"TriggerAnimation", &ZMMoonReachedShapeAnimator::TriggerAnimation},
+        {"EnableAnimator", &ZMMoonReachedShapeAnimator::EnableAnimator},
+    });
+    return table;
 }
 
 // ----- ZMMoonFaceAnimationController -------------------------------------------------------------
@@ -134,17 +137,16 @@ void ZMMoonFaceAnimationController::RunAnimation() {
 
 void ZMMoonSceneManager::Awake() {
     eng::Ref<ZMMoonSceneManager> self(this);
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
         if (auto* m = self.get()) m->HandleGameStateChange(s);
     });
 }
 
-void ZMMoonSceneManager::OnDestroy() { ZMGameStateManager::OnGameStateChange.remove(stateListener_); }
+void ZMMoonSceneManager::OnDestroy() { stateListener_.reset(); }
 
 void ZMMoonSceneManager::HandleGameStateChange(ZMGameState s) {
     if (s != ZMGameState::MoonReached) return;
-    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
-    stateListener_ = 0;
+    stateListener_.reset();
     RunMoonSequence();
 }
 

@@ -74,7 +74,7 @@ class ZMMoonReachedShapeAnimator : public eng::Behaviour {
 
     void Awake() override;
     void Update() override { SetEclipseProgress(eclipse); }
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
   private:
     eng::Ref<eng::Behaviour> _animation;
@@ -140,5 +140,5 @@ class ZMMoonSceneManager : public Singleton<ZMMoonSceneManager> {
 
   private:
     void HandleGameStateChange(ZMGameState s);
-    eng::ListenerId stateListener_ = 0;
+    eng::Subscription stateListener_;
 };

@@ -40,10 +40,10 @@ void ZMMovingCollectable::ReattachMask() {
 void ZMMovingCollectable::Awake() {
     eng::log::info("Mask awake - setting up event handlers");
     eng::Ref<ZMMovingCollectable> self(this);
-    fallListener_ = QXGameManager::OnShapeFall.add([self] {
+    fallListener_ = eng::subscribe(QXGameManager::OnShapeFall, [self] {
         if (auto* c = self.get()) c->HandleOnShapeFall();
     });
-    gameOverListener_ = BRVGameEventManager::GameOver.add([self] {
+    gameOverListener_ = eng::subscribe(BRVGameEventManager::GameOver, [self] {
         if (auto* c = self.get(); c && c->gameObject().activeInHierarchy()) c->Leave();
     });
 }
@@ -56,8 +56,8 @@ void ZMMovingCollectable::Start() {
 }
 
 void ZMMovingCollectable::OnDestroy() {
-    QXGameManager::OnShapeFall.remove(fallListener_);
-    BRVGameEventManager::GameOver.remove(gameOverListener_);
+    fallListener_.reset();
+    gameOverListener_.reset();
     if (maskInstance.get() == this) {
         eng::log::info("Mask instance destroyed - clearing it");
         maskInstance.reset();
@@ -203,14 +203,10 @@ void ZMMovingCollectable::OnTriggerEnter2D(eng::Collider2D& other) {
         eng::log::error("ZMMovingCollectable - collected without a mask");
 }
 
-bool ZMMovingCollectable::onMessage(std::string_view op, const std::any& arg) {
-    if (op == "OnSpawn") {
-        OnSpawn();
-        return true;
-    }
-    if (op == "OnDespawn") {
-        OnDespawn();
-        return true;
-    }
-    return eng::Behaviour::onMessage(op, arg);
+const eng::MessageTable& ZMMovingCollectable::messageTable() const {
+    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+        {"OnSpawn", &ZMMovingCollectable::OnSpawn},
+        {"OnDespawn", &ZMMovingCollectable::OnDespawn},
+    });
+    return table;
 }

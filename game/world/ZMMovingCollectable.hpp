@@ -83,7 +83,7 @@ class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    bool onMessage(std::string_view op, const std::any& arg) override;
+    const eng::MessageTable& messageTable() const override;
 
     // The game manager's count of spawned masks (QXGameManager.OnMaskSpawn), not offered yet.
     static inline std::function<void()> OnMaskSpawnHook;
@@ -95,5 +95,5 @@ class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener
     void SetPosition(const glm::vec2& p);
     eng::Routine MoveCycle();
     bool zDepthTaken_ = false;
-    eng::ListenerId fallListener_ = 0, gameOverListener_ = 0;
+    eng::Subscription fallListener_, gameOverListener_;
 };

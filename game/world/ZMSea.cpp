@@ -19,22 +19,22 @@ void ZMSea::Awake() {
     waveHeightProperty = eng::render::propertyToID("_WaveHeight");
     seaMaterial = ownMaterial(*this);
     eng::Ref<ZMSea> self(this);
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
         if (auto* sea = self.get(); sea && s == ZMGameState::Menu) sea->WriteWaveTime();
     });
-    turboOnListener_ = ZMTurboManager::OnTurboModeActivated.add([self] {
+    turboOnListener_ = eng::subscribe(ZMTurboManager::OnTurboModeActivated, [self] {
         if (auto* sea = self.get()) sea->SetWaves(true);
     });
-    turboOffListener_ = ZMTurboManager::OnTurboModeDeactivated.add([self] {
+    turboOffListener_ = eng::subscribe(ZMTurboManager::OnTurboModeDeactivated, [self] {
         if (auto* sea = self.get()) sea->SetWaves(false);
     });
     SetWaves(false);
 }
 
 void ZMSea::OnDestroy() {
-    ZMGameStateManager::OnGameStateChange.remove(stateListener_);
-    ZMTurboManager::OnTurboModeActivated.remove(turboOnListener_);
-    ZMTurboManager::OnTurboModeDeactivated.remove(turboOffListener_);
+    stateListener_.reset();
+    turboOnListener_.reset();
+    turboOffListener_.reset();
 }
 
 void ZMSea::SetWaves(bool turbo) {
@@ -56,12 +56,12 @@ void ZMSea::Update() {
 void ZMSeaUVOffset::Awake() {
     material = ownMaterial(*this);
     eng::Ref<ZMSeaUVOffset> self(this);
-    stateListener_ = ZMGameStateManager::OnGameStateChange.add([self](ZMGameState s) {
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
         if (auto* l = self.get(); l && s == ZMGameState::Menu) l->UpdateOffset();
     });
 }
 
-void ZMSeaUVOffset::OnDestroy() { ZMGameStateManager::OnGameStateChange.remove(stateListener_); }
+void ZMSeaUVOffset::OnDestroy() { stateListener_.reset(); }
 
 void ZMSeaUVOffset::UpdateOffset() {
     if (!material || interval <= 0.0f) return;

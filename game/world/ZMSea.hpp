@@ -33,7 +33,7 @@ class ZMSea : public eng::Behaviour {
     void OnDestroy() override;
 
   private:
-    eng::ListenerId stateListener_ = 0, turboOnListener_ = 0, turboOffListener_ = 0;
+    eng::Subscription stateListener_, turboOnListener_, turboOffListener_;
 };
 
 class ZMSeaUVOffset : public eng::Behaviour {
@@ -50,5 +50,5 @@ class ZMSeaUVOffset : public eng::Behaviour {
     void OnDestroy() override;
 
   private:
-    eng::ListenerId stateListener_ = 0;
+    eng::Subscription stateListener_;
 };

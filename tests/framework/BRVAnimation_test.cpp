@@ -10,12 +10,12 @@ namespace {
 class ProgressSink : public eng::Behaviour {
   public:
     std::vector<float> values;
-    bool onMessage(std::string_view op, const std::any& arg) override {
-        if (op == "SetProgress") {
-            values.push_back(std::any_cast<float>(arg));
-            return true;
-        }
-        return eng::Behaviour::onMessage(op, arg);
+    void SetProgress(float v) { values.push_back(v); }
+    const eng::MessageTable& messageTable() const override {
+        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+            {"SetProgress", &ProgressSink::SetProgress},
+        });
+        return table;
     }
 };
 

@@ -16,17 +16,17 @@ class Pooled : public eng::Behaviour {
   public:
     int spawns = 0, despawns = 0;
     bool activeAtDespawn = false;
-    bool onMessage(std::string_view op, const std::any& arg) override {
-        if (op == "OnSpawn") {
-            ++spawns;
-            return true;
-        }
-        if (op == "OnDespawn") {
-            ++despawns;
-            activeAtDespawn = gameObject().activeInHierarchy();
-            return true;
-        }
-        return eng::Behaviour::onMessage(op, arg);
+    void OnSpawn() { ++spawns; }
+    void OnDespawn() {
+        ++despawns;
+        activeAtDespawn = gameObject().activeInHierarchy();
+    }
+    const eng::MessageTable& messageTable() const override {
+        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+            {"OnSpawn", &Pooled::OnSpawn},
+            {"OnDespawn", &Pooled::OnDespawn},
+        });
+        return table;
     }
 };
 

@@ -5,9 +5,12 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -120,6 +123,61 @@ enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 std::string typeName(const std::type_info& t);
 
 // ---------------------------------------------------------------------------------------------
+// Named operations: the operations that messages, Invoke and animation events call by name, one
+// table per component class, built on first use and falling back to the base class's table:
+//
+//   const eng::MessageTable& Fader::messageTable() const {
+//       static const eng::MessageTable table(Widget::messageTable(), {
+//           {"OnSpawn", &Fader::OnSpawn},
+//           {"SetProgress", &Fader::SetProgress},   // void SetProgress(float): the argument as a float
+//           {"Highlight", &Fader::Highlight, false},   // void Highlight(bool): false when there is none
+//       });
+//       return table;
+//   }
+//
+// An operation takes no argument, the argument as sent (const std::any&), or one read by messageArg.
+// When the argument cannot be read the call is skipped (the message still counts as received), or
+// made with the entry's fallback when it has one. An operation returning bool answers whether it
+// took the message.
+// ---------------------------------------------------------------------------------------------
+class MessageTable {
+  public:
+    // One named operation of the table's class.
+    struct Entry {
+        // An operation without argument.
+        template <class C, class R> Entry(std::string_view name, R (C::*fn)());
+        // An operation taking the message's argument; skipped when it cannot be read.
+        template <class C, class R, class A> Entry(std::string_view name, R (C::*fn)(A));
+        // The same, called with `fallback` when the argument cannot be read.
+        template <class C, class R, class A, class F> Entry(std::string_view name, R (C::*fn)(A), F fallback);
+        std::string name;
+        std::function<bool(Component&, const std::any&)> call;
+    };
+
+    // The table of a class without operations.
+    MessageTable() = default;
+    // A class's operations over its base class's table (a name found in both calls this class's).
+    MessageTable(const MessageTable& base, std::initializer_list<Entry> entries);
+    MessageTable(const MessageTable&) = delete;
+    MessageTable& operator=(const MessageTable&) = delete;
+
+    // Runs operation `op` on `c` (whose class owns this table); false when no table in the chain
+    // has it or the operation declined.
+    bool call(Component& c, std::string_view op, const std::any& arg) const;
+    // Whether this table or a base's has an operation named `op`.
+    bool has(std::string_view op) const;
+
+  private:
+    const Entry* find(std::string_view op) const;
+    const MessageTable* base_ = nullptr;
+    std::vector<Entry> entries_;
+};
+
+// A message's argument read as T: a T; for a number also a float, double or int; for an enum also
+// an int. Nothing when it holds none of these.
+template <class T> std::optional<T> messageArg(const std::any& arg);
+
+// ---------------------------------------------------------------------------------------------
 // Component: anything attached to a scene object.
 // ---------------------------------------------------------------------------------------------
 class Component {
@@ -136,9 +194,8 @@ class Component {
     std::string typeName() const { return eng::typeName(typeid(*this)); }
     const std::string& name() const;
 
-    // Named operations: return true when `op` was handled. Subclasses override, match their own
-    // operation names and otherwise return their base's answer. `arg` may be empty.
-    virtual bool onMessage(std::string_view op, const std::any& arg) { (void)op; (void)arg; return false; }
+    // The class's named operations (see MessageTable): a class with operations overrides this.
+    virtual const MessageTable& messageTable() const;
 
     // Shortcuts to the object's messaging.
     void SendMessage(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
@@ -202,7 +259,7 @@ class Behaviour : public Component {
     bool isEnabled() const override { return enabled_; }
 
     // Calls operation `op` on this behaviour after `delay` seconds of scaled time (once), or then
-    // every `repeat` seconds when repeat > 0. The call goes through onMessage.
+    // every `repeat` seconds when repeat > 0. The call goes through the class's MessageTable.
     void Invoke(std::string_view op, float delay);
     void InvokeRepeating(std::string_view op, float delay, float repeat);
     void CancelInvoke();
@@ -464,6 +521,55 @@ template <class T> T* Component::GetComponentInChildren(bool i) const { return o
 template <class T> T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool i) const {
     return owner_->GetComponentsInChildren<T>(i);
+}
+
+template <class T> std::optional<T> messageArg(const std::any& arg) {
+    if (const T* v = std::any_cast<T>(&arg)) return *v;
+    if constexpr (std::is_enum_v<T>) {
+        if (const int* i = std::any_cast<int>(&arg)) return static_cast<T>(*i);
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (const float* f = std::any_cast<float>(&arg)) return static_cast<T>(*f);
+        if (const double* d = std::any_cast<double>(&arg)) return static_cast<T>(*d);
+        if (const int* i = std::any_cast<int>(&arg)) return static_cast<T>(*i);
+    }
+    return std::nullopt;
+}
+
+namespace detail {
+template <class R, class Call> bool answer(Call&& call) {
+    if constexpr (std::is_same_v<R, bool>) {
+        return call();
+    } else {
+        call();
+        return true;
+    }
+}
+} // namespace detail
+
+template <class C, class R> MessageTable::Entry::Entry(std::string_view n, R (C::*fn)()) : name(n) {
+    call = [fn](Component& c, const std::any&) {
+        return detail::answer<R>([&] { return (static_cast<C&>(c).*fn)(); });
+    };
+}
+template <class C, class R, class A> MessageTable::Entry::Entry(std::string_view n, R (C::*fn)(A)) : name(n) {
+    using V = std::remove_cvref_t<A>;
+    call = [fn](Component& c, const std::any& arg) {
+        if constexpr (std::is_same_v<V, std::any>) {
+            return detail::answer<R>([&] { return (static_cast<C&>(c).*fn)(arg); });
+        } else {
+            std::optional<V> v = messageArg<V>(arg);
+            if (!v) return true;
+            return detail::answer<R>([&] { return (static_cast<C&>(c).*fn)(std::move(*v)); });
+        }
+    };
+}
+template <class C, class R, class A, class F>
+MessageTable::Entry::Entry(std::string_view n, R (C::*fn)(A), F fallback) : name(n) {
+    using V = std::remove_cvref_t<A>;
+    call = [fn, fb = V(fallback)](Component& c, const std::any& arg) {
+        V v = messageArg<V>(arg).value_or(fb);
+        return detail::answer<R>([&] { return (static_cast<C&>(c).*fn)(std::move(v)); });
+    };
 }
 
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) {

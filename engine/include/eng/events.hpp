@@ -74,6 +74,9 @@ class Subscription {
         return *this;
     }
     ~Subscription() { reset(); }
+    // Whether it still holds a subscription.
+    explicit operator bool() const { return static_cast<bool>(undo_); }
+    // Unsubscribes now (nothing when empty). May be called during a raise, also by the listener itself.
     void reset() {
         if (undo_) undo_();
         undo_ = nullptr;

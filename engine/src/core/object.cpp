@@ -202,7 +202,7 @@ void Internals::runInvokes() {
             v[i].at += v[i].repeat;
         else
             v[i].live = false;
-        if (!b->onMessage(op, {}))
+        if (!b->messageTable().call(*b, op, {}))
             log::error("Trying to Invoke method: " + b->typeName() + "." + op + " couldn't be called.");
     }
     std::erase_if(v, [](const InvokeEntry& e) { return !e.live; });
@@ -272,7 +272,7 @@ bool GameObject::sendHere(std::string_view op, const std::any& arg) {
         if (!c->destroyed_) snap.emplace_back(c.get());
     for (auto& r : snap)
         if (Component* c = r.get())
-            if (c->onMessage(op, arg)) handled = true;
+            if (c->messageTable().call(*c, op, arg)) handled = true;
     return handled;
 }
 

@@ -13,11 +13,16 @@ namespace {
 
 struct Listener : Behaviour {
     std::vector<std::string> heard;
-    bool onMessage(std::string_view op, const std::any& arg) override {
-        std::string line(op);
-        if (auto* f = std::any_cast<float>(&arg)) line += "(" + std::to_string(static_cast<int>(*f)) + ")";
-        heard.push_back(line);
-        return op == "OnHit" || op == "OnEnd" || op == "OnStart";
+    void OnStart() { heard.push_back("OnStart"); }
+    void OnEnd() { heard.push_back("OnEnd"); }
+    void OnHit(float f) { heard.push_back("OnHit(" + std::to_string(static_cast<int>(f)) + ")"); }
+    const MessageTable& messageTable() const override {
+        static const MessageTable table(Behaviour::messageTable(), {
+            {"OnStart", &Listener::OnStart},
+            {"OnEnd", &Listener::OnEnd},
+            {"OnHit", &Listener::OnHit},
+        });
+        return table;
     }
 };
 

@@ -14,10 +14,12 @@ namespace {
 
 struct Receiver : Behaviour {
     int completions = 0;
-    bool onMessage(std::string_view op, const std::any&) override {
-        if (op != "ResetPunchPlatform") return false;
-        ++completions;
-        return true;
+    void ResetPunchPlatform() { ++completions; }
+    const MessageTable& messageTable() const override {
+        static const MessageTable table(Behaviour::messageTable(), {
+            {"ResetPunchPlatform", &Receiver::ResetPunchPlatform},
+        });
+        return table;
     }
 };
 

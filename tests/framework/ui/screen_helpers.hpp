@@ -35,10 +35,16 @@ inline std::vector<std::string>& calls() {
 class MessageProbe : public eng::Behaviour {
   public:
     std::string tag;
-    bool onMessage(std::string_view op, const std::any&) override {
-        if (op.rfind("OnScreen", 0) != 0) return false;
-        calls().push_back(tag + std::string(op));
-        return true;
+    void OnScreenPreShow() { calls().push_back(tag + "OnScreenPreShow"); }
+    void OnScreenShow() { calls().push_back(tag + "OnScreenShow"); }
+    void OnScreenHide() { calls().push_back(tag + "OnScreenHide"); }
+    const eng::MessageTable& messageTable() const override {
+        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
+            {"OnScreenPreShow", &MessageProbe::OnScreenPreShow},
+            {"OnScreenShow", &MessageProbe::OnScreenShow},
+            {"OnScreenHide", &MessageProbe::OnScreenHide},
+        });
+        return table;
     }
 };
 
