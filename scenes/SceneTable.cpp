@@ -4,6 +4,8 @@
 #include "eng/scene.hpp"
 #include "framework/AwaitedHooks.hpp"
 #include "game/screens/ScreenClasses.hpp"
+#include "game/screens/ScreenServices.hpp"
+#include "game/world/WorldAwaitedHooks.hpp"
 #include "scenes/GameScene.hpp"
 
 namespace zumi {
@@ -11,6 +13,8 @@ namespace zumi {
 void registerScenes() {
     RegisterScreenClasses(); // before any scene loads: the screen loader's records name these classes
     if (!eng::scene::isRegistered(game_scene::kName)) eng::scene::registerScene(game_scene::kName, game_scene::Build);
+    RegisterWorldAwaitedHooks();
+    ScreenServices::RegisterAwaitedHooks();
     AwaitedHooks::LogUnsetOnce(); // the start-up names every call still waiting for its owner, once
 }
 

@@ -45,7 +45,7 @@ constexpr Awaited kResetPolaroid{"ScreenServices::resetPolaroid", "ZMPolaroid.Re
 constexpr Awaited kShareImage{"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"};
 
 using S = ScreenServices;
-[[maybe_unused]] const bool kRegistered = [] {
+void registerAwaited() {
     const auto reg = [](const Awaited& a, bool (*isSet)()) { AwaitedHooks::Register({a.name, a.owner, isSet}); };
     reg(kShowAd, [] { return bool(S::showAd); });
     reg(kOpenMoreGames, [] { return bool(S::openMoreGames); });
@@ -73,8 +73,7 @@ using S = ScreenServices;
     reg(kHidePolaroid, [] { return bool(S::hidePolaroid); });
     reg(kResetPolaroid, [] { return bool(S::resetPolaroid); });
     reg(kShareImage, [] { return bool(S::setupShareImage); });
-    return true;
-}();
+}
 
 // One line for a call whose hook is unset: the hook, its owner, and what is skipped.
 void unset(const Awaited& a, const std::string& skipped) {
@@ -226,6 +225,8 @@ void ScreenServices::SetupShareImage() {
     if (setupShareImage) return setupShareImage();
     unset(kShareImage, "no share picture is prepared");
 }
+
+void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 
 void ScreenServices::ResetStatics() {
     ownLoadComplete().clear();

@@ -23,6 +23,8 @@ class ZMMainMenuScreen;
 struct ScreenServices {
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics();
+    // Lists every hook below that waits for an owner not built yet in the awaited-hook table.
+    static void RegisterAwaitedHooks();
 
     using Callback = std::function<void()>;
 

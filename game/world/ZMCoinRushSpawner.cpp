@@ -4,18 +4,10 @@
 
 #include "eng/log.hpp"
 #include "eng/scene.hpp"
-#include "framework/AwaitedHooks.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/BRVResources.hpp"
 #include "framework/ZMSoundManager.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
-
-namespace {
-// Calls whose owner is not in the game yet (logged at start-up while unset).
-const bool kAwaitedCompletedCoinRushCountHook = AwaitedHooks::Registered(
-    {"ZMCoinRushSpawner::CompletedCoinRushCountHook", "QXGameManager.CompletedCoinRushCount",
-     [] { return bool(ZMCoinRushSpawner::CompletedCoinRushCountHook); }});
-} // namespace
 
 // ----- ZMCoinRushMarker ------------------------------------------------------------------------
 

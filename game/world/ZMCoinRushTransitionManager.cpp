@@ -3,7 +3,6 @@
 #include "eng/log.hpp"
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
-#include "framework/AwaitedHooks.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/ZMSoundManager.hpp"
 #include "framework/ui/BRVUI.hpp"
@@ -16,16 +15,6 @@
 #include "game/world/ZMGameCoinRushTransitionCamera.hpp"
 #include "game/world/WorldScreens.hpp"
 #include "render/ZMShockwave.hpp"
-
-namespace {
-// Calls whose owner is not in the game yet (logged at start-up while unset).
-const bool kAwaitedLoadSceneHook = AwaitedHooks::Registered(
-    {"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load",
-     [] { return bool(ZMCoinRushTransitionManager::LoadSceneHook); }});
-const bool kAwaitedHideOverlayScreenHook = AwaitedHooks::Registered(
-    {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen",
-     [] { return bool(ZMCoinRushTransitionManager::HideOverlayScreenHook); }});
-} // namespace
 
 void ZMCoinRushTransitionManager::OnDestroy() {
     if (launchTimer) launchTimer->Invalidate();

@@ -5,23 +5,12 @@
 
 #include "eng/log.hpp"
 #include "eng/random.hpp"
-#include "framework/AwaitedHooks.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/BRVRandom.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "render/OmniEmitterManager.hpp"
-
-namespace {
-// Calls whose owner is not in the game yet (logged at start-up while unset).
-const bool kAwaitedOnTiltCoinFormationSpawnedHook = AwaitedHooks::Registered(
-    {"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook", "QXGameManager.OnTiltCoinFormationSpawned",
-     [] { return bool(ZMCoinSpawner::OnTiltCoinFormationSpawnedHook); }});
-const bool kAwaitedOnCoinDespawnHook = AwaitedHooks::Registered(
-    {"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn",
-     [] { return bool(ZMCoinSpawner::OnCoinDespawnHook); }});
-} // namespace
 
 void ZMCoinSpawner::Awake() {
     eng::Ref<ZMCoinSpawner> self(this);

@@ -1,23 +1,9 @@
 #include "game/world/ZMCollectable.hpp"
 
 #include "eng/resources.hpp"
-#include "framework/AwaitedHooks.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXShape.hpp"
-
-namespace {
-// Calls whose owner is not in the game yet (logged at start-up while unset).
-const bool kAwaitedCollectCoinHook = AwaitedHooks::Registered(
-    {"ZMCollectable::CollectCoinHook", "QXGameManager.CollectCoin",
-     [] { return bool(ZMCollectable::CollectCoinHook); }});
-const bool kAwaitedCollectRushCoinHook = AwaitedHooks::Registered(
-    {"ZMCollectable::CollectRushCoinHook", "QXGameManager.CollectRushCoin",
-     [] { return bool(ZMCollectable::CollectRushCoinHook); }});
-const bool kAwaitedOnCoinBurnHook = AwaitedHooks::Registered(
-    {"ZMCollectable::OnCoinBurnHook", "QXGameManager.OnCoinBurn",
-     [] { return bool(ZMCollectable::OnCoinBurnHook); }});
-} // namespace
 
 ZMCollectable::ZMCollectable() : collectableId(collectableCounter++) {}
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "eng/log.hpp"
-#include "framework/AwaitedHooks.hpp"
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/BRVTimeFlow.hpp"
@@ -18,16 +17,6 @@
 #include "game/world/ZMMaskRespawnEffect.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/RendererSet.hpp"
-
-namespace {
-// Calls whose owner is not in the game yet (logged at start-up while unset).
-const bool kAwaitedOnMaskCollectedHook = AwaitedHooks::Registered(
-    {"ZMMask::OnMaskCollectedHook", "QXGameManager.OnMaskCollected",
-     [] { return bool(ZMMask::OnMaskCollectedHook); }});
-const bool kAwaitedOnMaskUseCompleteHook = AwaitedHooks::Registered(
-    {"ZMMask::OnMaskUseCompleteHook", "QXGameManager.OnMaskUseComplete",
-     [] { return bool(ZMMask::OnMaskUseCompleteHook); }});
-} // namespace
 
 void ZMMask::Awake() {
     if (!parentTransform) parentTransform = eng::Ref<eng::Transform>(transform().parent());

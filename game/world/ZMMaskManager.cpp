@@ -4,20 +4,12 @@
 
 #include "eng/log.hpp"
 #include "eng/random.hpp"
-#include "framework/AwaitedHooks.hpp"
 #include "framework/TemplateManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskCountdownEffect.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
-
-namespace {
-// Calls whose owner is not in the game yet (logged at start-up while unset).
-const bool kAwaitedsummonMask = AwaitedHooks::Registered(
-    {"ZMMaskManager::summonMask", "QXGameManager.SummonMask",
-     [] { return bool(ZMMaskManager::summonMask); }});
-} // namespace
 
 void ZMMaskManager::Reset() {
     IsEquipped = false;

@@ -4,7 +4,6 @@
 
 #include "eng/log.hpp"
 #include "eng/resources.hpp"
-#include "framework/AwaitedHooks.hpp"
 #include "framework/BRVAnimation.hpp"
 #include "framework/BRVColor.hpp"
 #include "framework/BRVMath.hpp"
@@ -16,13 +15,6 @@
 #include "framework/ZMGameStateManager.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
-
-namespace {
-// Calls whose owner is not in the game yet (logged at start-up while unset).
-const bool kAwaitedBestUnlockedHatHook = AwaitedHooks::Registered(
-    {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager",
-     [] { return bool(ZMMoonSceneManager::BestUnlockedHatHook); }});
-} // namespace
 
 const std::string& ShapeTemplatePaths::GetWithType(QXMatchType type) const {
     static const std::string none;

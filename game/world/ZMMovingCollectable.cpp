@@ -5,7 +5,6 @@
 #include "eng/log.hpp"
 #include "eng/random.hpp"
 #include "eng/time.hpp"
-#include "framework/AwaitedHooks.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/TemplatePool.hpp"
 #include "game/core/QXBounceShape.hpp"
@@ -13,13 +12,6 @@
 #include "game/core/QXShape.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskManager.hpp"
-
-namespace {
-// Calls whose owner is not in the game yet (logged at start-up while unset).
-const bool kAwaitedOnMaskSpawnHook = AwaitedHooks::Registered(
-    {"ZMMovingCollectable::OnMaskSpawnHook", "QXGameManager.OnMaskSpawn",
-     [] { return bool(ZMMovingCollectable::OnMaskSpawnHook); }});
-} // namespace
 
 void ZMMovingCollectable::ResetMask() {
     MaskExists = false;

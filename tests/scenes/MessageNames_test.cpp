@@ -24,7 +24,7 @@
 #include "game/core/ZMPlatformPieceAnimator.hpp"
 #include "game/core/ZMShapeMorphController.hpp"
 #include "game/screens/SelectLanguageButton.hpp"
-#include "game/screens/ToggleButton.hpp"
+#include "framework/ui/ToggleButton.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/AwaitedHooks.hpp"
+#include "game/world/WorldAwaitedHooks.hpp"
 #include "game/world/ZMCoinRushSpawner.hpp"
 #include "game/world/ZMCoinRushTransitionManager.hpp"
 #include "game/world/ZMCoinSpawner.hpp"
@@ -24,6 +25,7 @@ struct Awaited {
 };
 
 const AwaitedHook* find(std::string_view name) {
+    RegisterWorldAwaitedHooks(); // as the start-up does
     const auto& all = AwaitedHooks::All();
     auto it = std::find_if(all.begin(), all.end(), [&](const AwaitedHook& h) { return h.name == name; });
     return it == all.end() ? nullptr : &*it;
