@@ -21,7 +21,8 @@ std::string parseScreen(const std::string& v, Options& o) {
     const bool sized = toNumber(v.substr(0, x), w) && toNumber(v.substr(x + 1, at - x - 1), h);
     const std::string d = v.substr(at + 1);
     auto r = std::from_chars(d.data(), d.data() + d.size(), dpi);
-    const bool dense = r.ptr == d.data() + d.size() && (r.ec == std::errc() || r.ec == std::errc::result_out_of_range);
+    const bool dense =
+        r.ptr == d.data() + d.size() && (r.ec == std::errc() || r.ec == std::errc::result_out_of_range);
     if (!sized || !dense || (r.ec == std::errc() && std::isnan(dpi))) return form;
     if (w < kMinScreenPixels || w > kMaxScreenPixels || h < kMinScreenPixels || h > kMaxScreenPixels)
         return "--screen width and height must be " + std::to_string(kMinScreenPixels) + ".." +
@@ -40,8 +41,8 @@ std::string shotsWithinFrames(const Options& o) {
     if (o.frames < 0) return "";
     for (const auto& s : o.screenshots)
         if (s.frame > o.frames)
-            return "--screenshot " + std::to_string(s.frame) + ":" + s.file + " comes after the last frame (--frames " +
-                   std::to_string(o.frames) + ")";
+            return "--screenshot " + std::to_string(s.frame) + ":" + s.file +
+                   " comes after the last frame (--frames " + std::to_string(o.frames) + ")";
     return "";
 }
 } // namespace
@@ -65,23 +66,39 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--dev") o.dev = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--dev")
+            o.dev = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!toNumber(v, o.frames) || o.frames < 0) { error = "--frames needs a whole number, not '" + v + "'"; return std::nullopt; }
+            if (!toNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
-            if (!toNumber(v, o.seed)) { error = "--seed needs a whole number, not '" + v + "'"; return std::nullopt; }
+            if (!toNumber(v, o.seed)) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
             o.seedGiven = true;
-        } else if (a == "--data") { if (!value(o.data)) return std::nullopt; }
-        else if (a == "--log") { if (!value(o.log)) return std::nullopt; }
-        else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
-        else if (a == "--trace") { if (!value(o.trace)) return std::nullopt; }
-        else if (a == "--platform") {
+        } else if (a == "--data") {
+            if (!value(o.data)) return std::nullopt;
+        } else if (a == "--log") {
+            if (!value(o.log)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--trace") {
+            if (!value(o.trace)) return std::nullopt;
+        } else if (a == "--platform") {
             if (!value(o.platform)) return std::nullopt;
-            if (o.platform != "desktop" && o.platform != "android") { error = "--platform takes desktop or android"; return std::nullopt; }
+            if (o.platform != "desktop" && o.platform != "android") {
+                error = "--platform takes desktop or android";
+                return std::nullopt;
+            }
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;
             if (error = parseScreen(v, o); !error.empty()) return std::nullopt;
@@ -90,7 +107,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(v)) return std::nullopt;
             auto colon = v.find(':');
             Options::Shot s{};
-            if (colon == std::string::npos || !toNumber(v.substr(0, colon), s.frame) || s.frame < 1 || colon + 1 >= v.size()) {
+            if (colon == std::string::npos || !toNumber(v.substr(0, colon), s.frame) || s.frame < 1 ||
+                colon + 1 >= v.size()) {
                 error = "--screenshot needs FRAME:FILE (like 120:shot.png), not '" + v + "'";
                 return std::nullopt;
             }

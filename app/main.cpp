@@ -78,13 +78,13 @@ int screenshotsStatus(const Options& o, long long frames) {
     int status = 0;
     for (const auto& s : o.screenshots)
         if (s.frame > frames) {
-            eng::log::error("--screenshot " + std::to_string(s.frame) + ":" + s.file + " was never written: the run ended after frame " +
-                            std::to_string(frames));
+            eng::log::error("--screenshot " + std::to_string(s.frame) + ":" + s.file +
+                            " was never written: the run ended after frame " + std::to_string(frames));
             status = 1;
         }
     if (const int line = eng::script::pendingScreenshotLine()) {
-        eng::log::error("script " + o.script + " line " + std::to_string(line) + ": the screenshot never ran: the run ended after frame " +
-                        std::to_string(frames));
+        eng::log::error("script " + o.script + " line " + std::to_string(line) +
+                        ": the screenshot never ran: the run ended after frame " + std::to_string(frames));
         status = 1;
     }
     if (failedShots() > 0) {
@@ -110,25 +110,30 @@ int main(int argc, char** argv) {
         if (!p.ok) return fail("script " + o.script + ": " + p.error);
         script = std::move(p.commands);
         if (const int line = eng::script::firstScreenshotLine(script); line && o.headless)
-            return fail("script " + o.script + ": line " + std::to_string(line) + ": screenshot needs a window: run without --headless");
+            return fail("script " + o.script + ": line " + std::to_string(line) +
+                        ": screenshot needs a window: run without --headless");
     }
     if (!o.log.empty()) {
-        if (auto why = cannotWrite(o.log); !why.empty()) return fail("cannot write the log file " + o.log + ": " + why);
+        if (auto why = cannotWrite(o.log); !why.empty())
+            return fail("cannot write the log file " + o.log + ": " + why);
         if (!eng::log::toFile(o.log)) return fail("cannot write the log file " + o.log);
         if (o.headless) eng::log::setEcho(false);
     }
     if (!o.trace.empty()) {
-        if (auto why = cannotWrite(o.trace); !why.empty()) return fail("cannot write the trace file " + o.trace + ": " + why);
+        if (auto why = cannotWrite(o.trace); !why.empty())
+            return fail("cannot write the trace file " + o.trace + ": " + why);
         if (!eng::trace::open(o.trace)) return fail("cannot write the trace file " + o.trace);
     }
     if (o.headless && !o.screenshots.empty())
-        return fail("--screenshot needs a window: run without --headless (Xvfb serves on a machine without a display)");
+        return fail("--screenshot needs a window: run without --headless (Xvfb serves on a machine without a "
+                    "display)");
 
     eng::EngineConfig cfg;
     cfg.headless = o.headless;
     cfg.development = o.dev;
     cfg.virtualClock = o.headless;
-    cfg.seed = o.seedGiven ? o.seed : (o.headless ? 1ULL : static_cast<unsigned long long>(std::time(nullptr)));
+    cfg.seed =
+        o.seedGiven ? o.seed : (o.headless ? 1ULL : static_cast<unsigned long long>(std::time(nullptr)));
     cfg.dataFolder = o.data.empty() ? eng::app::defaultDataFolder() : o.data;
     if (o.headless || o.screenGiven) {
         cfg.screenWidth = o.width;
@@ -140,7 +145,8 @@ int main(int argc, char** argv) {
     if (const std::string assets = eng::app::findAssetFolder(); !assets.empty())
         eng::resources::setAssetFolder(assets);
     else
-        eng::log::error("zumi: no data folder at " + eng::app::executableFolder() + "/data or " + eng::app::executableFolder() +
+        eng::log::error("zumi: no data folder at " + eng::app::executableFolder() + "/data or " +
+                        eng::app::executableFolder() +
                         "/../share/zumi/data; the game's text assets are missing");
     (void)eng::prefs::load(eng::app::dataFolder());
     eng::script::applySettings(script);
@@ -153,8 +159,7 @@ int main(int argc, char** argv) {
 
     zumi::registerScenes();
     eng::scene::load(zumi::firstScene());
-    if (!script.empty())
-        eng::script::start(std::move(script), screenshot);
+    if (!script.empty()) eng::script::start(std::move(script), screenshot);
     const long long frames = eng::run(o.frames);
     eng::log::info("zumi ran " + std::to_string(frames) + " frames");
     const int status = screenshotsStatus(o, frames);

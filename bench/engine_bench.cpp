@@ -18,9 +18,11 @@ struct Empty : eng::Behaviour {
 
 void BM_FrameWith2000Behaviours(benchmark::State& st) {
     eng::init({});
-    for (int i = 0; i < 2000; ++i) eng::GameObject::Create("b")->AddComponent<Empty>();
+    for (int i = 0; i < 2000; ++i)
+        eng::GameObject::Create("b")->AddComponent<Empty>();
     eng::stepFrame();
-    for (auto _ : st) eng::stepFrame();
+    for (auto _ : st)
+        eng::stepFrame();
     eng::shutdown();
 }
 BENCHMARK(BM_FrameWith2000Behaviours)->Unit(benchmark::kMicrosecond);
@@ -31,9 +33,11 @@ void BM_FrameWith500RoutinesWaitingOnSeconds(benchmark::State& st) {
     eng::init({});
     auto* host = eng::GameObject::Create("host")->AddComponent<Empty>();
     host->setWantsUpdate(false);
-    for (int i = 0; i < 500; ++i) eng::startRoutine(*host, waitLong());
+    for (int i = 0; i < 500; ++i)
+        eng::startRoutine(*host, waitLong());
     eng::stepFrame();
-    for (auto _ : st) eng::stepFrame();
+    for (auto _ : st)
+        eng::stepFrame();
     eng::shutdown();
 }
 BENCHMARK(BM_FrameWith500RoutinesWaitingOnSeconds)->Unit(benchmark::kMicrosecond);
@@ -41,8 +45,10 @@ BENCHMARK(BM_FrameWith500RoutinesWaitingOnSeconds)->Unit(benchmark::kMicrosecond
 void BM_EventRaiseTo50Listeners(benchmark::State& st) {
     eng::Event<int> ev;
     int sum = 0;
-    for (int i = 0; i < 50; ++i) ev.add([&sum](int v) { sum += v; });
-    for (auto _ : st) ev.raise(1);
+    for (int i = 0; i < 50; ++i)
+        ev.add([&sum](int v) { sum += v; });
+    for (auto _ : st)
+        ev.raise(1);
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_EventRaiseTo50Listeners)->Unit(benchmark::kMicrosecond);
@@ -53,8 +59,10 @@ void BM_SaveOf200Keys(benchmark::State& st) {
     const auto dir = std::filesystem::temp_directory_path() / "zumi-bench-prefs";
     std::filesystem::create_directories(dir);
     (void)eng::prefs::load(dir.string());
-    for (int i = 0; i < 200; ++i) eng::prefs::setString("__zumi_key_" + std::to_string(i), "value " + std::to_string(i));
-    for (auto _ : st) benchmark::DoNotOptimize(eng::prefs::save());
+    for (int i = 0; i < 200; ++i)
+        eng::prefs::setString("__zumi_key_" + std::to_string(i), "value " + std::to_string(i));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(eng::prefs::save());
     (void)eng::prefs::flush();
     eng::prefs::reset();
     std::filesystem::remove_all(dir);
@@ -66,7 +74,8 @@ void BM_DurableSaveOf200Keys(benchmark::State& st) {
     const auto dir = std::filesystem::temp_directory_path() / "zumi-bench-prefs-durable";
     std::filesystem::create_directories(dir);
     (void)eng::prefs::load(dir.string());
-    for (int i = 0; i < 200; ++i) eng::prefs::setString("__zumi_key_" + std::to_string(i), "value " + std::to_string(i));
+    for (int i = 0; i < 200; ++i)
+        eng::prefs::setString("__zumi_key_" + std::to_string(i), "value " + std::to_string(i));
     for (auto _ : st) {
         (void)eng::prefs::save();
         benchmark::DoNotOptimize(eng::prefs::flush());
@@ -99,7 +108,8 @@ void destroyInOneFrame(benchmark::State& st, Shape shape) {
         if (shape == Shape::ChildrenOfOneParent)
             eng::Destroy(parent);
         else
-            for (auto* go : made) eng::Destroy(go);
+            for (auto* go : made)
+                eng::Destroy(go);
         eng::stepFrame();
         st.PauseTiming();
         if (shape != Shape::ChildrenOfOneParent) eng::Destroy(parent);
@@ -107,7 +117,8 @@ void destroyInOneFrame(benchmark::State& st, Shape shape) {
         st.ResumeTiming();
     }
     eng::shutdown();
-    st.SetLabel(std::to_string(n) + " objects (" + std::to_string(n / 2) + " with a child) destroyed in one frame");
+    st.SetLabel(std::to_string(n) + " objects (" + std::to_string(n / 2) +
+                " with a child) destroyed in one frame");
 }
 void BM_DestroyRoots(benchmark::State& st) { destroyInOneFrame(st, Shape::Roots); }
 void BM_DestroyAParentOfMany(benchmark::State& st) { destroyInOneFrame(st, Shape::ChildrenOfOneParent); }
@@ -123,16 +134,20 @@ void BM_WorldPositionsOf2000DeepObjects(benchmark::State& st) {
     for (int i = 0; i < 500; ++i) {
         eng::Transform* t = &eng::GameObject::Create("r")->transform();
         roots.push_back(t);
-        for (int d = 0; d < 3; ++d) t = &eng::GameObject::Create("n", t)->transform();
+        for (int d = 0; d < 3; ++d)
+            t = &eng::GameObject::Create("n", t)->transform();
         leaves.push_back(t);
-        for (int k = 0; k < 3; ++k) leaves.push_back(&eng::GameObject::Create("l", t->parent())->transform());
+        for (int k = 0; k < 3; ++k)
+            leaves.push_back(&eng::GameObject::Create("l", t->parent())->transform());
     }
     float x = 0.0f;
     for (auto _ : st) {
         x += 0.01f;
-        for (std::size_t i = 0; i < roots.size(); i += 2) roots[i]->localPosition.x = x;
+        for (std::size_t i = 0; i < roots.size(); i += 2)
+            roots[i]->localPosition.x = x;
         glm::vec3 sum(0.0f);
-        for (auto* t : leaves) sum += t->position() + t->forward();
+        for (auto* t : leaves)
+            sum += t->position() + t->forward();
         benchmark::DoNotOptimize(sum);
     }
     eng::shutdown();

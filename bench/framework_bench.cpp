@@ -34,8 +34,10 @@ void BM_PoolGetAndReturn1000(benchmark::State& state) {
     auto pool = TemplatePool<Pooled>::Create("Bench/Pooled", 1000);
     std::vector<Pooled*> out(1000, nullptr);
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) out[static_cast<std::size_t>(i)] = pool->GetInstance();
-        for (int i = 0; i < 1000; ++i) pool->RemoveInstance(out[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 1000; ++i)
+            out[static_cast<std::size_t>(i)] = pool->GetInstance();
+        for (int i = 0; i < 1000; ++i)
+            pool->RemoveInstance(out[static_cast<std::size_t>(i)]);
     }
     state.counters["per_get_and_return"] =
         benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -67,8 +69,10 @@ BENCHMARK(BM_TimerManagerTick500)->Unit(benchmark::kMicrosecond);
 void BM_FrameWith500Timers(benchmark::State& state) {
     startEngine();
     std::vector<BRVTimerPtr> timers;
-    for (int i = 0; i < 500; ++i) timers.push_back(BRVTimer::Create(1.0e9f, nullptr, [](BRVTimer&) {}));
-    for (auto _ : state) eng::stepFrame();
+    for (int i = 0; i < 500; ++i)
+        timers.push_back(BRVTimer::Create(1.0e9f, nullptr, [](BRVTimer&) {}));
+    for (auto _ : state)
+        eng::stepFrame();
     timers.clear();
     eng::shutdown();
 }

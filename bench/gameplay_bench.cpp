@@ -35,7 +35,8 @@ struct Play {
         spin = eng::FindObjectOfType<PlatformWheelMomentum>();
         ball = eng::FindObjectOfType<QXBounceShape>();
         ctl = eng::FindObjectOfType<ZMBounceShapeInputController>();
-        for (auto& p : platform->platformPieces) pieces.push_back(p.get());
+        for (auto& p : platform->platformPieces)
+            pieces.push_back(p.get());
         ball->SetCanBeKilled(false);
     }
     ~Play() { eng::shutdown(); }
@@ -49,7 +50,8 @@ void BM_PlatformSpinInputAndBall(benchmark::State& state) {
     for (auto _ : state) {
         play.keepSpinning();
         play.spin->Update();
-        for (QXPlatformPiece* p : play.pieces) p->Update();
+        for (QXPlatformPiece* p : play.pieces)
+            p->Update();
         play.ctl->Update();
         play.ball->Update();
         benchmark::DoNotOptimize(play.platform->Angle());

@@ -29,11 +29,13 @@ std::shared_ptr<Mesh> tube() {
         for (int i = 0; i < around; ++i) {
             const float a = 6.2831853f * i / around;
             v.emplace_back(0.2f * std::cos(a), j * 0.03f - 0.3f, 0.2f * std::sin(a));
-            c.push_back({static_cast<std::uint8_t>(j * 12), static_cast<std::uint8_t>(255 - j * 12), static_cast<std::uint8_t>(i * 25), 255});
+            c.push_back({static_cast<std::uint8_t>(j * 12), static_cast<std::uint8_t>(255 - j * 12),
+                         static_cast<std::uint8_t>(i * 25), 255});
         }
     for (int j = 0; j + 1 < along; ++j)
         for (int i = 0; i < around; ++i) {
-            const std::uint32_t a = j * around + i, b = j * around + (i + 1) % around, d = a + around, e = b + around;
+            const std::uint32_t a = j * around + i, b = j * around + (i + 1) % around, d = a + around,
+                                e = b + around;
             idx.insert(idx.end(), {a, d, e, a, e, b});
         }
     m->setVertices(std::move(v));
@@ -75,12 +77,14 @@ void buildScene() {
 }
 
 void frames(benchmark::State& state) {
-    eng::stepFrames(3);   // settle: first uploads, glyphs
-    for (auto _ : state) eng::stepFrame();
+    eng::stepFrames(3); // settle: first uploads, glyphs
+    for (auto _ : state)
+        eng::stepFrame();
     const auto& s = stats();
     state.counters["draws"] = s.drawCalls;
     state.counters["vertices"] = s.vertices;
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_SceneFrameNullDevice(benchmark::State& state) {

@@ -23,7 +23,8 @@ struct UIScene {
     std::vector<Text*> labels;
 };
 
-RectTransform* rect(Transform& parent, const std::string& name, glm::vec2 amin, glm::vec2 amax, glm::vec2 pos, glm::vec2 size) {
+RectTransform* rect(Transform& parent, const std::string& name, glm::vec2 amin, glm::vec2 amax, glm::vec2 pos,
+                    glm::vec2 size) {
     auto* go = GameObject::Create(name, &parent);
     auto* rt = RectTransform::of(*go);
     rt->setAnchors(amin, amax);
@@ -52,15 +53,21 @@ UIScene build(bool init = true) {
     for (int i = 0; i < 40; ++i) {
         auto* row = rect(list->transform(), "Row", {0, 1}, {0, 1}, {0, 0}, {1000, 40});
         row->gameObject().AddComponent<Image>()->color = {0.2f, 0.2f, 0.3f, 1};
-        rect(row->transform(), "Icon", {0, 0.5f}, {0, 0.5f}, {30, 0}, {36, 36})->gameObject().AddComponent<Image>();
-        auto* label = rect(row->transform(), "Label", {0, 0}, {1, 1}, {60, 0}, {-300, 0})->gameObject().AddComponent<Text>();
+        rect(row->transform(), "Icon", {0, 0.5f}, {0, 0.5f}, {30, 0}, {36, 36})
+            ->gameObject()
+            .AddComponent<Image>();
+        auto* label = rect(row->transform(), "Label", {0, 0}, {1, 1}, {60, 0}, {-300, 0})
+                          ->gameObject()
+                          .AddComponent<Text>();
         label->text = "Row " + std::to_string(i) + ": <color=#ffcc00>12,345</color> points";
         label->fontSize = 28;
         s.labels.push_back(label);
         auto* btn = rect(row->transform(), "Button", {1, 0.5f}, {1, 0.5f}, {-80, 0}, {140, 36});
         btn->gameObject().AddComponent<Image>();
         btn->gameObject().AddComponent<Button>();
-        auto* caption = rect(btn->transform(), "Caption", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject().AddComponent<Text>();
+        auto* caption = rect(btn->transform(), "Caption", {0, 0}, {1, 1}, {0, 0}, {0, 0})
+                            ->gameObject()
+                            .AddComponent<Text>();
         caption->text = "PLAY";
         caption->fontSize = 24;
         caption->alignment = TextAnchor::MiddleCenter;
@@ -72,7 +79,8 @@ UIScene build(bool init = true) {
 
 void BM_UILayout(benchmark::State& state) {
     UIScene s = build();
-    for (auto _ : state) s.canvas->updateLayout();
+    for (auto _ : state)
+        s.canvas->updateLayout();
     state.counters["widgets"] = s.widgets;
     eng::shutdown();
 }
@@ -140,15 +148,19 @@ void BM_UIFrameGL(benchmark::State& state) {
         return;
     }
     UIScene s = build(false);
-    if (state.range(0) == 2)   // one row of five: the fixed cost of a UI pass on this driver
-        for (std::size_t i = 1; i < s.labels.size(); ++i) s.labels[i]->transform().parent()->gameObject().SetActive(false);
+    if (state.range(0) == 2) // one row of five: the fixed cost of a UI pass on this driver
+        for (std::size_t i = 1; i < s.labels.size(); ++i)
+            s.labels[i]->transform().parent()->gameObject().SetActive(false);
     using clock = std::chrono::steady_clock;
     clock::time_point from;
     double seconds = 0.0;
-    const int begin = addHook(Hook::Render, [&] { from = clock::now(); }, 899);
-    const int end = addHook(Hook::Render, [&] { seconds = std::chrono::duration<double>(clock::now() - from).count(); }, 1001);
-    double batching = 0.0;   // of which building the batches (the rest is submitting them)
-    const int built = addHook(Hook::Render, [&] { batching += std::chrono::duration<double>(clock::now() - from).count(); }, 950);
+    const int begin = addHook(
+        Hook::Render, [&] { from = clock::now(); }, 899);
+    const int end = addHook(
+        Hook::Render, [&] { seconds = std::chrono::duration<double>(clock::now() - from).count(); }, 1001);
+    double batching = 0.0; // of which building the batches (the rest is submitting them)
+    const int built = addHook(
+        Hook::Render, [&] { batching += std::chrono::duration<double>(clock::now() - from).count(); }, 950);
     stepFrames(3);
     batching = 0.0;
     const bool changing = state.range(0) == 1;

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "framework/BRVDbgUtil.hpp"
 #include "eng/log.hpp"
 #include "eng/time.hpp"
-#include "framework/BRVNumber.hpp"
 #include "framework/Analytics/GameSession.hpp"
+#include "framework/BRVDbgUtil.hpp"
+#include "framework/BRVNumber.hpp"
 
 namespace BRV::Dbg {
 
@@ -38,7 +38,8 @@ const std::string& DeviceLog::LogString() {
     if (logs.empty()) return none;
     if (logStringIsDirty) {
         _logString = "Log:" + std::to_string(SessionId) + "\n";
-        for (const std::string& l : logs) _logString += l + "\n";
+        for (const std::string& l : logs)
+            _logString += l + "\n";
         logStringIsDirty = false;
     }
     return _logString;

@@ -11,9 +11,7 @@ namespace BRV::Dbg {
 class DeviceLog {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        deviceLogs().clear();
-    }
+    static void ResetStatics() { deviceLogs().clear(); }
 
     explicit DeviceLog(int sessionId) : SessionId(sessionId) {}
 

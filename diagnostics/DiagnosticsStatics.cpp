@@ -2,6 +2,4 @@
 
 #include "diagnostics/DeviceLog.hpp"
 
-void ResetDiagnosticsStatics() {
-    BRV::Dbg::DeviceLog::ResetStatics();
-}
+void ResetDiagnosticsStatics() { BRV::Dbg::DeviceLog::ResetStatics(); }

@@ -30,7 +30,8 @@ std::vector<AwaitedHook> AwaitedHooks::Unset() {
 void AwaitedHooks::LogUnsetOnce() {
     if (logged) return;
     logged = true;
-    for (const auto& h : Unset()) eng::log::info(fmt::format("Awaiting {0}: unset until {1} is built", h.name, h.owner));
+    for (const auto& h : Unset())
+        eng::log::info(fmt::format("Awaiting {0}: unset until {1} is built", h.name, h.owner));
 }
 
 void AwaitedHooks::Reset() { logged = false; }

@@ -60,11 +60,12 @@ void BRVAnimationController::Play(float normalizedStartTime) { Play(0, normalize
 void BRVAnimationController::Play(int animationStateIndex, float normalizedStartTime) {
     Unpause();
     if (animationStateIndex < 0 || animationStateIndex >= static_cast<int>(animationStates.size())) {
-        eng::log::error(fmt::format("BRVAnimationController on '{0}': no animation state {1}", gameObject().name,
-                                    animationStateIndex));
+        eng::log::error(fmt::format("BRVAnimationController on '{0}': no animation state {1}",
+                                    gameObject().name, animationStateIndex));
         return;
     }
-    if (auto* a = animator()) a->Play(animationStates[static_cast<std::size_t>(animationStateIndex)], -1, normalizedStartTime);
+    if (auto* a = animator())
+        a->Play(animationStates[static_cast<std::size_t>(animationStateIndex)], -1, normalizedStartTime);
 }
 
 // ----- BRVComponentAnimator --------------------------------------------------------------------
@@ -73,18 +74,21 @@ void BRVComponentAnimator::Run(std::function<void()> onComplete) {
     BRVTimer::Reuse(
         timer, duration,
         [this, onComplete](BRVTimer&) {
-            SendMessage("SetProgress", animationCurve.Evaluate(1.0f), eng::SendMessageOptions::RequireReceiver);
+            SendMessage("SetProgress", animationCurve.Evaluate(1.0f),
+                        eng::SendMessageOptions::RequireReceiver);
             if (onComplete) onComplete();
         },
         [this](BRVTimer& t) {
-            SendMessage("SetProgress", animationCurve.Evaluate(t.Progress()), eng::SendMessageOptions::RequireReceiver);
+            SendMessage("SetProgress", animationCurve.Evaluate(t.Progress()),
+                        eng::SendMessageOptions::RequireReceiver);
         },
         std::nullopt, false, this);
 }
 
 // ----- LiveVector ------------------------------------------------------------------------------
 
-LiveVector::LiveVector(eng::Transform* t, bool isLocal_) : transform(t), isVectorBased(false), isLocal(isLocal_) {
+LiveVector::LiveVector(eng::Transform* t, bool isLocal_)
+    : transform(t), isVectorBased(false), isLocal(isLocal_) {
     if (t) {
         vector3 = isLocal ? t->localPosition : t->position();
         TargetName = "Transform:" + t->gameObject().name;
@@ -119,7 +123,7 @@ glm::vec3 AnimationProperty_Vector3::GetValue(float p) const {
 glm::quat AnimationProperty_Quaternion::GetValue(float p) const {
     const float t = std::clamp(p, 0.0f, 1.0f);
     glm::quat e = endValue;
-    if (glm::dot(startValue, e) < 0.0f) e = -e;   // the shorter way round
+    if (glm::dot(startValue, e) < 0.0f) e = -e; // the shorter way round
     return glm::normalize(startValue * (1.0f - t) + e * t);
 }
 
@@ -131,9 +135,10 @@ void AnimatorHelper::DisableAnimator() {
 }
 
 const eng::MessageTable& AnimatorHelper::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"DisableAnimator", &AnimatorHelper::DisableAnimator},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"DisableAnimator", &AnimatorHelper::DisableAnimator},
+                                         });
     return table;
 }
 

@@ -27,11 +27,13 @@ class BRVAnimationController : public eng::Behaviour, public IPauseable {
     void Play(float normalizedStartTime = 0.0f);
     // Unpause, then the listed state at that index (an index outside the list is logged).
     void Play(int animationStateIndex, float normalizedStartTime);
-    void Pause();     // animator speed 0
-    void Unpause();   // animator speed 1
+    void Pause();   // animator speed 0
+    void Unpause(); // animator speed 1
     void Stop() { Pause(); }
     // The first listed state, or "".
-    std::string PrimaryAnimationState() const { return animationStates.empty() ? std::string() : animationStates[0]; }
+    std::string PrimaryAnimationState() const {
+        return animationStates.empty() ? std::string() : animationStates[0];
+    }
     bool IsPaused() const override { return isPaused; }
     void IsPaused(bool p) override { isPaused = p; }
 

@@ -79,6 +79,8 @@ void BRVBasicData::GetValue(const std::string& key, int& val) { val = eng::prefs
 
 void BRVBasicData::GetValue(const std::string& key, bool& val) { val = GetBool(key, false); }
 
-void BRVBasicData::GetValue(const std::string& key, std::string& val) { val = eng::prefs::getString(key, ""); }
+void BRVBasicData::GetValue(const std::string& key, std::string& val) {
+    val = eng::prefs::getString(key, "");
+}
 
 void BRVBasicData::Save() { (void)eng::prefs::save(); }

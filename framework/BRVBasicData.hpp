@@ -21,9 +21,7 @@ class IBRVDataResponder {
 class BRVBasicData {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        dataResponders.clear();
-    }
+    static void ResetStatics() { dataResponders.clear(); }
 
     // Appends a responder (the same one may stand in the list twice).
     static void RegisterDataResponder(IBRVDataResponder* responder);
@@ -62,7 +60,7 @@ class BRVBasicData {
     static void OnDataUpdated(const std::string& key);
     struct Entry {
         IBRVDataResponder* responder = nullptr;
-        eng::Ref<eng::Component> component;   // set when the responder is a component: absent once destroyed
+        eng::Ref<eng::Component> component; // set when the responder is a component: absent once destroyed
         bool isComponent = false;
     };
     static inline std::vector<Entry> dataResponders;

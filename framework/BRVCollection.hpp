@@ -18,7 +18,8 @@ class BRVCollection {
     }
     // Adds the pairs in order; stops quietly at the first that cannot be added (a wrong type, a
     // duplicate key, or a key without a value), keeping those already added.
-    template <class K, class V> static void Dictionary(std::map<K, V>& dict, const std::vector<std::any>& args) {
+    template <class K, class V>
+    static void Dictionary(std::map<K, V>& dict, const std::vector<std::any>& args) {
         for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
             const K* k = std::any_cast<K>(&args[i]);
             const V* v = std::any_cast<V>(&args[i + 1]);
@@ -39,7 +40,8 @@ class BRVCollection {
             const K* k = std::any_cast<K>(&key);
             const V* v = std::any_cast<V>(&value);
             if (!k || !v) {
-                eng::log::warning("BRVCollection.HashtableToDictionary: an entry of another type was skipped");
+                eng::log::warning(
+                    "BRVCollection.HashtableToDictionary: an entry of another type was skipped");
                 continue;
             }
             d[*k] = *v;

@@ -31,11 +31,16 @@ glm::vec4 BRVColor::Set(glm::vec4 c, std::optional<float> r, std::optional<float
 
 glm::vec4 BRVColor::ColorWithIndex(int index) {
     switch (index % 4) {
-    case 0: return {1, 0, 0, 1};
-    case 1: return {0, 0, 1, 1};
-    case 2: return {1, 0.92156863f, 0.015686275f, 1};
-    case 3: return {0, 1, 1, 1};
-    default: return {1, 0, 1, 1};
+    case 0:
+        return {1, 0, 0, 1};
+    case 1:
+        return {0, 0, 1, 1};
+    case 2:
+        return {1, 0.92156863f, 0.015686275f, 1};
+    case 3:
+        return {0, 1, 1, 1};
+    default:
+        return {1, 0, 1, 1};
     }
 }
 
@@ -58,10 +63,13 @@ glm::vec4 BRVColor::ColorWithRGBDictionary(const std::map<std::string, std::any>
 }
 
 glm::vec4 BRVColor::RGB(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            1.0f};
 }
 glm::vec4 BRVColor::RGB(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
-glm::vec4 BRVColor::RGB(float r, float g, float b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+glm::vec4 BRVColor::RGB(float r, float g, float b, float a) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 std::string BRVColor::ToHex(const BRVColor32& c, bool includeAlpha) {
     std::string s = fmt::format("{:02X}{:02X}{:02X}", c.r, c.g, c.b);
@@ -71,10 +79,12 @@ std::string BRVColor::ToHex(const BRVColor32& c, bool includeAlpha) {
 
 std::vector<BRVColor32> BRVColor::Color32Array(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() % 4 != 0)
-        eng::log::warning(fmt::format("BRVColor.Color32Array: {} bytes is not a multiple of 4", bytes.size()));
+        eng::log::warning(
+            fmt::format("BRVColor.Color32Array: {} bytes is not a multiple of 4", bytes.size()));
     std::vector<BRVColor32> out;
     out.reserve(bytes.size() / 4);
-    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) out.emplace_back(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]);
+    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
+        out.emplace_back(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]);
     return out;
 }
 
@@ -86,34 +96,41 @@ BRVColor32 BRVColor::Lerp32(const BRVColor32& a, const BRVColor32& b, float t) {
     return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
 }
 
-std::vector<BRVColor32> BRVColor::Color32ArrayLerp(const std::vector<BRVColor32>& a, const std::vector<BRVColor32>& b,
-                                                   float progress) {
+std::vector<BRVColor32> BRVColor::Color32ArrayLerp(const std::vector<BRVColor32>& a,
+                                                   const std::vector<BRVColor32>& b, float progress) {
     std::vector<BRVColor32> out(std::min(a.size(), b.size()));
     Color32ArrayLerp(a, b, progress, out);
     return out;
 }
 
-void BRVColor::Color32ArrayLerp(const std::vector<BRVColor32>& a, const std::vector<BRVColor32>& b, float progress,
-                                std::vector<BRVColor32>& result) {
+void BRVColor::Color32ArrayLerp(const std::vector<BRVColor32>& a, const std::vector<BRVColor32>& b,
+                                float progress, std::vector<BRVColor32>& result) {
     const std::size_t n = std::min({a.size(), b.size(), result.size()});
-    for (std::size_t i = 0; i < n; ++i) result[i] = Lerp32(a[i], b[i], progress);
+    for (std::size_t i = 0; i < n; ++i)
+        result[i] = Lerp32(a[i], b[i], progress);
 }
 
 glm::vec4 BRVColor::ColorFromHSV(float h, float s, float v, float a) {
     if (s == 0.0f) return {v, v, v, a};
     const float hp = h / 60.0f;
-    const int sector = static_cast<int>(hp);   // truncated towards zero
+    const int sector = static_cast<int>(hp); // truncated towards zero
     const float f = hp - static_cast<float>(sector);
     const float p = v * (1.0f - s);
     const float q = v * (1.0f - s * f);
     const float t = v * (1.0f - s * (1.0f - f));
     switch (sector) {
-    case 0: return {v, t, p, a};
-    case 1: return {q, v, p, a};
-    case 2: return {p, v, t, a};
-    case 3: return {p, q, v, a};
-    case 4: return {t, p, v, a};
-    default: return {v, p, q, a};
+    case 0:
+        return {v, t, p, a};
+    case 1:
+        return {q, v, p, a};
+    case 2:
+        return {p, v, t, a};
+    case 3:
+        return {p, q, v, a};
+    case 4:
+        return {t, p, v, a};
+    default:
+        return {v, p, q, a};
     }
 }
 
@@ -157,6 +174,6 @@ BRVColor32 BRVColor::ToColor32(const glm::vec4& c) {
 }
 
 glm::vec4 BRVColor::ToColor(const BRVColor32& c) {
-    return {static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f, static_cast<float>(c.b) / 255.0f,
-            static_cast<float>(c.a) / 255.0f};
+    return {static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f,
+            static_cast<float>(c.b) / 255.0f, static_cast<float>(c.a) / 255.0f};
 }

@@ -18,8 +18,9 @@ class BRVColor {
     // Per channel a + (b - a) t, each clamped to 0..1 (t itself is not clamped).
     static glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t);
     // c with each given channel replaced.
-    static glm::vec4 Set(glm::vec4 c, std::optional<float> r = std::nullopt, std::optional<float> g = std::nullopt,
-                         std::optional<float> b = std::nullopt, std::optional<float> a = std::nullopt);
+    static glm::vec4 Set(glm::vec4 c, std::optional<float> r = std::nullopt,
+                         std::optional<float> g = std::nullopt, std::optional<float> b = std::nullopt,
+                         std::optional<float> a = std::nullopt);
     // By index % 4: red, blue, yellow, cyan; magenta for a negative remainder.
     static glm::vec4 ColorWithIndex(int index);
     // (r/255, g/255, b/255, 1) from the numbers under "r", "g", "b"; a missing or non-number channel is
@@ -35,10 +36,10 @@ class BRVColor {
     // last partial group dropped.
     static std::vector<BRVColor32> Color32Array(const std::vector<std::uint8_t>& bytes);
     // Element-wise byte interpolation over the shorter array, progress clamped to 0..1.
-    static std::vector<BRVColor32> Color32ArrayLerp(const std::vector<BRVColor32>& a, const std::vector<BRVColor32>& b,
-                                                    float progress);
-    static void Color32ArrayLerp(const std::vector<BRVColor32>& a, const std::vector<BRVColor32>& b, float progress,
-                                 std::vector<BRVColor32>& result);
+    static std::vector<BRVColor32> Color32ArrayLerp(const std::vector<BRVColor32>& a,
+                                                    const std::vector<BRVColor32>& b, float progress);
+    static void Color32ArrayLerp(const std::vector<BRVColor32>& a, const std::vector<BRVColor32>& b,
+                                 float progress, std::vector<BRVColor32>& result);
     // Hue in degrees (not wrapped), saturation and value 0..1.
     static glm::vec4 ColorFromHSV(float h, float s, float v, float a);
     // h in degrees (-1 for a grey), s and v 0..1.

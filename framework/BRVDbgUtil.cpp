@@ -11,7 +11,8 @@
 
 namespace BRV::Dbg {
 
-std::string Util::WrapTextInTag(const std::string& text, const std::string& tagType, const std::string& parameter) {
+std::string Util::WrapTextInTag(const std::string& text, const std::string& tagType,
+                                const std::string& parameter) {
     std::string open = "<" + tagType;
     if (!parameter.empty()) open += "=" + parameter;
     return open + ">" + text + "</" + tagType + ">";
@@ -55,11 +56,15 @@ std::string Util::TypeLabel(const std::string& fullTypeName) {
 }
 
 namespace {
-std::string colour(const std::string& text, const std::string& c) { return Util::WrapTextInTag(text, "color", c); }
+std::string colour(const std::string& text, const std::string& c) {
+    return Util::WrapTextInTag(text, "color", c);
+}
 std::string richString(const std::string& s) { return colour("\"" + s + "\"", Util::kColor_String); }
 std::string richInt(std::int64_t v) { return colour(std::to_string(v), Util::kColor_Int); }
 std::string richFloat(float v) { return colour(fmt::format("{}", v) + "f", Util::kColor_Float); }
-std::string richBool(bool b) { return Util::WrapTextInTag(colour(b ? "true" : "false", Util::kColor_Bool), "b"); }
+std::string richBool(bool b) {
+    return Util::WrapTextInTag(colour(b ? "true" : "false", Util::kColor_Bool), "b");
+}
 
 std::string richVector(const DebugValue& v, bool longLog) {
     std::string out = Util::TypeLabel(v.typeName) + Util::WrapTextInTag("{", "b");
@@ -67,7 +72,8 @@ std::string richVector(const DebugValue& v, bool longLog) {
     if (v.kind == DebugValue::Kind::Vec3) out += fmt::format(",{}", richFloat(v.vec.z));
     out += Util::WrapTextInTag("}", "b");
     if (longLog) {
-        const float length = v.kind == DebugValue::Kind::Vec3 ? glm::length(v.vec) : glm::length(glm::vec2(v.vec));
+        const float length =
+            v.kind == DebugValue::Kind::Vec3 ? glm::length(v.vec) : glm::length(glm::vec2(v.vec));
         const float angle = BRVMath::AngleWithVector(v.vec);
         out += fmt::format("({}:{},{}:{})", colour("Length", Util::kColor_Property), richFloat(length),
                            colour("Angle", Util::kColor_Property), richFloat(angle));
@@ -78,13 +84,19 @@ std::string richVector(const DebugValue& v, bool longLog) {
 // An element of an array, by the array's declared element type.
 std::string richElement(const DebugValue& array, const DebugValue& e) {
     switch (array.elementKind) {
-    case DebugValue::Kind::String: return richString(e.kind == DebugValue::Kind::Null ? "" : e.text);
-    case DebugValue::Kind::Int: return richInt(e.integer);
-    case DebugValue::Kind::Float: return richFloat(e.real);
-    case DebugValue::Kind::Bool: return richBool(e.boolean);
+    case DebugValue::Kind::String:
+        return richString(e.kind == DebugValue::Kind::Null ? "" : e.text);
+    case DebugValue::Kind::Int:
+        return richInt(e.integer);
+    case DebugValue::Kind::Float:
+        return richFloat(e.real);
+    case DebugValue::Kind::Bool:
+        return richBool(e.boolean);
     case DebugValue::Kind::Vec2:
-    case DebugValue::Kind::Vec3: return richVector(e, true);
-    default: return richString(Util::TypeLabel(array.elementType) + e.plainText());
+    case DebugValue::Kind::Vec3:
+        return richVector(e, true);
+    default:
+        return richString(Util::TypeLabel(array.elementType) + e.plainText());
     }
 }
 } // namespace
@@ -106,23 +118,33 @@ std::string Util::GetRichTextArray(const DebugValue& inputData, bool longLog) {
 
 std::string Util::GetRichText(const DebugValue& v, bool longLog) {
     switch (v.kind) {
-    case DebugValue::Kind::Null: return WrapTextInTag("NULL", "b");
-    case DebugValue::Kind::Array: return GetRichTextArray(v, longLog);
-    case DebugValue::Kind::String: return richString(v.text);
-    case DebugValue::Kind::Int: return richInt(v.integer);
-    case DebugValue::Kind::Long: return colour(std::to_string(v.integer) + "L", kColor_Int);
-    case DebugValue::Kind::Float: return richFloat(v.real);
-    case DebugValue::Kind::Bool: return richBool(v.boolean);
+    case DebugValue::Kind::Null:
+        return WrapTextInTag("NULL", "b");
+    case DebugValue::Kind::Array:
+        return GetRichTextArray(v, longLog);
+    case DebugValue::Kind::String:
+        return richString(v.text);
+    case DebugValue::Kind::Int:
+        return richInt(v.integer);
+    case DebugValue::Kind::Long:
+        return colour(std::to_string(v.integer) + "L", kColor_Int);
+    case DebugValue::Kind::Float:
+        return richFloat(v.real);
+    case DebugValue::Kind::Bool:
+        return richBool(v.boolean);
     case DebugValue::Kind::Vec2:
-    case DebugValue::Kind::Vec3: return richVector(v, longLog);
-    case DebugValue::Kind::Other: return TypeLabel(v.typeName) + v.text;
+    case DebugValue::Kind::Vec3:
+        return richVector(v, longLog);
+    case DebugValue::Kind::Other:
+        return TypeLabel(v.typeName) + v.text;
     }
     return v.text;
 }
 
-std::string Util::StackFrameLabel(const std::string& className, const std::string& method, int line, int column) {
-    return fmt::format("[{}:{}]({},{})", RichTextParameter(className, "Method"), RichTextParameter(method, "Method"),
-                       richInt(line), richInt(column));
+std::string Util::StackFrameLabel(const std::string& className, const std::string& method, int line,
+                                  int column) {
+    return fmt::format("[{}:{}]({},{})", RichTextParameter(className, "Method"),
+                       RichTextParameter(method, "Method"), richInt(line), richInt(column));
 }
 
 namespace {
@@ -134,7 +156,8 @@ void splitFunctionName(const std::string& name, StackFrameInfo& f) {
     std::size_t nameStart = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        if (c == '(' && angle == 0 && paren == 0 && !bare.empty() && bare.back() != ' ') break;   // the arguments
+        if (c == '(' && angle == 0 && paren == 0 && !bare.empty() && bare.back() != ' ')
+            break; // the arguments
         if (c == '<') ++angle;
         if (c == '>') --angle;
         if (c == '(') ++paren;
@@ -144,7 +167,7 @@ void splitFunctionName(const std::string& name, StackFrameInfo& f) {
             if (c == ']') --square;
             continue;
         }
-        if (c == ' ' && angle == 0 && paren == 0) nameStart = bare.size() + 1;   // after a return type
+        if (c == ' ' && angle == 0 && paren == 0) nameStart = bare.size() + 1; // after a return type
         bare += c;
     }
     bare = bare.substr(std::min(nameStart, bare.size()));
@@ -197,7 +220,8 @@ std::vector<StackFrameInfo> captureStack() {
             own = i;
             break;
         }
-    frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(std::min(own + 1, frames.size())));
+    frames.erase(frames.begin(),
+                 frames.begin() + static_cast<std::ptrdiff_t>(std::min(own + 1, frames.size())));
     return frames;
 }
 

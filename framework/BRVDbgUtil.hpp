@@ -45,15 +45,18 @@ class Util {
     static std::string GetStackTrace(bool richText);
 
     // A text dump: T's name, then "name = value,\n" for each member T lists. A type lists its public
-    // static properties with `static std::vector<std::pair<std::string, std::string>> DebugStaticProperties()`
-    // and its public fields with `std::vector<std::pair<std::string, std::string>> DebugFields() const`.
+    // static properties with `static std::vector<std::pair<std::string, std::string>>
+    // DebugStaticProperties()` and its public fields with `std::vector<std::pair<std::string, std::string>>
+    // DebugFields() const`.
     template <class T> static std::string GetAllPropertiesAndFields(const T* instance) {
         std::string out = FormatSystemType(eng::typeName(typeid(T))) + "\n";
         if constexpr (requires { T::DebugStaticProperties(); })
-            for (const auto& [name, value] : T::DebugStaticProperties()) out += name + " = " + value + ",\n";
+            for (const auto& [name, value] : T::DebugStaticProperties())
+                out += name + " = " + value + ",\n";
         if constexpr (requires(const T& t) { t.DebugFields(); })
             if (instance)
-                for (const auto& [name, value] : instance->DebugFields()) out += name + " = " + value + ",\n";
+                for (const auto& [name, value] : instance->DebugFields())
+                    out += name + " = " + value + ",\n";
         return out;
     }
 };

@@ -1,19 +1,22 @@
 #include "framework/BRVDebug.hpp"
 
-#include "framework/BRVDbgUtil.hpp"
-#include "framework/GlobalData.hpp"
 #include "eng/app.hpp"
 #include "eng/log.hpp"
+#include "framework/BRVDbgUtil.hpp"
+#include "framework/GlobalData.hpp"
 
 std::string BRVDebug::ConcatObjectsToString(const std::vector<DebugValue>& args) {
     std::string line;
-    for (const DebugValue& v : args) line += v.plainText() + " ";
+    for (const DebugValue& v : args)
+        line += v.plainText() + " ";
     return line;
 }
 
 void BRVDebug::LogValues(const std::vector<DebugValue>& args) { eng::log::info(ConcatObjectsToString(args)); }
 
-void BRVDebug::LogErrorValues(const std::vector<DebugValue>& args) { eng::log::error(ConcatObjectsToString(args)); }
+void BRVDebug::LogErrorValues(const std::vector<DebugValue>& args) {
+    eng::log::error(ConcatObjectsToString(args));
+}
 
 void BRVDebug::TraceLogValues(const eng::GameObject* context, const std::vector<DebugValue>& args) {
     std::string line = ConcatObjectsToString(args);
@@ -32,13 +35,15 @@ void BRVDebug::Pause() {
 
 void BRVDebug::LogArray(const std::vector<std::int32_t>& values) {
     std::string joined;
-    for (std::size_t i = 0; i < values.size(); ++i) joined += (i ? ", " : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        joined += (i ? ", " : "") + std::to_string(values[i]);
     eng::log::info("Array[" + std::to_string(values.size()) + "] = {" + joined + "}");
 }
 
 void BRVDebug::LogDict(const std::map<std::string, std::string>& dict) {
     std::string out = "{\n";
-    for (const auto& [k, v] : dict) out += "[" + k + "] = " + v + "\n";
+    for (const auto& [k, v] : dict)
+        out += "[" + k + "] = " + v + "\n";
     eng::log::info(out + "}");
 }
 

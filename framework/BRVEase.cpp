@@ -8,7 +8,7 @@ constexpr float kTwoPi = 6.2831855f;
 
 // Mathf.PingPong(t, 1): folds any value into 0..1.
 float pingPong1(float t) {
-    float r = t - std::floor(t / 2.0f) * 2.0f;   // repeat over a length of 2
+    float r = t - std::floor(t / 2.0f) * 2.0f; // repeat over a length of 2
     if (r < 0.0f) r = 0.0f;
     if (r > 2.0f) r = 2.0f;
     return 1.0f - std::fabs(r - 1.0f);
@@ -17,18 +17,28 @@ float pingPong1(float t) {
 
 float BRVEase::Ease(BRVEasing easeType, float t, std::optional<float> amount) {
     switch (easeType) {
-    case BRVEasing::QuadIn: return QuadIn(t);
-    case BRVEasing::QuadOut: return QuadOut(t);
-    case BRVEasing::QuadInOut: return QuadInOut(t);
-    case BRVEasing::BackIn: return amount ? BackIn(t, *amount) : BackIn(t);
-    case BRVEasing::BackOut: return amount ? BackOut(t, *amount) : BackOut(t);
-    case BRVEasing::ElasticIn: return ElasticIn(t, 1.0f, 0.6f);
-    case BRVEasing::ElasticOut: return ElasticOut(t, 1.0f, 0.6f);
-    case BRVEasing::ElasticBounceIn: return ElasticBounceIn(t);
-    case BRVEasing::ElasticBounceOut: return ElasticBounceOut(t);
+    case BRVEasing::QuadIn:
+        return QuadIn(t);
+    case BRVEasing::QuadOut:
+        return QuadOut(t);
+    case BRVEasing::QuadInOut:
+        return QuadInOut(t);
+    case BRVEasing::BackIn:
+        return amount ? BackIn(t, *amount) : BackIn(t);
+    case BRVEasing::BackOut:
+        return amount ? BackOut(t, *amount) : BackOut(t);
+    case BRVEasing::ElasticIn:
+        return ElasticIn(t, 1.0f, 0.6f);
+    case BRVEasing::ElasticOut:
+        return ElasticOut(t, 1.0f, 0.6f);
+    case BRVEasing::ElasticBounceIn:
+        return ElasticBounceIn(t);
+    case BRVEasing::ElasticBounceOut:
+        return ElasticBounceOut(t);
     case BRVEasing::None:
     case BRVEasing::Linear:
-    default: return t;
+    default:
+        return t;
     }
 }
 

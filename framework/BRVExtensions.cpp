@@ -12,7 +12,8 @@
 
 namespace BRV::Extensions::SceneObject_ {
 
-void BRVSceneObjectExtensions::GetAddedComponents(const eng::GameObject& go, std::vector<eng::Component*>& list) {
+void BRVSceneObjectExtensions::GetAddedComponents(const eng::GameObject& go,
+                                                  std::vector<eng::Component*>& list) {
     for (const auto& c : go.components())
         if (typeid(*c) != typeid(eng::Transform)) list.push_back(c.get());
 }
@@ -25,12 +26,14 @@ std::vector<eng::Component*> BRVSceneObjectExtensions::GetAddedComponents(const 
 
 void BRVSceneObjectExtensions::RemoveAllChildren(eng::GameObject& go, float delay) {
     const std::vector<eng::Transform*> children = go.transform().children();
-    for (eng::Transform* c : children) eng::Destroy(&c->gameObject(), delay);
+    for (eng::Transform* c : children)
+        eng::Destroy(&c->gameObject(), delay);
 }
 
 void BRVSceneObjectExtensions::SetLayer(eng::GameObject& go, int layer) {
     go.layer = layer;
-    for (eng::Transform* c : go.transform().children()) SetLayer(c->gameObject(), layer);
+    for (eng::Transform* c : go.transform().children())
+        SetLayer(c->gameObject(), layer);
 }
 
 bool BRVSceneObjectExtensions::ContainsChild(const eng::GameObject& go, const eng::GameObject* other) {
@@ -45,7 +48,8 @@ bool BRVSceneObjectExtensions::ContainsChild(const eng::GameObject& go, const en
 
 namespace BRV::Extensions::Camera_ {
 
-glm::vec3 BRVExtensionsCamera::TouchToWorldPoint(const eng::render::Camera& camera, const eng::input::Touch& touch) {
+glm::vec3 BRVExtensionsCamera::TouchToWorldPoint(const eng::render::Camera& camera,
+                                                 const eng::input::Touch& touch) {
     const eng::render::Camera* main = eng::render::Camera::main();
     BRVDebug::Log("TouchToWorldPoint", touch.fingerId, camera.gameObject().name, touch.position,
                   main ? main->gameObject().name : std::string("(none)"));
@@ -60,7 +64,8 @@ glm::vec3 BRVExtensionsCamera::ScreenToWorldPoint(const eng::render::Camera& cam
 
 namespace BRV::Extensions::Dictionary_ {
 
-std::string BRVExtensionsDictionary::GetString(const Dict& d, const std::string& key, const std::string& def) {
+std::string BRVExtensionsDictionary::GetString(const Dict& d, const std::string& key,
+                                               const std::string& def) {
     auto it = d.find(key);
     return it == d.end() ? def : it->second;
 }
@@ -81,7 +86,8 @@ bool BRVExtensionsDictionary::GetBool(const Dict& d, const std::string& key, boo
     auto it = d.find(key);
     if (it == d.end()) return def;
     std::string v = it->second;
-    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(v.begin(), v.end(), v.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return v == "1" || v == "true";
 }
 
@@ -139,11 +145,12 @@ std::string BRVExtensionsTimespan::ToNotatedHHMMSSString(Span s) {
 
 namespace BRV::Extensions::String_ {
 
-std::string BRVExtensionsString::ReplaceString(const std::string& text, const std::string& old, const std::string& with,
-                                               Comparison c) {
+std::string BRVExtensionsString::ReplaceString(const std::string& text, const std::string& old,
+                                               const std::string& with, Comparison c) {
     if (old.empty()) return text;
     auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
         return s;
     };
     const std::string hay = c == Comparison::OrdinalIgnoreCase ? lower(text) : text;
@@ -166,7 +173,8 @@ namespace BRV::Extensions::Regex::Match_ {
 std::string BRVExtensionsRegexMatch::ToReadableString(const std::string& text, const std::regex& pattern) {
     std::string out;
     int number = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it) {
         const std::smatch& m = *it;
         out += "-----------------\nMatch" + std::to_string(++number) + "\n";
         for (std::size_t g = 1; g <= 2; ++g) {
@@ -174,7 +182,8 @@ std::string BRVExtensionsRegexMatch::ToReadableString(const std::string& text, c
             const std::string gt = has ? m[g].str() : "";
             out += " Group" + std::to_string(g) + "='" + gt + "'\n";
             if (has)
-                out += " Capture0='" + gt + "', Position=" + std::to_string(m.position(static_cast<int>(g))) + "\n";
+                out += " Capture0='" + gt + "', Position=" + std::to_string(m.position(static_cast<int>(g))) +
+                       "\n";
         }
     }
     return out;
@@ -185,7 +194,8 @@ std::string BRVExtensionsRegexMatch::ToReadableString(const std::string& text, c
 namespace Vector2Extension {
 
 glm::vec2 BRVVector2Extensions::ConvertToScreenSpace(const glm::vec2& pixel) {
-    return {pixel.x / static_cast<float>(eng::input::screenWidth()), pixel.y / static_cast<float>(eng::input::screenHeight())};
+    return {pixel.x / static_cast<float>(eng::input::screenWidth()),
+            pixel.y / static_cast<float>(eng::input::screenHeight())};
 }
 
 } // namespace Vector2Extension

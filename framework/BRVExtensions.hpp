@@ -21,7 +21,9 @@
 namespace BRV::Extensions::Transform_ {
 class BRVExtensionsTransform {
   public:
-    static glm::vec3 GetPosition(const eng::Transform& t, bool isLocal) { return isLocal ? t.localPosition : t.position(); }
+    static glm::vec3 GetPosition(const eng::Transform& t, bool isLocal) {
+        return isLocal ? t.localPosition : t.position();
+    }
     static glm::vec3 CopyPosition(const eng::Transform& t, bool isLocal) { return GetPosition(t, isLocal); }
     static void SetPosition(eng::Transform& t, const glm::vec3& p, bool isLocal) {
         if (isLocal)
@@ -73,7 +75,8 @@ class BRVSceneObjectExtensions {
             first = false;
             eng::log::info("TryGetParent... " + t->gameObject().name);
             if (T* c = t->gameObject().GetComponent<T>()) {
-                eng::log::info("Found component '" + eng::typeName(typeid(T)) + "' in " + t->gameObject().name);
+                eng::log::info("Found component '" + eng::typeName(typeid(T)) + "' in " +
+                               t->gameObject().name);
                 parent = c;
                 return true;
             }
@@ -125,7 +128,8 @@ class BRVExtensionsComponent {
     // The operation names a component answers, as it lists them (a component may list its own with
     // `std::vector<std::string> MessageNames() const`); minus those to ignore.
     template <class C>
-    static std::vector<std::string> GetAllMethods(const C& component, const std::vector<std::string>& ignore = {}) {
+    static std::vector<std::string> GetAllMethods(const C& component,
+                                                  const std::vector<std::string>& ignore = {}) {
         std::vector<std::string> out;
         if constexpr (requires { component.MessageNames(); })
             for (const std::string& n : component.MessageNames())
@@ -147,7 +151,9 @@ class BRVExtensionsDictionary {
     static std::chrono::system_clock::time_point
     GetDateTime(const Dict& d, const std::string& key,
                 std::optional<std::chrono::system_clock::time_point> def = std::nullopt);
-    template <class K, class V> static void TryAdd(std::map<K, V>& d, const K& key, const V& value) { d[key] = value; }
+    template <class K, class V> static void TryAdd(std::map<K, V>& d, const K& key, const V& value) {
+        d[key] = value;
+    }
     // "a=1&b=2" in enumeration order, no escaping.
     static std::string ToDataString(const Dict& d);
 };

@@ -58,8 +58,8 @@ void BRVExtensionsUIGraphic::AddChild(eng::ui::Graphic& parent, eng::ui::Graphic
     BRVUILayout::ScrollAreaAddChild(&parent, &child);
 }
 
-void BRVExtensionsUIGraphic::AddChild(eng::ui::Graphic& parent, eng::ui::Graphic& child, glm::vec2 position, int index,
-                                      glm::vec2 direction) {
+void BRVExtensionsUIGraphic::AddChild(eng::ui::Graphic& parent, eng::ui::Graphic& child, glm::vec2 position,
+                                      int index, glm::vec2 direction) {
     const eng::ui::Rect r = child.rectTransform().rect();
     const glm::vec2 size = glm::vec2(r.width, r.height) * static_cast<float>(index);
     const float offset = childTotalHeight ? *childTotalHeight : size.y;

@@ -21,9 +21,7 @@ namespace BRV::Extensions::UIGraphic_ {
 class BRVExtensionsUIGraphic {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        childTotalHeight.reset();
-    }
+    static void ResetStatics() { childTotalHeight.reset(); }
 
     // The summed height of the children added since BeginParent (none: no layout open).
     static inline std::optional<float> childTotalHeight;
@@ -37,7 +35,9 @@ class BRVExtensionsUIGraphic {
     }
     // Places the child at a position under the parent (top-left based, pivot corrected).
     static void AddChild(eng::ui::Graphic& parent, eng::ui::Graphic& child, glm::vec2 position);
-    static void AddChild(eng::ui::Graphic& parent, eng::ui::Graphic& child) { AddChild(parent, child, {0, 0}, 0, {0, 1}); }
+    static void AddChild(eng::ui::Graphic& parent, eng::ui::Graphic& child) {
+        AddChild(parent, child, {0, 0}, 0, {0, 1});
+    }
     static void AddChild(eng::ui::Graphic& parent, eng::ui::Graphic& child, int index) {
         AddChild(parent, child, {0, 0}, index, {0, 1});
     }

@@ -55,7 +55,8 @@ BRVFileData::Value BRVFileData::Get(const std::string& key, const Value& default
 
 void BRVFileData::Set(const std::string& key, const Value& val) {
     if (!dataDictionary) {
-        eng::log::warning(fmt::format("BRVFileData - '{0}' holds no JSON object; '{1}' not set", fullFilePath, key));
+        eng::log::warning(
+            fmt::format("BRVFileData - '{0}' holds no JSON object; '{1}' not set", fullFilePath, key));
         return;
     }
     (*dataDictionary)[key] = val;

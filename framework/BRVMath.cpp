@@ -31,8 +31,10 @@ glm::vec3 BRVMath::Vector3XZ(float angle, float m) {
 
 float BRVMath::AngleNormalize(float angle) {
     if (!std::isfinite(angle)) return angle;
-    while (angle > 360.0f) angle -= 360.0f;
-    while (angle < 0.0f) angle += 360.0f;
+    while (angle > 360.0f)
+        angle -= 360.0f;
+    while (angle < 0.0f)
+        angle += 360.0f;
     return angle;
 }
 
@@ -41,7 +43,8 @@ glm::vec2 BRVMath::ClampVector01(const glm::vec2& v) {
 }
 
 glm::vec2 BRVMath::ScreenCentre() {
-    return {static_cast<float>(eng::input::screenWidth()) * 0.5f, static_cast<float>(eng::input::screenHeight()) * 0.5f};
+    return {static_cast<float>(eng::input::screenWidth()) * 0.5f,
+            static_cast<float>(eng::input::screenHeight()) * 0.5f};
 }
 
 float BRVMath::RoundTo(float n, float m) { return std::nearbyint(n / m) * m; }
@@ -90,7 +93,8 @@ float BRVMath::IncrementTowards(float current, float target, float rate) {
     return after == sign ? next : target;
 }
 
-glm::vec2 BRVMath::IncrementTowards(const glm::vec2& current, const glm::vec2& target, const glm::vec2& rate) {
+glm::vec2 BRVMath::IncrementTowards(const glm::vec2& current, const glm::vec2& target,
+                                    const glm::vec2& rate) {
     return {IncrementTowards(current.x, target.x, rate.x), IncrementTowards(current.y, target.y, rate.y)};
 }
 

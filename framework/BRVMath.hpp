@@ -24,8 +24,12 @@ class BRVMath {
 
     // from + (to - from) * t, t not clamped.
     static float Lerp(float from, float to, float t) { return from + (to - from) * t; }
-    static glm::vec2 Lerp(const glm::vec2& from, const glm::vec2& to, float t) { return from + (to - from) * t; }
-    static glm::vec3 Lerp(const glm::vec3& from, const glm::vec3& to, float t) { return from + (to - from) * t; }
+    static glm::vec2 Lerp(const glm::vec2& from, const glm::vec2& to, float t) {
+        return from + (to - from) * t;
+    }
+    static glm::vec3 Lerp(const glm::vec3& from, const glm::vec3& to, float t) {
+        return from + (to - from) * t;
+    }
     // from + (to - from) * curve(timer progress).
     static float Lerp(float from, float to, const BRVTimer& timer, const std::function<float(float)>& curve);
     // (n - low) / (high - low), not clamped.
@@ -52,7 +56,9 @@ class BRVMath {
     static bool VectorIsZero(const glm::vec2& v) { return v.x == 0.0f && v.y == 0.0f; }
     static bool VectorIsZero(const glm::vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
     static glm::vec2 ClampVector01(const glm::vec2& v);
-    static glm::vec2 SumWithWeights(const glm::vec2& a, float wa, const glm::vec2& b, float wb) { return a * wa + b * wb; }
+    static glm::vec2 SumWithWeights(const glm::vec2& a, float wa, const glm::vec2& b, float wb) {
+        return a * wa + b * wb;
+    }
     static glm::vec2 Max(const glm::vec2& a, const glm::vec2& b) { return glm::max(a, b); }
     // The middle of the screen in pixels.
     static glm::vec2 ScreenCentre();
@@ -61,7 +67,9 @@ class BRVMath {
     static float RoundTo(float n, float m);
     static float FloorTo(float n, float m);
     static float CeilTo(float n, float m);
-    static bool WithinRange(float center, float spread, float n) { return center - spread <= n && n <= center + spread; }
+    static bool WithinRange(float center, float spread, float n) {
+        return center - spread <= n && n <= center + spread;
+    }
     // The forward crossing (old <= th < new or old < th <= new), or with reverseAllowed the backward one.
     static bool DidTransition(float oldValue, float newValue, float threshold, bool reverseAllowed);
     // +1 forward, -1 backward, 0 no crossing.
@@ -83,7 +91,8 @@ class BRVMath {
     static bool DirectionChanged(float a, float b);
     // A step towards target at `rate` units per second of game time, never overshooting.
     static float IncrementTowards(float current, float target, float rate);
-    static glm::vec2 IncrementTowards(const glm::vec2& current, const glm::vec2& target, const glm::vec2& rate);
+    static glm::vec2 IncrementTowards(const glm::vec2& current, const glm::vec2& target,
+                                      const glm::vec2& rate);
 };
 
 // A jump arc over progress 0..1.

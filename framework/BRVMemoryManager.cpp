@@ -34,9 +34,11 @@ void BRVMemoryManager::DidReceiveMemoryWarning() {
 }
 
 const eng::MessageTable& BRVMemoryManager::messageTable() const {
-    static const eng::MessageTable table(PersistentInstance<BRVMemoryManager>::messageTable(), {
-        {"DidReceiveMemoryWarning", &BRVMemoryManager::DidReceiveMemoryWarning},
-    });
+    static const eng::MessageTable table(
+        PersistentInstance<BRVMemoryManager>::messageTable(),
+        {
+            {"DidReceiveMemoryWarning", &BRVMemoryManager::DidReceiveMemoryWarning},
+        });
     return table;
 }
 
@@ -47,6 +49,4 @@ void BRVMemoryManager::OnEnable() {
         });
 }
 
-void BRVMemoryManager::OnDisable() {
-    warningListener_.reset();
-}
+void BRVMemoryManager::OnDisable() { warningListener_.reset(); }

@@ -35,12 +35,17 @@ int formatDigits(const std::string& format, int def) {
 }
 
 std::string formatDouble(double n, const std::string& format) {
-    const char kind = format.empty() ? 'G' : static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
+    const char kind =
+        format.empty() ? 'G' : static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     switch (kind) {
-    case 'N': return groupThousands(fmt::format("{:.{}f}", n, formatDigits(format, 2)));
-    case 'F': return fmt::format("{:.{}f}", n, formatDigits(format, 2));
-    case 'D': return fmt::format("{:.0f}", n);
-    default: return fmt::format("{}", n);
+    case 'N':
+        return groupThousands(fmt::format("{:.{}f}", n, formatDigits(format, 2)));
+    case 'F':
+        return fmt::format("{:.{}f}", n, formatDigits(format, 2));
+    case 'D':
+        return fmt::format("{:.0f}", n);
+    default:
+        return fmt::format("{}", n);
     }
 }
 } // namespace
@@ -55,7 +60,9 @@ std::string BRVNumber::FormattedNumberString(double n) {
     return n == std::trunc(n) ? formatDouble(n, "N0") : formatDouble(n, "N");
 }
 
-std::string BRVNumber::FormattedNumberString(double n, const std::string& format) { return formatDouble(n, format); }
+std::string BRVNumber::FormattedNumberString(double n, const std::string& format) {
+    return formatDouble(n, format);
+}
 
 bool BRVNumber::IsRetina() { return eng::app::platformName() == "iOS" && eng::input::screenWidth() > 480; }
 

@@ -19,7 +19,8 @@ class BRVNumberSmoother {
     // The mean of all slots.
     float SmoothedValue() const {
         float sum = 0.0f;
-        for (float v : valueArray) sum += v;
+        for (float v : valueArray)
+            sum += v;
         return sum / static_cast<float>(valueCount);
     }
     // The value last written.
@@ -31,6 +32,7 @@ class BRVNumberSmoother {
 
   private:
     void SetAllValues(float value) {
-        for (float& v : valueArray) v = value;
+        for (float& v : valueArray)
+            v = value;
     }
 };

@@ -5,7 +5,8 @@
 #include "eng/time.hpp"
 
 BRVNumberSmoother& BRVPerformance::Counter() {
-    if (!smoothedFPSCounter) smoothedFPSCounter = std::make_unique<BRVNumberSmoother>(30, eng::time::deltaTime());
+    if (!smoothedFPSCounter)
+        smoothedFPSCounter = std::make_unique<BRVNumberSmoother>(30, eng::time::deltaTime());
     return *smoothedFPSCounter;
 }
 

@@ -13,7 +13,9 @@ struct BRVPoint {
 
     BRVPoint() = default;
     BRVPoint(std::int32_t x_, std::int32_t y_) : x(x_), y(y_) {}
-    glm::vec2 ToVector2(float scale) const { return {static_cast<float>(x) * scale, static_cast<float>(y) * scale}; }
+    glm::vec2 ToVector2(float scale) const {
+        return {static_cast<float>(x) * scale, static_cast<float>(y) * scale};
+    }
     glm::vec3 ToVector3(float scale) const {
         return {static_cast<float>(x) * scale, static_cast<float>(y) * scale, 0.0f};
     }

@@ -33,11 +33,12 @@ float BRVProgressTimer::Progress01() const {
 
 void BRVProgressTimer::Run(eng::Behaviour& host, std::function<void(float)> onProgress, bool loop,
                            float loopInterval, std::function<void()> onComplete) {
-    eng::startRoutine(host, RunRoutine(&host, std::move(onProgress), loop, loopInterval, std::move(onComplete)));
+    eng::startRoutine(host,
+                      RunRoutine(&host, std::move(onProgress), loop, loopInterval, std::move(onComplete)));
 }
 
-eng::Routine BRVProgressTimer::RunRoutine(eng::Behaviour* host, std::function<void(float)> onProgress, bool loop,
-                                          float loopInterval, std::function<void()> onComplete) {
+eng::Routine BRVProgressTimer::RunRoutine(eng::Behaviour* host, std::function<void(float)> onProgress,
+                                          bool loop, float loopInterval, std::function<void()> onComplete) {
     Start();
     while (Now() < m_StartTime + m_Duration) {
         if (onProgress) onProgress(Progress01());

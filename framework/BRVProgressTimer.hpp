@@ -26,8 +26,8 @@ class BRVProgressTimer {
     float Progress01() const;
     // Runs the clock on the host's routines, reporting progress each frame; with `loop`, starts again
     // after loopInterval seconds of game time. onProgress must be given.
-    void Run(eng::Behaviour& host, std::function<void(float)> onProgress, bool loop = false, float loopInterval = 0.0f,
-             std::function<void()> onComplete = nullptr);
+    void Run(eng::Behaviour& host, std::function<void(float)> onProgress, bool loop = false,
+             float loopInterval = 0.0f, std::function<void()> onComplete = nullptr);
 
     float m_Duration = 1.0f;
     bool m_IsAffectedByTimescale = true;

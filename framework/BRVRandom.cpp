@@ -24,10 +24,11 @@ int BRVRandom::RandomIndex(int upper, int lower, std::optional<int> exclude) {
     }
     if (exclude) {
         const bool inside = *exclude >= lower && *exclude < upper;
-        if (inside && upper - lower == 1) return *exclude;   // nothing else to draw
+        if (inside && upper - lower == 1) return *exclude; // nothing else to draw
     }
     int i = eng::random::range(lower, upper);
-    while (exclude && i == *exclude) i = eng::random::range(lower, upper);
+    while (exclude && i == *exclude)
+        i = eng::random::range(lower, upper);
     return i;
 }
 

@@ -49,7 +49,8 @@ eng::Routine BRVHDAsset::LoadHD() {
     if (!image) co_return;
     auto previous = image->sprite;
     image->sprite = request.asset;
-    eng::log::info(std::string("Set sprite! ") + (request.asset ? hdAssetResourcePath : std::string("(none)")));
+    eng::log::info(std::string("Set sprite! ") +
+                   (request.asset ? hdAssetResourcePath : std::string("(none)")));
     previous.reset();
     eng::resources::unloadUnused();
 }

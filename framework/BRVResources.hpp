@@ -44,7 +44,9 @@ class BRVResources {
     template <class T> static std::shared_ptr<T> Load(const std::string& path) {
         return LoadAsset<T>(path, IsHDFor<T>());
     }
-    template <class T> static std::shared_ptr<T> Load(const std::string& path, bool hd) { return LoadAsset<T>(path, hd); }
+    template <class T> static std::shared_ptr<T> Load(const std::string& path, bool hd) {
+        return LoadAsset<T>(path, hd);
+    }
     template <class T> static std::shared_ptr<T> LoadAsset(const std::string& path, bool isHD) {
         return eng::resources::load<T>(isHD ? path + HDSuffix : path);
     }

@@ -2,7 +2,8 @@
 
 namespace BRV {
 
-std::string Text::WrapTextInHTMLTag(const std::string& text, const std::string& tag, const std::string& property) {
+std::string Text::WrapTextInHTMLTag(const std::string& text, const std::string& tag,
+                                    const std::string& property) {
     std::string open = "<" + tag;
     if (!property.empty()) open += "=" + property;
     return open + ">" + text + "</" + tag + ">";
@@ -10,11 +11,16 @@ std::string Text::WrapTextInHTMLTag(const std::string& text, const std::string& 
 
 std::string Text::TagToString(Tag tag) {
     switch (tag) {
-    case Tag::Bold: return "b";
-    case Tag::Underline: return "u";
-    case Tag::Italic: return "i";
-    case Tag::Color: return "color";
-    default: return "";
+    case Tag::Bold:
+        return "b";
+    case Tag::Underline:
+        return "u";
+    case Tag::Italic:
+        return "i";
+    case Tag::Color:
+        return "color";
+    default:
+        return "";
     }
 }
 

@@ -7,9 +7,7 @@
 class BRVTime {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        IsPaused = false;
-    }
+    static void ResetStatics() { IsPaused = false; }
 
     // The shared pause flag: set by the global Paused event, cleared by Start,
     // UnpauseCountdownComplete and Restart (and directly by the loading screen and the menu).

@@ -23,10 +23,12 @@ class BRVTimeFlow {
     // Ramps the time scale linearly from `from` (default: the current scale) to `to` over `duration`
     // seconds; at the end the scale is exactly `to` and the callback runs.
     static void ScaleTime(float duration, float to, std::optional<float> from = std::nullopt,
-                          BRVTimeFlowCallback callback = nullptr, std::optional<bool> autoPause = std::nullopt);
+                          BRVTimeFlowCallback callback = nullptr,
+                          std::optional<bool> autoPause = std::nullopt);
     // Down to slowTimeScale over transitionDuration, holds slowDuration, back up to 1; then the callback.
     static void SlowMotion(float transitionDuration, float slowDuration, float slowTimeScale,
-                           BRVTimeFlowCallback callback = nullptr, std::optional<bool> autoPause = std::nullopt);
+                           BRVTimeFlowCallback callback = nullptr,
+                           std::optional<bool> autoPause = std::nullopt);
     // A request is running.
     static bool IsTimeFlowUpdating();
 

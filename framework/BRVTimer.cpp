@@ -16,8 +16,9 @@ BRVTimerPtr BRVTimer::Create(float duration, BRVTimerCallback onComplete, BRVTim
     return t;
 }
 
-void BRVTimer::Reuse(BRVTimerPtr& timer, float duration, BRVTimerCallback onComplete, BRVTimerCallback onUpdate,
-                     std::optional<bool> autoPause, bool alwaysAnimate, eng::Component* owner) {
+void BRVTimer::Reuse(BRVTimerPtr& timer, float duration, BRVTimerCallback onComplete,
+                     BRVTimerCallback onUpdate, std::optional<bool> autoPause, bool alwaysAnimate,
+                     eng::Component* owner) {
     if (timer)
         timer->Reset(duration, std::move(onComplete), std::move(onUpdate), autoPause, alwaysAnimate, owner);
     else

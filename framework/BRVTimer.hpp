@@ -23,8 +23,9 @@ class BRVTimer : public IAutoPauseable, public IPauseable, public std::enable_sh
     // given, ties the timer to a component: once that component is destroyed the timer stops
     // without calling back.
     static BRVTimerPtr Create(float duration, BRVTimerCallback onComplete = nullptr,
-                              BRVTimerCallback onUpdate = nullptr, std::optional<bool> autoPause = std::nullopt,
-                              bool alwaysAnimate = false, eng::Component* owner = nullptr);
+                              BRVTimerCallback onUpdate = nullptr,
+                              std::optional<bool> autoPause = std::nullopt, bool alwaysAnimate = false,
+                              eng::Component* owner = nullptr);
     // Restarts the timer held in `timer`, or makes one there when it holds none.
     static void Reuse(BRVTimerPtr& timer, float duration, BRVTimerCallback onComplete = nullptr,
                       BRVTimerCallback onUpdate = nullptr, std::optional<bool> autoPause = std::nullopt,

@@ -23,7 +23,8 @@ void BRVTimerManager::RemoveAllTimers() {
 
 void BRVTimerManager::Setup() {
     pausedListener_ = eng::subscribe(BRVGameEventManager::GamePaused, [this] { HandleGamePaused(); });
-    unpausedListener_ = eng::subscribe(BRVGameEventManager::GameUnpauseCountdownComplete, [this] { HandleGameUnpaused(); });
+    unpausedListener_ =
+        eng::subscribe(BRVGameEventManager::GameUnpauseCountdownComplete, [this] { HandleGameUnpaused(); });
     // A restart ends a pause too.
     restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [this] { HandleGameUnpaused(); });
 }
@@ -45,7 +46,8 @@ void BRVTimerManager::ClearAll() {
 }
 
 void BRVTimerManager::SetAllTimersPaused(bool paused) {
-    for (auto& t : timers) t->isPaused = paused;
+    for (auto& t : timers)
+        t->isPaused = paused;
 }
 
 void BRVTimerManager::Update() {

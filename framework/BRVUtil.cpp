@@ -7,7 +7,8 @@ namespace BRV {
 std::vector<eng::Component*> Util::GetAllComponents(eng::GameObject* go) {
     std::vector<eng::Component*> out;
     if (!go) return out;
-    for (const auto& c : go->components()) out.push_back(c.get());
+    for (const auto& c : go->components())
+        out.push_back(c.get());
     return out;
 }
 

@@ -13,14 +13,15 @@ class Util {
   public:
     // A new copy of the template at that world pose; its component T (nullptr, logged, when it has none).
     template <class T>
-    static T* Instantiate(const std::string& templatePath, const glm::vec3& position, const glm::quat& rotation) {
+    static T* Instantiate(const std::string& templatePath, const glm::vec3& position,
+                          const glm::quat& rotation) {
         eng::GameObject* go = eng::resources::instantiate(templatePath, position, rotation);
         return componentOf<T>(go, templatePath);
     }
     // Instantiated at the parent's position, attached keeping its world placement, then placed locally.
     template <class T>
-    static T* InstantiateAsChild(const std::string& templatePath, eng::Transform* parent, const glm::vec3& localPosition,
-                                 const glm::quat& localRotation) {
+    static T* InstantiateAsChild(const std::string& templatePath, eng::Transform* parent,
+                                 const glm::vec3& localPosition, const glm::quat& localRotation) {
         const glm::vec3 at = parent ? parent->position() : glm::vec3(0.0f);
         eng::GameObject* go = eng::resources::instantiate(templatePath, at, glm::quat(1, 0, 0, 0));
         if (!go) return nullptr;

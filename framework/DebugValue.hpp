@@ -40,15 +40,17 @@ class DebugValue {
         elementKind = probe.kind == Kind::Long ? Kind::Other : probe.kind;
         elementType = probe.typeName;
         typeName = elementType + "[]";
-        for (const T& item : items) elements.emplace_back(item);
+        for (const T& item : items)
+            elements.emplace_back(item);
     }
     // Any other value: its own text (ToString(), or a stream output) and its type name.
     template <class T>
-        requires(!std::is_pointer_v<std::decay_t<T>> && !std::is_convertible_v<const T&, std::string_view>)
-    DebugValue(const T& v) : kind(Kind::Other), typeName(eng::typeName(typeid(T))) {
+    requires(!std::is_pointer_v<std::decay_t<T>> && !std::is_convertible_v<const T&, std::string_view>)
+        DebugValue(const T& v)
+        : kind(Kind::Other), typeName(eng::typeName(typeid(T))) {
         if constexpr (requires { v.ToString(); })
             text = v.ToString();
-        else if constexpr (requires(std::ostream& o) { o << v; }) {
+        else if constexpr (requires(std::ostream & o) { o << v; }) {
             std::ostringstream o;
             o << v;
             text = o.str();
@@ -57,8 +59,7 @@ class DebugValue {
     }
     // A pointer to an object: null reads as a missing value, else the object's own rendering.
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, char>)
-    DebugValue(T* p) {
+    requires(!std::is_same_v<std::remove_cv_t<T>, char>) DebugValue(T* p) {
         if (p) *this = DebugValue(*p);
     }
 

@@ -13,7 +13,8 @@ class Distance {
         if (n == 0) return static_cast<int>(m);
         if (m == 0) return static_cast<int>(n);
         std::vector<int> prev(m + 1), cur(m + 1);
-        for (std::size_t j = 0; j <= m; ++j) prev[j] = static_cast<int>(j);
+        for (std::size_t j = 0; j <= m; ++j)
+            prev[j] = static_cast<int>(j);
         for (std::size_t i = 1; i <= n; ++i) {
             cur[0] = static_cast<int>(i);
             for (std::size_t j = 1; j <= m; ++j) {

@@ -7,7 +7,7 @@ GlobalData*& GlobalData::instancePtr() {
 
 GlobalData& GlobalData::Instance() {
     GlobalData*& p = instancePtr();
-    if (!p) p = new GlobalData();   // lives for the whole run
+    if (!p) p = new GlobalData(); // lives for the whole run
     return *p;
 }
 

@@ -9,7 +9,8 @@
 
 // Base of persistent managers: `class BRVTimerManager : public PersistentInstance<BRVTimerManager>`.
 // Subclasses put their set-up in Setup(), not in Awake().
-template <class T> class PersistentInstance : public eng::Behaviour, public singleton_detail::InstanceCache<T> {
+template <class T>
+class PersistentInstance : public eng::Behaviour, public singleton_detail::InstanceCache<T> {
     using Cache = singleton_detail::InstanceCache<T>;
 
   public:

@@ -24,8 +24,8 @@ class ReferenceCensus {
     }
     // A reference to a component that must implement Interface.
     template <class Interface>
-    static void RequireInterface(std::vector<std::string>& out, const eng::Component* target, std::string_view name,
-                                 std::string_view interfaceName) {
+    static void RequireInterface(std::vector<std::string>& out, const eng::Component* target,
+                                 std::string_view name, std::string_view interfaceName) {
         if (!target)
             out.push_back(std::string(name) + " is unset");
         else if (!dynamic_cast<const Interface*>(target))

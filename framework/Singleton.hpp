@@ -62,7 +62,8 @@ template <class T> class InstanceCache {
 
 // Forgets the cached instance of every scene singleton and persistent instance.
 inline void ForgetAllInstances() {
-    for (auto forget : singleton_detail::instanceCaches()) forget();
+    for (auto forget : singleton_detail::instanceCaches())
+        forget();
 }
 
 // Base of scene managers: `class QXGameManager : public Singleton<QXGameManager>`.

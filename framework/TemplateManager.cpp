@@ -11,7 +11,8 @@ std::string TemplateManager::TemplateOf(std::string TemplateManager::*field) {
 }
 
 void TemplateManager::Preload(const std::vector<ITemplatePool*>& preloadPools) {
-    for (ITemplatePool* p : preloadPools) (void)p;
+    for (ITemplatePool* p : preloadPools)
+        (void)p;
 }
 
 void TemplateManager::Repool() {

@@ -78,10 +78,11 @@ class TemplateManager : public PersistentInstance<TemplateManager> {
     // The manager's template field (empty, with the missing-instance warning, when there is none).
     static std::string TemplateOf(std::string TemplateManager::*field);
     template <class T>
-    static const PoolPtr<T>& Make(PoolPtr<T>& slot, std::string TemplateManager::*field, int capacity, bool lazy,
-                                  int preload, bool behaviourBased = false) {
+    static const PoolPtr<T>& Make(PoolPtr<T>& slot, std::string TemplateManager::*field, int capacity,
+                                  bool lazy, int preload, bool behaviourBased = false) {
         if (!slot) {
-            slot = TemplatePool<T>::Create(TemplateOf(field), capacity, lazy, preload, nullptr, behaviourBased, true);
+            slot = TemplatePool<T>::Create(TemplateOf(field), capacity, lazy, preload, nullptr,
+                                           behaviourBased, true);
             pools().push_back(slot);
         }
         return slot;

@@ -34,7 +34,8 @@ void TemplatePoolMember::Destroy(float delay) {
         if (gameObject().activeInHierarchy())
             delayedReturn_ = eng::startRoutine(*this, DestroyAfter(delay), "DestroyAfter");
         else
-            delayedReturn_ = eng::startRoutine(ReturnAfter(eng::Ref<TemplatePoolMember>(this), delay), "ReturnAfter");
+            delayedReturn_ =
+                eng::startRoutine(ReturnAfter(eng::Ref<TemplatePoolMember>(this), delay), "ReturnAfter");
         return;
     }
     if (auto pool = poolReference()) {
@@ -68,9 +69,10 @@ void TemplatePoolMember::OnDestroy() {
 }
 
 const eng::MessageTable& TemplatePoolMember::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"HandleOnPreGameQuit", &TemplatePoolMember::HandleOnPreGameQuit},
-    });
+    static const eng::MessageTable table(
+        eng::Behaviour::messageTable(), {
+                                            {"HandleOnPreGameQuit", &TemplatePoolMember::HandleOnPreGameQuit},
+                                        });
     return table;
 }
 
@@ -112,7 +114,8 @@ bool TemplatePool<void>::Register(Registered r, const std::string& identifier) {
     return true;
 }
 
-bool TemplatePool<void>::RegisterPool(const std::shared_ptr<ITemplatePool>& pool, const std::string& identifier) {
+bool TemplatePool<void>::RegisterPool(const std::shared_ptr<ITemplatePool>& pool,
+                                      const std::string& identifier) {
     Registered r;
     r.shared = pool;
     return Register(std::move(r), identifier);

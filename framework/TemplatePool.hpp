@@ -59,7 +59,8 @@ class TemplatePoolMember : public eng::Behaviour {
   private:
     eng::Routine DestroyAfter(float delay);
     static eng::Routine ReturnAfter(eng::Ref<TemplatePoolMember> member, float delay);
-    eng::RoutineHandle delayedReturn_;   // the latest delayed Destroy still waiting (the member's or the engine's)
+    eng::RoutineHandle
+        delayedReturn_; // the latest delayed Destroy still waiting (the member's or the engine's)
     std::weak_ptr<ITemplatePool> poolReference_;
     bool isStatic_ = false;
     eng::Subscription quitListener_;
@@ -105,7 +106,8 @@ void logCapacityExceeded(const std::string& name);
 } // namespace pool_detail
 
 // A pool of copies of the template at path `templateObject`, each carrying a component T.
-template <class T> class TemplatePool : public ITemplatePool, public std::enable_shared_from_this<TemplatePool<T>> {
+template <class T>
+class TemplatePool : public ITemplatePool, public std::enable_shared_from_this<TemplatePool<T>> {
     static_assert(std::is_base_of_v<eng::Component, T>, "pooled copies are found by a component type");
 
   public:
@@ -114,8 +116,9 @@ template <class T> class TemplatePool : public ITemplatePool, public std::enable
     // Makes the pool; a pool that is not lazy makes `capacity` copies now, a lazy one
     // `lazyPreloadCount` (clamped to capacity). customParent none: copies of a static pool hang
     // under DynamicObjects, those of a scene pool at the root of the scene (and go with it).
-    static Ptr Create(std::string templateObject, int capacity, bool lazyInit = false, int lazyPreloadCount = 0,
-                      eng::Transform* customParent = nullptr, bool isBehaviourBased = false, bool isStatic = false) {
+    static Ptr Create(std::string templateObject, int capacity, bool lazyInit = false,
+                      int lazyPreloadCount = 0, eng::Transform* customParent = nullptr,
+                      bool isBehaviourBased = false, bool isStatic = false) {
         Ptr p(new TemplatePool<T>());
         p->templateObject = std::move(templateObject);
         p->capacity = capacity < 0 ? 0 : capacity;
@@ -135,7 +138,8 @@ template <class T> class TemplatePool : public ITemplatePool, public std::enable
 
     // Hands out the oldest idle copy (or a new one while a lazy pool has room) at the place, switched
     // on and told "OnSpawn"; none and "Pool capacity exceeded: <name>" when spent.
-    T* GetInstance(const glm::vec3& position = glm::vec3(0.0f), const glm::quat& rotation = glm::quat(1, 0, 0, 0)) {
+    T* GetInstance(const glm::vec3& position = glm::vec3(0.0f),
+                   const glm::quat& rotation = glm::quat(1, 0, 0, 0)) {
         T* copy = nullptr;
         if (!pool.empty()) {
             eng::Ref<T> r = pool.front();
@@ -154,7 +158,7 @@ template <class T> class TemplatePool : public ITemplatePool, public std::enable
         }
         if (auto* m = copy->template GetComponent<TemplatePoolMember>()) {
             m->pooledIdle = false;
-            m->CancelDelayedDestroy();   // a return asked for before it came back belongs to its last use
+            m->CancelDelayedDestroy(); // a return asked for before it came back belongs to its last use
         }
         inUse.push_back(eng::Ref<T>(copy));
         eng::Transform& t = copy->transform();
@@ -172,9 +176,9 @@ template <class T> class TemplatePool : public ITemplatePool, public std::enable
             return;
         }
         auto* m = copy->template GetComponent<TemplatePoolMember>();
-        if (m && m->pooledIdle) return;   // already idle: it stands once in the idle list
+        if (m && m->pooledIdle) return; // already idle: it stands once in the idle list
         copy->gameObject().SendMessage("OnDespawn", {}, eng::SendMessageOptions::DontRequireReceiver);
-        if (m && m->pooledIdle) return;   // a receiver gave it back meanwhile
+        if (m && m->pooledIdle) return; // a receiver gave it back meanwhile
         eng::Ref<T> r(copy);
         for (auto it = inUse.begin(); it != inUse.end(); ++it)
             if (*it == r) {
@@ -201,7 +205,7 @@ template <class T> class TemplatePool : public ITemplatePool, public std::enable
         std::list<eng::Ref<T>> snapshot = inUse;
         for (auto& r : snapshot) {
             T* c = r.get();
-            if (!c) continue;   // destroyed meanwhile: stays listed
+            if (!c) continue; // destroyed meanwhile: stays listed
             eng::log::info("repool - " + c->gameObject().name);
             RemoveInstance(c);
         }
@@ -265,7 +269,7 @@ template <class T> class TemplatePool : public ITemplatePool, public std::enable
         void Dispose() { disposedValue = true; }
 
       private:
-        std::shared_ptr<const TemplatePool<T>> owner_;   // keeps the walked list alive
+        std::shared_ptr<const TemplatePool<T>> owner_; // keeps the walked list alive
         const std::deque<eng::Ref<T>>* pool = nullptr;
         int currentIndex = -1;
         T* _current = nullptr;

@@ -11,7 +11,7 @@
 class TemplatePoolComponent : public eng::Behaviour, public ITemplatePool {
   public:
     // Set on the scene component (before it wakes).
-    std::string sceneObjectTemplate;   // the template path; its copies carry a TemplatePoolMember
+    std::string sceneObjectTemplate; // the template path; its copies carry a TemplatePoolMember
     int capacity = 10;
     int lazyPreload = 0;
     bool lazyInit = false;
@@ -35,7 +35,9 @@ class TemplatePoolComponent : public eng::Behaviour, public ITemplatePool {
     void RemoveObject(eng::GameObject* go) override { Pool().RemoveObject(go); }
     eng::GameObject* GetObject() override { return Pool().GetObject(); }
     eng::GameObject* GetObject(const glm::vec3& p) override { return Pool().GetObject(p); }
-    eng::GameObject* GetObject(const glm::vec3& p, const glm::quat& r) override { return Pool().GetObject(p, r); }
+    eng::GameObject* GetObject(const glm::vec3& p, const glm::quat& r) override {
+        return Pool().GetObject(p, r);
+    }
 
   private:
     TemplatePool<TemplatePoolMember>::Ptr pool;

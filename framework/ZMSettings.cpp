@@ -1,9 +1,9 @@
 #include "framework/ZMSettings.hpp"
 
+#include "framework/Analytics/Manager.hpp"
 #include "framework/BRVBasicData.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
-#include "framework/Analytics/Manager.hpp"
 
 namespace {
 void storeBool(const std::string& key, bool value) {
@@ -52,8 +52,9 @@ void ZMSettings::Reset() {
 }
 
 const eng::MessageTable& ZMSettings::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"Instance_Reset", &ZMSettings::Instance_Reset},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"Instance_Reset", &ZMSettings::Instance_Reset},
+                                         });
     return table;
 }

@@ -8,9 +8,7 @@
 class ZMSettings : public eng::Behaviour {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        DisplayNotificationSettingsModalOnGameComplete = false;
-    }
+    static void ResetStatics() { DisplayNotificationSettingsModalOnGameComplete = false; }
 
     static bool SoundEffects();
     static void SoundEffects(bool value);

@@ -9,12 +9,33 @@
 #include "framework/ZMSettings.hpp"
 
 const char* toString(ZMSoundEvent e) {
-    static const char* names[kSoundEventCount] = {
-        "Monster_Jump_Near_Miss", "Platform_Lose_Piece", "Platform_Enter", "Game_Paused", "Game_Unpaused",
-        "Death", "HeartGem", "Bounce", "Bounce_Perfect", "Bounce_God", "Coin", "Coin_Burn", "Lose_GodMode",
-        "Lose_Platform", "Platform_Turn", "Platform_LightUp_Blue", "Platform_LightUp_Green",
-        "Platform_LightUp_Yellow", "Platform_LightUp_Red", "Platform_LockInCentre", "Platform_Stop", "MaskCollect",
-        "Fireball", "Menu_Button", "Menu_Eruption", "CoinRushAndMoon", "CoinRushCollect"};
+    static const char* names[kSoundEventCount] = {"Monster_Jump_Near_Miss",
+                                                  "Platform_Lose_Piece",
+                                                  "Platform_Enter",
+                                                  "Game_Paused",
+                                                  "Game_Unpaused",
+                                                  "Death",
+                                                  "HeartGem",
+                                                  "Bounce",
+                                                  "Bounce_Perfect",
+                                                  "Bounce_God",
+                                                  "Coin",
+                                                  "Coin_Burn",
+                                                  "Lose_GodMode",
+                                                  "Lose_Platform",
+                                                  "Platform_Turn",
+                                                  "Platform_LightUp_Blue",
+                                                  "Platform_LightUp_Green",
+                                                  "Platform_LightUp_Yellow",
+                                                  "Platform_LightUp_Red",
+                                                  "Platform_LockInCentre",
+                                                  "Platform_Stop",
+                                                  "MaskCollect",
+                                                  "Fireball",
+                                                  "Menu_Button",
+                                                  "Menu_Eruption",
+                                                  "CoinRushAndMoon",
+                                                  "CoinRushCollect"};
     const int i = static_cast<int>(e);
     return i >= 0 && i < kSoundEventCount ? names[i] : "";
 }
@@ -91,7 +112,8 @@ void ZMSoundManager::ResetSoundIndex(ZMSoundEvent soundEvent) {
 
 void ZMSoundManager::Reset() {
     if (!Exists()) return;
-    for (ZMSound& s : Instance()->sounds) s.Reset();
+    for (ZMSound& s : Instance()->sounds)
+        s.Reset();
 }
 
 void ZMSoundManager::FadeAudio(float targetVolume) {

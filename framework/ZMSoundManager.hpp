@@ -17,14 +17,12 @@
 class ZMSound {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        previousTimeScale = 1.0f;
-    }
+    static void ResetStatics() { previousTimeScale = 1.0f; }
 
     ZMSoundEvent name = ZMSoundEvent::Monster_Jump_Near_Miss;
-    std::shared_ptr<eng::AudioClip> sound;                 // when set, always the one played
-    bool oneShot = true;                                    // false: the source's clip, restarted
-    std::vector<std::shared_ptr<eng::AudioClip>> sounds;   // played in turn when `sound` is not set
+    std::shared_ptr<eng::AudioClip> sound;               // when set, always the one played
+    bool oneShot = true;                                 // false: the source's clip, restarted
+    std::vector<std::shared_ptr<eng::AudioClip>> sounds; // played in turn when `sound` is not set
     int currentSoundIndex = 0;
     static inline float previousTimeScale = 1.0f;
 
@@ -83,7 +81,7 @@ class QVSoundTrack : public eng::Behaviour {
     void SetDuration(float newDuration) { duration = newDuration; }
     // Plays the slot that falls due between the previous and the new loop position (one at most).
     void SetTimer(float newTimer);
-    int lastPlayedSlot = -1;   // the slot the last due step reached (tests)
+    int lastPlayedSlot = -1; // the slot the last due step reached (tests)
 };
 
 // Starts the audio source on its object when the scene starts (not in the development environment

@@ -1,8 +1,8 @@
 #include "framework/ZMStats.hpp"
 
 #include "framework/BRVBasicData.hpp"
-#include "framework/ZUMI.hpp"
 #include "framework/ZMTurboManager.hpp"
+#include "framework/ZUMI.hpp"
 
 namespace {
 void storeInt(const std::string& key, int value) {
@@ -43,7 +43,9 @@ void ZMStats::TotalLivesUsed(int value) { storeInt(ZUMI::Stat::TotalLivesUsed, v
 int ZMStats::LifeModalShowCount() { return BRVBasicData::GetInt(ZUMI::Stat::LifeModalShowCount, 0); }
 void ZMStats::LifeModalShowCount(int value) { storeInt(ZUMI::Stat::LifeModalShowCount, value); }
 
-std::string ZMStats::CurrentBundleVersion() { return BRVBasicData::GetString(ZUMI::Stat::CurrentBundleVersion, ""); }
+std::string ZMStats::CurrentBundleVersion() {
+    return BRVBasicData::GetString(ZUMI::Stat::CurrentBundleVersion, "");
+}
 void ZMStats::CurrentBundleVersion(const std::string& value) {
     BRVBasicData::SetString(ZUMI::Stat::CurrentBundleVersion, value);
     BRVBasicData::Save();

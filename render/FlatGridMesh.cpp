@@ -9,7 +9,8 @@ namespace meshgen {
 
 namespace {
 glm::vec3 point(int x, int z, int w, int h) {
-    return {static_cast<float>(x) / static_cast<float>(w) - 0.5f, 0.0f, static_cast<float>(z) / static_cast<float>(h) - 0.5f};
+    return {static_cast<float>(x) / static_cast<float>(w) - 0.5f, 0.0f,
+            static_cast<float>(z) / static_cast<float>(h) - 0.5f};
 }
 } // namespace
 
@@ -22,8 +23,10 @@ std::shared_ptr<eng::render::Mesh> makeFlatGrid(const FlatGridDef& def) {
     std::vector<glm::vec3> v;
     std::vector<std::uint32_t> tri;
     auto quadCorners = [&](int x, int z) {
-        // Clockwise seen from above (+Y): (x, z), (x, z + 1), (x + 1, z + 1) and (x, z), (x + 1, z + 1), (x + 1, z).
-        return std::array<glm::ivec2, 6>{glm::ivec2{x, z}, {x, z + 1}, {x + 1, z + 1}, {x, z}, {x + 1, z + 1}, {x + 1, z}};
+        // Clockwise seen from above (+Y): (x, z), (x, z + 1), (x + 1, z + 1) and (x, z), (x + 1, z + 1), (x +
+        // 1, z).
+        return std::array<glm::ivec2, 6>{glm::ivec2{x, z}, {x, z + 1},     {x + 1, z + 1},
+                                         {x, z},           {x + 1, z + 1}, {x + 1, z}};
     };
     if (def.splitVertices) {
         for (int z = 0; z < h; ++z)
@@ -34,16 +37,19 @@ std::shared_ptr<eng::render::Mesh> makeFlatGrid(const FlatGridDef& def) {
                 }
     } else {
         for (int z = 0; z <= h; ++z)
-            for (int x = 0; x <= w; ++x) v.push_back(point(x, z, w, h));
+            for (int x = 0; x <= w; ++x)
+                v.push_back(point(x, z, w, h));
         for (int z = 0; z < h; ++z)
             for (int x = 0; x < w; ++x)
-                for (glm::ivec2 c : quadCorners(x, z)) tri.push_back(static_cast<std::uint32_t>(c.x + c.y * (w + 1)));
+                for (glm::ivec2 c : quadCorners(x, z))
+                    tri.push_back(static_cast<std::uint32_t>(c.x + c.y * (w + 1)));
     }
     auto mesh = std::make_shared<eng::render::Mesh>();
     mesh->name = "FlatGrid";
     std::vector<glm::vec2> uv;
     uv.reserve(v.size());
-    for (const glm::vec3& p : v) uv.emplace_back(p.x + 0.5f, p.z + 0.5f);
+    for (const glm::vec3& p : v)
+        uv.emplace_back(p.x + 0.5f, p.z + 0.5f);
     const std::size_t n = v.size();
     mesh->setVertices(std::move(v));
     mesh->setUV(std::move(uv));

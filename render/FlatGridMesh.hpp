@@ -14,7 +14,7 @@ struct FlatGridDef {
     int cellsDown = 11;
     bool splitVertices = true;
     eng::Color32 color{255, 255, 255, 255};
-    float boundsHeight = 1.0f;   // the bounds reach this far above and below the plane (for moving heights)
+    float boundsHeight = 1.0f; // the bounds reach this far above and below the plane (for moving heights)
 };
 
 // The mesh; a grid of fewer than one cell each way is logged and made 1 x 1.

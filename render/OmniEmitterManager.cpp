@@ -8,7 +8,8 @@
 #include "framework/DynamicObjects.hpp"
 
 eng::ParticleSystem* OmniEmitter::particleSystem() {
-    if (!_particleSystem) _particleSystem = eng::Ref<eng::ParticleSystem>(GetComponent<eng::ParticleSystem>());
+    if (!_particleSystem)
+        _particleSystem = eng::Ref<eng::ParticleSystem>(GetComponent<eng::ParticleSystem>());
     return _particleSystem.get();
 }
 
@@ -28,14 +29,15 @@ void OmniEmitter::Emit(const glm::vec3& position, std::optional<glm::quat> rotat
 }
 
 void OmniEmitter::EmitBurst() {
-    if (eng::ParticleSystem* ps = particleSystem()) ps->Emit(eng::random::range(minBurstCount, maxBurstCount));
+    if (eng::ParticleSystem* ps = particleSystem())
+        ps->Emit(eng::random::range(minBurstCount, maxBurstCount));
 }
 
 void OmniEmitterManager::Setup() {
     EmittersByIdentifier.clear();
     for (const std::string& path : Emitters) {
         eng::GameObject* go = eng::resources::instantiate(path, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
-        if (!go) continue;   // the engine logs an unknown template
+        if (!go) continue; // the engine logs an unknown template
         DynamicObjects::Add(go);
         go->transform().SetParent(nullptr);
         eng::DontDestroyOnLoad(go);

@@ -6,7 +6,8 @@
 #include "render/ParticleRealtimeAnimator.hpp"
 
 eng::ParticleSystem* ParticleAutoDestroy::particleSystem() {
-    if (!_particleSystem) _particleSystem = eng::Ref<eng::ParticleSystem>(GetComponent<eng::ParticleSystem>());
+    if (!_particleSystem)
+        _particleSystem = eng::Ref<eng::ParticleSystem>(GetComponent<eng::ParticleSystem>());
     return _particleSystem.get();
 }
 
@@ -75,11 +76,12 @@ eng::Routine ParticleAutoDestroy::AliveCheck() {
 }
 
 const eng::MessageTable& ParticleAutoDestroy::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ParticleAutoDestroy::OnSpawn},
-        {"OnDespawn", &ParticleAutoDestroy::OnDespawn},
-        {"OnParticleRealtimeAnimatorStop", &ParticleAutoDestroy::Remove},
-        {"Play", &ParticleAutoDestroy::Play},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ParticleAutoDestroy::OnSpawn},
+                                             {"OnDespawn", &ParticleAutoDestroy::OnDespawn},
+                                             {"OnParticleRealtimeAnimatorStop", &ParticleAutoDestroy::Remove},
+                                             {"Play", &ParticleAutoDestroy::Play},
+                                         });
     return table;
 }

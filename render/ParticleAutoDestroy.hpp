@@ -15,7 +15,7 @@ class ParticleRealtimeAnimator;
 class ParticleAutoDestroy : public eng::Behaviour {
   public:
     float autoDestructCheckInterval = 0.5f;
-    bool setup = false;   // armed: the effect will give itself back
+    bool setup = false; // armed: the effect will give itself back
 
     // Plays the system and starts watching it.
     void Play();

@@ -3,11 +3,12 @@
 #include "eng/time.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVTime.hpp"
-#include "framework/TemplatePool.hpp"
 #include "framework/QXGameManagerHub.hpp"
+#include "framework/TemplatePool.hpp"
 
 eng::ParticleSystem* ParticleRealtimeAnimator::particleSystem() {
-    if (!_particleSystem) _particleSystem = eng::Ref<eng::ParticleSystem>(GetComponent<eng::ParticleSystem>());
+    if (!_particleSystem)
+        _particleSystem = eng::Ref<eng::ParticleSystem>(GetComponent<eng::ParticleSystem>());
     return _particleSystem.get();
 }
 
@@ -50,7 +51,8 @@ void ParticleRealtimeAnimator::Play() {
 void ParticleRealtimeAnimator::Stop() {
     isPlaying = false;
     if (!isDestroying())
-        gameObject().SendMessage("OnParticleRealtimeAnimatorStop", {}, eng::SendMessageOptions::DontRequireReceiver);
+        gameObject().SendMessage("OnParticleRealtimeAnimatorStop", {},
+                                 eng::SendMessageOptions::DontRequireReceiver);
 }
 
 void ParticleRealtimeAnimator::Clear() {
@@ -106,9 +108,10 @@ void ParticleRealtimeAnimator::Update() {
 }
 
 const eng::MessageTable& ParticleRealtimeAnimator::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ParticleRealtimeAnimator::OnSpawn},
-        {"OnDespawn", &ParticleRealtimeAnimator::OnDespawn},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ParticleRealtimeAnimator::OnSpawn},
+                                             {"OnDespawn", &ParticleRealtimeAnimator::OnDespawn},
+                                         });
     return table;
 }

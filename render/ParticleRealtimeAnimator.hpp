@@ -2,7 +2,8 @@
 // and in slow motion, yet holds while the shared pause flag is set. Stops (telling its object
 // "OnParticleRealtimeAnimatorStop") when the particles are gone or after forceKillTime seconds of play.
 // With respondsToGamePause it also follows the game's pause (a restart ends it too) and goes back to
-// its pool when a game is left. Depends on: IPauseable, BRVTime, BRVGameEventManager, QXGameManager's events, TemplatePool.
+// its pool when a game is left. Depends on: IPauseable, BRVTime, BRVGameEventManager, QXGameManager's events,
+// TemplatePool.
 #pragma once
 
 #include "eng/events.hpp"
@@ -11,14 +12,14 @@
 
 class ParticleRealtimeAnimator : public eng::Behaviour, public IPauseable {
   public:
-    float forceKillTime = -1.0f;   // seconds of run time after which it stops anyway (<= 0: off)
+    float forceKillTime = -1.0f; // seconds of run time after which it stops anyway (<= 0: off)
     float lastUpdateTime = 0.0f;
     float runTime = 0.0f;
     bool isPlaying = false;
     bool isPaused = true;
     bool isInitialPlay = true;
     bool playOnAwake = true;
-    bool respondsToGamePause = false;   // read when the component is created
+    bool respondsToGamePause = false; // read when the component is created
 
     bool IsPaused() const override { return isPaused; }
     // true pauses, false resumes.
@@ -52,7 +53,9 @@ class ParticleRealtimeAnimator : public eng::Behaviour, public IPauseable {
     bool CanForceKill() const { return forceKillTime > 0.0f && forceKillTime <= runTime; }
     eng::ParticleSystem* particleSystem();
     // The system of an animator (nullptr for none).
-    static eng::ParticleSystem* ToParticleSystem(ParticleRealtimeAnimator* a) { return a ? a->particleSystem() : nullptr; }
+    static eng::ParticleSystem* ToParticleSystem(ParticleRealtimeAnimator* a) {
+        return a ? a->particleSystem() : nullptr;
+    }
 
     void Awake() override;
     void Start() override { OnSpawn(); }

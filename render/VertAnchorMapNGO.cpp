@@ -35,9 +35,11 @@ void VertAnchorNGO::UpdateBufferArray(std::vector<float>& buffer) const {
 
 void VertAnchorNGO::VertUpdate(std::vector<glm::vec3>& vertexArray) const { (void)vertexArray; }
 
-VertAnchorMapNGO::VertAnchorMapNGO(std::shared_ptr<eng::render::Mesh> mesh, int width, int height, VertMapAxis axis)
+VertAnchorMapNGO::VertAnchorMapNGO(std::shared_ptr<eng::render::Mesh> mesh, int width, int height,
+                                   VertMapAxis axis)
     : _mesh(std::move(mesh)), _axis(axis), _width(width), _height(height) {
-    _vertices = std::make_shared<std::vector<glm::vec3>>(_mesh ? _mesh->vertices() : std::vector<glm::vec3>{});
+    _vertices =
+        std::make_shared<std::vector<glm::vec3>>(_mesh ? _mesh->vertices() : std::vector<glm::vec3>{});
     _indexLookup.assign(_vertices->size(), 0);
     _triangleCount = _mesh ? static_cast<int>(_mesh->triangles().size()) : 0;
     _fWidth = static_cast<float>(_width);
@@ -46,14 +48,18 @@ VertAnchorMapNGO::VertAnchorMapNGO(std::shared_ptr<eng::render::Mesh> mesh, int 
     _invHeight = _height != 0 ? 1.0f / _fHeight : 0.0f;
     const int points = (_width + 1) * (_height + 1);
     vertAnchors.reserve(static_cast<std::size_t>(points > 0 ? points : 0));
-    for (int k = 0; k < points; ++k) vertAnchors.push_back(VertAnchorNGO::Create(k, _vertices));
-    for (std::size_t i = 0; i < _vertices->size(); ++i) UpdateVertAnchor((*_vertices)[i], static_cast<int>(i));
+    for (int k = 0; k < points; ++k)
+        vertAnchors.push_back(VertAnchorNGO::Create(k, _vertices));
+    for (std::size_t i = 0; i < _vertices->size(); ++i)
+        UpdateVertAnchor((*_vertices)[i], static_cast<int>(i));
 }
 
 float VertAnchorMapNGO::SecondCoordinate(const glm::vec3& v) const {
     switch (_axis) {
-    case VertMapAxis::XY: return v.y;
-    case VertMapAxis::XZ: return v.z;
+    case VertMapAxis::XY:
+        return v.y;
+    case VertMapAxis::XZ:
+        return v.z;
     }
     return 0.0f;
 }
@@ -62,7 +68,8 @@ int VertAnchorMapNGO::AnchorIndexOf(const glm::vec3& position) const {
     const float col = halfEven(2.0f * _fWidth * (position.x + 0.5f)) / 2.0f;
     const float row = halfEven(2.0f * _fHeight * (SecondCoordinate(position) + 0.5f)) / 2.0f;
     const int number = static_cast<int>(halfEven(col + row * static_cast<float>(_width + 1)));
-    if (col < 0.0f || row < 0.0f || col > _fWidth || row > _fHeight || number < 0 || number >= Length()) return -1;
+    if (col < 0.0f || row < 0.0f || col > _fWidth || row > _fHeight || number < 0 || number >= Length())
+        return -1;
     return number;
 }
 
@@ -88,7 +95,8 @@ VertAnchorNGO* VertAnchorMapNGO::GetAnchorWithIndex(int index) {
 int VertAnchorMapNGO::ToIndex(const glm::vec3& position) const {
     if (_width <= 0 || _height <= 0) return 0;
     const int col = static_cast<int>(halfEven(BRVMath::FloorTo(position.x + 0.5f, _invWidth) * _fWidth));
-    const int row = static_cast<int>(halfEven(BRVMath::FloorTo(SecondCoordinate(position) + 0.5f, _invHeight) * _fHeight));
+    const int row = static_cast<int>(
+        halfEven(BRVMath::FloorTo(SecondCoordinate(position) + 0.5f, _invHeight) * _fHeight));
     return col + row * _width;
 }
 

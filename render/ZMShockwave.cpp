@@ -10,7 +10,8 @@ float clampedLerp(float a, float b, float t) { return a + (b - a) * std::clamp(t
 } // namespace
 
 eng::render::MeshRenderer* ZMShockwave::meshRenderer() {
-    if (!_renderer) _renderer = eng::Ref<eng::render::MeshRenderer>(GetComponent<eng::render::MeshRenderer>());
+    if (!_renderer)
+        _renderer = eng::Ref<eng::render::MeshRenderer>(GetComponent<eng::render::MeshRenderer>());
     return _renderer.get();
 }
 
@@ -48,7 +49,8 @@ void ZMShockwave::Trigger() {
         },
         [this](BRVTimer& t) {
             const float p = t.Progress();
-            Apply(clampedLerp(forceMin, forceMax, forceCurve.Evaluate(p)), clampedLerp(alphaMin, alphaMax, alphaCurve.Evaluate(p)));
+            Apply(clampedLerp(forceMin, forceMax, forceCurve.Evaluate(p)),
+                  clampedLerp(alphaMin, alphaMax, alphaCurve.Evaluate(p)));
         },
         std::nullopt, false, this);
 }

@@ -11,7 +11,7 @@ class ZMShockwave : public eng::Behaviour {
     float duration = 1.0f;
     float forceMin = 0.3f, forceMax = 2.0f;
     float alphaMin = 0.0f, alphaMax = 1.0f;
-    eng::AnimationCurve forceCurve, alphaCurve;   // over 0..1
+    eng::AnimationCurve forceCurve, alphaCurve; // over 0..1
     int forceProperty = 0, alphaProperty = 0;
     BRVTimerPtr timer;
 

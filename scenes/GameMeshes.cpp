@@ -19,14 +19,16 @@ struct Builder {
         t.insert(t.end(), {a, b, c});
     }
     // A convex polygon as a fan.
-    void face(const std::vector<glm::vec3>& pts, const glm::vec3& normal, const std::vector<glm::vec2>& uvs = {}) {
+    void face(const std::vector<glm::vec3>& pts, const glm::vec3& normal,
+              const std::vector<glm::vec2>& uvs = {}) {
         const auto base = static_cast<std::uint32_t>(v.size());
         for (std::size_t i = 0; i < pts.size(); ++i) {
             v.push_back(pts[i]);
             n.push_back(normal);
             uv.push_back(i < uvs.size() ? uvs[i] : glm::vec2(0.0f));
         }
-        for (std::uint32_t i = 1; i + 1 < pts.size(); ++i) tri(base, base + i, base + i + 1, normal);
+        for (std::uint32_t i = 1; i + 1 < pts.size(); ++i)
+            tri(base, base + i, base + i + 1, normal);
     }
     std::shared_ptr<eng::render::Mesh> mesh() {
         auto m = std::make_shared<eng::render::Mesh>();
@@ -44,20 +46,27 @@ glm::vec3 yawDir(float yawDeg) { return {std::sin(yawDeg * kDeg), 0.0f, std::cos
 
 } // namespace
 
-std::shared_ptr<eng::render::Mesh> Wedge(float radius, float centerYaw, float halfSpan, float thickness, float gap, int segments) {
+std::shared_ptr<eng::render::Mesh> Wedge(float radius, float centerYaw, float halfSpan, float thickness,
+                                         float gap, int segments) {
     Builder b;
     const float a0 = centerYaw - halfSpan, a1 = centerYaw + halfSpan;
     // The straight sides stand gap/2 off the true radii, so the point moves out along the centre line.
     const glm::vec3 apex = yawDir(centerYaw) * (gap * 0.5f / std::sin(halfSpan * kDeg));
     std::vector<glm::vec3> rim;
-    for (int i = 0; i <= segments; ++i) rim.push_back(yawDir(a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(segments)) * radius);
+    for (int i = 0; i <= segments; ++i)
+        rim.push_back(yawDir(a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(segments)) * radius);
     const glm::vec3 down(0.0f, -thickness, 0.0f);
-    auto rimUv = [&](const glm::vec3& p) { return glm::vec2(0.5f + p.x / (2.0f * radius), 0.5f + p.z / (2.0f * radius)); };
+    auto rimUv = [&](const glm::vec3& p) {
+        return glm::vec2(0.5f + p.x / (2.0f * radius), 0.5f + p.z / (2.0f * radius));
+    };
     // Top and bottom fans.
     for (int i = 0; i < segments; ++i) {
         b.face({apex, rim[static_cast<std::size_t>(i)], rim[static_cast<std::size_t>(i) + 1]}, {0, 1, 0},
-               {rimUv(apex), rimUv(rim[static_cast<std::size_t>(i)]), rimUv(rim[static_cast<std::size_t>(i) + 1])});
-        b.face({apex + down, rim[static_cast<std::size_t>(i)] + down, rim[static_cast<std::size_t>(i) + 1] + down}, {0, -1, 0});
+               {rimUv(apex), rimUv(rim[static_cast<std::size_t>(i)]),
+                rimUv(rim[static_cast<std::size_t>(i) + 1])});
+        b.face({apex + down, rim[static_cast<std::size_t>(i)] + down,
+                rim[static_cast<std::size_t>(i) + 1] + down},
+               {0, -1, 0});
     }
     // The round rim.
     for (int i = 0; i < segments; ++i) {
@@ -82,7 +91,8 @@ std::shared_ptr<eng::render::Mesh> Prism(int sides, float radius, float depth, f
         back.push_back(p + glm::vec3(0, 0, depth * 0.5f));
     }
     std::vector<glm::vec2> uvs;
-    for (const auto& p : front) uvs.emplace_back(0.5f + p.x / (2.0f * radius), 0.5f + p.y / (2.0f * radius));
+    for (const auto& p : front)
+        uvs.emplace_back(0.5f + p.x / (2.0f * radius), 0.5f + p.y / (2.0f * radius));
     b.face(front, {0, 0, -1}, uvs);
     b.face(back, {0, 0, 1});
     for (int i = 0; i < sides; ++i) {
@@ -96,7 +106,8 @@ std::shared_ptr<eng::render::Mesh> Prism(int sides, float radius, float depth, f
 std::shared_ptr<eng::render::Mesh> Disc(float radius, int segments) {
     Builder b;
     std::vector<glm::vec3> pts;
-    for (int i = 0; i < segments; ++i) pts.push_back(yawDir(360.0f * static_cast<float>(i) / static_cast<float>(segments)) * radius);
+    for (int i = 0; i < segments; ++i)
+        pts.push_back(yawDir(360.0f * static_cast<float>(i) / static_cast<float>(segments)) * radius);
     b.face(pts, {0, 1, 0});
     return b.mesh();
 }

@@ -13,8 +13,8 @@ namespace game_meshes {
 // A quarter (or any slice) of a disc lying on the ground: from yaw `centerYaw - halfSpan` to
 // `centerYaw + halfSpan`, radius `radius`, top face at y = 0, `thickness` deep; `gap` trims the
 // straight sides so that neighbours stand apart.
-std::shared_ptr<eng::render::Mesh> Wedge(float radius, float centerYaw, float halfSpan, float thickness, float gap,
-                                         int segments = 12);
+std::shared_ptr<eng::render::Mesh> Wedge(float radius, float centerYaw, float halfSpan, float thickness,
+                                         float gap, int segments = 12);
 // An upright prism: a regular polygon of `sides` corners in the x-y plane (facing -z), `radius` to its
 // corners, `depth` thick along z; the first corner at `startAngle` degrees from +x (counter-clockwise).
 std::shared_ptr<eng::render::Mesh> Prism(int sides, float radius, float depth, float startAngle = 90.0f);

@@ -151,7 +151,8 @@ QXPlatform* buildPlatform(Transform* wrapper, QXLiquid* lava) {
     platform->liquid = Ref<Component>(lava);
     platform->pivotTransform = Ref<Transform>(&pivot->transform());
     platform->playerPivot = Ref<Transform>(&playerPivot->transform());
-    for (int i = 0; i < 4; ++i) platform->platformPieces.emplace_back(buildPiece(i, &go->transform()));
+    for (int i = 0; i < 4; ++i)
+        platform->platformPieces.emplace_back(buildPiece(i, &go->transform()));
     go->SetActive(true);
     return platform;
 }
@@ -160,7 +161,8 @@ std::shared_ptr<AnimatorController> bounceAnimations() {
     auto spinClip = [](const char* name, const char* axis, float to) {
         auto clip = std::make_shared<AnimationClip>();
         clip->name = name;
-        clip->SetCurve("", std::string("localEulerAngles.") + axis, AnimationCurve::EaseInOut(0.0f, 0.0f, 0.5f, to));
+        clip->SetCurve("", std::string("localEulerAngles.") + axis,
+                       AnimationCurve::EaseInOut(0.0f, 0.0f, 0.5f, to));
         return clip;
     };
     auto state = [](const char* name, std::shared_ptr<AnimationClip> clip) {
@@ -172,7 +174,8 @@ std::shared_ptr<AnimatorController> bounceAnimations() {
     auto c = std::make_shared<AnimatorController>();
     AnimatorLayer layer;
     layer.states = {state("Idle", nullptr), state("Tumble", spinClip("Tumble", "x", 360.0f)),
-                    state("Flip", spinClip("Flip", "z", 360.0f)), state("Spin", spinClip("Spin", "y", 360.0f)),
+                    state("Flip", spinClip("Flip", "z", 360.0f)),
+                    state("Spin", spinClip("Spin", "y", 360.0f)),
                     state("SpinReverse", spinClip("SpinReverse", "y", -360.0f))};
     layer.defaultState = "Idle";
     c->layers.push_back(layer);
@@ -191,7 +194,8 @@ QXBounceShape* buildBall(Transform* wrapper) {
     auto* anim = animated->AddComponent<ZMBounceShapeAnimator>();
     anim->animationNames = {"Tumble", "Flip", "Spin", "SpinReverse"};
     auto* ball = go->AddComponent<QXBounceShape>();
-    for (QXMatchType t : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green, QXMatchType::Blue, QXMatchType::Fire}) {
+    for (QXMatchType t :
+         {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green, QXMatchType::Blue, QXMatchType::Fire}) {
         GameObject* shape = resources::instantiate(ShapeTemplateOf(t), &animated->transform());
         ball->shapes.emplace_back(shape ? shape->GetComponent<QXShape>() : nullptr);
     }

@@ -1,6 +1,7 @@
 #include "scenes/GameSceneStarter.hpp"
 
 #include "eng/random.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameCamera.hpp"
 #include "game/core/QXGameManager.hpp"
@@ -8,7 +9,6 @@
 #include "game/core/QXShadowProjector.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
-#include "framework/ZMGameStateManager.hpp"
 
 void GameSceneStarter::Start() {
     QXPlatform* p = platform.get();

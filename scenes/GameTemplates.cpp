@@ -77,7 +77,8 @@ ZMShapeEyes* buildEyes(GameObject* body, float zFront, std::vector<Ref<Renderer>
     e->eyeRenderers = open;
     e->deadEyeRenderers = dead;
     e->godEyeTrails = trails;
-    for (auto& r : open) shown.push_back(r);
+    for (auto& r : open)
+        shown.push_back(r);
     auto* blink = eyes->AddComponent<ZMEyeBlinker>();
     blink->endScale = {1.0f, 0.1f, 1.0f};
     return e;
@@ -89,7 +90,9 @@ struct ShapeLook {
     float startAngle;
 };
 
-template <class T> GameObject* buildShape(QXMatchType type, ShapeLook look, const std::string& path, const char* name, Transform* parent) {
+template <class T>
+GameObject* buildShape(QXMatchType type, ShapeLook look, const std::string& path, const char* name,
+                       Transform* parent) {
     auto* root = GameObject::Create(name, parent);
     root->SetActive(false);
     auto* visual = child("Visual", root);
@@ -97,7 +100,8 @@ template <class T> GameObject* buildShape(QXMatchType type, ShapeLook look, cons
     auto* body = child("Body", visual);
     const float depth = 0.5f;
     std::vector<Ref<Renderer>> shown;
-    shown.emplace_back(drawn(body, game_meshes::Prism(look.sides, look.radius, depth, look.startAngle), shared(ColorOf(type))));
+    shown.emplace_back(drawn(body, game_meshes::Prism(look.sides, look.radius, depth, look.startAngle),
+                             shared(ColorOf(type))));
     ZMShapeEyes* eyes = buildEyes(body, -depth * 0.5f - 0.06f, shown);
     auto* s = root->AddComponent<T>();
     s->type = type;
@@ -135,7 +139,8 @@ ParticleSystem* fireParticles(GameObject* go, float rate, float size) {
     ps->shape = ParticleShape::Sphere;
     ps->radius = 0.3f;
     ps->simulationSpace = SimulationSpace::World;
-    ps->colorOverLifetime = Gradient({{ZMColor::Yellow(), 0.0f}, {ZMColor::Red(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    ps->colorOverLifetime =
+        Gradient({{ZMColor::Yellow(), 0.0f}, {ZMColor::Red(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
     return ps;
 }
 
@@ -173,7 +178,8 @@ GameObject* buildPieceAnimator(const char* name, const glm::vec4& color, Transfo
     return root;
 }
 
-GameObject* buildEffect(const char* name, Transform* parent, bool returns, int burst, const glm::vec4& color) {
+GameObject* buildEffect(const char* name, Transform* parent, bool returns, int burst,
+                        const glm::vec4& color) {
     auto* root = GameObject::Create(name, parent);
     auto* ps = root->AddComponent<ParticleSystem>();
     ps->looping = !returns;
@@ -209,11 +215,16 @@ glm::vec4 ColorOf(QXMatchType type) { return displayColorOf(type); }
 
 const std::string& ShapeTemplateOf(QXMatchType type) {
     switch (type) {
-    case QXMatchType::Yellow: return kShapeTriangle;
-    case QXMatchType::Red: return kShapeSquare;
-    case QXMatchType::Green: return kShapeCircle;
-    case QXMatchType::Blue: return kShapeHexagon;
-    default: return kFireball;
+    case QXMatchType::Yellow:
+        return kShapeTriangle;
+    case QXMatchType::Red:
+        return kShapeSquare;
+    case QXMatchType::Green:
+        return kShapeCircle;
+    case QXMatchType::Blue:
+        return kShapeHexagon;
+    default:
+        return kFireball;
     }
 }
 
@@ -226,7 +237,8 @@ void RegisterGameTemplates() {
     using resources::registerTemplate;
     if (resources::hasTemplate(kShapeTriangle)) return;
     registerTemplate(kShapeTriangle, [](Transform* p) {
-        return buildShape<QXShapeYellow>(QXMatchType::Yellow, {3, 0.72f, 90.0f}, kShapeTriangle, "Triangle", p);
+        return buildShape<QXShapeYellow>(QXMatchType::Yellow, {3, 0.72f, 90.0f}, kShapeTriangle, "Triangle",
+                                         p);
     });
     registerTemplate(kShapeSquare, [](Transform* p) {
         return buildShape<QXShapeRed>(QXMatchType::Red, {4, 0.62f, 45.0f}, kShapeSquare, "Square", p);
@@ -238,17 +250,35 @@ void RegisterGameTemplates() {
         return buildShape<QXShapeBlue>(QXMatchType::Blue, {6, 0.6f, 0.0f}, kShapeHexagon, "Hexagon", p);
     });
     registerTemplate(kFireball, [](Transform* p) { return buildFireball(p); });
-    registerTemplate(kPieceAnimatorYellow, [](Transform* p) { return buildPieceAnimator("PieceAnimator_Yellow", ZMColor::Yellow(), p); });
-    registerTemplate(kPieceAnimatorRed, [](Transform* p) { return buildPieceAnimator("PieceAnimator_Red", ZMColor::Red(), p); });
-    registerTemplate(kPieceAnimatorGreen, [](Transform* p) { return buildPieceAnimator("PieceAnimator_Green", ZMColor::Green(), p); });
-    registerTemplate(kPieceAnimatorBlue, [](Transform* p) { return buildPieceAnimator("PieceAnimator_Blue", ZMColor::Blue(), p); });
-    registerTemplate(kFireSubmerge, [](Transform* p) { return buildEffect("FireSubmergeEffect", p, false, 0, ZMColor::Orange()); });
-    registerTemplate(kPlatformRevival, [](Transform* p) { return buildEffect("PlatformRevivalEffect", p, true, 30, {1, 1, 1, 1}); });
-    registerTemplate(kSmokeTrail, [](Transform* p) { return buildEffect("SmokeTrailEffect", p, true, 20, {0.3f, 0.3f, 0.3f, 1}); });
-    registerTemplate(kPerfectJump, [](Transform* p) { return buildEffect("PerfectJumpEffect", p, true, 24, {1, 1, 0.8f, 1}); });
-    registerTemplate(kPerfectBounceEmitter, [](Transform* p) { return buildNamedEmitter(kPerfectBounceEffect, p, {1, 1, 0.8f, 1}); });
-    registerTemplate(kFireballImpactEmitter,
-                     [](Transform* p) { return buildNamedEmitter(kFireballImpactEffect, p, ZMColor::Orange()); });
+    registerTemplate(kPieceAnimatorYellow, [](Transform* p) {
+        return buildPieceAnimator("PieceAnimator_Yellow", ZMColor::Yellow(), p);
+    });
+    registerTemplate(kPieceAnimatorRed,
+                     [](Transform* p) { return buildPieceAnimator("PieceAnimator_Red", ZMColor::Red(), p); });
+    registerTemplate(kPieceAnimatorGreen, [](Transform* p) {
+        return buildPieceAnimator("PieceAnimator_Green", ZMColor::Green(), p);
+    });
+    registerTemplate(kPieceAnimatorBlue, [](Transform* p) {
+        return buildPieceAnimator("PieceAnimator_Blue", ZMColor::Blue(), p);
+    });
+    registerTemplate(kFireSubmerge, [](Transform* p) {
+        return buildEffect("FireSubmergeEffect", p, false, 0, ZMColor::Orange());
+    });
+    registerTemplate(kPlatformRevival, [](Transform* p) {
+        return buildEffect("PlatformRevivalEffect", p, true, 30, {1, 1, 1, 1});
+    });
+    registerTemplate(kSmokeTrail, [](Transform* p) {
+        return buildEffect("SmokeTrailEffect", p, true, 20, {0.3f, 0.3f, 0.3f, 1});
+    });
+    registerTemplate(kPerfectJump, [](Transform* p) {
+        return buildEffect("PerfectJumpEffect", p, true, 24, {1, 1, 0.8f, 1});
+    });
+    registerTemplate(kPerfectBounceEmitter, [](Transform* p) {
+        return buildNamedEmitter(kPerfectBounceEffect, p, {1, 1, 0.8f, 1});
+    });
+    registerTemplate(kFireballImpactEmitter, [](Transform* p) {
+        return buildNamedEmitter(kFireballImpactEffect, p, ZMColor::Orange());
+    });
 }
 
 } // namespace game_templates

@@ -13,9 +13,10 @@ void ReturnWhenDone::OnSpawn() {
 }
 
 const eng::MessageTable& ReturnWhenDone::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ReturnWhenDone::OnSpawn},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ReturnWhenDone::OnSpawn},
+                                         });
     return table;
 }
 

@@ -12,7 +12,8 @@ namespace zumi {
 
 void registerScenes() {
     RegisterScreenClasses(); // before any scene loads: the screen loader's records name these classes
-    if (!eng::scene::isRegistered(game_scene::kName)) eng::scene::registerScene(game_scene::kName, game_scene::Build);
+    if (!eng::scene::isRegistered(game_scene::kName))
+        eng::scene::registerScene(game_scene::kName, game_scene::Build);
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();
     AwaitedHooks::LogUnsetOnce(); // the start-up names every call still waiting for its owner, once

@@ -6,8 +6,8 @@
 
 class ShadowDisc : public eng::Behaviour {
   public:
-    float surfaceHeight = 0.02f;   // world height of the platform's top
-    float smallest = 0.45f;        // scale at the top of a bounce
+    float surfaceHeight = 0.02f; // world height of the platform's top
+    float smallest = 0.45f;      // scale at the top of a bounce
 
     void LateUpdate() override;
 };

@@ -31,8 +31,8 @@ void Fernhub::SetIconSize(IconSize size) {
 void Fernhub::PlatformEditor::LogEvent(const std::string& type, int int1, int int2, int int3,
                                        const std::string& string1, const std::string& string2,
                                        const std::string& string3) {
-    const std::string line = fmt::format("Fernhub: LogEvent({},{},{},{},{},{},{})", type, int1, int2, int3, string1,
-                                         string2, string3);
+    const std::string line = fmt::format("Fernhub: LogEvent({},{},{},{},{},{},{})", type, int1, int2, int3,
+                                         string1, string2, string3);
     eng::log::info(line);
     eng::trace::record("fernhub", line);
 }

@@ -19,8 +19,9 @@ class Fernhub {
     // The back-end component: one per platform.
     class Platform : public eng::Behaviour {
       public:
-        virtual void LogEvent(const std::string& type, int int1, int int2, int int3, const std::string& string1,
-                              const std::string& string2, const std::string& string3) = 0;
+        virtual void LogEvent(const std::string& type, int int1, int int2, int int3,
+                              const std::string& string1, const std::string& string2,
+                              const std::string& string3) = 0;
         virtual void SetIconSize(IconSize size) = 0;
     };
     // The stand-alone imitation used on every platform other than Android and iOS.

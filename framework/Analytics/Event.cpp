@@ -11,7 +11,8 @@ std::string keyText(const Value& v) {
     return v.dump();
 }
 
-Event::Event(std::string name, std::optional<float> sum, std::int64_t count) : Name(std::move(name)), Count(count) {
+Event::Event(std::string name, std::optional<float> sum, std::int64_t count)
+    : Name(std::move(name)), Count(count) {
     if (sum) SetSum(*sum);
 }
 
@@ -22,19 +23,23 @@ void Event::AddSegmentationGroupedData(const std::string& key, int count, int gr
 }
 
 void Event::AddSegmentationDataInline(const std::vector<Value>& args) {
-    if (args.size() % 2 != 0) eng::log::warning("Analytics event " + Name + ": odd segmentation list, last value dropped");
-    for (std::size_t i = 0; i + 1 < args.size(); i += 2) AddSegmentationData(keyText(args[i]), args[i + 1]);
+    if (args.size() % 2 != 0)
+        eng::log::warning("Analytics event " + Name + ": odd segmentation list, last value dropped");
+    for (std::size_t i = 0; i + 1 < args.size(); i += 2)
+        AddSegmentationData(keyText(args[i]), args[i + 1]);
 }
 
 void Event::AddSegmentationData(ISegmentable* segmentable) {
     if (!segmentable) return;
     SegmentationMap s = segmentable->GetSegmentationData({});
     if (!s.is_object()) return;
-    for (auto it = s.begin(); it != s.end(); ++it) AddSegmentationData(it.key(), it.value());
+    for (auto it = s.begin(); it != s.end(); ++it)
+        AddSegmentationData(it.key(), it.value());
 }
 
 void Event::AddSegmentationData(const std::vector<ISegmentable*>& segmentables) {
-    for (ISegmentable* s : segmentables) AddSegmentationData(s);
+    for (ISegmentable* s : segmentables)
+        AddSegmentationData(s);
 }
 
 } // namespace BRV::Analytics

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "eng/log.hpp"
-#include "framework/BRVBasicData.hpp"
 #include "framework/Analytics/Util.hpp"
+#include "framework/BRVBasicData.hpp"
 
 namespace BRV::Analytics {
 
@@ -102,7 +102,9 @@ SegmentationMap GameSession::AddDataToDictionary() {
     return d;
 }
 
-SegmentationMap GameSession::GetSegmentationData(const std::vector<std::string>&) { return AddDataToDictionary(); }
+SegmentationMap GameSession::GetSegmentationData(const std::vector<std::string>&) {
+    return AddDataToDictionary();
+}
 
 void GameSession::StartSession(const std::string& startAction) {
     if (CurrentGameSession && CurrentGameSession->IsActive) {

@@ -8,17 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/IPauseable.hpp"
 #include "framework/Analytics/Event.hpp"
+#include "framework/IPauseable.hpp"
 
 namespace BRV::Analytics {
 
 class GameSession : public ISegmentable, public IPauseable {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        CurrentGameSession.reset();
-    }
+    static void ResetStatics() { CurrentGameSession.reset(); }
 
     using Clock = std::chrono::system_clock;
 

@@ -8,9 +8,7 @@
 class BRVModal : public BRVScreen {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        modalDisplayCount = 0;
-    }
+    static void ResetStatics() { modalDisplayCount = 0; }
 
     // Raised by every modal show, lowered by every modal hide (may go below 0).
     static inline int modalDisplayCount = 0;

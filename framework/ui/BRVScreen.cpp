@@ -11,7 +11,8 @@ void BRVScreen::Awake() {
         transform().SetParent(nullptr);
         eng::DontDestroyOnLoad(&gameObject());
     }
-    if (eng::ui::Graphic* c = container.get()) originalAnchoredPosition = c->rectTransform().anchoredPosition();
+    if (eng::ui::Graphic* c = container.get())
+        originalAnchoredPosition = c->rectTransform().anchoredPosition();
     SetContents(!hideOnAwake);
     OnAwake();
 }
@@ -20,7 +21,9 @@ bool BRVScreen::IsLoaded() const { return BRVUI::IsScreenLoaded(const_cast<BRVSc
 
 eng::ui::GraphicRaycaster* BRVScreen::GraphicsRaycaster() {
     if (!graphicsRaycaster)
-        if (eng::ui::Canvas* c = canvas.get()) graphicsRaycaster = eng::Ref<eng::ui::GraphicRaycaster>(c->gameObject().GetComponent<eng::ui::GraphicRaycaster>());
+        if (eng::ui::Canvas* c = canvas.get())
+            graphicsRaycaster = eng::Ref<eng::ui::GraphicRaycaster>(
+                c->gameObject().GetComponent<eng::ui::GraphicRaycaster>());
     return graphicsRaycaster.get();
 }
 
@@ -35,8 +38,10 @@ void BRVScreen::SetContents(bool isEnabled) {
     if (eng::ui::Canvas* c = canvas.get()) c->setEnabled(isEnabled);
     if (eng::ui::Graphic* c = container.get(); c && !HasTransition()) {
         eng::ui::RectTransform& rt = c->rectTransform();
-        if (isEnabled) rt.setAnchoredPosition(originalAnchoredPosition);
-        else rt.setAnchoredPosition(originalAnchoredPosition + glm::vec2(0.0f, rt.rect().height));
+        if (isEnabled)
+            rt.setAnchoredPosition(originalAnchoredPosition);
+        else
+            rt.setAnchoredPosition(originalAnchoredPosition + glm::vec2(0.0f, rt.rect().height));
     }
     if (eng::ui::GraphicRaycaster* r = GraphicsRaycaster()) r->setEnabled(isEnabled);
     isVisible_ = isEnabled;
@@ -46,7 +51,8 @@ void BRVScreen::Show(bool skipTransition) {
     // A hide slide still running would switch the contents off at its end: the show wins.
     if (BRVScreenTransition* t = Transition(); t && t->animationEnabled && !t->isCurrentShow) {
         t->animationEnabled = false;
-        if (eng::ui::Graphic* c = t->container.get()) c->rectTransform().setAnchoredPosition(t->originalPosition);
+        if (eng::ui::Graphic* c = t->container.get())
+            c->rectTransform().setAnchoredPosition(t->originalPosition);
     }
     gameObject().BroadcastMessage("OnScreenPreShow", {}, SendMessageOptions::DontRequireReceiver);
     OnPreShow();
@@ -78,13 +84,17 @@ void BRVScreen::Hide(bool skipTransition) {
 }
 
 void BRVScreen::SetVisible(bool isVisible, bool skipTransition) {
-    if (isVisible) Show(skipTransition);
-    else Hide(skipTransition);
+    if (isVisible)
+        Show(skipTransition);
+    else
+        Hide(skipTransition);
 }
 
 eng::Routine BRVScreen::DelayedShow(float delay, bool skipTransition, bool delayInRealTime) {
-    if (delayInRealTime) co_await RoutineUtil::WaitForRealSeconds(delay);
-    else co_await eng::seconds(delay);
+    if (delayInRealTime)
+        co_await RoutineUtil::WaitForRealSeconds(delay);
+    else
+        co_await eng::seconds(delay);
     Show(skipTransition);
 }
 
@@ -97,7 +107,9 @@ void BRVScreen::Show(float delay, bool skipTransition, bool delayInRealTime) {
     eng::startRoutine(*this, DelayedShow(delay, skipTransition, delayInRealTime));
 }
 
-void BRVScreen::Hide(float delay, bool skipTransition) { eng::startRoutine(*this, DelayedHide(delay, skipTransition)); }
+void BRVScreen::Hide(float delay, bool skipTransition) {
+    eng::startRoutine(*this, DelayedHide(delay, skipTransition));
+}
 
 void BRVScreen::SetRespondsToEvents(bool respondsToEvents) {
     if (eng::ui::GraphicRaycaster* r = GraphicsRaycaster()) r->setEnabled(respondsToEvents);
@@ -143,13 +155,17 @@ void BRVScreen::EnableMainCamera() {
 }
 
 void BRVScreen::OnApplicationFocus(bool focused) {
-    if (focused) OnFocus();
-    else OnUnfocus();
+    if (focused)
+        OnFocus();
+    else
+        OnUnfocus();
 }
 
 void BRVScreen::OnApplicationPause(bool paused) {
-    if (paused) OnUnfocus();
-    else OnFocus();
+    if (paused)
+        OnUnfocus();
+    else
+        OnFocus();
 }
 
 BRVScreen* BRVScreenHelper::Screen() {

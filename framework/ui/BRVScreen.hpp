@@ -70,7 +70,8 @@ class BRVScreen : public eng::Behaviour {
 
     // Fetches the screen of class T (its scene loaded on first use) and passes it to the callback.
     // Defined in BRVScreenLoader.hpp: include that to call it.
-    template <class T> static void Present(const std::string& sceneName, BRVUIScreenLoaded screenLoadedCallback);
+    template <class T>
+    static void Present(const std::string& sceneName, BRVUIScreenLoaded screenLoadedCallback);
 
     // Called by the screen loader after the screen's scene has loaded, before registration.
     virtual void OnLoad() {}
@@ -119,4 +120,3 @@ class BRVScreenHelper : public eng::Behaviour {
   private:
     eng::Ref<BRVScreen> screen;
 };
-

@@ -22,8 +22,9 @@ void BRVScreenLoader::RegisterResponder(IBRVScreenLoaderProgressResponder* respo
         l->Instance_RegisterResponder(responder);
         return;
     }
-    eng::log::error("BRVScreenLoader missing: there is no screen loader in the loaded scenes, so the screens never "
-                    "report loaded and the start-up cannot finish");
+    eng::log::error(
+        "BRVScreenLoader missing: there is no screen loader in the loaded scenes, so the screens never "
+        "report loaded and the start-up cannot finish");
 }
 
 void BRVScreenLoader::LoadGroup(int newLoadGroup) {
@@ -56,14 +57,15 @@ void BRVScreenLoader::Awake() {
         BRVUI::OnScreenLoaded(s);
     }
     eng::Ref<BRVScreenLoader> self(this);
-    failListener_ = eng::subscribe(BRVUIScreenLoader::loadFailed, [self](const std::string& sceneName, int sceneIndex) {
-        BRVScreenLoader* l = self.get();
-        if (!l || l->loadConcurrently || !sceneName.empty()) return;
-        const auto i = static_cast<std::size_t>(l->currentScreenToLoadIndex);
-        if (i < l->screens.size() && l->screens[i].scene == sceneIndex)
-            l->ReportCannotFinish("the screen " + l->screens[i].type + " of scene " + std::to_string(sceneIndex) +
-                                  " could not be found there");
-    });
+    failListener_ =
+        eng::subscribe(BRVUIScreenLoader::loadFailed, [self](const std::string& sceneName, int sceneIndex) {
+            BRVScreenLoader* l = self.get();
+            if (!l || l->loadConcurrently || !sceneName.empty()) return;
+            const auto i = static_cast<std::size_t>(l->currentScreenToLoadIndex);
+            if (i < l->screens.size() && l->screens[i].scene == sceneIndex)
+                l->ReportCannotFinish("the screen " + l->screens[i].type + " of scene " +
+                                      std::to_string(sceneIndex) + " could not be found there");
+        });
 }
 
 void BRVScreenLoader::OnDestroy() { failListener_.reset(); }
@@ -116,7 +118,9 @@ void BRVScreenLoader::LoadNextScreen() {
     if (ScreensLoadedCount() != static_cast<int>(screens.size())) {
         std::string missing;
         for (const auto& r : screens)
-            if (!r.isLoaded) missing += (missing.empty() ? "" : ", ") + r.type + " (scene " + std::to_string(r.scene) + ")";
+            if (!r.isLoaded)
+                missing +=
+                    (missing.empty() ? "" : ", ") + r.type + " (scene " + std::to_string(r.scene) + ")";
         ReportCannotFinish(std::to_string(ScreensLoadedCount()) + " of " + std::to_string(screens.size()) +
                            " listed screens loaded; not loaded: " + (missing.empty() ? "none" : missing));
     }
@@ -126,8 +130,10 @@ void BRVScreenLoader::OnSequenceScreenLoaded(BRVScreen* screen, std::size_t reco
     SetupScreen(screen, recordIndex < screens.size() ? &screens[recordIndex] : nullptr);
     currentScreenToLoadIndex += 1;
     TellResponders();
-    if (screenLoadInterval <= 0.0f) LoadNextScreen();
-    else eng::startRoutine(*this, WaitThenLoadNext(), "WaitThenLoadNext");
+    if (screenLoadInterval <= 0.0f)
+        LoadNextScreen();
+    else
+        eng::startRoutine(*this, WaitThenLoadNext(), "WaitThenLoadNext");
     BRVUI::OnScreenLoaded(screen);
 }
 
@@ -186,8 +192,10 @@ void BRVScreenLoader::SetupScreen(BRVScreen* screen, BRVScreenInformation* recor
     screen->transform().localPosition = glm::vec3(screenOffset * static_cast<float>(screensSetup), 0.0f);
     screensSetup += 1;
     if (record) {
-        if (record->hideOnLoad) screen->Hide(true);
-        else screen->Show(true);
+        if (record->hideOnLoad)
+            screen->Hide(true);
+        else
+            screen->Show(true);
         record->isLoaded = true;
     }
 }

@@ -21,11 +21,11 @@
 // One listed screen of the loader.
 class BRVScreenInformation {
   public:
-    int scene = 0;                       // build index of the screen's scene
-    std::string type = "BRVScreen";      // the screen's class name
+    int scene = 0;                  // build index of the screen's scene
+    std::string type = "BRVScreen"; // the screen's class name
     bool skipLoad = false;
     bool hideOnLoad = true;
-    bool keepAliveAcrossScenes = false;  // nothing reads it
+    bool keepAliveAcrossScenes = false; // nothing reads it
     int loadGroup = 0;
     loading::ThreadPriority threadingPriority = loading::ThreadPriority::Normal;
     bool isLoaded = false;
@@ -46,7 +46,7 @@ class BRVScreenLoader : public Singleton<BRVScreenLoader> {
     bool loadConcurrently = false;
     bool keepAliveAcrossScenes = false;
     glm::vec2 screenOffset{200.0f, 0.0f};
-    float screenLoadInterval = 0.5f;   // real seconds between two loads of the sequence
+    float screenLoadInterval = 0.5f; // real seconds between two loads of the sequence
     std::vector<BRVScreenInformation> screens;
     std::vector<eng::Ref<BRVScreen>> preloadedScreens;
     int screensLoaded = 0;
@@ -94,7 +94,8 @@ class BRVScreenLoader : public Singleton<BRVScreenLoader> {
     bool reportedStall_ = false;
 };
 
-template <class T> void BRVScreenLoader::Internal_FetchScreen(const std::string& sceneName, BRVUIScreenLoaded callback) {
+template <class T>
+void BRVScreenLoader::Internal_FetchScreen(const std::string& sceneName, BRVUIScreenLoaded callback) {
     if (BRVUI::IsScreenLoaded<T>()) {
         T* s = BRVUI::GetScreen<T>();
         SetupScreen(s, nullptr);
@@ -112,7 +113,8 @@ template <class T> void BRVScreenLoader::Internal_FetchScreen(const std::string&
     });
 }
 
-template <class T> void BRVScreen::Present(const std::string& sceneName, BRVUIScreenLoaded screenLoadedCallback) {
+template <class T>
+void BRVScreen::Present(const std::string& sceneName, BRVUIScreenLoaded screenLoadedCallback) {
     BRVUIScreenLoaded wrapper = [screenLoadedCallback](BRVScreen* s) {
         if (screenLoadedCallback) screenLoadedCallback(s);
     };

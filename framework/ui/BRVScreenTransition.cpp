@@ -4,8 +4,8 @@
 
 #include "eng/log.hpp"
 #include "eng/time.hpp"
-#include "framework/BRVEase.hpp"
 #include "framework/BRVDebug.hpp"
+#include "framework/BRVEase.hpp"
 
 void BRVScreenTransition::Start() {
     eng::ui::Graphic* c = container.get();

@@ -12,7 +12,7 @@
 class BRVScreenTransition : public eng::Behaviour {
   public:
     eng::Ref<BRVScreen> screen;
-    eng::Ref<eng::ui::Graphic> container;   // required
+    eng::Ref<eng::ui::Graphic> container; // required
     BRVTransitionStyle style = BRVTransitionStyle::SlideBottomToTop;
     BRVEasing easing = BRVEasing::QuadInOut;
     float duration = 0.8f;

@@ -80,7 +80,8 @@ void BRVUI::SetScreenEventsEnabled(bool eventsEnabled, BRVScreen* optionalExclud
 void BRVUI::LoadScreen(const std::string& sceneName, BRVUIScreenLoaded callback) {
     CreateScreenLoader(sceneName, -1, std::move(callback), std::nullopt, loading::ThreadPriority::Normal);
 }
-void BRVUI::LoadScreen(const std::string& sceneName, BRVUIScreenLoaded callback, std::optional<BRVScreenClass> type) {
+void BRVUI::LoadScreen(const std::string& sceneName, BRVUIScreenLoaded callback,
+                       std::optional<BRVScreenClass> type) {
     CreateScreenLoader(sceneName, -1, std::move(callback), type, loading::ThreadPriority::Normal);
 }
 void BRVUI::LoadScreen(int sceneIndex, BRVUIScreenLoaded callback) {
@@ -130,7 +131,9 @@ void BRVUIHelper::OnDestroy() {
 namespace screen_types {
 namespace {
 using Table = std::map<std::string, BRVScreenClass>;
-void addTo(Table& t, const std::type_info& type) { t.insert_or_assign(eng::typeName(type), BRVScreenClass(type)); }
+void addTo(Table& t, const std::type_info& type) {
+    t.insert_or_assign(eng::typeName(type), BRVScreenClass(type));
+}
 Table frameworkClasses() {
     Table t;
     addTo(t, typeid(BRVScreen));

@@ -24,7 +24,8 @@ using BRVScreenClass = std::type_index;
 // A queued request: the class wanted and the callback for when such a screen is set up.
 class BRVUIScreenFunc {
   public:
-    BRVUIScreenFunc(BRVScreenClass type, BRVUIScreenCallback callback) : type(type), callback(std::move(callback)) {}
+    BRVUIScreenFunc(BRVScreenClass type, BRVUIScreenCallback callback)
+        : type(type), callback(std::move(callback)) {}
     BRVScreenClass type;
     BRVUIScreenCallback callback;
 };
@@ -92,7 +93,9 @@ class BRVUI {
     static void RegisterScreen(BRVScreenClass screenType) { screenTypesLoaded.push_back(screenType); }
     template <class T> static void RegisterScreen() { RegisterScreen(BRVScreenClass(typeid(T))); }
     static bool IsScreenRegistered(BRVScreenClass inType);
-    template <class T> static bool IsScreenRegistered() { return IsScreenRegistered(BRVScreenClass(typeid(T))); }
+    template <class T> static bool IsScreenRegistered() {
+        return IsScreenRegistered(BRVScreenClass(typeid(T)));
+    }
     // Serves the queued requests for this screen's exact class (in order; the others stay).
     static void OnScreenLoaded(BRVScreen* screen);
     // Empties the registry and the loaded classes (not the queue) when clearing is on.
@@ -106,7 +109,8 @@ class BRVUI {
     // Loads a screen's scene additively and calls back with its screen once registered. With a class
     // that was loaded before, nothing is loaded and the callback never comes.
     static void LoadScreen(const std::string& sceneName, BRVUIScreenLoaded callback);
-    static void LoadScreen(const std::string& sceneName, BRVUIScreenLoaded callback, std::optional<BRVScreenClass> type);
+    static void LoadScreen(const std::string& sceneName, BRVUIScreenLoaded callback,
+                           std::optional<BRVScreenClass> type);
     template <class T> static void LoadScreen(const std::string& sceneName, BRVUIScreenLoaded callback) {
         LoadScreen(sceneName, std::move(callback), BRVScreenClass(typeid(T)));
     }

@@ -11,7 +11,9 @@ namespace BRV::UI {
 
 // ----- AnimationState ---------------------------------------------------------------------------
 
-AnimationState::AnimationState(BVUIWidget* widget, std::string Name) : name(std::move(Name)) { SetWidget(widget); }
+AnimationState::AnimationState(BVUIWidget* widget, std::string Name) : name(std::move(Name)) {
+    SetWidget(widget);
+}
 
 void AnimationState::SetWidget(BVUIWidget* widget) {
     if (!widget) return;
@@ -20,7 +22,8 @@ void AnimationState::SetWidget(BVUIWidget* widget) {
     scale = widget->transform().localScale;
 }
 
-void AnimationState::Lerp(AnimationState& lerpState, const AnimationState& from, const AnimationState& to, float p) {
+void AnimationState::Lerp(AnimationState& lerpState, const AnimationState& from, const AnimationState& to,
+                          float p) {
     lerpState.color = BRVColor::Lerp(from.color, to.color, BRVEase::Ease(to.colorEasing, p));
     lerpState.position = from.position + (to.position - from.position) * BRVEase::Ease(to.positionEasing, p);
     lerpState.scale = from.scale + (to.scale - from.scale) * BRVEase::Ease(to.scaleEasing, p);
@@ -39,8 +42,8 @@ AnimationState& AnimationState::cacheLerpAnimationState() {
 
 // ----- BRVUIAnimation ---------------------------------------------------------------------------
 
-BRVUIAnimation* BRVUIAnimation::Animate(eng::GameObject& target, float d, glm::vec2 moveAmount, BRVEasing e, bool play,
-                                        bool rev, float del) {
+BRVUIAnimation* BRVUIAnimation::Animate(eng::GameObject& target, float d, glm::vec2 moveAmount, BRVEasing e,
+                                        bool play, bool rev, float del) {
     auto* a = target.AddComponent<BRVUIAnimation>();
     a->duration = d;
     a->translate = moveAmount;
@@ -52,8 +55,10 @@ BRVUIAnimation* BRVUIAnimation::Animate(eng::GameObject& target, float d, glm::v
 }
 
 AnimationState& BRVUIAnimation::InitialAnimationState() {
-    if (_initialAnimationState) _initialAnimationState->SetWidget(this);
-    else _initialAnimationState.emplace(this, "initial");
+    if (_initialAnimationState)
+        _initialAnimationState->SetWidget(this);
+    else
+        _initialAnimationState.emplace(this, "initial");
     if (!_cacheLerpAnimationState) _cacheLerpAnimationState.emplace();
     return *_initialAnimationState;
 }
@@ -80,7 +85,9 @@ glm::vec2 BRVUIAnimation::SlidePosition(float p) {
     return start + (end - start) * e;
 }
 
-void BRVUIAnimation::SetProgress(float progress01) { rectTransform()->setAnchoredPosition(SlidePosition(progress01)); }
+void BRVUIAnimation::SetProgress(float progress01) {
+    rectTransform()->setAnchoredPosition(SlidePosition(progress01));
+}
 
 void BRVUIAnimation::Update() {
     if (!isPlaying) return;
@@ -107,8 +114,10 @@ void BRVUIAnimation::Pause() { isPlaying = false; }
 
 void BRVUIAnimation::OnScreenShow() {
     if (!playOnAwake) return;
-    if (BRVApplication::InBackground()) SetProgress(1.0f);
-    else Play();
+    if (BRVApplication::InBackground())
+        SetProgress(1.0f);
+    else
+        Play();
 }
 
 void BRVUIAnimation::OnScreenHide() {
@@ -143,11 +152,12 @@ const AnimationState* BRVUIAnimation::ActiveAnimationState() {
 }
 
 const eng::MessageTable& BRVUIAnimation::messageTable() const {
-    static const eng::MessageTable table(BVUIWidget::messageTable(), {
-        {"OnScreenShow", &BRVUIAnimation::OnScreenShow},
-        {"OnScreenHide", &BRVUIAnimation::OnScreenHide},
-        {"SetProgress", &BRVUIAnimation::SetProgress},
-    });
+    static const eng::MessageTable table(BVUIWidget::messageTable(),
+                                         {
+                                             {"OnScreenShow", &BRVUIAnimation::OnScreenShow},
+                                             {"OnScreenHide", &BRVUIAnimation::OnScreenHide},
+                                             {"SetProgress", &BRVUIAnimation::SetProgress},
+                                         });
     return table;
 }
 

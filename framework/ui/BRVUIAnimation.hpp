@@ -30,9 +30,11 @@ class AnimationState {
     // Takes the widget's local position, colour and local scale.
     void SetWidget(BVUIWidget* widget);
     // Writes into lerpState the pose between from and to at progress (the target's easings apply).
-    static void Lerp(AnimationState& lerpState, const AnimationState& fromState, const AnimationState& toState, float progress);
+    static void Lerp(AnimationState& lerpState, const AnimationState& fromState,
+                     const AnimationState& toState, float progress);
     // The pose between from and to at progress.
-    static AnimationState Lerp(const AnimationState& fromState, const AnimationState& toState, float progress);
+    static AnimationState Lerp(const AnimationState& fromState, const AnimationState& toState,
+                               float progress);
     // The shared pose, made with the defaults on first read.
     static AnimationState& cacheLerpAnimationState();
 };
@@ -52,7 +54,7 @@ class BRVUIAnimation : public BVUIWidget {
     int activeAnimationStateIndex = -1;
     glm::vec2 startPosition{0.0f};
     bool isPlaying = false;
-    float animationTimer = 0.0f;   // real seconds since the slide began
+    float animationTimer = 0.0f; // real seconds since the slide began
     int rectCornerIndex = 0;
 
     void Play();
@@ -62,7 +64,8 @@ class BRVUIAnimation : public BVUIWidget {
     void SetProgress(float progress01);
     void SetAnimationState(const AnimationState& animationState);
     void ApplyAnimationState(const AnimationState& targetState, float progress01);
-    void ApplyAnimationState(const AnimationState& fromState, const AnimationState& targetState, float progress01);
+    void ApplyAnimationState(const AnimationState& fromState, const AnimationState& targetState,
+                             float progress01);
     void OnScreenShow();
     void OnScreenHide();
     // The chosen pose: the refreshed initial pose at index -1, a listed one, else none.
@@ -71,8 +74,8 @@ class BRVUIAnimation : public BVUIWidget {
     float AnimationProgress() const;
 
     // Adds a slide to an object with these settings.
-    static BRVUIAnimation* Animate(eng::GameObject& target, float duration, glm::vec2 moveAmount, BRVEasing easing,
-                                   bool playOnAwake, bool reverse, float delay);
+    static BRVUIAnimation* Animate(eng::GameObject& target, float duration, glm::vec2 moveAmount,
+                                   BRVEasing easing, bool playOnAwake, bool reverse, float delay);
 
     void Start() override;
     void Update() override;

@@ -10,7 +10,7 @@
 class BRVUIBasicAnimation : public eng::Behaviour {
   public:
     BRVUIBasicAnimation() { setWantsUpdate(false); }
-    glm::vec2 offsetModifier{0.0f};   // the displacement as a fraction of width and height
+    glm::vec2 offsetModifier{0.0f}; // the displacement as a fraction of width and height
     glm::vec2 initialPosition{0.0f}, targetPosition{0.0f};
 
     // Anchored position := initial + (target - initial) * (1 - p); p is not clamped.

@@ -8,7 +8,7 @@
 
 namespace {
 std::string num(float v) {
-    if (v == 0.0f) v = 0.0f;   // no "-0"
+    if (v == 0.0f) v = 0.0f; // no "-0"
     return fmt::format("{}", v);
 }
 } // namespace
@@ -34,8 +34,9 @@ void BRVUILayout::EndScrollArea(eng::ui::Graphic* target) {
     rt.setSizeDelta(scrollSize);
     rt.setAnchoredPosition(scrollSize * -0.5f);
     eng::ui::rebuildLayout(rt);
-    eng::log::info("BRVUILayout.EndScrollArea. SizeDelta:(" + num(rt.sizeDelta().x) + "," + num(rt.sizeDelta().y) + "), AncPos:(" +
-                   num(rt.anchoredPosition().x) + "," + num(rt.anchoredPosition().y) + ")");
+    eng::log::info("BRVUILayout.EndScrollArea. SizeDelta:(" + num(rt.sizeDelta().x) + "," +
+                   num(rt.sizeDelta().y) + "), AncPos:(" + num(rt.anchoredPosition().x) + "," +
+                   num(rt.anchoredPosition().y) + ")");
     scrollSize = glm::vec2(0.0f);
     scrollArea.reset();
 }

@@ -2,8 +2,8 @@
 
 #include "eng/log.hpp"
 #include "eng/scene.hpp"
-#include "framework/ui/BRVUI.hpp"
 #include "framework/BRVDebug.hpp"
+#include "framework/ui/BRVUI.hpp"
 
 namespace loading {
 namespace {
@@ -25,7 +25,8 @@ void BRVUIScreenLoader::Setup(const std::string& name, BRVUIScreenLoaded cb, std
     Begin();
 }
 
-void BRVUIScreenLoader::Setup(int index, BRVUIScreenLoaded cb, std::optional<std::type_index> t, loading::ThreadPriority priority) {
+void BRVUIScreenLoader::Setup(int index, BRVUIScreenLoaded cb, std::optional<std::type_index> t,
+                              loading::ThreadPriority priority) {
     sceneIndex = index;
     callback = std::move(cb);
     type = t;
@@ -58,7 +59,8 @@ eng::Routine BRVUIScreenLoader::LoadRoutine() {
 
     const std::vector<eng::GameObject*> tagged = eng::FindGameObjectsWithTag(kOverlayTag);
     if (tagged.empty()) {
-        eng::log::error("No Screens found with Tag '" + kOverlayTag + "', please ensure this is set on the object that is the BRVScreen");
+        eng::log::error("No Screens found with Tag '" + kOverlayTag +
+                        "', please ensure this is set on the object that is the BRVScreen");
         Finish(nullptr);
         co_return;
     }
@@ -72,7 +74,8 @@ eng::Routine BRVUIScreenLoader::LoadRoutine() {
     if (!chosen) chosen = tagged.front();
     BRVScreen* screen = chosen->GetComponent<BRVScreen>();
     if (!screen) {
-        eng::log::error("Screen component is null! Scene(str:" + sceneName + "/int:" + std::to_string(sceneIndex) + ")");
+        eng::log::error("Screen component is null! Scene(str:" + sceneName +
+                        "/int:" + std::to_string(sceneIndex) + ")");
         Finish(nullptr);
         co_return;
     }

@@ -26,7 +26,7 @@ class BRVUIScreenLoader : public eng::Behaviour {
     std::string sceneName;
     int sceneIndex = -1;
     BRVUIScreenLoaded callback;
-    std::optional<std::type_index> type;   // none: any screen
+    std::optional<std::type_index> type; // none: any screen
     loading::ThreadPriority previousThreadingPriority = loading::ThreadPriority::Normal;
     loading::ThreadPriority threadingPriority = loading::ThreadPriority::Normal;
 

@@ -22,8 +22,9 @@ void BVUICountingText::SetProgress(float p) {
 }
 
 const eng::MessageTable& BVUICountingText::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"SetProgress", &BVUICountingText::SetProgress},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"SetProgress", &BVUICountingText::SetProgress},
+                                         });
     return table;
 }

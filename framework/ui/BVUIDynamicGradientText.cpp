@@ -22,7 +22,8 @@ std::shared_ptr<eng::render::Material> BVUIDynamicGradientText::material() {
 }
 
 eng::ui::RectTransform* BVUIDynamicGradientText::rectTransform() {
-    if (!_rectTransform) _rectTransform = eng::Ref<eng::ui::RectTransform>(eng::ui::RectTransform::of(gameObject()));
+    if (!_rectTransform)
+        _rectTransform = eng::Ref<eng::ui::RectTransform>(eng::ui::RectTransform::of(gameObject()));
     return _rectTransform.get();
 }
 
@@ -35,12 +36,16 @@ glm::vec2 BVUIDynamicGradientText::GetCornerPositionInViewportSpace(int cornerIn
     if (!_worldCorners) _worldCorners.emplace();
     *_worldCorners = rectTransform()->GetWorldCorners();
     eng::ui::Canvas* c = canvas();
-    const glm::vec2 screen = eng::ui::worldToScreenPoint(c ? c->eventCamera() : nullptr, (*_worldCorners)[static_cast<std::size_t>(cornerIndex)]);
-    return {screen.x / static_cast<float>(eng::input::screenWidth()), screen.y / static_cast<float>(eng::input::screenHeight())};
+    const glm::vec2 screen = eng::ui::worldToScreenPoint(
+        c ? c->eventCamera() : nullptr, (*_worldCorners)[static_cast<std::size_t>(cornerIndex)]);
+    return {screen.x / static_cast<float>(eng::input::screenWidth()),
+            screen.y / static_cast<float>(eng::input::screenHeight())};
 }
 
 float BVUIDynamicGradientText::GetBoundsTopInViewportSpace() { return GetCornerPositionInViewportSpace(1).y; }
-float BVUIDynamicGradientText::GetBoundsBottomInViewportSpace() { return GetCornerPositionInViewportSpace(0).y; }
+float BVUIDynamicGradientText::GetBoundsBottomInViewportSpace() {
+    return GetCornerPositionInViewportSpace(0).y;
+}
 
 void BVUIDynamicGradientText::UpdateGradientBounds() {
     auto mat = material();
@@ -66,8 +71,9 @@ void BVUIDynamicGradientText::Update() {
 }
 
 const eng::MessageTable& BVUIDynamicGradientText::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnTextUpdated", &BVUIDynamicGradientText::OnTextUpdated},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnTextUpdated", &BVUIDynamicGradientText::OnTextUpdated},
+                                         });
     return table;
 }

@@ -18,7 +18,7 @@ class BVUIDynamicGradientText : public eng::Behaviour {
         _gradientBottomId.reset();
     }
 
-    bool update = false;   // also follow moves while the game plays
+    bool update = false; // also follow moves while the game plays
     glm::vec2 previousPosition{9999.0f, 9999.0f};
 
     // Writes the gradient bounds into the text's material.

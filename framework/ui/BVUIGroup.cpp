@@ -10,7 +10,8 @@ namespace BRV::UI {
 void BVUIGroup::Awake() {
     _transform = &transform();
     eng::Transform* p = transform().parent();
-    parent = eng::Ref<eng::ui::RectTransform>(p ? p->gameObject().GetComponent<eng::ui::RectTransform>() : nullptr);
+    parent = eng::Ref<eng::ui::RectTransform>(p ? p->gameObject().GetComponent<eng::ui::RectTransform>()
+                                                : nullptr);
     children.clear();
     for (eng::Transform* ch : transform().children())
         children.emplace_back(ch->gameObject().GetComponent<eng::ui::RectTransform>());
@@ -38,7 +39,8 @@ void BVUIGroup::UpdateBoundingBox() {
         maxRight = std::max(maxRight, maxRight + childRight);
         minLeft = std::min(minLeft, minLeft + childLeft);
     }
-    rt->setAnchoredPosition(glm::vec2(((left - minLeft) + (right - maxRight)) * 0.5f, rt->anchoredPosition().y));
+    rt->setAnchoredPosition(
+        glm::vec2(((left - minLeft) + (right - maxRight)) * 0.5f, rt->anchoredPosition().y));
 }
 
 void BVUIGroup::Refresh() {
@@ -51,9 +53,10 @@ glm::vec2 BVUIGroup::GetPreferredSize() {
 }
 
 const eng::MessageTable& BVUIGroup::messageTable() const {
-    static const eng::MessageTable table(BVUIWidget::messageTable(), {
-        {"OnTextUpdated", &BVUIGroup::OnTextUpdated},
-    });
+    static const eng::MessageTable table(BVUIWidget::messageTable(),
+                                         {
+                                             {"OnTextUpdated", &BVUIGroup::OnTextUpdated},
+                                         });
     return table;
 }
 

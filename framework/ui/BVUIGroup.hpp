@@ -10,8 +10,9 @@ namespace BRV::UI {
 
 class BVUIGroup : public BVUIWidget {
   public:
-    eng::Ref<eng::ui::RectTransform> parent;                  // the parent, when it is a UI rectangle
-    std::vector<eng::Ref<eng::ui::RectTransform>> children;   // direct children at creation (empty entries allowed)
+    eng::Ref<eng::ui::RectTransform> parent; // the parent, when it is a UI rectangle
+    std::vector<eng::Ref<eng::ui::RectTransform>>
+        children; // direct children at creation (empty entries allowed)
 
     // Widens the element to its text's preferred width and centres the children again.
     void OnTextUpdated();

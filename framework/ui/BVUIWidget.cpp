@@ -6,7 +6,8 @@
 namespace BRV::UI {
 
 eng::ui::RectTransform* BVUIWidget::rectTransform() {
-    if (!_rectTransform) _rectTransform = eng::Ref<eng::ui::RectTransform>(eng::ui::RectTransform::of(gameObject()));
+    if (!_rectTransform)
+        _rectTransform = eng::Ref<eng::ui::RectTransform>(eng::ui::RectTransform::of(gameObject()));
     return _rectTransform.get();
 }
 
@@ -50,7 +51,8 @@ void BVUIWidget::SetColor(const eng::Color& c) {
     if (eng::ui::Text* t = Text()) t->color = c;
 }
 
-void BVUIWidget::SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a) {
+void BVUIWidget::SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b,
+                          std::optional<float> a) {
     SetColor(BRVColor::Set(GetColor(), r, g, b, a));
 }
 

@@ -32,7 +32,8 @@ class BVUIWidget : public eng::Behaviour {
     // Sets the colour of the image and of the text, whichever exist.
     void SetColor(const eng::Color& color);
     // GetColor with the given channels replaced, then SetColor.
-    void SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a);
+    void SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b,
+                  std::optional<float> a);
     // Changes only the alpha.
     void SetAlpha(float alpha);
 

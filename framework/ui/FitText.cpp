@@ -16,8 +16,9 @@ void FitText::OnTextUpdated() {
 }
 
 const eng::MessageTable& FitText::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnTextUpdated", &FitText::OnTextUpdated},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnTextUpdated", &FitText::OnTextUpdated},
+                                         });
     return table;
 }

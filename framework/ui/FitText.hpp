@@ -10,7 +10,7 @@
 class FitText : public eng::Behaviour {
   public:
     FitText() { setWantsUpdate(false); }
-    eng::Ref<eng::ui::RectTransform> parent;   // the panel to widen
+    eng::Ref<eng::ui::RectTransform> parent; // the panel to widen
     bool expand = true;
     bool shrink = false;
     bool leftAlign = false;

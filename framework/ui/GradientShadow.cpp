@@ -8,7 +8,7 @@
 
 float GradientShadow::stepDivisor() const {
     if (steps >= 2) return static_cast<float>(steps - 1);
-    return 1.0f;   // a single shadow sits at the full offset
+    return 1.0f; // a single shadow sits at the full offset
 }
 
 void GradientShadow::Start() {
@@ -30,7 +30,9 @@ void GradientShadow::SetupShadowComponents() {
     }
 }
 
-void GradientShadow::Update() { SetOffsetProgress((std::sin((eng::time::time() + delay) * 4.0f) + 1.0f) * 0.5f); }
+void GradientShadow::Update() {
+    SetOffsetProgress((std::sin((eng::time::time() + delay) * 4.0f) + 1.0f) * 0.5f);
+}
 
 float GradientShadow::CorrectedOffsetFactor() const {
     const auto n = static_cast<float>(shadowComponents.size());
@@ -39,7 +41,8 @@ float GradientShadow::CorrectedOffsetFactor() const {
 
 float GradientShadow::CameraSize() {
     if (!_cameraSize) {
-        if (!_canvas) _canvas = eng::Ref<eng::ui::Canvas>(gameObject().GetComponentInParent<eng::ui::Canvas>());
+        if (!_canvas)
+            _canvas = eng::Ref<eng::ui::Canvas>(gameObject().GetComponentInParent<eng::ui::Canvas>());
         eng::render::Camera* cam = _canvas ? _canvas->worldCamera.get() : nullptr;
         if (!cam) eng::log::error("GradientShadow: its canvas has no camera (" + gameObject().name + ")");
         _cameraSize = cam ? cam->orthographicSize : 1.0f;

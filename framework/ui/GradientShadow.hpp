@@ -11,7 +11,7 @@
 
 class GradientShadow : public eng::Behaviour {
   public:
-    eng::Gradient gradient;   // colours from the first shadow to the last
+    eng::Gradient gradient; // colours from the first shadow to the last
     int steps = 10;
     glm::vec2 offset{5.0f, 0.0f};
     bool useGraphicAlpha = true;

@@ -16,8 +16,10 @@ glm::vec3 ScreenAnchor::WorldSpace() {
 }
 
 void ScreenAnchor::OnScreenUpdate() {
-    if (eng::render::Camera::main()) transform().setPosition(WorldSpace());
-    else mainCamera();
+    if (eng::render::Camera::main())
+        transform().setPosition(WorldSpace());
+    else
+        mainCamera();
 }
 
 glm::vec3 ScreenSizer::WorldSpaceLeftBottom() {
@@ -30,8 +32,12 @@ glm::vec3 ScreenSizer::WorldSpaceRightTop() {
     return cam ? cam->ViewportToWorldPoint(glm::vec3(1.0f, 1.0f, 0.0f)) : glm::vec3(0.0f);
 }
 
-float ScreenSizer::ScreenWidthInWorldSpace() { return std::abs(WorldSpaceRightTop().x - WorldSpaceLeftBottom().x); }
-float ScreenSizer::ScreenHeightInWorldSpace() { return std::abs(WorldSpaceRightTop().y - WorldSpaceLeftBottom().y); }
+float ScreenSizer::ScreenWidthInWorldSpace() {
+    return std::abs(WorldSpaceRightTop().x - WorldSpaceLeftBottom().x);
+}
+float ScreenSizer::ScreenHeightInWorldSpace() {
+    return std::abs(WorldSpaceRightTop().y - WorldSpaceLeftBottom().y);
+}
 
 void ScreenSizer::OnScreenUpdate() {
     scale.x = stretchHorizontal ? ScreenWidthInWorldSpace() : 1.0f;

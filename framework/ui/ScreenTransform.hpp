@@ -19,7 +19,7 @@ class ScreenTransform : public eng::Behaviour {
 
 class ScreenAnchor : public ScreenTransform {
   public:
-    glm::vec2 screenSpace{0.5f, 0.5f};   // viewport point: (0, 0) bottom left, (1, 1) top right
+    glm::vec2 screenSpace{0.5f, 0.5f}; // viewport point: (0, 0) bottom left, (1, 1) top right
     // The world point of screenSpace at depth 0.
     glm::vec3 WorldSpace();
     void OnScreenUpdate() override;
@@ -28,7 +28,7 @@ class ScreenAnchor : public ScreenTransform {
 class ScreenSizer : public ScreenTransform {
   public:
     bool stretchHorizontal = false, stretchVertical = false;
-    glm::vec3 scale{1.0f};   // z is left as set
+    glm::vec3 scale{1.0f}; // z is left as set
     glm::vec3 WorldSpaceLeftBottom();
     glm::vec3 WorldSpaceRightTop();
     float ScreenWidthInWorldSpace();

@@ -34,9 +34,10 @@ void ToggleButton::Refresh() {
 }
 
 const eng::MessageTable& ToggleButton::messageTable() const {
-    static const eng::MessageTable table(BVUIWidget::messageTable(), {
-        {"OnScreenShow", &ToggleButton::OnScreenShow},
-        {"OnClick", &ToggleButton::OnClick},
-    });
+    static const eng::MessageTable table(BVUIWidget::messageTable(),
+                                         {
+                                             {"OnScreenShow", &ToggleButton::OnScreenShow},
+                                             {"OnClick", &ToggleButton::OnClick},
+                                         });
     return table;
 }

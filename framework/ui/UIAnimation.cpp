@@ -21,15 +21,18 @@ void UIAnimation::StopAnimation() {
 }
 
 void UIAnimation::OnAnimationComplete() {
-    if (loop) PlayAnimation();
-    else StopAnimation();
+    if (loop)
+        PlayAnimation();
+    else
+        StopAnimation();
 }
 
 const eng::MessageTable& UIAnimation::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnAnimationComplete", &UIAnimation::OnAnimationComplete},
-        {"PlayAnimation", &UIAnimation::PlayAnimation},
-        {"StopAnimation", &UIAnimation::StopAnimation},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnAnimationComplete", &UIAnimation::OnAnimationComplete},
+                                             {"PlayAnimation", &UIAnimation::PlayAnimation},
+                                             {"StopAnimation", &UIAnimation::StopAnimation},
+                                         });
     return table;
 }

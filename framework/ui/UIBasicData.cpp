@@ -10,12 +10,14 @@ namespace {
 const std::string kMarker = "@{value}";
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
 std::string replaceAll(std::string s, const std::string& what, const std::string& with) {
-    for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
+    for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
     return s;
 }
 } // namespace
@@ -47,10 +49,12 @@ void UIBasicData::UpdateValue() {
         eng::log::error("UIBasicData: no UI text on " + gameObject().name);
         return;
     }
-    t->text = lower(initialText).find(kMarker) != std::string::npos ? replaceAll(initialText, kMarker, value) : value;
+    t->text = lower(initialText).find(kMarker) != std::string::npos ? replaceAll(initialText, kMarker, value)
+                                                                    : value;
     gameObject().SendMessage("OnTextUpdated", {}, eng::SendMessageOptions::DontRequireReceiver);
 }
 
 void UIBasicData::UpdateAllValues() {
-    for (UIBasicData* d : eng::FindObjectsOfType<UIBasicData>()) d->UpdateValue();
+    for (UIBasicData* d : eng::FindObjectsOfType<UIBasicData>())
+        d->UpdateValue();
 }

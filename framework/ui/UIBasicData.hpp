@@ -10,10 +10,10 @@
 
 class UIBasicData : public eng::Behaviour, public IBRVDataResponder {
   public:
-    std::string dataField;     // the stored integer's key; empty: the label is left alone
-    std::string initialText;   // the label's text at creation
+    std::string dataField;   // the stored integer's key; empty: the label is left alone
+    std::string initialText; // the label's text at creation
     bool autoUpdate = true;
-    bool formatNumber = true;  // group separators
+    bool formatNumber = true; // group separators
 
     // Shows the stored value now and tells the object "OnTextUpdated".
     void UpdateValue();

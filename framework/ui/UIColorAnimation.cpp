@@ -53,8 +53,8 @@ void UIColorAnimation::SetVisible(bool v) {
 
 void UIColorAnimation::Awake() { startColor = endColor = GetElementColor(); }
 
-void UIColorAnimation::Animate(float duration, float endAlpha, std::optional<float> startAlpha, std::optional<float> startDelay,
-                               bool startBeforeDelay) {
+void UIColorAnimation::Animate(float duration, float endAlpha, std::optional<float> startAlpha,
+                               std::optional<float> startDelay, bool startBeforeDelay) {
     alphaAnimation = true;
     SetVisible(true);
     startColor = endColor = GetElementColor();

@@ -25,7 +25,8 @@ class UIColorAnimation : public BRV::UI::BVUIWidget {
     void Animate(float duration, float endAlpha, std::optional<float> startAlpha = std::nullopt,
                  std::optional<float> startDelay = std::nullopt, bool startBeforeDelay = false);
     // Shows the element and fades its colour from startColor (the last one when not given) to endColor.
-    void Animate(float duration, const eng::Color& endColor, std::optional<eng::Color> startColor = std::nullopt,
+    void Animate(float duration, const eng::Color& endColor,
+                 std::optional<eng::Color> startColor = std::nullopt,
                  std::optional<float> startDelay = std::nullopt, bool startBeforeDelay = false);
     // Switches the element on or off (hiding stops a fade; a button turns away and stops taking clicks).
     void SetVisible(bool isVisible);

@@ -70,9 +70,10 @@ class UIControllerEventHelper : public eng::Behaviour {
     // Bound as the button's click handler.
     void Trigger() { UIController::Trigger(uiEvent); }
     const eng::MessageTable& messageTable() const override {
-        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-            {"Trigger", &UIControllerEventHelper::Trigger},
-        });
+        static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                             {
+                                                 {"Trigger", &UIControllerEventHelper::Trigger},
+                                             });
         return table;
     }
 };

@@ -5,6 +5,6 @@
 
 class UIRotator : public eng::Behaviour {
   public:
-    float speed = 0.0f;   // degrees per frame
+    float speed = 0.0f; // degrees per frame
     void Update() override { transform().Rotate(glm::vec3(0.0f, 0.0f, -speed)); }
 };

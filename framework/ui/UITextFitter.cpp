@@ -14,8 +14,9 @@ void UITextFitter::OnTextUpdated() {
 }
 
 const eng::MessageTable& UITextFitter::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnTextUpdated", &UITextFitter::OnTextUpdated},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnTextUpdated", &UITextFitter::OnTextUpdated},
+                                         });
     return table;
 }

@@ -5,7 +5,7 @@
 
 class UITrackObject : public eng::Behaviour {
   public:
-    eng::Ref<eng::Transform> target;   // nothing reads it
+    eng::Ref<eng::Transform> target; // nothing reads it
     glm::vec3 startPosition{0.0f};
     void Start() override { startPosition = transform().position(); }
     void LateUpdate() override {}

@@ -33,7 +33,8 @@ float Platform::BestMatchAngleWithMomentum(float momentum) {
 bool Platform::IsInputDisabled() const { return inputDisabled || QXGameManager::IsPaused(); }
 
 PlatformWheelMomentum* Platform::platformWheelMomentum() {
-    if (!_platformWheelMomentum) _platformWheelMomentum = eng::Ref<PlatformWheelMomentum>(GetComponent<PlatformWheelMomentum>());
+    if (!_platformWheelMomentum)
+        _platformWheelMomentum = eng::Ref<PlatformWheelMomentum>(GetComponent<PlatformWheelMomentum>());
     PlatformWheelMomentum* m = _platformWheelMomentum.get();
     if (!m) eng::log::error("Missing component, PlatformWheelMomentum");
     return m;

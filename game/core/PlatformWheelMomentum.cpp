@@ -29,7 +29,8 @@ void PlatformWheelMomentum::Awake() {
     eng::Ref<PlatformWheelMomentum> self(this);
     bouncedListener_ = eng::subscribe(QXGameManager::OnShapeBounced, [self] {
         auto* m = self.get();
-        if (m && !QXGameManager::IsAutoPlay() && !QXGameManager::IsAutoPlayOverride() && !ZMTutorialManager::IsTutorialRunning())
+        if (m && !QXGameManager::IsAutoPlay() && !QXGameManager::IsAutoPlayOverride() &&
+            !ZMTutorialManager::IsTutorialRunning())
             ++m->bounceCount;
     });
     missedListener_ = eng::subscribe(QXGameManager::OnShapeBounceMissed, [self] {
@@ -70,9 +71,12 @@ void PlatformWheelMomentum::Update() {
     if (!p) return;
     if (!p->IsInputDisabled()) {
         const bool held = eng::input::touchCount() > 0 && isActive(eng::input::getTouch(0));
-        if (!touchDown && held) TouchDown(eng::input::getTouch(0));
-        else if (touchDown && held) TouchHeld(eng::input::getTouch(0));
-        else if (touchDown && !held) Release();
+        if (!touchDown && held)
+            TouchDown(eng::input::getTouch(0));
+        else if (touchDown && held)
+            TouchHeld(eng::input::getTouch(0));
+        else if (touchDown && !held)
+            Release();
     }
     if (!p->IsInputDisabled() || p->AlwaysUpdate) MotionStep();
 }
@@ -85,8 +89,10 @@ void PlatformWheelMomentum::TouchDown(const eng::input::Touch& t) {
         return;
     }
     inputDownWhileSpinning = IsSpinning();
-    if (IsSpinning()) StartSnap(t.position);
-    else spinCount = 0;
+    if (IsSpinning())
+        StartSnap(t.position);
+    else
+        spinCount = 0;
     tiltAngle = GetPlayerPivotDipRotation();
     inputDown = touchDown = true;
     spinStartPower = spinPower = 0.0f;
@@ -107,11 +113,14 @@ void PlatformWheelMomentum::StartSnap(glm::vec2 touchPosition) {
     snapToAngleStartPosition = touchPosition;
     snapToAngle = target;
     const float c = Clamp01(std::fabs(delta) / 45.0f);
-    snapToAngleSpeed = BRVMath::Lerp(snapToAngleSpeedMax, snapToAngleSpeedMin, 1.0f - (1.0f - c) * (1.0f - c));
+    snapToAngleSpeed =
+        BRVMath::Lerp(snapToAngleSpeedMax, snapToAngleSpeedMin, 1.0f - (1.0f - c) * (1.0f - c));
     const float behindOrAhead = std::fabs(DeltaAngle(a - Sign(spinPower), target));
     float factor = 0.0f;
-    if (std::fabs(delta) > behindOrAhead) factor = 0.8f;
-    else if (std::fabs(delta) < behindOrAhead) factor = 1.2f;
+    if (std::fabs(delta) > behindOrAhead)
+        factor = 0.8f;
+    else if (std::fabs(delta) < behindOrAhead)
+        factor = 1.2f;
     snapToAngleDuration = std::max(0.08f, factor * std::fabs(delta) / snapToAngleSpeed);
     snapToAngleStartTime = eng::time::realtimeSinceStartup();
     p->OnPlatformLockIn();
@@ -168,8 +177,10 @@ void PlatformWheelMomentum::Release() {
 // ----- motion -------------------------------------------------------------------------------------
 
 void PlatformWheelMomentum::MotionStep() {
-    if (!touchDown && !mouseDown && std::fabs(spinPower) > 1.0f) SpinStep();
-    else if (IsInputDown() && shouldSnapToAngle) SnapStep();
+    if (!touchDown && !mouseDown && std::fabs(spinPower) > 1.0f)
+        SpinStep();
+    else if (IsInputDown() && shouldSnapToAngle)
+        SnapStep();
     if (eng::Transform* pivot = platform()->playerPivot.get())
         pivot->localRotation = glm::normalize(glm::lerp(pivot->localRotation, tiltAngle, 0.3f));
 }
@@ -194,14 +205,17 @@ void PlatformWheelMomentum::CountSpin() {
 void PlatformWheelMomentum::SnapStep() {
     spinPower = 0.0f;
     const float t = SnapToAngleTimeProgress();
-    const float angle = t <= 1.0f ? BRVMath::Lerp(snapToAngleStartAngle, snapToAngle, BRVEase::BackOut(t)) : snapToAngle;
+    const float angle =
+        t <= 1.0f ? BRVMath::Lerp(snapToAngleStartAngle, snapToAngle, BRVEase::BackOut(t)) : snapToAngle;
     platform()->SetPlatformAngle(angle, false);
 }
 
 // ----- queries ------------------------------------------------------------------------------------
 
 bool PlatformWheelMomentum::IsSpinning() const { return std::fabs(spinPower) > 1.0f; }
-bool PlatformWheelMomentum::IsSlowingDown() const { return std::fabs(spinPower) < maximumSpinDegreesPerSecond; }
+bool PlatformWheelMomentum::IsSlowingDown() const {
+    return std::fabs(spinPower) < maximumSpinDegreesPerSecond;
+}
 
 float PlatformWheelMomentum::SpinProgress() const {
     return (spinPower != 0.0f && spinStartPower != 0.0f) ? 1.0f - spinPower / spinStartPower : 0.0f;
@@ -217,14 +231,18 @@ float PlatformWheelMomentum::SnapToAngleProgress() const {
 }
 
 float PlatformWheelMomentum::PlatformAngle() const { return transform().localEulerAngles().y; }
-void PlatformWheelMomentum::PlatformAngle(float a) { transform().localRotation = eng::eulerToQuat({0.0f, a, 0.0f}); }
+void PlatformWheelMomentum::PlatformAngle(float a) {
+    transform().localRotation = eng::eulerToQuat({0.0f, a, 0.0f});
+}
 
 glm::vec2 PlatformWheelMomentum::InputPosition() const {
     if (touchDown && eng::input::touchCount() > 0) return eng::input::getTouch(0).position;
     if (mouseDown) return eng::input::mousePosition();
     return glm::vec2(0.0f);
 }
-glm::vec2 PlatformWheelMomentum::InputPositionViewport() const { return InputPosition() * InverseScreenSizeVector(); }
+glm::vec2 PlatformWheelMomentum::InputPositionViewport() const {
+    return InputPosition() * InverseScreenSizeVector();
+}
 glm::vec2 PlatformWheelMomentum::InverseScreenSizeVector() const {
     return {1.0f / static_cast<float>(std::max(1, eng::input::screenWidth())),
             1.0f / static_cast<float>(std::max(1, eng::input::screenHeight()))};
@@ -236,12 +254,13 @@ float PlatformWheelMomentum::DeviceSensitivity() {
     if (dpi <= 0.0f || eng::app::isDevelopment()) {
         deviceSensitivity = dragSensitivity;
         if (!eng::app::isDevelopment())
-            eng::log::info(fmt::format("!! Device doesn't have a DPI on Screen, defaulting to {}x sensitivity !!", dragSensitivity));
+            eng::log::info(fmt::format(
+                "!! Device doesn't have a DPI on Screen, defaulting to {}x sensitivity !!", dragSensitivity));
     } else {
         const float w = static_cast<float>(eng::input::screenWidth());
         deviceSensitivity = std::sqrt(w / dpi) * 1.6f;
-        eng::log::info(fmt::format("Device Sensitivity: {} [ Screen Width: {}, Screen DPI: {} ]", *deviceSensitivity,
-                                   eng::input::screenWidth(), dpi));
+        eng::log::info(fmt::format("Device Sensitivity: {} [ Screen Width: {}, Screen DPI: {} ]",
+                                   *deviceSensitivity, eng::input::screenWidth(), dpi));
     }
     return *deviceSensitivity;
 }

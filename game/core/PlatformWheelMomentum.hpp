@@ -39,7 +39,7 @@ class PlatformWheelMomentum : public eng::Behaviour {
     std::array<ZMInputPoint, inputPointCount> inputPointArray;
     int activePointCount = 0;
     ZMInputPoint inputDownPoint, inputUpPoint;
-    int inputLatestPoint = -1;   // ring slot of the newest sample
+    int inputLatestPoint = -1; // ring slot of the newest sample
     std::array<ZMInputPoint, 2> endPoints;
     bool inputDown = false, touchDown = false, mouseDown = false;
     bool inputDownWhileSpinning = false;
@@ -95,7 +95,9 @@ class PlatformWheelMomentum : public eng::Behaviour {
     // ----- gesture maths --------------------------------------------------------------------------
     // (p2.x - p1.x) / screen width; p2.time - p1.time.
     float GetDistanceBetweenPoints(const ZMInputPoint& p1, const ZMInputPoint& p2) const;
-    float GetTimeBetweenPoints(const ZMInputPoint& p1, const ZMInputPoint& p2) const { return p2.time - p1.time; }
+    float GetTimeBetweenPoints(const ZMInputPoint& p1, const ZMInputPoint& p2) const {
+        return p2.time - p1.time;
+    }
     float GetSimpleDistance() const { return GetDistanceBetweenPoints(inputDownPoint, inputUpPoint); }
     float GetSimpleTime() const { return GetTimeBetweenPoints(inputDownPoint, inputUpPoint); }
     glm::quat GetPlayerPivotDipRotation();

@@ -58,7 +58,9 @@ void QXBounceShape::OnDestroy() {
 }
 
 ZMBounceShapeInputController* QXBounceShape::inputController() {
-    if (!_inputController) _inputController = eng::Ref<ZMBounceShapeInputController>(GetComponent<ZMBounceShapeInputController>());
+    if (!_inputController)
+        _inputController =
+            eng::Ref<ZMBounceShapeInputController>(GetComponent<ZMBounceShapeInputController>());
     return _inputController.get();
 }
 
@@ -131,7 +133,8 @@ void QXBounceShape::OnGameRestart() {
 void QXBounceShape::OnGameEnd() {
     shouldUpdatePosition = false;
     if (ZMBounceShapeAnimator* a = bounceShapeAnimator.get()) a->StopAnimation();
-    if (ZMBounceShapeInputController* c = inputController()) transform().localPosition = c->BallRestPosition();
+    if (ZMBounceShapeInputController* c = inputController())
+        transform().localPosition = c->BallRestPosition();
     transform().localRotation = kIdentity;
     if (ZMBounceShapeAnimator* a = bounceShapeAnimator.get()) a->transform().localRotation = kIdentity;
 }
@@ -150,7 +153,8 @@ void QXBounceShape::OnMaskCollected() {
             if (auto* x = ref.get()) x->transform().localRotation = kIdentity;
         },
         [ref, from](BRVTimer& t) {
-            if (auto* x = ref.get()) x->transform().localRotation = glm::slerp(from, kIdentity, BRVEase::QuadInOut(t.Progress()));
+            if (auto* x = ref.get())
+                x->transform().localRotation = glm::slerp(from, kIdentity, BRVEase::QuadInOut(t.Progress()));
         },
         std::nullopt, false, this);
 }
@@ -172,7 +176,8 @@ void QXBounceShape::UpdatePosition() {
 void QXBounceShape::FallIntoLava(IBounceShapeControl& c) {
     c.HitLava();
     if (QXPlatform* p = platform.get())
-        if (auto* lava = dynamic_cast<SplashSurface*>(p->liquid.get())) lava->CollisionSplash(transform().position(), 1.0f, false);
+        if (auto* lava = dynamic_cast<SplashSurface*>(p->liquid.get()))
+            lava->CollisionSplash(transform().position(), 1.0f, false);
     QXShape* fallen = CurrentShape();
     const bool wasFire = fallen && fallen->IsFireball();
     if (fallen && !wasFire) {
@@ -190,7 +195,9 @@ void QXBounceShape::FallIntoLava(IBounceShapeControl& c) {
         if (ZMBounceShapeAnimator* a = bounceShapeAnimator.get()) a->PlayRandomAnimation();
     } else if (!wasFire && !nowFire) {
         const auto& pool = TemplateManager::smokeTrailEffectPool();
-        eng::ParticleSystem* fx = pool ? pool->GetInstance(transform().position(), eng::eulerToQuat({90.0f, 135.0f, 0.0f})) : nullptr;
+        eng::ParticleSystem* fx =
+            pool ? pool->GetInstance(transform().position(), eng::eulerToQuat({90.0f, 135.0f, 0.0f}))
+                 : nullptr;
         if (!fx) {
             eng::log::error("Missing smoke trail object");
         } else {
@@ -198,7 +205,8 @@ void QXBounceShape::FallIntoLava(IBounceShapeControl& c) {
             fx->transform().Translate({0.0f, -0.5f, 0.0f});
             fx->Play();
         }
-        if (ZMBounceShapeAnimator* a = bounceShapeAnimator.get()) a->PlayAnimationWithName(BRVRandom::FiftyFifty() ? "Spin" : "SpinReverse");
+        if (ZMBounceShapeAnimator* a = bounceShapeAnimator.get())
+            a->PlayAnimationWithName(BRVRandom::FiftyFifty() ? "Spin" : "SpinReverse");
         DisableGodMode();
     }
     if (now) now->OnBurn();
@@ -296,8 +304,10 @@ void QXBounceShape::RemoveShape(int index) {
 }
 
 void QXBounceShape::OnShapeKilled(QXShape* shape) {
-    if (AliveShapeCount() > 1) QXGameManager::SlowGameSpeed();
-    else QXGameManager::TriggerGameOverSegue();
+    if (AliveShapeCount() > 1)
+        QXGameManager::SlowGameSpeed();
+    else
+        QXGameManager::TriggerGameOverSegue();
     QXGameManager::OnShapeKilled(shape);
     DisableGodMode();
     if (shape) ZMSoundManager::Play(shape->GetSound_LosePlatform(), GetComponent<eng::AudioSource>());
@@ -325,7 +335,8 @@ void QXBounceShape::SetSpeedOrb(bool on) {
 void QXBounceShape::SetVisible(bool isVisible, std::optional<bool> speedOrbVisible) {
     SetSpeedOrb(speedOrbVisible.value_or(isVisible));
     for (std::size_t i = 0; i < shapes.size(); ++i)
-        if (QXShape* s = shapes[i].get()) s->SetVisible(static_cast<int>(i) == currentShapeIndex && isVisible);
+        if (QXShape* s = shapes[i].get())
+            s->SetVisible(static_cast<int>(i) == currentShapeIndex && isVisible);
     if (QXShadowProjector* sp = shadowProjector.get()) {
         sp->setEnabled(isVisible);
         sp->SetProjectEnabled(isVisible);
@@ -345,9 +356,10 @@ void QXBounceShape::CollideEffect(bool perfectBounce) {
 }
 
 void QXBounceShape::UnsetReferences(std::vector<std::string>& out) const {
-    RequireInterface<BurstEmitter>(out, smokeRingEmitter.get(), "QXBounceShape::smokeRingEmitter", "BurstEmitter");
-    RequireInterface<TintedBurstEmitter>(out, stoneParticleEmitter.get(), "QXBounceShape::stoneParticleEmitter",
-                                         "TintedBurstEmitter");
+    RequireInterface<BurstEmitter>(out, smokeRingEmitter.get(), "QXBounceShape::smokeRingEmitter",
+                                   "BurstEmitter");
+    RequireInterface<TintedBurstEmitter>(out, stoneParticleEmitter.get(),
+                                         "QXBounceShape::stoneParticleEmitter", "TintedBurstEmitter");
 }
 
 void QXBounceShape::CollideEffect(bool perfectBounce, QXMatchType type) {
@@ -358,7 +370,8 @@ void QXBounceShape::CollideEffect(bool perfectBounce, QXMatchType type) {
     }
     if (eng::ParticleSystem* ps = lavaSplashParticleSystem.get()) ps->Emit(eng::random::range(3, 6));
     if (perfectBounce)
-        OmniEmitterManager::EmitWithData("PerfectBounceEffect", {0.0f, -0.5f, -2.1f}, eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
+        OmniEmitterManager::EmitWithData("PerfectBounceEffect", {0.0f, -0.5f, -2.1f},
+                                         eng::eulerToQuat({270.0f, 0.0f, 0.0f}));
 }
 
 void QXBounceShape::CollideEffectFire() {

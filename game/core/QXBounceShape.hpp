@@ -15,10 +15,10 @@
 #include "eng/events.hpp"
 #include "eng/particles.hpp"
 #include "framework/BRVTimer.hpp"
+#include "framework/QXBehaviour.hpp"
 #include "framework/ReferenceCensus.hpp"
 #include "game/core/IBounceShapeControl.hpp"
 #include "game/core/IBounceShapeEventResponder.hpp"
-#include "framework/QXBehaviour.hpp"
 #include "game/core/QXMatchType.hpp"
 
 class QXShape;
@@ -35,8 +35,8 @@ class QXBounceShape : public QXBehaviour, public ReferenceCensus {
     int friendlyShapeCount = 4;
     int consecutiveFireballMax = 2;
     eng::Ref<QXShadowProjector> shadowProjector;
-    eng::Ref<eng::Component> smokeRingEmitter;       // a BurstEmitter; may be absent
-    eng::Ref<eng::Component> stoneParticleEmitter;   // a TintedBurstEmitter; may be absent
+    eng::Ref<eng::Component> smokeRingEmitter;     // a BurstEmitter; may be absent
+    eng::Ref<eng::Component> stoneParticleEmitter; // a TintedBurstEmitter; may be absent
     eng::Ref<eng::ParticleSystem> lavaSplashParticleSystem;
     eng::ObjectRef speedOrb;
     eng::Ref<ZMBounceShapeAnimator> bounceShapeAnimator;

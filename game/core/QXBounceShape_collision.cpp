@@ -95,7 +95,8 @@ bool QXBounceShape::WrongLanding(IBounceShapeControl& c) {
         }
         return false;
     }
-    eng::log::info(fmt::format("Hit wrong platform. AliveCount:{0}, IsFireball:{1}", AliveShapeCount(), fire ? "True" : "False"));
+    eng::log::info(fmt::format("Hit wrong platform. AliveCount:{0}, IsFireball:{1}", AliveShapeCount(),
+                               fire ? "True" : "False"));
     if (canBeKilled) QXGameManager::KillType(front->type, ZMDeathType::HitPlatform, AliveShapeCount(), fire);
     if (fire) {
         CollideEffectFire();

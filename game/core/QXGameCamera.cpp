@@ -25,8 +25,10 @@ void QXGameCamera::ZoomCam(float delay) {
 }
 
 void QXGameCamera::Zoom(float delay) {
-    if (delay <= 0.0f) StartZoom();
-    else eng::startRoutine(*this, ZoomAfter(delay), "ZoomAfter");
+    if (delay <= 0.0f)
+        StartZoom();
+    else
+        eng::startRoutine(*this, ZoomAfter(delay), "ZoomAfter");
 }
 
 eng::Routine QXGameCamera::ZoomAfter(float delay) {
@@ -44,7 +46,8 @@ void QXGameCamera::StartZoom() {
         },
         [self](BRVTimer& t) {
             if (auto* c = self.get())
-                c->transform().localPosition = c->startLocalPosition + BRVEase::CubicIn(1.0f - t.Progress()) * c->zoomLocalPosition;
+                c->transform().localPosition =
+                    c->startLocalPosition + BRVEase::CubicIn(1.0f - t.Progress()) * c->zoomLocalPosition;
         },
         std::nullopt, false, this);
 }

@@ -22,8 +22,8 @@
 #include "eng/events.hpp"
 #include "framework/QXGameManagerHub.hpp"
 #include "framework/Singleton.hpp"
-#include "game/core/QXMatchType.hpp"
 #include "framework/ZMGameState.hpp"
+#include "game/core/QXMatchType.hpp"
 
 class QXPlatform;
 class QXPlatformPiece;
@@ -76,7 +76,8 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub {
     // The perfect run that sets the score multiplier (read and written by others).
     static inline std::int32_t PerfectBounceCount = 0;
 
-    // ----- the twenty game events (OnGodModeEnabled, OnGodModeDisabled and OnPreGameQuit: QXGameManagerHub) --
+    // ----- the twenty game events (OnGodModeEnabled, OnGodModeDisabled and OnPreGameQuit: QXGameManagerHub)
+    // --
     static inline eng::Event<> OnLightningStrike;
     static inline eng::Event<> OnTutorialComplete;
     static inline eng::Event<> OnGameComplete;
@@ -99,11 +100,11 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub {
     QXMatchType startType = QXMatchType::Yellow;
     eng::Ref<QXPlatform> platform;
     eng::Ref<QXBounceShape> ball;
-    eng::Ref<eng::Behaviour> autoPlay;   // the autoplay component, when the scene has one
+    eng::Ref<eng::Behaviour> autoPlay; // the autoplay component, when the scene has one
     float gameSpeed = 1.0f;
     float gameSpeedModifier = 0.03f;
     float gameSpeedSlowByPercentOnDeath = 0.3f;
-    std::shared_ptr<QXScoreManager> scoreManager;   // made when a game starts
+    std::shared_ptr<QXScoreManager> scoreManager; // made when a game starts
     std::shared_ptr<ZMGameStats> gameStats;
     bool gameInputDisabled = false;
     bool gameOverSegue = false;
@@ -141,7 +142,9 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub {
     static void TriggerShapeFallEvent() { OnShapeFall.raise(); }
     static void TriggerOnPlatformSpinStop() { OnPlatformSpinStop.raise(); }
     static void TriggerOnPlatformPieceLost() { OnPlatformPieceLost.raise(); }
-    static void OnPlatformActivePieceChanged(QXPlatformPiece* newActivePiece) { OnPlatformPieceChanged.raise(newActivePiece); }
+    static void OnPlatformActivePieceChanged(QXPlatformPiece* newActivePiece) {
+        OnPlatformPieceChanged.raise(newActivePiece);
+    }
     // Switches the platform's input with a manager (an equal value changes nothing).
     static void SetGameInputDisabled(bool isGameInputDisabled);
 

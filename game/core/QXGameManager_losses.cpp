@@ -4,14 +4,14 @@
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
-#include "game/core/ZMCoinRushTrigger.hpp"
-#include "game/core/ZMMaskManagerHub.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
+#include "game/core/ZMCoinRushTrigger.hpp"
+#include "game/core/ZMMaskManagerHub.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 
@@ -56,8 +56,11 @@ void QXGameManager::OnFireballCollide() {
 
 void QXGameManager::KillType(QXMatchType type, ZMDeathType deathType, int AliveShapeCount, bool IsFireball) {
     if (AliveShapeCount <= 2) {
-        if (deathType == ZMDeathType::HitPlatform) ZMStats::SessionEndAction = IsFireball ? ZUMI::Analytics::DeathByFireball : ZUMI::Analytics::DeathByWrongPlatform;
-        else ZMStats::SessionEndAction = ZUMI::Analytics::DeathByLava;
+        if (deathType == ZMDeathType::HitPlatform)
+            ZMStats::SessionEndAction =
+                IsFireball ? ZUMI::Analytics::DeathByFireball : ZUMI::Analytics::DeathByWrongPlatform;
+        else
+            ZMStats::SessionEndAction = ZUMI::Analytics::DeathByLava;
     }
     RemovePieces(type);
 }
@@ -67,15 +70,20 @@ void QXGameManager::RemovePieces(QXMatchType type) { RemovePieces(static_cast<in
 void QXGameManager::RemovePieces(int index) {
     QXGameManager* m = Current();
     if (!m) return;
-    if (QXPlatform* p = m->platform.get()) p->RemovePiece(index);
-    else eng::log::error("QXGameManager.RemovePieces: no platform");
-    if (QXBounceShape* b = m->ball.get()) b->RemoveShape(index);
-    else eng::log::error("QXGameManager.RemovePieces: no ball");
+    if (QXPlatform* p = m->platform.get())
+        p->RemovePiece(index);
+    else
+        eng::log::error("QXGameManager.RemovePieces: no platform");
+    if (QXBounceShape* b = m->ball.get())
+        b->RemoveShape(index);
+    else
+        eng::log::error("QXGameManager.RemovePieces: no ball");
     m->DisableGodMode();
 }
 
 void QXGameManager::SlowGameSpeed() {
-    if (QXGameManager* m = Current()) m->gameSpeed = std::max(1.0f, m->gameSpeed * (1.0f - m->gameSpeedSlowByPercentOnDeath));
+    if (QXGameManager* m = Current())
+        m->gameSpeed = std::max(1.0f, m->gameSpeed * (1.0f - m->gameSpeedSlowByPercentOnDeath));
 }
 
 void QXGameManager::OnShapeKilled(QXShape* shape) {
@@ -92,7 +100,8 @@ void QXGameManager::OnShapeKilled(QXShape* shape) {
 void QXGameManager::OnShapeCountChanged() { ZMMaskManagerHub::OnShapeCountChangedEvent.raise(); }
 
 void QXGameManager::OnPlatformPieceRevived(QXPlatformPiece* platformPiece) {
-    eng::log::info("Platform peice revived: " + (platformPiece ? platformPiece->ToString() : std::string("null")));
+    eng::log::info("Platform peice revived: " +
+                   (platformPiece ? platformPiece->ToString() : std::string("null")));
     QXGameManager* m = Current();
     if (!m || !platformPiece) return;
     if (QXBounceShape* b = m->ball.get())

@@ -6,20 +6,21 @@
 #include "eng/input.hpp"
 #include "eng/log.hpp"
 #include "framework/ZMSoundManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMTutorialManager.hpp"
-#include "framework/ZMTurboManager.hpp"
 
 bool QXGameManager::DoShapeAndPlatformMatch() {
     QXPlatform* p = Platform();
     QXBounceShape* b = Ball();
     const QXPlatformPiece* front = p ? p->CurrentPlatformPiece() : nullptr;
     const QXShape* shape = b ? b->CurrentShape() : nullptr;
-    return front && front->IsRaised() && shape && shape->IsAlive() && !shape->IsFireball() && shape->type == front->type;
+    return front && front->IsRaised() && shape && shape->IsAlive() && !shape->IsFireball() &&
+           shape->type == front->type;
 }
 
 void QXGameManager::AddBounce(bool isPerfect) {
@@ -72,7 +73,8 @@ void QXGameManager::IncrementGameSpeed() {
 void QXGameManager::AddSpin() {
     QXBounceShape* b = Ball();
     const QXShape* shape = b ? b->CurrentShape() : nullptr;
-    if (ZMTutorialManager::TutorialStage() == ZMTutorialStage::FireAvoid && shape && shape->IsFireball()) return;
+    if (ZMTutorialManager::TutorialStage() == ZMTutorialStage::FireAvoid && shape && shape->IsFireball())
+        return;
     AddPoints(1);
     if (QXGameManager* m = Current()) m->UpdateScoreLabel(false);
 }
@@ -97,7 +99,9 @@ std::int32_t QXGameManager::DifficultyLevel() {
     if (!m) return -1;
     const int s = m->Score();
     const int b = m->StatBounceTotal();
-    if (s >= 60) return static_cast<std::int32_t>(std::ceil(static_cast<float>(s) / static_cast<float>(m->progressionStep)));
+    if (s >= 60)
+        return static_cast<std::int32_t>(
+            std::ceil(static_cast<float>(s) / static_cast<float>(m->progressionStep)));
     if (s >= 40) return 0;
     if (s < 20 && b <= 5) return -2;
     return b < 18 ? -1 : 0;

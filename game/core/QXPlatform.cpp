@@ -9,16 +9,16 @@
 #include "eng/random.hpp"
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMSoundManager.hpp"
 #include "game/core/AngleUtil.hpp"
-#include "render/SplashSurface.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
-#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
+#include "render/SplashSurface.hpp"
 
 using namespace angle_util;
 
@@ -80,7 +80,8 @@ void QXPlatform::SplashCorners(float newAngle) {
     for (std::size_t i = 0; i < platformPieces.size() && i < 4; ++i) {
         const QXPlatformPiece* p = platformPieces[i].get();
         if (p && p->IsRaised())
-            lava->CollisionSplash(BRVMath::Vector3XZ(static_cast<float>(i) * 90.0f - 45.0f - newAngle, 2.7f), 0.1f, true);
+            lava->CollisionSplash(BRVMath::Vector3XZ(static_cast<float>(i) * 90.0f - 45.0f - newAngle, 2.7f),
+                                  0.1f, true);
     }
 }
 
@@ -88,7 +89,7 @@ void QXPlatform::PlayTurnNoise(float newAngle) {
     // The angle is unbounded (a long drag one way keeps adding to it): the step count saturates instead
     // of overflowing an int.
     const float steps = std::trunc(newAngle / angleTurnNoiseStep);
-    constexpr float kLast = 2147483520.0f;   // the largest float below 2^31
+    constexpr float kLast = 2147483520.0f; // the largest float below 2^31
     const int step = std::isfinite(steps) ? static_cast<int>(std::clamp(steps, -kLast, kLast)) : 0;
     previousAngleTurnNoiseValue = angleTurnNoiseValue;
     angleTurnNoiseValue = step;
@@ -177,7 +178,8 @@ float QXPlatform::BestMatchAngleWithMomentum(float momentum) {
 }
 
 void QXPlatform::SetActivePlatform(QXMatchType type, int offset) {
-    if (QXPlatformPiece* p = GetPieceWithType(type)) SetPlatformAngle(static_cast<float>((offset + p->pieceIndex) * 90), false);
+    if (QXPlatformPiece* p = GetPieceWithType(type))
+        SetPlatformAngle(static_cast<float>((offset + p->pieceIndex) * 90), false);
 }
 
 void QXPlatform::SetActivePlatform(int platformIndex, int offset) {
@@ -192,8 +194,9 @@ void QXPlatform::RotatePieceToFront(QXPlatformPiece* platformPiece, std::optiona
     const float from = PlatformAngle();
     const float to = static_cast<float>(platformPiece->pieceIndex) * 90.0f;
     const float delta = DeltaAngle(from, to);
-    const float duration = fixedDuration ? std::max(*fixedDuration, 0.0f)
-                                         : std::clamp(std::fabs(delta) / 180.0f, 0.3f, 1.0f) / QXGameManager::GameSpeed();
+    const float duration =
+        fixedDuration ? std::max(*fixedDuration, 0.0f)
+                      : std::clamp(std::fabs(delta) / 180.0f, 0.3f, 1.0f) / QXGameManager::GameSpeed();
     rotationDirection = static_cast<int>(Sign(delta));
     eng::Ref<QXPlatform> self(this);
     BRVTimer::Reuse(
@@ -248,7 +251,9 @@ void QXPlatform::OnPlatformLockIn() { ZMSoundManager::Play(ZMSoundEvent::Platfor
 
 void QXPlatform::OnInputUp() { ZMTutorialManager::OnPlatformInputUp(); }
 
-void QXPlatform::SetBounceShape(QXBounceShape* newBounceShape) { bounceShape = eng::Ref<QXBounceShape>(newBounceShape); }
+void QXPlatform::SetBounceShape(QXBounceShape* newBounceShape) {
+    bounceShape = eng::Ref<QXBounceShape>(newBounceShape);
+}
 
 void QXPlatform::SetVisible(bool isVisible) {
     for (const auto& r : platformPieces)

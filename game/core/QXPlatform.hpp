@@ -82,7 +82,8 @@ class QXPlatform : public Platform, public ReferenceCensus {
     void SetActivePlatform(int platformIndex, int offset);
     // Turns a piece to the front: over the given duration, or by its own rule (0.3 to 1 s by the
     // distance, shorter as the game speeds up).
-    void RotatePieceToFront(QXPlatformPiece* platformPiece, std::optional<float> fixedDuration = std::nullopt);
+    void RotatePieceToFront(QXPlatformPiece* platformPiece,
+                            std::optional<float> fixedDuration = std::nullopt);
     // Fire: the first fallen piece; another type: its piece.
     void RotatePieceToFront(QXMatchType type, std::optional<float> fixedDuration = std::nullopt);
     void RotateRemainingPieceToFront();

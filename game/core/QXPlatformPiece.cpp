@@ -35,8 +35,10 @@ void QXPlatformPiece::Update() {
     if (material) material->setMainColor(originalColor + (flashColor - originalColor) * FlashProgress());
     if (perfectAmount != targetPerfectAmount_) {
         const float step = eng::time::timeScale() > 0.0f ? 3.0f * BRVTime::unscaledDeltaTime() : 0.0f;
-        if (perfectAmount < targetPerfectAmount_) perfectAmount = std::min(targetPerfectAmount_, perfectAmount + step);
-        else perfectAmount = std::max(targetPerfectAmount_, perfectAmount - step);
+        if (perfectAmount < targetPerfectAmount_)
+            perfectAmount = std::min(targetPerfectAmount_, perfectAmount + step);
+        else
+            perfectAmount = std::max(targetPerfectAmount_, perfectAmount - step);
         SetPerfectHighlightAmount(perfectAmount);
     }
     if (punchPlatformTimer <= 0.0f && platform) SetLocalY(Dip());
@@ -56,7 +58,8 @@ float QXPlatformPiece::FlashProgress() const {
     return flashDuration > 0.0f ? std::clamp(flashTimer / flashDuration, 0.0f, 1.0f) : 0.0f;
 }
 float QXPlatformPiece::PunchPlatformAnimationProgress() const {
-    return punchPlatformDuration > 0.0f ? std::clamp(punchPlatformTimer / punchPlatformDuration, 0.0f, 1.0f) : 0.0f;
+    return punchPlatformDuration > 0.0f ? std::clamp(punchPlatformTimer / punchPlatformDuration, 0.0f, 1.0f)
+                                        : 0.0f;
 }
 void QXPlatformPiece::TargetPerfectAmount(float v) { targetPerfectAmount_ = std::clamp(v, 0.0f, 1.0f); }
 
@@ -68,8 +71,10 @@ void QXPlatformPiece::SetActivePiece(bool isActive) {
 
 void QXPlatformPiece::SetRaised(bool isRaised) {
     if (isRaised == raised) return;
-    if (isRaised) Rise();
-    else Fall();
+    if (isRaised)
+        Rise();
+    else
+        Fall();
 }
 
 float QXPlatformPiece::Dip() const {
@@ -93,11 +98,20 @@ void QXPlatformPiece::SetPerfectHighlightAmount(float progress01) {
     SetPerfectAmount(progress01);
     if (progress01 >= 0.99f && !soundPlayed) {
         switch (type) {
-        case QXMatchType::Yellow: ZMSoundManager::Play(ZMSoundEvent::Platform_LightUp_Yellow); break;
-        case QXMatchType::Red: ZMSoundManager::Play(ZMSoundEvent::Platform_LightUp_Red); break;
-        case QXMatchType::Green: ZMSoundManager::Play(ZMSoundEvent::Platform_LightUp_Green); break;
-        case QXMatchType::Blue: ZMSoundManager::Play(ZMSoundEvent::Platform_LightUp_Blue); break;
-        default: break;
+        case QXMatchType::Yellow:
+            ZMSoundManager::Play(ZMSoundEvent::Platform_LightUp_Yellow);
+            break;
+        case QXMatchType::Red:
+            ZMSoundManager::Play(ZMSoundEvent::Platform_LightUp_Red);
+            break;
+        case QXMatchType::Green:
+            ZMSoundManager::Play(ZMSoundEvent::Platform_LightUp_Green);
+            break;
+        case QXMatchType::Blue:
+            ZMSoundManager::Play(ZMSoundEvent::Platform_LightUp_Blue);
+            break;
+        default:
+            break;
         }
         soundPlayed = true;
     } else if (progress01 <= 0.01f && soundPlayed) {
@@ -129,7 +143,9 @@ eng::Routine QXPlatformPiece::OnCollideAnimationLoop() {
     SetLocalY(Dip());
 }
 
-void QXPlatformPiece::OnCollideAnimationProcess(float progress) { SetLocalY(punchPlatformYOffset * progress + Dip()); }
+void QXPlatformPiece::OnCollideAnimationProcess(float progress) {
+    SetLocalY(punchPlatformYOffset * progress + Dip());
+}
 
 void QXPlatformPiece::Flash() { flashTimer = flashDuration; }
 
@@ -151,8 +167,10 @@ void QXPlatformPiece::Fall() {
 }
 
 void QXPlatformPiece::RunFallAnimation() {
-    if (ZMPlatformPieceAnimator* a = GetPieceAnimator()) a->Fall();
-    else eng::log::info("no pieceAnimator");
+    if (ZMPlatformPieceAnimator* a = GetPieceAnimator())
+        a->Fall();
+    else
+        eng::log::info("no pieceAnimator");
     if (LavaHoleSides* hole = Hole()) hole->SetVisible(true);
 }
 
@@ -221,11 +239,16 @@ void QXPlatformPiece::SetLavaHole(std::optional<bool> left, std::optional<bool> 
 
 ITemplatePool* QXPlatformPiece::GetAnimatorTemplatePool() {
     switch (type) {
-    case QXMatchType::Yellow: return TemplateManager::PieceAnimator_YellowPool().get();
-    case QXMatchType::Red: return TemplateManager::PieceAnimator_RedPool().get();
-    case QXMatchType::Green: return TemplateManager::PieceAnimator_BluePool().get();
-    case QXMatchType::Blue: return TemplateManager::PieceAnimator_GreenPool().get();
-    default: return nullptr;
+    case QXMatchType::Yellow:
+        return TemplateManager::PieceAnimator_YellowPool().get();
+    case QXMatchType::Red:
+        return TemplateManager::PieceAnimator_RedPool().get();
+    case QXMatchType::Green:
+        return TemplateManager::PieceAnimator_BluePool().get();
+    case QXMatchType::Blue:
+        return TemplateManager::PieceAnimator_GreenPool().get();
+    default:
+        return nullptr;
     }
 }
 

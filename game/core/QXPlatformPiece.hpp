@@ -22,8 +22,8 @@ class QXPlatformPiece : public QXPiece, public ReferenceCensus {
   public:
     void UnsetReferences(std::vector<std::string>& out) const override;
     // ----- scene values ---------------------------------------------------------------------------
-    eng::Ref<eng::Component> lavaHole;             // a LavaHoleSides; may be absent
-    eng::Ref<eng::ParticleSystem> lavaSpinEffect;  // emits while the piece is raised and whole
+    eng::Ref<eng::Component> lavaHole;            // a LavaHoleSides; may be absent
+    eng::Ref<eng::ParticleSystem> lavaSpinEffect; // emits while the piece is raised and whole
     eng::Color flashColor{1.0f};
     float flashDuration = 0.3f;
     float punchPlatformYOffset = -0.5f;

@@ -7,11 +7,11 @@
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
 #include "game/core/AngleUtil.hpp"
-#include "render/SplashSurface.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
+#include "render/SplashSurface.hpp"
 
 using namespace angle_util;
 
@@ -22,7 +22,8 @@ const char* boolText(bool b) { return b ? "True" : "False"; }
 // ----- pieces down and up -------------------------------------------------------------------------
 
 void QXPlatform::RemovePiece(int index) {
-    if (index < 0 || index >= static_cast<int>(platformPieces.size()) || !platformPieces[static_cast<std::size_t>(index)]) {
+    if (index < 0 || index >= static_cast<int>(platformPieces.size()) ||
+        !platformPieces[static_cast<std::size_t>(index)]) {
         eng::log::error("Platform piece index is out of bounds");
         return;
     }
@@ -41,9 +42,13 @@ void QXPlatform::RaisePlatformPiece(QXPlatformPiece* platformPiece) {
     platformPiece->Rise();
 }
 
-void QXPlatform::RaisePlatformPiece(int platformIndex) { RaisePlatformPiece(GetPieceWithIndex(platformIndex, 0)); }
+void QXPlatform::RaisePlatformPiece(int platformIndex) {
+    RaisePlatformPiece(GetPieceWithIndex(platformIndex, 0));
+}
 
-void QXPlatform::RaisePlatformPiece(QXMatchType platformType) { RaisePlatformPiece(GetPieceWithType(platformType)); }
+void QXPlatform::RaisePlatformPiece(QXMatchType platformType) {
+    RaisePlatformPiece(GetPieceWithType(platformType));
+}
 
 QXPlatformPiece* QXPlatform::RaiseRandomPlatformPiece() {
     QXPlatformPiece* chosen = GetRandomFallenPlatformPiece();
@@ -57,19 +62,23 @@ QXPlatformPiece* QXPlatform::RaiseRandomPlatformPiece() {
 
 void QXPlatform::TriggerCheatPlatform(int index) {
     const eng::input::Key alt = eng::input::keyFromName("LeftAlt");
-    if (alt != eng::input::Key::None && eng::input::getKey(alt)) RemovePiece(index);
-    else RaisePlatformPiece(index);
+    if (alt != eng::input::Key::None && eng::input::getKey(alt))
+        RemovePiece(index);
+    else
+        RaisePlatformPiece(index);
 }
 
 void QXPlatform::OnPieceDestroyed(QXPlatformPiece* platformPiece) {
     if (!platformPiece) return;
-    eng::log::info("OnPieceDestroyed - " + platformPiece->gameObject().name + " - isRaised? " + boolText(platformPiece->IsRaised()));
+    eng::log::info("OnPieceDestroyed - " + platformPiece->gameObject().name + " - isRaised? " +
+                   boolText(platformPiece->IsRaised()));
     UpdatePieceLavaHoles(platformPiece);
 }
 
 void QXPlatform::OnPieceRevived(QXPlatformPiece* platformPiece) {
     if (!platformPiece) return;
-    eng::log::info("OnPieceRevived - " + platformPiece->gameObject().name + " - isRaised? " + boolText(platformPiece->IsRaised()));
+    eng::log::info("OnPieceRevived - " + platformPiece->gameObject().name + " - isRaised? " +
+                   boolText(platformPiece->IsRaised()));
     UpdatePieceLavaHoles(platformPiece);
 }
 
@@ -132,18 +141,21 @@ void QXPlatform::PunchPlatform(float angle, float deltaAngle, bool reverse) {
         punchTween_ = eng::tween::punchRotation(pivot->gameObject(), {x, 0.0f, z}, def);
     }
     if (close) {
-        if (SplashSurface* lava = Liquid()) lava->CollisionSplash(BRVMath::Vector3XZ(RippleAngle(), 2.5f), 1.0f, false);
+        if (SplashSurface* lava = Liquid())
+            lava->CollisionSplash(BRVMath::Vector3XZ(RippleAngle(), 2.5f), 1.0f, false);
     } else {
         TriggerNearMiss();
     }
 }
 
 void QXPlatform::ResetPunchPlatform() {
-    if (eng::Transform* pivot = pivotTransform.get()) pivot->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (eng::Transform* pivot = pivotTransform.get())
+        pivot->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void QXPlatform::TriggerNearMiss() {
-    if (eng::Transform* pivot = pivotTransform.get()) eng::tween::shakePosition(pivot->gameObject(), {0.1f, 0.0f, 0.1f});
+    if (eng::Transform* pivot = pivotTransform.get())
+        eng::tween::shakePosition(pivot->gameObject(), {0.1f, 0.0f, 0.1f});
 }
 
 // ----- dip ----------------------------------------------------------------------------------------
@@ -164,7 +176,8 @@ void QXPlatform::LowerPlatformPieces(float duration) {
 
 float QXPlatform::GetPlatformPieceDip(const QXPlatformPiece* piece) const {
     if (!piece || piece == CurrentPlatformPiece() || !piece->IsRaised()) return 0.0f;
-    const float t = (std::fabs(DeltaAngle(Angle(), static_cast<float>(piece->pieceIndex) * 90.0f)) - 45.0f) / 135.0f;
+    const float t =
+        (std::fabs(DeltaAngle(Angle(), static_cast<float>(piece->pieceIndex) * 90.0f)) - 45.0f) / 135.0f;
     return LerpClamped(0.0f, platformDipAmount * platformDipScale, BRVEase::QuadOut(Clamp01(t)));
 }
 

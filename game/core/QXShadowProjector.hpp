@@ -24,7 +24,9 @@ class QXShadowProjector : public QXBehaviour {
     // Local height = start + heightOffset x progress01.
     void SetHeight(float progress01);
     void SetProjectEnabled(bool on);
-    void SetShadowTexture(const std::shared_ptr<eng::render::Texture>& texture) { SetProjectEnabled(texture != nullptr); }
+    void SetShadowTexture(const std::shared_ptr<eng::render::Texture>& texture) {
+        SetProjectEnabled(texture != nullptr);
+    }
     eng::render::Renderer* projector();
 
   private:

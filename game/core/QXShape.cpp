@@ -2,9 +2,9 @@
 #include "game/core/QXShape.hpp"
 
 #include "eng/log.hpp"
-#include "game/core/WornVisual.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
+#include "game/core/WornVisual.hpp"
 #include "game/core/ZMShapeEyes.hpp"
 
 void QXShape::Setup() {
@@ -34,8 +34,11 @@ void QXShape::SetVisible(bool visible) {
     SetRenderersEnabled(visible);
     if (auto* hat = dynamic_cast<WornVisual*>(hatObject.get())) hat->SetVisible(visible);
     if (ZMShapeEyes* eyes = shapeEyes.get()) {
-        if (!visible) eyes->SetEyeState(ZMShapeEyeState::None);
-        else eyes->SetEyeState(QXGameManager::GodModeEnabled() ? ZMShapeEyeState::God : ZMShapeEyeState::Default);
+        if (!visible)
+            eyes->SetEyeState(ZMShapeEyeState::None);
+        else
+            eyes->SetEyeState(QXGameManager::GodModeEnabled() ? ZMShapeEyeState::God
+                                                              : ZMShapeEyeState::Default);
     }
 }
 
@@ -50,7 +53,8 @@ void QXShape::SetEmotion(QXMonsterEmotion e, bool forceUpdate) {
     if (e == emotion && !forceUpdate) return;
     emotion = e;
     if (ZMShapeEyes* eyes = shapeEyes.get())
-        eyes->SetEyeState(e == QXMonsterEmotion::Dead ? ZMShapeEyeState::Dead : ZMShapeEyeState::Default, forceUpdate);
+        eyes->SetEyeState(e == QXMonsterEmotion::Dead ? ZMShapeEyeState::Dead : ZMShapeEyeState::Default,
+                          forceUpdate);
 }
 
 void QXShape::SetGodMode(bool isGodModeEnabled) {

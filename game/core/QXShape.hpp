@@ -26,11 +26,11 @@ class QXShape : public QXPiece, public ReferenceCensus {
   public:
     void UnsetReferences(std::vector<std::string>& out) const override;
     // ----- scene values ---------------------------------------------------------------------------
-    eng::ObjectRef shapeObject;                                       // carries the shape's renderer
-    eng::Ref<eng::Component> hatObject;                               // a WornVisual; may be absent
+    eng::ObjectRef shapeObject;         // carries the shape's renderer
+    eng::Ref<eng::Component> hatObject; // a WornVisual; may be absent
     eng::Ref<ZMShapeEyes> shapeEyes;
     std::shared_ptr<eng::render::Material> shadowMaterial;
-    std::vector<eng::Ref<eng::render::Renderer>> shapeRenderers;     // switched together
+    std::vector<eng::Ref<eng::render::Renderer>> shapeRenderers; // switched together
     glm::vec3 maskAnchorPosition{0.0f};
     glm::vec3 maskAnchorRotation{0.0f};
 

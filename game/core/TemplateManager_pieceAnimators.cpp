@@ -25,6 +25,7 @@ const AnimatorPool& TM::PieceAnimator_BluePool() {
 }
 
 void TM::ResetPieceAnimatorPools() {
-    for (auto* slot : {&_PieceAnimator_RedPool, &_PieceAnimator_YellowPool, &_PieceAnimator_GreenPool, &_PieceAnimator_BluePool})
+    for (auto* slot : {&_PieceAnimator_RedPool, &_PieceAnimator_YellowPool, &_PieceAnimator_GreenPool,
+                       &_PieceAnimator_BluePool})
         slot->reset();
 }

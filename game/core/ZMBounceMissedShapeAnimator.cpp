@@ -21,8 +21,10 @@ void ZMBounceMissedShapeAnimator::OnDestroy() {
 void ZMBounceMissedShapeAnimator::Run(std::function<void()> callback) {
     EnsureStarted();
     onComplete = std::move(callback);
-    if (startRotation) transform().setRotation(*startRotation);
-    else startRotation = transform().rotation();
+    if (startRotation)
+        transform().setRotation(*startRotation);
+    else
+        startRotation = transform().rotation();
     eng::Ref<ZMBounceMissedShapeAnimator> self(this);
     BRVTimer::Reuse(
         animationTimer, 0.7f,

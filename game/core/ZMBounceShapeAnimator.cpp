@@ -6,7 +6,8 @@
 #include "framework/BRVRandom.hpp"
 
 void ZMBounceShapeAnimator::Start() {
-    for (const auto& n : animationNames) animationHashes.push_back(static_cast<int>(std::hash<std::string>{}(n)));
+    for (const auto& n : animationNames)
+        animationHashes.push_back(static_cast<int>(std::hash<std::string>{}(n)));
 }
 
 eng::Animator* ZMBounceShapeAnimator::animator() {

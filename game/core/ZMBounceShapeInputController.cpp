@@ -9,10 +9,10 @@
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
 #include "game/core/AngleUtil.hpp"
-#include "game/core/ZMMaskManagerHub.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXShape.hpp"
+#include "game/core/ZMMaskManagerHub.hpp"
 
 QXBounceShape* ZMBounceShapeInputController::ball() {
     if (!_BounceShape) _BounceShape = eng::Ref<QXBounceShape>(GetComponent<QXBounceShape>());
@@ -93,7 +93,8 @@ void ZMBounceShapeInputController::Tilt() {
 void ZMBounceShapeInputController::Update() {
     if (disabled) return;
     ballYPreviousPosition = ballYPosition;
-    ballTimer += eng::time::deltaTime() * QXGameManager::GameSpeed() * timeDirection * (perfectBounce ? 0.9f : 1.0f);
+    ballTimer +=
+        eng::time::deltaTime() * QXGameManager::GameSpeed() * timeDirection * (perfectBounce ? 0.9f : 1.0f);
     ballPositionModifier = GetBallPositionModifier(ballTimer);
     Tilt();
     if (didBounce && ballPositionModifier < 0.0f) {
@@ -116,6 +117,7 @@ void ZMBounceShapeInputController::Update() {
     previousBallYDelta = ballYDelta;
     ballYDelta = y - ballYPreviousPosition;
     if (QXGameManager::IsPaused()) return;
-    if (BRVMath::DidTransitionDirection(previousBallYDelta, ballYDelta, 0.0f) == -1) QXGameManager::TriggerShapeFallEvent();
+    if (BRVMath::DidTransitionDirection(previousBallYDelta, ballYDelta, 0.0f) == -1)
+        QXGameManager::TriggerShapeFallEvent();
     SetXMovement(currentX);
 }

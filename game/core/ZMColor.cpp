@@ -42,11 +42,17 @@ const glm::vec4& ZMColor::SkyLight() {
 
 glm::vec4 displayColorOf(QXMatchType type) {
     switch (static_cast<int>(type)) {
-    case 0: return ZMColor::Yellow();
-    case 1: return ZMColor::Red();
-    case 2: return ZMColor::Blue();
-    case 3: return ZMColor::Green();
-    case 4: return ZMColor::Orange();
-    default: return {1.0f, 0.0f, 1.0f, 1.0f};
+    case 0:
+        return ZMColor::Yellow();
+    case 1:
+        return ZMColor::Red();
+    case 2:
+        return ZMColor::Blue();
+    case 3:
+        return ZMColor::Green();
+    case 4:
+        return ZMColor::Orange();
+    default:
+        return {1.0f, 0.0f, 1.0f, 1.0f};
     }
 }

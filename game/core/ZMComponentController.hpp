@@ -24,7 +24,8 @@ template <class T> class ZMComponentController : public eng::Behaviour {
     }
 
     void Awake() override {
-        listener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [this](ZMGameState s) { OnGameStateChange(s); });
+        listener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange,
+                                   [this](ZMGameState s) { OnGameStateChange(s); });
         OnGameStateChange(ZMGameStateManager::GameState());
     }
     void OnDestroy() override { listener_.reset(); }

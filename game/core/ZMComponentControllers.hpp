@@ -21,4 +21,3 @@ class ZMTriGridSpriteRendererController : public ZMComponentController<TriGridSp
 
 #include "game/core/QXBounceShape.hpp"
 class ZMBounceShapeController : public ZMComponentController<QXBounceShape> {};
-

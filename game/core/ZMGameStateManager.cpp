@@ -10,6 +10,7 @@ void ZMGameStateManager::SetGameState(ZMGameState newGameState) {
     eng::log::info(std::string("GameState ") + toString(currentGameState) + " => " + toString(newGameState));
     previousGameState = currentGameState;
     currentGameState = newGameState;
-    Fernhub::SetIconSize(newGameState == ZMGameState::Menu ? Fernhub::IconSize::Large : Fernhub::IconSize::Small);
+    Fernhub::SetIconSize(newGameState == ZMGameState::Menu ? Fernhub::IconSize::Large
+                                                           : Fernhub::IconSize::Small);
     OnGameStateChange.raise(newGameState);
 }

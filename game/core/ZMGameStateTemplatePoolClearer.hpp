@@ -12,7 +12,8 @@ class ZMGameStateTemplatePoolClearer : public eng::Behaviour {
 
     // The pool component on this object, looked up again while missing.
     TemplatePoolComponent* templatePoolComponent() {
-        if (!_templatePoolComponent) _templatePoolComponent = eng::Ref<TemplatePoolComponent>(GetComponent<TemplatePoolComponent>());
+        if (!_templatePoolComponent)
+            _templatePoolComponent = eng::Ref<TemplatePoolComponent>(GetComponent<TemplatePoolComponent>());
         return _templatePoolComponent.get();
     }
     // Reads false; writing does nothing.

@@ -7,10 +7,10 @@
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/TemplateManager.hpp"
-#include "render/SplashSurface.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
+#include "render/SplashSurface.hpp"
 
 void ZMPlatformPieceAnimator::Awake() {
     eng::Ref<ZMPlatformPieceAnimator> self(this);
@@ -28,10 +28,11 @@ void ZMPlatformPieceAnimator::OnDestroy() {
 }
 
 const eng::MessageTable& ZMPlatformPieceAnimator::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ZMPlatformPieceAnimator::OnSpawn},
-        {"OnDespawn", &ZMPlatformPieceAnimator::OnDespawn},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ZMPlatformPieceAnimator::OnSpawn},
+                                             {"OnDespawn", &ZMPlatformPieceAnimator::OnDespawn},
+                                         });
     return table;
 }
 
@@ -51,7 +52,7 @@ void ZMPlatformPieceAnimator::SetRendererOn(bool on) {
 
 void ZMPlatformPieceAnimator::SetPlatform(QXPlatform* newPlatform) {
     platform = eng::Ref<QXPlatform>(newPlatform);
-    if (submergeEffect) return;   // one effect at a time
+    if (submergeEffect) return; // one effect at a time
     const auto& pool = TemplateManager::fireSubmergeEffectPool();
     eng::ParticleSystem* fx = pool ? pool->GetInstance(transform().position()) : nullptr;
     if (!fx) {
@@ -66,7 +67,9 @@ void ZMPlatformPieceAnimator::SetPlatform(QXPlatform* newPlatform) {
     t.localScale = glm::vec3(0.3f);
 }
 
-void ZMPlatformPieceAnimator::SetPlatformPiece(QXPlatformPiece* piece) { platformPiece = eng::Ref<QXPlatformPiece>(piece); }
+void ZMPlatformPieceAnimator::SetPlatformPiece(QXPlatformPiece* piece) {
+    platformPiece = eng::Ref<QXPlatformPiece>(piece);
+}
 
 void ZMPlatformPieceAnimator::Fall() {
     Log("Fall");

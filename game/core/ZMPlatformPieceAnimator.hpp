@@ -35,7 +35,9 @@ class ZMPlatformPieceAnimator : public eng::Behaviour {
     bool Enabled() const { return enabled(); }
     void Enabled(bool e) { setEnabled(e); }
     glm::vec3 PlatformPieceCurrentPosition() const;
-    glm::vec3 PlatformPieceFallenPosition() const { return PlatformPieceCurrentPosition() - glm::vec3(0.0f, fallDepth, 0.0f); }
+    glm::vec3 PlatformPieceFallenPosition() const {
+        return PlatformPieceCurrentPosition() - glm::vec3(0.0f, fallDepth, 0.0f);
+    }
 
     // Stores the platform and attaches a fire-submerge effect (one at a time).
     void SetPlatform(QXPlatform* newPlatform);

@@ -2,7 +2,8 @@
 
 void ZMSceneObjectController::Awake() {
     self_ = eng::ObjectRef(&gameObject());
-    listener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [this](ZMGameState s) { OnGameStateChange(s); });
+    listener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange,
+                               [this](ZMGameState s) { OnGameStateChange(s); });
     OnGameStateChange(ZMGameStateManager::GameState());
 }
 
@@ -13,14 +14,14 @@ void ZMSceneObjectController::OnDestroy() {
 
 void ZMSceneObjectController::OnGameStateChange(ZMGameState state) {
     if (state == activeState) {
-        eng::stopRoutine(pending_);   // the state came back: the pending deactivation is dropped
+        eng::stopRoutine(pending_); // the state came back: the pending deactivation is dropped
         pending_ = {};
         gameObject().SetActive(true);
         return;
     }
     if (delay > 0.0f) {
-        if (!gameObject().activeInHierarchy()) return;   // already off; nothing to wait for
-        if (eng::isRunning(pending_)) return;             // the earlier deadline stands
+        if (!gameObject().activeInHierarchy()) return; // already off; nothing to wait for
+        if (eng::isRunning(pending_)) return;          // the earlier deadline stands
         pending_ = eng::startRoutine(*this, DeactivateAfterDelay(), "DeactivateAfterDelay");
     } else {
         gameObject().SetActive(false);

@@ -2,7 +2,8 @@
 
 void ZMShapeEyes::Awake() { SetEyeState(ZMShapeEyeState::None, true); }
 
-void ZMShapeEyes::SetRenderersVisible(const std::vector<eng::Ref<eng::render::Renderer>>& renderers, bool visible) {
+void ZMShapeEyes::SetRenderersVisible(const std::vector<eng::Ref<eng::render::Renderer>>& renderers,
+                                      bool visible) {
     for (const auto& r : renderers)
         if (eng::render::Renderer* rr = r.get()) rr->setEnabled(visible);
 }
@@ -60,7 +61,8 @@ const std::vector<std::shared_ptr<eng::render::Mesh>>& ZMShapeEyes::EyeMeshes() 
         meshesBuilt_ = true;
         for (const auto& r : eyeRenderers)
             if (eng::render::Renderer* rr = r.get())
-                if (auto* mf = rr->GetComponent<eng::render::MeshFilter>()) _eyeMeshes.push_back(mf->sharedMesh());
+                if (auto* mf = rr->GetComponent<eng::render::MeshFilter>())
+                    _eyeMeshes.push_back(mf->sharedMesh());
     }
     return _eyeMeshes;
 }

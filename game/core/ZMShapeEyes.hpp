@@ -25,7 +25,8 @@ class ZMShapeEyes : public eng::Behaviour {
     void SetEyeState(ZMShapeEyeState state, bool forceUpdate = false);
     void SetEyesVisible(bool visible) { SetRenderersVisible(eyeRenderers, visible); }
     void SetDeadEyesVisible(bool visible) { SetRenderersVisible(deadEyeRenderers, visible); }
-    static void SetRenderersVisible(const std::vector<eng::Ref<eng::render::Renderer>>& renderers, bool visible);
+    static void SetRenderersVisible(const std::vector<eng::Ref<eng::render::Renderer>>& renderers,
+                                    bool visible);
     // The meshes of the normal eyes, in order (built on first read).
     const std::vector<std::shared_ptr<eng::render::Mesh>>& EyeMeshes();
 

@@ -8,27 +8,37 @@ void ZMShapeMorphController::SetShapeRenderer(eng::render::Renderer* shapeRender
     if (shapeRenderer) shapeRenderer->setEnabled(false);
     eng::log::info("wqdwgfw");
     startType = shapeType;
-    if (eng::Animator* a = animator.get()) a->Play("ShapeMorphAnimation", -1, GetStartTimeWithType(shapeType));
+    if (eng::Animator* a = animator.get())
+        a->Play("ShapeMorphAnimation", -1, GetStartTimeWithType(shapeType));
     if (eng::ParticleSystem* fx = lightExplosionEmitter.get()) fx->Play();
 }
 
 float ZMShapeMorphController::GetStartTimeWithType(QXMatchType type) {
     switch (type) {
-    case QXMatchType::Yellow: return 0.5f;
-    case QXMatchType::Red: return 0.0f;
-    case QXMatchType::Green: return 0.25f;
-    case QXMatchType::Blue: return 0.75f;
-    default: return 0.0f;
+    case QXMatchType::Yellow:
+        return 0.5f;
+    case QXMatchType::Red:
+        return 0.0f;
+    case QXMatchType::Green:
+        return 0.25f;
+    case QXMatchType::Blue:
+        return 0.75f;
+    default:
+        return 0.0f;
     }
 }
 
 glm::quat ZMShapeMorphController::GetRotationWithType(QXMatchType type) {
     switch (type) {
-    case QXMatchType::Yellow: return eng::eulerToQuat({0.0f, 135.0f, 0.0f});
-    case QXMatchType::Red: return eng::eulerToQuat({0.0f, -90.0f, 0.0f});
+    case QXMatchType::Yellow:
+        return eng::eulerToQuat({0.0f, 135.0f, 0.0f});
+    case QXMatchType::Red:
+        return eng::eulerToQuat({0.0f, -90.0f, 0.0f});
     case QXMatchType::Green:
-    case QXMatchType::Blue: return eng::eulerToQuat({0.0f, -90.0f, 90.0f});
-    default: return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    case QXMatchType::Blue:
+        return eng::eulerToQuat({0.0f, -90.0f, 90.0f});
+    default:
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     }
 }
 
@@ -41,13 +51,14 @@ void ZMShapeMorphController::OnMorphStart() {
 }
 
 const eng::MessageTable& ZMShapeMorphController::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnMorphStart", &ZMShapeMorphController::OnMorphStart},
-        {"OnMorphedYellow", &ZMShapeMorphController::OnMorphedYellow},
-        {"OnMorphedRed", &ZMShapeMorphController::OnMorphedRed},
-        {"OnMorphedGreen", &ZMShapeMorphController::OnMorphedGreen},
-        {"OnMorphedBlue", &ZMShapeMorphController::OnMorphedBlue},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnMorphStart", &ZMShapeMorphController::OnMorphStart},
+                                             {"OnMorphedYellow", &ZMShapeMorphController::OnMorphedYellow},
+                                             {"OnMorphedRed", &ZMShapeMorphController::OnMorphedRed},
+                                             {"OnMorphedGreen", &ZMShapeMorphController::OnMorphedGreen},
+                                             {"OnMorphedBlue", &ZMShapeMorphController::OnMorphedBlue},
+                                         });
     return table;
 }
 

@@ -7,11 +7,16 @@ eng::render::Renderer* ZMShapeShadowProjector::projector() {
 
 std::shared_ptr<eng::render::Material> ZMShapeShadowProjector::GetMaterialWithType(QXMatchType type) const {
     switch (type) {
-    case QXMatchType::Triangle: return triangleMaterial;
-    case QXMatchType::Square: return squareMaterial;
-    case QXMatchType::Circle: return circleMaterial;
-    case QXMatchType::Hexagon: return hexagonMaterial;
-    default: return nullptr;
+    case QXMatchType::Triangle:
+        return triangleMaterial;
+    case QXMatchType::Square:
+        return squareMaterial;
+    case QXMatchType::Circle:
+        return circleMaterial;
+    case QXMatchType::Hexagon:
+        return hexagonMaterial;
+    default:
+        return nullptr;
     }
 }
 

@@ -10,7 +10,13 @@
 #include "eng/events.hpp"
 #include "framework/Singleton.hpp"
 
-enum class ZMTutorialStage : std::int32_t { PlatformControl = 1, ShapeMatch = 2, FireAvoid = 3, CoinCollect = 4, Invalid = 5 };
+enum class ZMTutorialStage : std::int32_t {
+    PlatformControl = 1,
+    ShapeMatch = 2,
+    FireAvoid = 3,
+    CoinCollect = 4,
+    Invalid = 5
+};
 
 class ZMTutorialManager : public Singleton<ZMTutorialManager> {
   public:

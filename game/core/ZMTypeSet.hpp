@@ -20,11 +20,16 @@ struct ZMTypeSet {
     // The object of the shape (Fire and values outside 0..3: nullptr).
     eng::GameObject* GetWithType(QXMatchType type) const {
         switch (static_cast<int>(type)) {
-        case 0: return triangle.get();
-        case 1: return square.get();
-        case 2: return circle.get();
-        case 3: return hexagon.get();
-        default: return nullptr;
+        case 0:
+            return triangle.get();
+        case 1:
+            return square.get();
+        case 2:
+            return circle.get();
+        case 3:
+            return hexagon.get();
+        default:
+            return nullptr;
         }
     }
     template <class T> T* GetWithType(QXMatchType type) const {
@@ -36,8 +41,8 @@ struct ZMTypeSet {
 // One row of a shape table.
 struct ZMShapeInfo {
     QXMatchType type = QXMatchType::Yellow;
-    std::string shapeTemplate;           // template path
-    std::string platformPieceTemplate;   // template path
+    std::string shapeTemplate;         // template path
+    std::string platformPieceTemplate; // template path
     glm::vec4 color{1.0f};
 };
 

@@ -26,27 +26,34 @@ constexpr Awaited kLocalizedText{"ScreenServices::localizedText", "LocalizationL
 constexpr Awaited kUpdateLabels{"ScreenServices::updateLocalizedLabels", "LocalizeLabel.UpdateText"};
 constexpr Awaited kUpdateImages{"ScreenServices::updateLocalizedImages", "BRVLocalizedImage.LocalizeAsset"};
 constexpr Awaited kLanguageCodes{"ScreenServices::languageCodes", "LocalizationLookup's language codes"};
-constexpr Awaited kCurrentLanguage{"ScreenServices::currentLanguage", "LocalizationLookup's current language"};
+constexpr Awaited kCurrentLanguage{"ScreenServices::currentLanguage",
+                                   "LocalizationLookup's current language"};
 constexpr Awaited kSetLanguage{"ScreenServices::setLanguage", "LocalizationLookup.SwitchLanguage"};
 constexpr Awaited kRemoveBadge{"ScreenServices::removeNotificationBadge",
                                "BRV.Notify.Manager.RemoveNotificationBadge"};
 constexpr Awaited kCountSession{"ScreenServices::countGameSession", "BRV.FBook.FBAnalytics.AddEventInstance"};
 constexpr Awaited kStopErupting{"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting"};
-constexpr Awaited kTurboSequence{"ScreenServices::triggerTurboSequence", "ZMTurboImageSequenceTrigger.Trigger"};
+constexpr Awaited kTurboSequence{"ScreenServices::triggerTurboSequence",
+                                 "ZMTurboImageSequenceTrigger.Trigger"};
 constexpr Awaited kVolcanoDisable{"ScreenServices::volcanoDisable", "ZMGameVolcano.TriggerDisableAnimation"};
-constexpr Awaited kVolcanoReturn{"ScreenServices::volcanoReturn", "ZMGameVolcano.TriggerReturnToGameAnimation"};
-constexpr Awaited kLaunchDeadShape{"ScreenServices::launchDeadShape", "ZMEruption.AddTransformToDeadShapeLaunch"};
+constexpr Awaited kVolcanoReturn{"ScreenServices::volcanoReturn",
+                                 "ZMGameVolcano.TriggerReturnToGameAnimation"};
+constexpr Awaited kLaunchDeadShape{"ScreenServices::launchDeadShape",
+                                   "ZMEruption.AddTransformToDeadShapeLaunch"};
 constexpr Awaited kRevealHat{"ScreenServices::revealHat", "ZMHatUnlockAnimationController.TriggerReveal"};
 constexpr Awaited kHideHat{"ScreenServices::hideHat", "ZMHatUnlockAnimationController.TriggerHide"};
 constexpr Awaited kRevealPolaroid{"ScreenServices::revealPolaroid",
                                   "ZMPolaroidAnimationController.TriggerRevealAnimation"};
-constexpr Awaited kHidePolaroid{"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"};
+constexpr Awaited kHidePolaroid{"ScreenServices::hidePolaroid",
+                                "ZMPolaroidAnimationController.TriggerHideAnimation"};
 constexpr Awaited kResetPolaroid{"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"};
 constexpr Awaited kShareImage{"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"};
 
 using S = ScreenServices;
 void registerAwaited() {
-    const auto reg = [](const Awaited& a, bool (*isSet)()) { AwaitedHooks::Register({a.name, a.owner, isSet}); };
+    const auto reg = [](const Awaited& a, bool (*isSet)()) {
+        AwaitedHooks::Register({a.name, a.owner, isSet});
+    };
     reg(kShowAd, [] { return bool(S::showAd); });
     reg(kOpenMoreGames, [] { return bool(S::openMoreGames); });
     reg(kLoadMainMenu, [] { return bool(S::loadMainMenu); });
@@ -181,7 +188,8 @@ void ScreenServices::TriggerTurboSequence(eng::GameObject* turboImageSequence) {
     onObject(triggerTurboSequence, turboImageSequence, kTurboSequence, "turbo image sequence");
 }
 
-void ScreenServices::VolcanoDisable(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve) {
+void ScreenServices::VolcanoDisable(eng::GameObject* volcano, float duration,
+                                    const eng::AnimationCurve& curve) {
     if (!volcano) {
         eng::log::warning("ScreenServices: no game volcano object is set");
         return;
@@ -194,7 +202,8 @@ void ScreenServices::VolcanoReturn(eng::GameObject* volcano, float duration, con
                                    Callback onComplete) {
     if (volcano && volcanoReturn) return volcanoReturn(*volcano, duration, curve, std::move(onComplete));
     if (!volcano)
-        eng::log::warning("ScreenServices: no game volcano object is set; the return to the game goes on at once");
+        eng::log::warning(
+            "ScreenServices: no game volcano object is set; the return to the game goes on at once");
     else
         unset(kVolcanoReturn, "the game volcano does not rise; the return to the game goes on at once");
     if (onComplete) onComplete();
@@ -209,8 +218,12 @@ void ScreenServices::LaunchDeadShape(eng::GameObject* eruption, eng::Transform& 
     unset(kLaunchDeadShape, "the dead shape is not launched");
 }
 
-void ScreenServices::RevealHat(eng::GameObject* hatPanel) { onObject(revealHat, hatPanel, kRevealHat, "hat panel"); }
-void ScreenServices::HideHat(eng::GameObject* hatPanel) { onObject(hideHat, hatPanel, kHideHat, "hat panel"); }
+void ScreenServices::RevealHat(eng::GameObject* hatPanel) {
+    onObject(revealHat, hatPanel, kRevealHat, "hat panel");
+}
+void ScreenServices::HideHat(eng::GameObject* hatPanel) {
+    onObject(hideHat, hatPanel, kHideHat, "hat panel");
+}
 void ScreenServices::RevealPolaroid(eng::GameObject* polaroid) {
     onObject(revealPolaroid, polaroid, kRevealPolaroid, "polaroid");
 }

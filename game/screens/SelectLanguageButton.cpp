@@ -58,8 +58,9 @@ void SelectLanguageButton::OnHighlight(bool highlighted) {
 }
 
 const eng::MessageTable& SelectLanguageButton::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnHighlight", &SelectLanguageButton::OnHighlight, false},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnHighlight", &SelectLanguageButton::OnHighlight, false},
+                                         });
     return table;
 }

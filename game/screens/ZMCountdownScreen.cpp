@@ -26,10 +26,11 @@ void ZMCountdownNumber::DecrementCounter() {
 }
 
 const eng::MessageTable& ZMCountdownNumber::messageTable() const {
-    static const eng::MessageTable table(BVUIWidget::messageTable(), {
-        {"OnSpawn", &ZMCountdownNumber::Begin},
-        {"DecrementCounter", &ZMCountdownNumber::DecrementCounter},
-    });
+    static const eng::MessageTable table(BVUIWidget::messageTable(),
+                                         {
+                                             {"OnSpawn", &ZMCountdownNumber::Begin},
+                                             {"DecrementCounter", &ZMCountdownNumber::DecrementCounter},
+                                         });
     return table;
 }
 
@@ -46,7 +47,7 @@ void ZMCountdownScreen::OnDestroy() { unpausedListener_.reset(); }
 void ZMCountdownScreen::OnShow() {
     if (!countdownNumberPool) return;
     ZMCountdownNumber* digit = countdownNumberPool->GetInstance();
-    if (!digit) return;   // the one digit is still counting
+    if (!digit) return; // the one digit is still counting
     if (eng::ui::Graphic* c = container.get()) digit->transform().SetParent(&c->transform(), false);
     digit->transform().localPosition = glm::vec3(0.0f);
     eng::Ref<ZMCountdownScreen> self(this);

@@ -32,7 +32,7 @@ class ZMCountdownNumber : public BRV::UI::BVUIWidget {
 
 class ZMCountdownScreen : public BRVScreen {
   public:
-    std::string countdownNumberTemplate;   // the path of the digit's template
+    std::string countdownNumberTemplate; // the path of the digit's template
     TemplatePool<ZMCountdownNumber>::Ptr countdownNumberPool;
 
     void OnLoad() override;

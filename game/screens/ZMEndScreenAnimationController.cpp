@@ -68,7 +68,8 @@ eng::Routine ZMEndScreenAnimationController::TriggerScoreTextWithDelay(float del
 }
 
 void ZMEndScreenAnimationController::UnsetReferences(std::vector<std::string>& out) const {
-    Require(out, hatUnlockAnimationController.get(), "ZMEndScreenAnimationController::hatUnlockAnimationController");
+    Require(out, hatUnlockAnimationController.get(),
+            "ZMEndScreenAnimationController::hatUnlockAnimationController");
     Require(out, goldScoreText.get(), "ZMEndScreenAnimationController::goldScoreText");
     Require(out, titleAnimation.get(), "ZMEndScreenAnimationController::titleAnimation");
     Require(out, menuButtonAnimation.get(), "ZMEndScreenAnimationController::menuButtonAnimation");
@@ -164,8 +165,9 @@ void ZMEndScreenAnimationController::TriggerTransitionToGame(float duration,
 }
 
 const eng::MessageTable& ZMEndScreenAnimationController::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnScreenHide", &ZMEndScreenAnimationController::OnScreenHide},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnScreenHide", &ZMEndScreenAnimationController::OnScreenHide},
+                                         });
     return table;
 }

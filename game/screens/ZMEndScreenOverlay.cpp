@@ -82,9 +82,10 @@ void ZMEndScreenOverlay::OnPressMenu() {
 }
 
 const eng::MessageTable& ZMEndScreenOverlay::messageTable() const {
-    static const eng::MessageTable table(BRVScreen::messageTable(), {
-        {"OnPressPlay", &ZMEndScreenOverlay::OnPressPlay, false},
-        {"OnPressMenu", &ZMEndScreenOverlay::OnPressMenu},
-    });
+    static const eng::MessageTable table(BRVScreen::messageTable(),
+                                         {
+                                             {"OnPressPlay", &ZMEndScreenOverlay::OnPressPlay, false},
+                                             {"OnPressMenu", &ZMEndScreenOverlay::OnPressMenu},
+                                         });
     return table;
 }

@@ -40,10 +40,12 @@ void ZMGameIntroAnimationController::OnAnimationComplete() {
 }
 
 const eng::MessageTable& ZMGameIntroAnimationController::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnShapeBounce", &ZMGameIntroAnimationController::OnShapeBounce},
-        {"OnAnimationComplete", &ZMGameIntroAnimationController::OnAnimationComplete},
-        {"SetStartShapeType", &ZMGameIntroAnimationController::SetStartShapeType},
-    });
+    static const eng::MessageTable table(
+        eng::Behaviour::messageTable(),
+        {
+            {"OnShapeBounce", &ZMGameIntroAnimationController::OnShapeBounce},
+            {"OnAnimationComplete", &ZMGameIntroAnimationController::OnAnimationComplete},
+            {"SetStartShapeType", &ZMGameIntroAnimationController::SetStartShapeType},
+        });
     return table;
 }

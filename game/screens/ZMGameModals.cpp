@@ -26,9 +26,10 @@ void ZMRestartLivesModal::OnRestartClicked() {
 }
 
 const eng::MessageTable& ZMRestartLivesModal::messageTable() const {
-    static const eng::MessageTable table(BRVModal::messageTable(), {
-        {"OnRestartClicked", &ZMRestartLivesModal::OnRestartClicked},
-    });
+    static const eng::MessageTable table(BRVModal::messageTable(),
+                                         {
+                                             {"OnRestartClicked", &ZMRestartLivesModal::OnRestartClicked},
+                                         });
     return table;
 }
 
@@ -48,8 +49,9 @@ void ZMQuitGameModal::OnQuitClicked() {
 }
 
 const eng::MessageTable& ZMQuitGameModal::messageTable() const {
-    static const eng::MessageTable table(BRVModal::messageTable(), {
-        {"OnQuitClicked", &ZMQuitGameModal::OnQuitClicked},
-    });
+    static const eng::MessageTable table(BRVModal::messageTable(),
+                                         {
+                                             {"OnQuitClicked", &ZMQuitGameModal::OnQuitClicked},
+                                         });
     return table;
 }

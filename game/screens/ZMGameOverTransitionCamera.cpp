@@ -40,9 +40,11 @@ eng::Routine ZMGameOverTransitionCamera::TriggerAfter(float delay) {
 }
 
 const eng::MessageTable& ZMGameOverTransitionCamera::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"Trigger", &ZMGameOverTransitionCamera::Trigger},
-        {"TriggerWithDelay", &ZMGameOverTransitionCamera::TriggerWithDelay, 0.0f},
-    });
+    static const eng::MessageTable table(
+        eng::Behaviour::messageTable(),
+        {
+            {"Trigger", &ZMGameOverTransitionCamera::Trigger},
+            {"TriggerWithDelay", &ZMGameOverTransitionCamera::TriggerWithDelay, 0.0f},
+        });
     return table;
 }

@@ -74,7 +74,8 @@ void ZMGameScoreUI::TransitionToGameOver(float duration, const eng::AnimationCur
         [this, from, to, startColor, endColor, animationCurve](BRVTimer& tm) {
             const float a = animationCurve.Evaluate(tm.Progress());
             transform().localPosition = from + (to - from) * a;
-            SetReflectionOffset(inGameReflectionOffset + (gameOverReflectionOffset - inGameReflectionOffset) * a);
+            SetReflectionOffset(inGameReflectionOffset +
+                                (gameOverReflectionOffset - inGameReflectionOffset) * a);
             const float c = std::clamp(a * 1.2f, 0.0f, 1.0f);
             SetColor(startColor + (endColor - startColor) * c);
         },

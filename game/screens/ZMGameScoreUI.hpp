@@ -16,7 +16,7 @@ class ZMGameScoreUI : public eng::Behaviour {
     ZMGameScoreUI() { setWantsUpdate(false); }
     float inGameReflectionOffset = 0.85f;
     float gameOverReflectionOffset = 0.6f;
-    eng::Ref<eng::ui::RectTransform> transitionPosition;   // the text's game-over place
+    eng::Ref<eng::ui::RectTransform> transitionPosition; // the text's game-over place
     glm::vec3 defaultPosition{0.0f};
     bool wantsToBeVisible = true;
     bool visiblitySuppressed = false;

@@ -7,8 +7,8 @@
 #include "framework/BRVColor.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVNumber.hpp"
-#include "game/core/QXGameManager.hpp"
 #include "framework/ZMGameStateManager.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/screens/ScreenServices.hpp"
 
 namespace {
@@ -16,13 +16,15 @@ const std::string kSheet = "GAMEPLAY";
 
 std::string title(const std::string& key) {
     std::string t = ScreenServices::LocalizedText(key, kSheet);
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return t;
 }
 
 std::string replaceX(std::string s, int n) {
     const std::string x = "{X}", v = std::to_string(n);
-    for (std::size_t at = s.find(x); at != std::string::npos; at = s.find(x, at + v.size())) s.replace(at, x.size(), v);
+    for (std::size_t at = s.find(x); at != std::string::npos; at = s.find(x, at + v.size()))
+        s.replace(at, x.size(), v);
     return s;
 }
 
@@ -62,9 +64,7 @@ void ZMGameUIScreen::OnLoad() {
     bind(QXGameManager::OnScoreMilestoneAchieved, &ZMGameUIScreen::HandleOnScoreMilestoneAchieved);
 }
 
-void ZMGameUIScreen::OnDestroy() {
-    subscriptions_.clear();
-}
+void ZMGameUIScreen::OnDestroy() { subscriptions_.clear(); }
 
 void ZMGameUIScreen::OnUnpause() {
     if (ZMGameStateManager::IsGame()) Show(true);
@@ -133,8 +133,10 @@ eng::Routine ZMGameUIScreen::UpdateScoreLabelLoop() {
             ScaleScoreToNormal();
             co_return;
         }
-        SetScoreLabelScale(scoreLabelMinScale + (scoreLabelMaxScale - scoreLabelMinScale) * ScoreLabelScaleFactor());
-        const float wait = targetScore >= currentScore + 8 ? eng::time::deltaTime() : defaultScoreIncrementInterval;
+        SetScoreLabelScale(scoreLabelMinScale +
+                           (scoreLabelMaxScale - scoreLabelMinScale) * ScoreLabelScaleFactor());
+        const float wait =
+            targetScore >= currentScore + 8 ? eng::time::deltaTime() : defaultScoreIncrementInterval;
         currentScore += 1;
         UpdateScoreLabel();
         co_await eng::seconds(wait);
@@ -155,7 +157,8 @@ void ZMGameUIScreen::ScaleScoreToNormal() {
     const float from = t ? t->transform().localScale.x : 1.0f;
     BRVTimer::Reuse(
         scoreScaleDownTimer, 0.3f, [this](BRVTimer&) { SetScoreLabelScale(1.0f); },
-        [this, from](BRVTimer& tm) { SetScoreLabelScale(from + (1.0f - from) * tm.Progress()); }, std::nullopt, false, this);
+        [this, from](BRVTimer& tm) { SetScoreLabelScale(from + (1.0f - from) * tm.Progress()); },
+        std::nullopt, false, this);
 }
 
 void ZMGameUIScreen::UpdateScoreLabel() {
@@ -176,10 +179,12 @@ void ZMGameUIScreen::SetScoreChanged(int scoreChange) {
     scoreChangeTimer = scoreMetaFadeDuration;
 }
 
-std::string ZMGameUIScreen::GetMoveDescription(int perfectChainCount, int spinCount, int noInputConsecutiveBounceCount) {
+std::string ZMGameUIScreen::GetMoveDescription(int perfectChainCount, int spinCount,
+                                               int noInputConsecutiveBounceCount) {
     if (perfectChainCount <= 0 && spinCount <= 0 && noInputConsecutiveBounceCount <= 1) return {};
     std::string out;
-    for (const std::string& part : {perfectPart(perfectChainCount), spinPart(spinCount), chainPart(noInputConsecutiveBounceCount)}) {
+    for (const std::string& part :
+         {perfectPart(perfectChainCount), spinPart(spinCount), chainPart(noInputConsecutiveBounceCount)}) {
         if (part.empty()) continue;
         if (!out.empty()) out += " + ";
         out += part;

@@ -28,7 +28,7 @@ class ZMGameUIScreen : public BRVScreen, public IGameUIScreen {
     std::vector<eng::Ref<UIColorAnimation>> fadeUIElements;
     eng::Ref<ZMMultiplierBadge> multiplierBadge;
     eng::Ref<eng::ui::Button> pauseButton;
-    eng::Ref<ZMGameScoreUI> scoreUI;   // may be absent
+    eng::Ref<ZMGameScoreUI> scoreUI; // may be absent
     float scoreMetaFadeOff = 0.8f;
     float scoreMetaFadeDuration = 1.0f;
     eng::Color scoreDescriptionLabelColor{1.0f}, scoreChangeLabelColor{1.0f};
@@ -47,7 +47,8 @@ class ZMGameUIScreen : public BRVScreen, public IGameUIScreen {
     // The name of the move (perfect, spin, chain), when there is one.
     void DisplayMove(int perfectChainCount, int spinCount, int noInputConsecutiveBounceCount);
     // The move's name as the label shows it ("" for none).
-    static std::string GetMoveDescription(int perfectChainCount, int spinCount, int noInputConsecutiveBounceCount);
+    static std::string GetMoveDescription(int perfectChainCount, int spinCount,
+                                          int noInputConsecutiveBounceCount);
     void SetScoreColor(const eng::Color& scoreColor, const eng::Color& scoreMetaColor) override;
     void SetInGameUIComponentsActive(bool isActive);
 

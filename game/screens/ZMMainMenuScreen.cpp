@@ -1,8 +1,8 @@
 #include "game/screens/ZMMainMenuScreen.hpp"
 
+#include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "framework/ZMGameStateManager.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMenuManager.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
@@ -70,11 +70,12 @@ void ZMMainMenuScreen::OnPressPlay(bool skipLifeCheck) {
 void ZMMainMenuScreen::OnPressSettings() { ZMMenuManager::OnSettings(); }
 
 const eng::MessageTable& ZMMainMenuScreen::messageTable() const {
-    static const eng::MessageTable table(BRVScreen::messageTable(), {
-        {"OnPressPlay", &ZMMainMenuScreen::OnPressPlay, false},
-        {"OnPressSettings", &ZMMainMenuScreen::OnPressSettings},
-        {"FBLogin", &ZMMainMenuScreen::FBLogin},
-        {"HideScreen", &ZMMainMenuScreen::HideScreen},
-    });
+    static const eng::MessageTable table(BRVScreen::messageTable(),
+                                         {
+                                             {"OnPressPlay", &ZMMainMenuScreen::OnPressPlay, false},
+                                             {"OnPressSettings", &ZMMainMenuScreen::OnPressSettings},
+                                             {"FBLogin", &ZMMainMenuScreen::FBLogin},
+                                             {"HideScreen", &ZMMainMenuScreen::HideScreen},
+                                         });
     return table;
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "eng/events.hpp"
+#include "framework/ZMGameState.hpp"
 #include "framework/ui/BRVScreen.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
-#include "framework/ZMGameState.hpp"
 #include "game/screens/ZMPlayButtonRotator.hpp"
 
 class ZMMainMenuScreen : public BRVScreen {

@@ -2,19 +2,19 @@
 
 #include "eng/log.hpp"
 #include "eng/time.hpp"
+#include "framework/Analytics/GameSession.hpp"
 #include "framework/BRVBasicData.hpp"
 #include "framework/BRVEase.hpp"
 #include "framework/BRVTime.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
-#include "framework/Analytics/GameSession.hpp"
 
 void ZMMenuManager::Start() {
     BRVTime::IsPaused = false;
@@ -115,9 +115,10 @@ void ZMMenuManager::ScaleUI(float duration, float scale) {
 }
 
 const eng::MessageTable& ZMMenuManager::messageTable() const {
-    static const eng::MessageTable table(Singleton<ZMMenuManager>::messageTable(), {
-        {"OnPressPlay", &ZMMenuManager::OnPressPlayByName},
-        {"OnPressSettings", &ZMMenuManager::OnPressSettings},
-    });
+    static const eng::MessageTable table(Singleton<ZMMenuManager>::messageTable(),
+                                         {
+                                             {"OnPressPlay", &ZMMenuManager::OnPressPlayByName},
+                                             {"OnPressSettings", &ZMMenuManager::OnPressSettings},
+                                         });
     return table;
 }

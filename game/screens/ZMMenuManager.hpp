@@ -2,8 +2,8 @@
 // and settings buttons, and carries out the way from the menu into a game (the publisher's start
 // advert unless the tutorial is on, then the switch to the Game state on the next frame).
 // Depends on: Singleton, BRVTime, BRVBasicData, ZMStats, ZMTutorial, QXGameManager, the game states,
-// ZMMenuCamera, ZMFlyingShapes, ZMMainMenuScreen, ZMSettingsScreen, BRVAnimationController, BRVTimer, TemplatePool,
-// ScreenServices.
+// ZMMenuCamera, ZMFlyingShapes, ZMMainMenuScreen, ZMSettingsScreen, BRVAnimationController, BRVTimer,
+// TemplatePool, ScreenServices.
 #pragma once
 
 #include <string>

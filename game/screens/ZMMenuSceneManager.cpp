@@ -9,9 +9,7 @@ void ZMMenuSceneManager::Awake() {
     });
 }
 
-void ZMMenuSceneManager::OnDestroy() {
-    stateListener_.reset();
-}
+void ZMMenuSceneManager::OnDestroy() { stateListener_.reset(); }
 
 void ZMMenuSceneManager::OnGameStateChange(ZMGameState state) {
     if (state != ZMGameState::Game) return;

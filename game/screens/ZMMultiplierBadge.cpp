@@ -23,7 +23,8 @@ void ZMMultiplierBadge::OnDestroy() {
 }
 
 void ZMMultiplierBadge::ShowMultiplier() {
-    if (eng::ui::Text* t = label.get()) t->text = std::to_string(QXGameManager::ScoreMultiplierTurboAffected());
+    if (eng::ui::Text* t = label.get())
+        t->text = std::to_string(QXGameManager::ScoreMultiplierTurboAffected());
 }
 
 void ZMMultiplierBadge::OnMultiplierChange() {
@@ -34,8 +35,8 @@ void ZMMultiplierBadge::OnMultiplierChange() {
     mirrorRotation = multiplier < previousMultiplier;
     previousMultiplier = multiplier;
     BRVTimer::Reuse(
-        animationTimer, 0.6f, [this](BRVTimer&) { OnFlipComplete(); }, [this](BRVTimer& t) { UpdateFlip(t.Progress()); },
-        std::nullopt, false, this);
+        animationTimer, 0.6f, [this](BRVTimer&) { OnFlipComplete(); },
+        [this](BRVTimer& t) { UpdateFlip(t.Progress()); }, std::nullopt, false, this);
 }
 
 void ZMMultiplierBadge::UpdateFlip(float p) {
@@ -72,7 +73,8 @@ eng::Routine ZMMultiplierBadge::FadeAfterDelay() {
 void ZMMultiplierBadge::Fade() {
     BRVTimer::Reuse(
         fadeTimer, 0.7f, [this](BRVTimer&) { SetAlpha(fadeDownAlpha); },
-        [this](BRVTimer& t) { SetAlpha(1.0f + (fadeDownAlpha - 1.0f) * t.Progress()); }, std::nullopt, false, this);
+        [this](BRVTimer& t) { SetAlpha(1.0f + (fadeDownAlpha - 1.0f) * t.Progress()); }, std::nullopt, false,
+        this);
 }
 
 void ZMMultiplierBadge::OnPreGameQuit() {

@@ -11,9 +11,7 @@
 class ZMTips {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        previousTip = -1;
-    }
+    static void ResetStatics() { previousTip = -1; }
 
     static inline const std::array<std::string, 9> tips = {
         "Tap here to get a new tip!",

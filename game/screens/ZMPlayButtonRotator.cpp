@@ -21,7 +21,8 @@ void ZMPlayButtonRotator::LateUpdate() {
     eng::Transform* t = target.get();
     if (!t) return;
     currentRotation = t->eulerAngles();
-    for (int i = 0; i < 3; ++i) deltaRotation[i] = deltaAngle(previousRotation[i], currentRotation[i]);
+    for (int i = 0; i < 3; ++i)
+        deltaRotation[i] = deltaAngle(previousRotation[i], currentRotation[i]);
     rotation = glm::vec3(0.0f, 0.0f, deltaRotation.y * trackAxis.z);
     transform().setRotation(transform().rotation() * eng::eulerToQuat(rotation));
     previousRotation = t->eulerAngles();

@@ -33,24 +33,30 @@ namespace {
 // Opens base + name in the browser; an empty name is one log line and nothing opens.
 void openProfile(const std::string& base, const std::string& name, const char* what) {
     if (name.empty()) {
-        eng::log::warning(std::string("ZMSettingsScreen: no ") + what + " is configured; the link opens nothing");
+        eng::log::warning(std::string("ZMSettingsScreen: no ") + what +
+                          " is configured; the link opens nothing");
         return;
     }
     (void)eng::app::openURL(base + name);
 }
 } // namespace
 
-void ZMSettingsScreen::OnFacebookButtonPressed() { openProfile(facebookProfileBase, facebookPageId, "Facebook page id"); }
-void ZMSettingsScreen::OnTwitterButtonPressed() { openProfile(twitterProfileBase, twitterUserName, "Twitter user name"); }
+void ZMSettingsScreen::OnFacebookButtonPressed() {
+    openProfile(facebookProfileBase, facebookPageId, "Facebook page id");
+}
+void ZMSettingsScreen::OnTwitterButtonPressed() {
+    openProfile(twitterProfileBase, twitterUserName, "Twitter user name");
+}
 void ZMSettingsScreen::OnLanguageButtonPressed() { ZMSelectLanguageModal::Present(); }
 void ZMSettingsScreen::OnMoreGamesPressed() { ScreenServices::OpenMoreGames(); }
 
 const eng::MessageTable& ZMSettingsScreen::messageTable() const {
-    static const eng::MessageTable table(BRVModal::messageTable(), {
-        {"OnFacebookButtonPressed", &ZMSettingsScreen::OnFacebookButtonPressed},
-        {"OnTwitterButtonPressed", &ZMSettingsScreen::OnTwitterButtonPressed},
-        {"OnLanguageButtonPressed", &ZMSettingsScreen::OnLanguageButtonPressed},
-        {"OnMoreGamesPressed", &ZMSettingsScreen::OnMoreGamesPressed},
-    });
+    static const eng::MessageTable table(
+        BRVModal::messageTable(), {
+                                      {"OnFacebookButtonPressed", &ZMSettingsScreen::OnFacebookButtonPressed},
+                                      {"OnTwitterButtonPressed", &ZMSettingsScreen::OnTwitterButtonPressed},
+                                      {"OnLanguageButtonPressed", &ZMSettingsScreen::OnLanguageButtonPressed},
+                                      {"OnMoreGamesPressed", &ZMSettingsScreen::OnMoreGamesPressed},
+                                  });
     return table;
 }

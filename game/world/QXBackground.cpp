@@ -30,7 +30,8 @@ void QXBackground::ApplyToMesh() {
     eng::render::Mesh* m = mesh();
     if (!m) return;
     std::vector<eng::Color> c(static_cast<std::size_t>(m->vertexCount()), glm::vec4(1.0f));
-    for (std::size_t i = 0; i < c.size() && i < gradientColors.size(); ++i) c[i] = gradientColors[i];
+    for (std::size_t i = 0; i < c.size() && i < gradientColors.size(); ++i)
+        c[i] = gradientColors[i];
     m->setColors(std::move(c));
 }
 
@@ -52,7 +53,8 @@ void QXBackground::SetNewColors(const ZMGameBackgroundColorTheme& theme, float d
     SetNewColors(theme.top, theme.bottom, theme.score, duration);
 }
 
-void QXBackground::SetNewColors(const glm::vec4& newTop, const glm::vec4& newBottom, const glm::vec4& newScore, float duration) {
+void QXBackground::SetNewColors(const glm::vec4& newTop, const glm::vec4& newBottom,
+                                const glm::vec4& newScore, float duration) {
     const glm::vec4 oldTop = topColor, oldBottom = bottomColor, oldScore = scoreColor;
     topColor = newTop;
     bottomColor = newBottom;
@@ -69,7 +71,8 @@ void QXBackground::SetNewColors(const glm::vec4& newTop, const glm::vec4& newBot
             const float p = t.Progress();
             const glm::vec4 bottom = BRVColor::Lerp(oldBottom, newBottom, p);
             WriteColors(BRVColor::Lerp(oldTop, newTop, p), bottom);
-            if (IGameUIScreen* ui = GameUI()) ui->SetScoreColor(BRVColor::Lerp(oldScore, newScore, p), bottom);
+            if (IGameUIScreen* ui = GameUI())
+                ui->SetScoreColor(BRVColor::Lerp(oldScore, newScore, p), bottom);
         },
         std::nullopt, false, this);
 }
@@ -85,7 +88,8 @@ void QXBackground::OnColorTransitionComplete() {
         eng::log::info("Game over screen visible - dont set score color");
         return;
     }
-    ui->SetScoreColor(targetScoreColor, BRVColor::Lerp(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), targetScoreColor, 0.5f));
+    ui->SetScoreColor(targetScoreColor,
+                      BRVColor::Lerp(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), targetScoreColor, 0.5f));
 }
 
 void QXBackground::SetThemeWithIndex(int newThemeIndex) {
@@ -146,7 +150,8 @@ IGameUIScreen* QXBackground::GameUI() {
 void QXBackground::Update() {
     if (flashTimer <= 0.0f) return;
     flashTimer -= eng::time::deltaTime();
-    const glm::vec4 top = flashTimer < 0.0f ? topColor : BRVColor::Lerp(glm::vec4(1.0f), topColor, FlashProgress());
+    const glm::vec4 top =
+        flashTimer < 0.0f ? topColor : BRVColor::Lerp(glm::vec4(1.0f), topColor, FlashProgress());
     if (gradientColors.size() < 4) gradientColors = {bottomColor, topColor, bottomColor, topColor};
     gradientColors[1] = gradientColors[3] = top;
     ApplyToMesh();

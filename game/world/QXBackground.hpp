@@ -2,8 +2,8 @@
 // top, bottom, top). It moves on through a list of colour themes (each also giving the heads-up
 // display's score colour), flashes its top white on a lightning strike, and keeps a storm mode in
 // which theme changes are ignored. QXGameBackground is the in-game sky, which follows the game
-// manager's lightning and theme events. Depends on: BRVTimer, BRVColor, BRVUI, the screens' interfaces (WorldScreens), the game
-// manager's events, eng render.
+// manager's lightning and theme events. Depends on: BRVTimer, BRVColor, BRVUI, the screens' interfaces
+// (WorldScreens), the game manager's events, eng render.
 #pragma once
 
 #include <functional>
@@ -32,15 +32,15 @@ class QXBackground : public eng::Behaviour {
     glm::vec4 topColor{0.0f, 0.0f, 0.0f, 1.0f};
     glm::vec4 bottomColor{0.0f, 0.0f, 1.0f, 1.0f};
     glm::vec4 targetScoreColor{1.0f};
-    glm::vec4 scoreColor{1.0f};   // the start of every timed score-colour blend
-    std::vector<glm::vec4> gradientColors;   // bottom, top, bottom, top
+    glm::vec4 scoreColor{1.0f};            // the start of every timed score-colour blend
+    std::vector<glm::vec4> gradientColors; // bottom, top, bottom, top
     float flashDuration = 0.4f;
     float flashTimer = 0.0f;
     BRVTimerPtr themeChangeTransitionTimer;
     glm::vec4 stormTop{0.0f, 0.0f, 0.0f, 1.0f}, stormBottom{0.0f, 0.0f, 0.0f, 1.0f}, stormScore{1.0f};
     bool isStorm = false;
     std::vector<glm::vec4> ScoreColors;
-    eng::Ref<BRVScreen> gameUI;   // the heads-up display (an IGameUIScreen)
+    eng::Ref<BRVScreen> gameUI; // the heads-up display (an IGameUIScreen)
 
     float FlashProgress() const { return flashDuration > 0.0f ? 1.0f - flashTimer / flashDuration : 1.0f; }
     bool IsStorm() const { return isStorm; }
@@ -50,7 +50,8 @@ class QXBackground : public eng::Behaviour {
     const ZMGameBackgroundColorTheme* CurrentColorTheme() const;
     // Moves to the colours over `duration` seconds (at once for 0 or less).
     void SetNewColors(const ZMGameBackgroundColorTheme& theme, float duration);
-    void SetNewColors(const glm::vec4& newTop, const glm::vec4& newBottom, const glm::vec4& newScore, float duration);
+    void SetNewColors(const glm::vec4& newTop, const glm::vec4& newBottom, const glm::vec4& newScore,
+                      float duration);
     // The theme at that index over 0.8 s (themeIndex unchanged; an index outside the list is logged).
     void SetThemeWithIndex(int newThemeIndex);
     // Outside a storm: the next theme in list order, wrapping round.

@@ -10,7 +10,7 @@
 
 class QXCloudSystem : public eng::Behaviour {
   public:
-    glm::vec3 rotationPerSecond{0.0f};   // Euler degrees, applied once per frame
+    glm::vec3 rotationPerSecond{0.0f}; // Euler degrees, applied once per frame
     bool ignoreTimeScale = false;
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 

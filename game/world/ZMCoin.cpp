@@ -105,8 +105,8 @@ void ZMCoin::Update() { transform().Rotate({0.0f, 0.0f, 90.0f * eng::time::delta
 
 const eng::MessageTable& ZMCoin::messageTable() const {
     static const eng::MessageTable table(ZMCollectable::messageTable(), {
-        {"OnSpawn", &ZMCoin::OnSpawn},
-        {"OnDespawn", &ZMCoin::OnDespawn},
-    });
+                                                                            {"OnSpawn", &ZMCoin::OnSpawn},
+                                                                            {"OnDespawn", &ZMCoin::OnDespawn},
+                                                                        });
     return table;
 }

@@ -39,7 +39,8 @@ class ZMCoin : public ZMCollectable {
     // Lowers the life; at 0 or below the coin is removed with its effect and true is returned.
     bool LoseLife(int amount);
     float CoinSpawnElasticProgress() const;
-    // Scale ease x 2 and world z coinSpawnZ + lerp(coinSpawnElasticZ, 0, ease), ease = ElasticOut(p, 1, 0.34).
+    // Scale ease x 2 and world z coinSpawnZ + lerp(coinSpawnElasticZ, 0, ease), ease = ElasticOut(p, 1,
+    // 0.34).
     void SetCoinSpawnProgress(float progress01);
     // Takeable again, fresh life, the pop's delay from the height, progress 0 and the pop started.
     void OnSpawn();

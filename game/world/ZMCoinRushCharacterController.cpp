@@ -16,7 +16,7 @@ eng::GameObject* ZMCoinRushCharacterController::AddShapeTemplateAsChild(const st
     eng::Transform* parent = shapeParent.get();
     if (!parent) parent = &transform();
     eng::GameObject* go = eng::resources::instantiate(shapeTemplate);
-    if (!go) return nullptr;   // the engine logged the unknown template
+    if (!go) return nullptr; // the engine logged the unknown template
     const glm::quat rotation = go->transform().localRotation;
     go->transform().SetParent(parent, false);
     go->transform().localPosition = glm::vec3(0.0f);
@@ -26,7 +26,9 @@ eng::GameObject* ZMCoinRushCharacterController::AddShapeTemplateAsChild(const st
 }
 
 ZMCoinRushCharacterSpinController* ZMCoinRushCharacterController::spinController() {
-    if (!_spin) _spin = eng::Ref<ZMCoinRushCharacterSpinController>(GetComponent<ZMCoinRushCharacterSpinController>());
+    if (!_spin)
+        _spin =
+            eng::Ref<ZMCoinRushCharacterSpinController>(GetComponent<ZMCoinRushCharacterSpinController>());
     return _spin.get();
 }
 
@@ -39,11 +41,14 @@ void ZMCoinRushCharacterController::Start() {
 void ZMCoinRushCharacterController::Update() {
     if (BRVTime::IsPaused) return;
     tiltSmoother.AddValue(inputDisabled ? 0.0f : eng::input::acceleration().x);
-    targetX = std::clamp(BRVMath::DeadzoneSmooth(tiltSmoother.SmoothedValue(), xDeadzone) * xSensitivity * xSize, -xSize, xSize);
+    targetX =
+        std::clamp(BRVMath::DeadzoneSmooth(tiltSmoother.SmoothedValue(), xDeadzone) * xSensitivity * xSize,
+                   -xSize, xSize);
     const float s = std::max(1.0f, xSmoothing);
     currentX = BRVEase::Twease(currentX, targetX, s);
     ZMCoinRushCharacterSpinController* spin = spinController();
-    if (spin && spin->IsSpinning() && spin->SpinDirection == MoveDirection()) currentX = BRVEase::Twease(currentX, targetX, s);
+    if (spin && spin->IsSpinning() && spin->SpinDirection == MoveDirection())
+        currentX = BRVEase::Twease(currentX, targetX, s);
     glm::vec3 p = transform().localPosition;
     p.x = currentX;
     transform().localPosition = p;
@@ -52,7 +57,8 @@ void ZMCoinRushCharacterController::Update() {
 // ----- ZMCoinRushCharacterSpinController -------------------------------------------------------
 
 ZMCoinRushCharacterController* ZMCoinRushCharacterSpinController::character() {
-    if (!_character) _character = eng::Ref<ZMCoinRushCharacterController>(GetComponent<ZMCoinRushCharacterController>());
+    if (!_character)
+        _character = eng::Ref<ZMCoinRushCharacterController>(GetComponent<ZMCoinRushCharacterController>());
     return _character.get();
 }
 
@@ -101,7 +107,10 @@ void ZMCoinRushCharacterSpinController::Spin() {
         },
         [this](BRVTimer& timer) {
             if (eng::Transform* w = spinWrapper.get())
-                w->localRotation = eng::eulerToQuat({0.0f, animationCurve.Evaluate(timer.Progress()) * 360.0f * static_cast<float>(SpinDirection), 0.0f});
+                w->localRotation = eng::eulerToQuat(
+                    {0.0f,
+                     animationCurve.Evaluate(timer.Progress()) * 360.0f * static_cast<float>(SpinDirection),
+                     0.0f});
         },
         std::nullopt, false, this);
 }

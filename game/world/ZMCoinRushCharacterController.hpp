@@ -44,7 +44,7 @@ class ZMCoinRushCharacterController : public eng::Behaviour {
 class ZMCoinRushCharacterSpinController : public eng::Behaviour {
   public:
     eng::Ref<eng::Transform> spinWrapper;
-    float distance = 100.0f;   // least horizontal swipe, pixels
+    float distance = 100.0f; // least horizontal swipe, pixels
     float duration = 0.8f;
     eng::AnimationCurve animationCurve;
     BRVTimerPtr animationTimer;

@@ -16,7 +16,8 @@
 ZMCoinRushFormation ZMCoinRushFormation::CreateWithDataList(const std::vector<std::int32_t>& list) {
     ZMCoinRushFormation f;
     f.points.emplace();
-    for (std::size_t i = 0; i + 1 < list.size(); i += 2) f.points->emplace_back(list[i], list[i + 1]);
+    for (std::size_t i = 0; i + 1 < list.size(); i += 2)
+        f.points->emplace_back(list[i], list[i + 1]);
     return f;
 }
 
@@ -28,7 +29,8 @@ const std::vector<BRVPoint>& ZMCoinRushFormation::Points() const {
 int ZMCoinRushFormation::Height() const {
     if (!_height) {
         int h = -1;
-        for (const BRVPoint& p : Points()) h = std::max(h, static_cast<int>(p.y));
+        for (const BRVPoint& p : Points())
+            h = std::max(h, static_cast<int>(p.y));
         _height = h;
     }
     return *_height;
@@ -37,7 +39,8 @@ int ZMCoinRushFormation::Height() const {
 std::string ZMCoinRushFormation::PointsToString() const {
     if (!points) return "[NoPoints]";
     std::string s;
-    for (const BRVPoint& p : *points) s += p.ToString();
+    for (const BRVPoint& p : *points)
+        s += p.ToString();
     return s;
 }
 
@@ -57,15 +60,17 @@ void ZMCoinRushManager::LoadFormations() {
     std::vector<ZMCoinRushFormation>& list = CoinRushFormations();
     list.clear();
     if (!data) return;
-    for (const auto& element : *data) list.push_back(ZMCoinRushFormation::CreateWithDataList(element));
+    for (const auto& element : *data)
+        list.push_back(ZMCoinRushFormation::CreateWithDataList(element));
 }
 
 std::optional<std::string> ZMCoinRushManager::CutTableText(const std::string& text) {
     const std::size_t start = k_DataKey.size() + 5;
     const std::size_t tail = k_DataKey.size() + 7;
     if (text.size() < tail) {
-        eng::log::error(fmt::format("ZMCoinRushManager - the table '{0}' is too short to read ({1} characters)",
-                                    k_FileName, text.size()));
+        eng::log::error(
+            fmt::format("ZMCoinRushManager - the table '{0}' is too short to read ({1} characters)",
+                        k_FileName, text.size()));
         return std::nullopt;
     }
     return text.substr(start, text.size() - tail);
@@ -99,10 +104,12 @@ std::optional<std::vector<std::vector<std::int32_t>>> ZMCoinRushManager::GetData
 namespace {
 // A whole number that fits a 32-bit integer (an integral float counts), else none.
 std::optional<std::int64_t> wholeNumber(const nlohmann::json& v) {
-    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min(),
+                           hi = std::numeric_limits<std::int32_t>::max();
     if (v.is_number_unsigned()) {
         const auto u = v.get<std::uint64_t>();
-        return u > static_cast<std::uint64_t>(hi) ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(u));
+        return u > static_cast<std::uint64_t>(hi) ? std::nullopt
+                                                  : std::optional<std::int64_t>(static_cast<std::int64_t>(u));
     }
     if (v.is_number_integer()) {
         const auto i = v.get<std::int64_t>();
@@ -110,14 +117,17 @@ std::optional<std::int64_t> wholeNumber(const nlohmann::json& v) {
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (!std::isfinite(d) || std::floor(d) != d || d < static_cast<double>(lo) || d > static_cast<double>(hi)) return std::nullopt;
+        if (!std::isfinite(d) || std::floor(d) != d || d < static_cast<double>(lo) ||
+            d > static_cast<double>(hi))
+            return std::nullopt;
         return static_cast<std::int64_t>(d);
     }
     return std::nullopt;
 }
 } // namespace
 
-std::optional<std::vector<std::int32_t>> ZMCoinRushManager::ReadFormation(const nlohmann::json& element, std::size_t index) {
+std::optional<std::vector<std::int32_t>> ZMCoinRushManager::ReadFormation(const nlohmann::json& element,
+                                                                          std::size_t index) {
     if (!element.is_array()) {
         eng::log::error(fmt::format("ZMCoinRushManager - formation {0} is not a list; skipped", index));
         return std::nullopt;
@@ -125,12 +135,15 @@ std::optional<std::vector<std::int32_t>> ZMCoinRushManager::ReadFormation(const 
     std::vector<std::int32_t> out;
     const std::size_t n = element.size();
     if (n % 2 != 0)
-        eng::log::error(fmt::format("ZMCoinRushManager - formation {0} has an odd count ({1}); the last number is dropped", index, n));
+        eng::log::error(fmt::format(
+            "ZMCoinRushManager - formation {0} has an odd count ({1}); the last number is dropped", index,
+            n));
     for (std::size_t i = 0; i + 1 < n; i += 2) {
         const std::optional<std::int64_t> x = wholeNumber(element[i]), y = wholeNumber(element[i + 1]);
         if (!x || !y || *x < 0 || *x > k_MaxColumn || *y < 0) {
-            eng::log::error(fmt::format("ZMCoinRushManager - formation {0}: point {1} ({2}, {3}) is not a grid cell; skipped",
-                                        index, i / 2, element[i].dump(), element[i + 1].dump()));
+            eng::log::error(fmt::format(
+                "ZMCoinRushManager - formation {0}: point {1} ({2}, {3}) is not a grid cell; skipped", index,
+                i / 2, element[i].dump(), element[i + 1].dump()));
             continue;
         }
         out.push_back(static_cast<std::int32_t>(*x));
@@ -139,7 +152,8 @@ std::optional<std::vector<std::int32_t>> ZMCoinRushManager::ReadFormation(const 
     return out;
 }
 
-std::optional<std::vector<std::vector<std::int32_t>>> ZMCoinRushManager::ParseFormationList(const std::string& text) {
+std::optional<std::vector<std::vector<std::int32_t>>>
+ZMCoinRushManager::ParseFormationList(const std::string& text) {
     nlohmann::json j;
     try {
         std::istringstream in(text);
@@ -168,21 +182,25 @@ void ZMCoinRushManager::SaveData(const std::vector<std::vector<std::int32_t>>& l
 
 void ZMCoinRushManager::LogData() {
     LoadFormations();
-    for (const ZMCoinRushFormation& f : CoinRushFormations()) eng::log::info(f.ToString());
+    for (const ZMCoinRushFormation& f : CoinRushFormations())
+        eng::log::info(f.ToString());
 }
 
 void ZMCoinRushManager::LogDataArray(const std::vector<std::vector<std::int32_t>>& list) {
-    for (const auto& e : list) eng::log::info(nlohmann::json(e).dump());
+    for (const auto& e : list)
+        eng::log::info(nlohmann::json(e).dump());
 }
 
 // ----- ZMCoinRushTextureConverter --------------------------------------------------------------
 
-std::vector<BRVPoint> ZMCoinRushTextureConverter::ConvertTextureToPoints(const eng::render::Texture& texture) {
+std::vector<BRVPoint>
+ZMCoinRushTextureConverter::ConvertTextureToPoints(const eng::render::Texture& texture) {
     int w = texture.width();
     const int h = texture.height();
     if (w > k_MaxWidth) {
-        eng::log::error(fmt::format("Texture[{0}] is over the maximum width of {1}px - it is {2}px wide. It will be clipped",
-                                    texture.name, k_MaxWidth, w));
+        eng::log::error(fmt::format(
+            "Texture[{0}] is over the maximum width of {1}px - it is {2}px wide. It will be clipped",
+            texture.name, k_MaxWidth, w));
         w = k_MaxWidth;
     }
     std::vector<BRVPoint> points;
@@ -192,7 +210,8 @@ std::vector<BRVPoint> ZMCoinRushTextureConverter::ConvertTextureToPoints(const e
     return points;
 }
 
-std::vector<std::int32_t> ZMCoinRushTextureConverter::ConvertPointsToInlinePointArray(const std::vector<BRVPoint>& points) {
+std::vector<std::int32_t>
+ZMCoinRushTextureConverter::ConvertPointsToInlinePointArray(const std::vector<BRVPoint>& points) {
     std::vector<std::int32_t> out;
     out.reserve(points.size() * 2);
     for (const BRVPoint& p : points) {

@@ -24,7 +24,7 @@ class BRVFileData;
 // One formation: its grid points in table order.
 class ZMCoinRushFormation {
   public:
-    std::optional<std::vector<BRVPoint>> points;   // none: a formation without a list
+    std::optional<std::vector<BRVPoint>> points; // none: a formation without a list
 
     // Points in pairs (list[i], list[i + 1]).
     static ZMCoinRushFormation CreateWithDataList(const std::vector<std::int32_t>& list);
@@ -85,7 +85,8 @@ class ZMCoinRushManager : public ZMCoinRushTrigger {
     // GetCoinRushTriggerScore comes from ZMCoinRushTrigger (the game core holds back fireballs with it).
 
   private:
-    static std::optional<std::vector<std::int32_t>> ReadFormation(const nlohmann::json& element, std::size_t index);
+    static std::optional<std::vector<std::int32_t>> ReadFormation(const nlohmann::json& element,
+                                                                  std::size_t index);
 };
 
 // Development tool: turns pattern pictures (dark pixels = coins, at most 15 wide) into the table.

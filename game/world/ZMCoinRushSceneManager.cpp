@@ -3,11 +3,11 @@
 #include "eng/log.hpp"
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMColor.hpp"
-#include "framework/ZMGameStateManager.hpp"
 #include "game/world/QXBackground.hpp"
 #include "game/world/ZMCoinRushCharacterController.hpp"
 #include "game/world/ZMHat.hpp"
@@ -16,14 +16,20 @@
 
 const std::string& ZMCoinRushShapeManager::GetShapeWithType(QXMatchType type) const {
     switch (type) {
-    case QXMatchType::Yellow: return Triangle;
-    case QXMatchType::Green: return Circle;
-    case QXMatchType::Blue: return Hexagon;
-    default: return Square;
+    case QXMatchType::Yellow:
+        return Triangle;
+    case QXMatchType::Green:
+        return Circle;
+    case QXMatchType::Blue:
+        return Hexagon;
+    default:
+        return Square;
     }
 }
 
-const std::string& ZMCoinRushShapeManager::GetShapeWithShape(const QXShape& shape) const { return GetShapeWithType(shape.type); }
+const std::string& ZMCoinRushShapeManager::GetShapeWithShape(const QXShape& shape) const {
+    return GetShapeWithType(shape.type);
+}
 
 void ZMRushShape::Awake() {
     if (ZMHat* h = hat.get()) h->SetVisible(true);
@@ -32,7 +38,8 @@ void ZMRushShape::Awake() {
 // ----- ZMCoinRushSceneManager ------------------------------------------------------------------
 
 ZMCoinRushShapeManager* ZMCoinRushSceneManager::shapeManager() {
-    if (!_shapeManager) _shapeManager = eng::Ref<ZMCoinRushShapeManager>(GetComponent<ZMCoinRushShapeManager>());
+    if (!_shapeManager)
+        _shapeManager = eng::Ref<ZMCoinRushShapeManager>(GetComponent<ZMCoinRushShapeManager>());
     return _shapeManager.get();
 }
 
@@ -81,7 +88,8 @@ void ZMCoinRushSceneManager::SetBackgroundColors(const QXBackground& background)
     if (eng::render::MeshFilter* mf = mainBackground.get())
         if (auto m = mf->mesh()) {
             std::vector<eng::Color> c(static_cast<std::size_t>(m->vertexCount()), glm::vec4(1.0f));
-            for (std::size_t i = 0; i < c.size() && i < g.size(); ++i) c[i] = g[i];
+            for (std::size_t i = 0; i < c.size() && i < g.size(); ++i)
+                c[i] = g[i];
             m->setColors(std::move(c));
         }
     if (eng::render::MeshFilter* mf = transitionBackground.get())
@@ -106,7 +114,8 @@ void ZMCoinRushSceneManager::TriggerOnEnter() {
             if (ZMCoinRushCharacterController* c = characterController.get()) c->setEnabled(true);
         },
         [this](BRVTimer& t) {
-            PlaceCharacter(BRVMath::Lerp(onEnterCharacterPosition, activeCharacterPosition, enterCurve.Evaluate(t.Progress())));
+            PlaceCharacter(BRVMath::Lerp(onEnterCharacterPosition, activeCharacterPosition,
+                                         enterCurve.Evaluate(t.Progress())));
         },
         std::nullopt, false, this);
 }
@@ -122,17 +131,20 @@ void ZMCoinRushSceneManager::TriggerOnExit() {
         },
         [this](BRVTimer& t) {
             const float p = t.Progress();
-            PlaceCharacter(BRVMath::Lerp(activeCharacterPosition, onExitCharacterPosition, exitCurve.Evaluate(p)));
+            PlaceCharacter(
+                BRVMath::Lerp(activeCharacterPosition, onExitCharacterPosition, exitCurve.Evaluate(p)));
             if (eng::Transform* clouds = exitClouds.get())
-                clouds->localPosition = glm::vec3(0.0f, BRVMath::Lerp(10.0f, 0.0f, BRVEase::QuadOut(p)), 0.0f);
+                clouds->localPosition =
+                    glm::vec3(0.0f, BRVMath::Lerp(10.0f, 0.0f, BRVEase::QuadOut(p)), 0.0f);
         },
         std::nullopt, false, this);
 }
 
 const eng::MessageTable& ZMCoinRushSceneManager::messageTable() const {
-    static const eng::MessageTable table(Singleton<ZMCoinRushSceneManager>::messageTable(), {
-        {"TriggerOnEnter", &ZMCoinRushSceneManager::TriggerOnEnter},
-        {"TriggerOnExit", &ZMCoinRushSceneManager::TriggerOnExit},
-    });
+    static const eng::MessageTable table(Singleton<ZMCoinRushSceneManager>::messageTable(),
+                                         {
+                                             {"TriggerOnEnter", &ZMCoinRushSceneManager::TriggerOnEnter},
+                                             {"TriggerOnExit", &ZMCoinRushSceneManager::TriggerOnExit},
+                                         });
     return table;
 }

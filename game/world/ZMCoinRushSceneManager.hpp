@@ -44,7 +44,7 @@ class ZMCoinRushSceneManager : public Singleton<ZMCoinRushSceneManager> {
     ZMCoinRushSceneManager() { setWantsUpdate(false); }
     eng::Ref<ZMCoinRushCharacterController> characterController;
     eng::Ref<eng::Transform> exitClouds;
-    eng::AnimationCurve enterCurve, exitCurve;   // progress over 0..1
+    eng::AnimationCurve enterCurve, exitCurve; // progress over 0..1
     float enterDistance = 10.0f, enterDuration = 1.0f;
     float exitDistance = 10.0f, exitDuration = 1.0f;
     eng::Ref<eng::Transform> characterTransform;

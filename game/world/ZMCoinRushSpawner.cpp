@@ -49,17 +49,19 @@ void ZMCoinRushMarker::OnRemoved(ZMCollectable* collectable, bool removeEffect) 
 }
 
 const eng::MessageTable& ZMCoinRushMarker::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ZMCoinRushMarker::OnSpawn},
-        {"OnDespawn", &ZMCoinRushMarker::OnDespawn},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ZMCoinRushMarker::OnSpawn},
+                                             {"OnDespawn", &ZMCoinRushMarker::OnDespawn},
+                                         });
     return table;
 }
 
 // ----- ZMCoinRushSpawner -----------------------------------------------------------------------
 
 TemplatePool<ZMCoinRushMarker>::Ptr ZMCoinRushSpawner::MarkerPool() {
-    if (!markerPool_) markerPool_ = TemplatePool<ZMCoinRushMarker>::Create(coinMarkerTemplate, MAX_COINS, true, 50);
+    if (!markerPool_)
+        markerPool_ = TemplatePool<ZMCoinRushMarker>::Create(coinMarkerTemplate, MAX_COINS, true, 50);
     return markerPool_;
 }
 
@@ -136,9 +138,11 @@ void ZMCoinRushSpawner::SpawnCoinRush(const ZMCoinRushFormation& formation, floa
     const glm::vec3 offset(gridXOffset * gridSize, heightOffset, 0.0f);
     const glm::vec3 origin = transform().position();
     for (const BRVPoint& p : formation.Points()) {
-        const glm::vec3 at = glm::vec3(static_cast<float>(p.x) * gridSize, static_cast<float>(p.y) * gridSize, 0.0f) + offset + origin;
+        const glm::vec3 at =
+            glm::vec3(static_cast<float>(p.x) * gridSize, static_cast<float>(p.y) * gridSize, 0.0f) + offset +
+            origin;
         ZMCoinRushMarker* m = MarkerPool()->GetInstance(at);
-        if (!m) continue;   // the pool logged it
+        if (!m) continue; // the pool logged it
         if (eng::Transform* c = rushMarkerContainer.get()) m->transform().SetParent(c, true);
         m->previousY = m->transform().position().y;
         activeMarkers.emplace_back(m);

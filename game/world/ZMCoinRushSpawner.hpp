@@ -49,12 +49,10 @@ class ZMCoinRushMarker : public eng::Behaviour, public ICollectResponder {
 class ZMCoinRushSpawner : public Singleton<ZMCoinRushSpawner> {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        CompletedCoinRushCountHook = nullptr;
-    }
+    static void ResetStatics() { CompletedCoinRushCountHook = nullptr; }
 
-    std::string coinTemplate;         // ZMRushCoin template (path)
-    std::string coinMarkerTemplate;   // ZMCoinRushMarker template (path)
+    std::string coinTemplate;       // ZMRushCoin template (path)
+    std::string coinMarkerTemplate; // ZMCoinRushMarker template (path)
     eng::Ref<eng::ParticleSystem> coinCollectOmniEffect;
     eng::Ref<eng::render::Camera> rushCamera;
     eng::Ref<eng::Transform> rushMarkerContainer;

@@ -4,16 +4,16 @@
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
 #include "framework/BRVMath.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMSoundManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXShape.hpp"
-#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMShapeEyes.hpp"
-#include "game/world/ZMGameCoinRushTransitionCamera.hpp"
 #include "game/world/WorldScreens.hpp"
+#include "game/world/ZMGameCoinRushTransitionCamera.hpp"
 #include "render/ZMShockwave.hpp"
 
 void ZMCoinRushTransitionManager::OnDestroy() {
@@ -47,7 +47,8 @@ void ZMCoinRushTransitionManager::TriggerTransitionToCoinRush(QXShape* shapeToLa
         },
         [this, start, end](BRVTimer& t) {
             if (eng::GameObject* s = launchedShape.get())
-                s->transform().setPosition(BRVMath::Lerp(start, end, shapeLaunchCurve.Evaluate(t.Progress())));
+                s->transform().setPosition(
+                    BRVMath::Lerp(start, end, shapeLaunchCurve.Evaluate(t.Progress())));
         },
         std::nullopt, false, this);
     if (eng::ParticleSystem* ps = jumpChargeEffect.get()) ps->Play();
@@ -64,7 +65,8 @@ void ZMCoinRushTransitionManager::LoadCoinRush() {
         if (auto* m = self.get()) m->GameToRush();
     };
     if (!LoadSceneHook) {
-        eng::log::warning("ZMCoinRushTransitionManager.LoadSceneHook is unset: " + kCoinRushScene + " is not loaded");
+        eng::log::warning("ZMCoinRushTransitionManager.LoadSceneHook is unset: " + kCoinRushScene +
+                          " is not loaded");
         return;
     }
     LoadSceneHook(kCoinRushScene, 1.2f, onLoaded, true);

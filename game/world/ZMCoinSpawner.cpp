@@ -39,9 +39,7 @@ void ZMCoinSpawner::Awake() {
         if (ZMCoinFormation* cf = f.get()) highestDifficulty = std::max(highestDifficulty, cf->difficulty);
 }
 
-void ZMCoinSpawner::OnDestroy() {
-    subscriptions_.clear();
-}
+void ZMCoinSpawner::OnDestroy() { subscriptions_.clear(); }
 
 void ZMCoinSpawner::RemoveCoins() {
     if (Exists())
@@ -83,7 +81,7 @@ void ZMCoinSpawner::HandleOnShapeBounced() {
         if (c->currentLife <= 0) {
             const std::size_t before = activeCoins.size();
             c->Remove(true);
-            if (activeCoins.size() == before) ++i;   // it did not leave the list (already spent)
+            if (activeCoins.size() == before) ++i; // it did not leave the list (already spent)
             continue;
         }
         ++i;
@@ -91,7 +89,8 @@ void ZMCoinSpawner::HandleOnShapeBounced() {
 }
 
 void ZMCoinSpawner::SpawnRandomFormation() {
-    int maximum = std::min(highestDifficulty + difficultyRange, static_cast<int>(QXGameManager::DifficultyLevel()));
+    int maximum =
+        std::min(highestDifficulty + difficultyRange, static_cast<int>(QXGameManager::DifficultyLevel()));
     if (ZMTutorial::Message_TiltToCollect() && ZMTutorial::Message_AvoidFireball()) {
         eng::log::info("CAPPED COIN SPAWNER DUE TO INITIAL FIREBALL!");
         maximum = std::min(maximum, 0);
@@ -112,8 +111,8 @@ void ZMCoinSpawner::SpawnFormation(const ZMCoinFormation& formation) {
     if (!coinPool) return;
     for (const glm::vec3& p : formation.coinPositions) {
         ZMCoin* c = coinPool->GetInstance(p, coinTemplateRotation);
-        if (!c) continue;   // the pool logged it
-        c->SetCoinSpawner(this);   // a scene pool's coins stay in the scene, never under the persistent root
+        if (!c) continue;        // the pool logged it
+        c->SetCoinSpawner(this); // a scene pool's coins stay in the scene, never under the persistent root
         activeCoins.emplace_back(c);
     }
 }
@@ -121,7 +120,8 @@ void ZMCoinSpawner::SpawnFormation(const ZMCoinFormation& formation) {
 ZMCoinFormation* ZMCoinSpawner::GetRandomFormationWithDifficulty(int maximum) {
     std::vector<ZMCoinFormation*> candidates;
     for (auto& r : formations)
-        if (ZMCoinFormation* f = r.get(); f && f->difficulty >= maximum - difficultyRange && f->difficulty <= maximum)
+        if (ZMCoinFormation* f = r.get();
+            f && f->difficulty >= maximum - difficultyRange && f->difficulty <= maximum)
             candidates.push_back(f);
     if (candidates.empty()) return nullptr;
     if (candidates.size() == 1) return candidates.front();

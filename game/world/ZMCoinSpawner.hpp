@@ -29,10 +29,10 @@ class ZMCoinSpawner : public Singleton<ZMCoinSpawner>, public ICollectResponder 
 
     ZMCoinSpawner() { setWantsUpdate(false); }
 
-    std::string coinTemplate;                         // the ZMCoin template (path)
+    std::string coinTemplate; // the ZMCoin template (path)
     std::vector<eng::Ref<ZMCoinFormation>> formations;
     std::vector<eng::Ref<ZMCoin>> activeCoins;
-    TemplatePool<ZMCoin>::Ptr coinPool;               // 4 coins, made at once
+    TemplatePool<ZMCoin>::Ptr coinPool; // 4 coins, made at once
     glm::quat coinTemplateRotation{1.0f, 0.0f, 0.0f, 0.0f};
     int highestDifficulty = 0;
     int difficultyRange = 1;

@@ -73,8 +73,9 @@ bool ZMCollectable::OnSpawn() {
 }
 
 const eng::MessageTable& ZMCollectable::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ZMCollectable::OnSpawn},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ZMCollectable::OnSpawn},
+                                         });
     return table;
 }

@@ -36,9 +36,9 @@ class ZMCollectable : public eng::Behaviour, public eng::CollisionListener2D {
 
     ZMCollectable();
 
-    std::string onCollectEffect;   // optional effect template, copied where the collectable was collected
+    std::string onCollectEffect; // optional effect template, copied where the collectable was collected
     ICollectResponder* responder = nullptr;
-    eng::Ref<eng::Component> responderOwner;   // the responder's component, when it is one (checked before use)
+    eng::Ref<eng::Component> responderOwner; // the responder's component, when it is one (checked before use)
     std::int32_t collectableId = 0;
     static inline std::int32_t collectableCounter = 0;
 

@@ -54,6 +54,7 @@ void ZMFlyingShapes::FlyUp() {
             f->position.y = BRVMath::Lerp(f->activeY, f->inactiveY, c);
             f->transform().localPosition = f->position;
             f->transform().localScale = glm::vec3(BRVMath::Lerp(1.0f, 0.5f, c));
-            if (QXCloudSystem* r = f->rotator()) r->SetRotationPerSecond({0.0f, BRVMath::Lerp(-1.0f, -6.0f, c), 0.0f});
+            if (QXCloudSystem* r = f->rotator())
+                r->SetRotationPerSecond({0.0f, BRVMath::Lerp(-1.0f, -6.0f, c), 0.0f});
         });
 }

@@ -36,7 +36,10 @@ eng::Routine ZMGameCoinRushTransitionCamera::DelayedTrigger(float delay) {
 
 void ZMGameCoinRushTransitionCamera::Trigger() {
     const glm::vec3 end(defaultPosition.x, endY, defaultPosition.z);
-    BRVTimer::Reuse(timer, duration, nullptr, [this, end](BRVTimer& t) {
-        transform().localPosition = BRVMath::Lerp(defaultPosition, end, BRVEase::QuadIn(t.Progress()));
-    }, std::nullopt, false, this);
+    BRVTimer::Reuse(
+        timer, duration, nullptr,
+        [this, end](BRVTimer& t) {
+            transform().localPosition = BRVMath::Lerp(defaultPosition, end, BRVEase::QuadIn(t.Progress()));
+        },
+        std::nullopt, false, this);
 }

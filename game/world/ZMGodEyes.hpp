@@ -13,8 +13,10 @@ class ZMGodEyes : public eng::Behaviour {
 
     // All four renderers take the value; the trails' time is fadeTime when shown, -1 when hidden.
     void SetVisible(bool visible) {
-        for (eng::render::Renderer* r : {static_cast<eng::render::Renderer*>(eye1.get()), static_cast<eng::render::Renderer*>(eye2.get()),
-                                         static_cast<eng::render::Renderer*>(trail1.get()), static_cast<eng::render::Renderer*>(trail2.get())})
+        for (eng::render::Renderer* r : {static_cast<eng::render::Renderer*>(eye1.get()),
+                                         static_cast<eng::render::Renderer*>(eye2.get()),
+                                         static_cast<eng::render::Renderer*>(trail1.get()),
+                                         static_cast<eng::render::Renderer*>(trail2.get())})
             if (r) r->setEnabled(visible);
         for (eng::render::TrailRenderer* t : {trail1.get(), trail2.get()})
             if (t) t->time = visible ? fadeTime : -1.0f;

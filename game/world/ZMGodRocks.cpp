@@ -23,7 +23,9 @@ void ZMGodRocks::OnDestroy() {
     offListener_.reset();
 }
 
-float ZMGodRocks::GameSpeedModifier() const { return std::max(QXGameManager::GameSpeed() * gameSpeedModifier, 1.0f); }
+float ZMGodRocks::GameSpeedModifier() const {
+    return std::max(QXGameManager::GameSpeed() * gameSpeedModifier, 1.0f);
+}
 
 void ZMGodRocks::SetLocalY(float y) {
     glm::vec3 p = transform().localPosition;

@@ -10,8 +10,8 @@
 class ZMGodRocks : public Singleton<ZMGodRocks> {
   public:
     bool isEnabled = false;
-    float disabledY = -12.0f;   // local height when down
-    float enabledY = 0.0f;      // local height when up (scene value)
+    float disabledY = -12.0f; // local height when down
+    float enabledY = 0.0f;    // local height when up (scene value)
     float riseSpeed = 1.0f;
     float fallSpeed = 10.0f;
     float currentY = 0.0f;

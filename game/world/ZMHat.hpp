@@ -9,6 +9,7 @@ class ZMHat : public eng::Behaviour, public WornVisual {
   public:
     // Enables or disables the renderers of the hat (nothing when it has none).
     void SetVisible(bool visible) override {
-        for (auto* r : gameObject().GetComponentsInChildren<eng::render::Renderer>(true)) r->setEnabled(visible);
+        for (auto* r : gameObject().GetComponentsInChildren<eng::render::Renderer>(true))
+            r->setEnabled(visible);
     }
 };

@@ -26,10 +26,11 @@ class ZMLavaHole : public eng::Behaviour, public LavaHoleSides {
     }
     // "OnSpawn" and "OnDespawn" both show the two faces.
     const eng::MessageTable& messageTable() const override {
-        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-            {"OnSpawn", &ZMLavaHole::ShowFaces},
-            {"OnDespawn", &ZMLavaHole::ShowFaces},
-        });
+        static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                             {
+                                                 {"OnSpawn", &ZMLavaHole::ShowFaces},
+                                                 {"OnDespawn", &ZMLavaHole::ShowFaces},
+                                             });
         return table;
     }
 

@@ -16,9 +16,10 @@ void ZMLavaHoleHighlightEffect::OnSpawn() {
 }
 
 const eng::MessageTable& ZMLavaHoleHighlightEffect::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ZMLavaHoleHighlightEffect::OnSpawn},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ZMLavaHoleHighlightEffect::OnSpawn},
+                                         });
     return table;
 }
 
@@ -38,7 +39,8 @@ void ZMLavaHoleHighlightEffect::Animate(float from, float to, float duration, bo
             if (hide) TemplatePool<>::Destroy(&gameObject(), 0.0f);
         },
         [this, from, to, hide](BRVTimer& t) {
-            const float e = hide ? BRVEase::QuadIn(t.Progress()) : BRVEase::Ease(BRVEasing::BackOut, t.Progress(), 5.0f);
+            const float e =
+                hide ? BRVEase::QuadIn(t.Progress()) : BRVEase::Ease(BRVEasing::BackOut, t.Progress(), 5.0f);
             SetHeight(from + (to - from) * e);
         },
         true, false, this);

@@ -8,7 +8,8 @@
 // ----- ZMLightning -------------------------------------------------------------------------------
 
 eng::render::SpriteRenderer* ZMLightning::spriteRenderer() {
-    if (!_spriteRenderer) _spriteRenderer = eng::Ref<eng::render::SpriteRenderer>(GetComponent<eng::render::SpriteRenderer>());
+    if (!_spriteRenderer)
+        _spriteRenderer = eng::Ref<eng::render::SpriteRenderer>(GetComponent<eng::render::SpriteRenderer>());
     return _spriteRenderer.get();
 }
 

@@ -142,7 +142,8 @@ void ZMMask::SendReviveEffect(const glm::vec3& from, QXPlatformPiece* fallen) {
 }
 
 void ZMMask::OnRespawnEffectComplete(ZMMaskRespawnEffect* effect, QXPlatformPiece* piece) {
-    eng::log::info(fmt::format("OnRespawnEffectComplete - Reviving {0}", piece ? piece->gameObject().name : std::string("(NULL)")));
+    eng::log::info(fmt::format("OnRespawnEffectComplete - Reviving {0}",
+                               piece ? piece->gameObject().name : std::string("(NULL)")));
     if (piece) piece->Rise();
     if (effect) TemplatePool<>::Destroy(&effect->gameObject(), 0.0f);
     respawnEffect_.reset();
@@ -175,13 +176,17 @@ void ZMMask::DestroyMask(eng::Transform* parent) {
         ResetMaskTransform(parent);
     }
     isEquipped = false;
-    if (ZMMaskEyeEffect* burst = TemplateManager::maskExplodeEffectPool()->GetInstance(transform().position()))
+    if (ZMMaskEyeEffect* burst =
+            TemplateManager::maskExplodeEffectPool()->GetInstance(transform().position()))
         TemplatePool<>::Destroy(&burst->gameObject(), 0.5f);
     QXGameManager::SetGameInputDisabled(false);
     eng::Ref<ZMMask> self(this);
-    BRVTimeFlow::ScaleTime(1.0f, 1.0f, std::nullopt, [self] {
-        if (ZMMask* m = self.get(); m && m->inUse_) m->OnMaskUseComplete();
-    }, true);
+    BRVTimeFlow::ScaleTime(
+        1.0f, 1.0f, std::nullopt,
+        [self] {
+            if (ZMMask* m = self.get(); m && m->inUse_) m->OnMaskUseComplete();
+        },
+        true);
 }
 
 void ZMMask::OnMaskUseComplete() {
@@ -215,9 +220,10 @@ void ZMMask::OnDespawn() {
 }
 
 const eng::MessageTable& ZMMask::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ZMMask::OnSpawn},
-        {"OnDespawn", &ZMMask::OnDespawn},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ZMMask::OnSpawn},
+                                             {"OnDespawn", &ZMMask::OnDespawn},
+                                         });
     return table;
 }

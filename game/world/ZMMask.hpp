@@ -37,7 +37,7 @@ class ZMMask : public eng::Behaviour {
     eng::Ref<ZMMaskEyeEffect> eyeLeft, eyeRight;
     eng::Ref<RendererSet> rendererSet;
     eng::Ref<QXShape> parentShape;
-    eng::Ref<eng::Transform> parentTransform;   // the parent it had when created, to which it returns
+    eng::Ref<eng::Transform> parentTransform; // the parent it had when created, to which it returns
     BRVTimerPtr equipMaskTimer, respawnEffectTimer;
 
     // Collected by the shape: equipped, input off, time frozen over 0.5 s, then OnEquipped. The

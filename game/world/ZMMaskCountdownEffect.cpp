@@ -23,7 +23,9 @@ void ZMMaskCountdownEffect::OnDestroy() {
 void ZMMaskCountdownEffect::SetBouncesRemaining(int n) {
     const int lit = std::clamp(4 - n, 0, static_cast<int>(maskLightEffects.size()));
     for (int i = 0; i < lit; ++i)
-        if (eng::ParticleSystem* ps = maskLightEffects[static_cast<std::size_t>(i)].get(); ps && !ps->isPlaying()) ps->Play();
+        if (eng::ParticleSystem* ps = maskLightEffects[static_cast<std::size_t>(i)].get();
+            ps && !ps->isPlaying())
+            ps->Play();
 }
 
 void ZMMaskCountdownEffect::Stop() {

@@ -19,7 +19,9 @@ void ZMMaskManager::Reset() {
     SummonCount = 0;
 }
 
-void ZMMaskManager::Awake() { shapeCountChanged_ = eng::subscribe(OnShapeCountChangedEvent, [] { OnShapeCountChanged(); }); }
+void ZMMaskManager::Awake() {
+    shapeCountChanged_ = eng::subscribe(OnShapeCountChangedEvent, [] { OnShapeCountChanged(); });
+}
 
 void ZMMaskManager::OnDestroy() { shapeCountChanged_.reset(); }
 
@@ -35,11 +37,12 @@ void ZMMaskManager::OnShapeCountChanged() {
 }
 
 void ZMMaskManager::StartSpawnCountdown() {
-    const int n = eng::random::range(countdownRangeMin, countdownRangeMax) + countdownConsecutiveIncrement * SummonCount;
+    const int n = eng::random::range(countdownRangeMin, countdownRangeMax) +
+                  countdownConsecutiveIncrement * SummonCount;
     if (CountdownActive) {
         const bool replace = n < Countdown;
-        eng::log::info(fmt::format("countdown is already active - Current:{0} New:{1} Replace:{2}", Countdown, n,
-                                   replace ? "True" : "False"));
+        eng::log::info(fmt::format("countdown is already active - Current:{0} New:{1} Replace:{2}", Countdown,
+                                   n, replace ? "True" : "False"));
         if (Countdown < 0 || replace) Countdown = n;
     } else {
         eng::log::info("Countdown inactive, setting coutndown to " + std::to_string(n));
@@ -97,10 +100,14 @@ void ZMMaskManager::OnMaskDespawn() {
 
 ZMMask* ZMMaskManager::GetMaskInstanceWithIndex(int index) {
     switch (index) {
-    case 0: return TemplateManager::Mask1Pool()->GetInstance();
-    case 1: return TemplateManager::Mask2Pool()->GetInstance();
-    case 2: return TemplateManager::Mask3Pool()->GetInstance();
-    case 3: return TemplateManager::Mask4Pool()->GetInstance();
+    case 0:
+        return TemplateManager::Mask1Pool()->GetInstance();
+    case 1:
+        return TemplateManager::Mask2Pool()->GetInstance();
+    case 2:
+        return TemplateManager::Mask3Pool()->GetInstance();
+    case 3:
+        return TemplateManager::Mask4Pool()->GetInstance();
     default:
         eng::log::warning("ZMMaskManager.GetMaskInstanceWithIndex: no mask " + std::to_string(index));
         return nullptr;
@@ -109,7 +116,8 @@ ZMMask* ZMMaskManager::GetMaskInstanceWithIndex(int index) {
 
 float ZMMaskManager::CountdownWarningProgress() {
     if (Countdown > countdownWarningAmount) return 0.0f;
-    return static_cast<float>(countdownWarningAmount - Countdown) / static_cast<float>(countdownWarningAmount);
+    return static_cast<float>(countdownWarningAmount - Countdown) /
+           static_cast<float>(countdownWarningAmount);
 }
 
 std::string ZMMaskManager::DebugString() {

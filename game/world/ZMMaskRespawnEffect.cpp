@@ -21,7 +21,9 @@ void ZMMaskRespawnEffect::OnDestroy() {
 void ZMMaskRespawnEffect::ScaleToFrom(float from, float to, float duration) {
     BRVTimer::Reuse(
         scaleTimer, duration, [this, to](BRVTimer&) { transform().localScale = glm::vec3(to); },
-        [this, from, to](BRVTimer& t) { transform().localScale = glm::vec3(BRVMath::Lerp(from, to, BRVEase::QuadInOut(t.Progress()))); },
+        [this, from, to](BRVTimer& t) {
+            transform().localScale = glm::vec3(BRVMath::Lerp(from, to, BRVEase::QuadInOut(t.Progress())));
+        },
         std::nullopt, false, this);
 }
 
@@ -39,9 +41,10 @@ void ZMMaskRespawnEffect::OnDespawn() {
 }
 
 const eng::MessageTable& ZMMaskRespawnEffect::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ZMMaskRespawnEffect::OnSpawn},
-        {"OnDespawn", &ZMMaskRespawnEffect::OnDespawn},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ZMMaskRespawnEffect::OnSpawn},
+                                             {"OnDespawn", &ZMMaskRespawnEffect::OnDespawn},
+                                         });
     return table;
 }

@@ -26,7 +26,8 @@ class ZMMaskRespawnEffect : public eng::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
-    // "OnSpawn": particles play, scale openScale. "OnDespawn": particles stopped and cleared, scale openScale.
+    // "OnSpawn": particles play, scale openScale. "OnDespawn": particles stopped and cleared, scale
+    // openScale.
     const eng::MessageTable& messageTable() const override;
 
   private:

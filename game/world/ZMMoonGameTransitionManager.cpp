@@ -52,7 +52,8 @@ void ZMMoonGameTransitionManager::SetupShape(QXMatchType type) {
         }
     eng::GameObject* copy = chosen ? eng::resources::instantiate(chosen->path) : nullptr;
     if (!copy) {
-        eng::log::error("ZMMoonGameTransitionManager - no returning shape for type " + std::to_string(static_cast<int>(type)));
+        eng::log::error("ZMMoonGameTransitionManager - no returning shape for type " +
+                        std::to_string(static_cast<int>(type)));
     } else {
         copy->transform().SetParent(shapeTransform.get(), false);
         copy->transform().localPosition = glm::vec3(0.0f);
@@ -83,7 +84,8 @@ void ZMMoonGameTransitionManager::FadeIn() {
     BRVTimer::Reuse(
         animationTimer, lightbeamFadeInDuration, [this](BRVTimer&) { Descend(); },
         [this](BRVTimer& t) {
-            SetLightbeamStrength(BRVMath::Lerp(0.0f, lightbeamMaxStrength, lightbeamFadeInCurve.Evaluate(t.Progress())));
+            SetLightbeamStrength(
+                BRVMath::Lerp(0.0f, lightbeamMaxStrength, lightbeamFadeInCurve.Evaluate(t.Progress())));
         },
         std::nullopt, false, this);
 }
@@ -100,7 +102,9 @@ void ZMMoonGameTransitionManager::Descend() {
             SetHolderY(shapeRestY);
             FadeOut();
         },
-        [this](BRVTimer& t) { SetHolderY(BRVMath::Lerp(shapeTopY, shapeRestY, shapeAnimationCurve.Evaluate(t.Progress()))); },
+        [this](BRVTimer& t) {
+            SetHolderY(BRVMath::Lerp(shapeTopY, shapeRestY, shapeAnimationCurve.Evaluate(t.Progress())));
+        },
         std::nullopt, false, this);
 }
 
@@ -108,7 +112,8 @@ void ZMMoonGameTransitionManager::FadeOut() {
     BRVTimer::Reuse(
         animationTimer, lightbeamFadeOutDuration, [this](BRVTimer&) { Finish(); },
         [this](BRVTimer& t) {
-            SetLightbeamStrength(BRVMath::Lerp(0.0f, lightbeamMaxStrength, lightbeamFadeOutCurve.Evaluate(t.Progress())));
+            SetLightbeamStrength(
+                BRVMath::Lerp(0.0f, lightbeamMaxStrength, lightbeamFadeOutCurve.Evaluate(t.Progress())));
         },
         std::nullopt, false, this);
 }

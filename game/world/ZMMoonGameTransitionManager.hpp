@@ -36,7 +36,7 @@ class ZMMoonGameTransitionManager : public eng::Behaviour {
     eng::Ref<ZMShapeShadowProjector> shadowProjector;
     eng::Ref<RendererSet> lightbeams;
     std::shared_ptr<eng::render::Material> lightbeamMaterial;
-    int strengthProperty = -1;   // "_Strength", looked up on first use
+    int strengthProperty = -1; // "_Strength", looked up on first use
     float lightbeamMaxStrength = 0.22f;
     float lightbeamFadeInDuration = 0.4f, lightbeamFadeOutDuration = 0.4f;
     eng::AnimationCurve lightbeamFadeInCurve, lightbeamFadeOutCurve;

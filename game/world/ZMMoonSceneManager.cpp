@@ -7,23 +7,28 @@
 #include "framework/BRVAnimation.hpp"
 #include "framework/BRVColor.hpp"
 #include "framework/BRVMath.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BVUICountingText.hpp"
 #include "framework/ui/GradientShadow.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXShape.hpp"
-#include "framework/ZMGameStateManager.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
 
 const std::string& ShapeTemplatePaths::GetWithType(QXMatchType type) const {
     static const std::string none;
     switch (static_cast<int>(type)) {
-    case 0: return triangle;
-    case 1: return square;
-    case 2: return circle;
-    case 3: return hexagon;
-    default: return none;
+    case 0:
+        return triangle;
+    case 1:
+        return square;
+    case 2:
+        return circle;
+    case 3:
+        return hexagon;
+    default:
+        return none;
     }
 }
 
@@ -33,7 +38,8 @@ void ZMMoonShape::SetProgress(float p) {
     eng::render::Renderer* r = renderer.get();
     if (!r) r = GetComponent<eng::render::Renderer>();
     if (!r || !r->sharedMaterial()) return;
-    r->sharedMaterial()->setMainColor(BRVColor::Set(moonTintColor, std::nullopt, std::nullopt, std::nullopt, BRVMath::Lerp(alphaMin, alphaMax, p)));
+    r->sharedMaterial()->setMainColor(BRVColor::Set(moonTintColor, std::nullopt, std::nullopt, std::nullopt,
+                                                    BRVMath::Lerp(alphaMin, alphaMax, p)));
 }
 
 void ZMMoon::SetInputDown(bool down) {
@@ -59,7 +65,8 @@ void ZMMoonReachedShapeAnimator::Awake() {
     static bool registered = false;
     if (!registered) {
         registered = true;
-        eng::animation::registerField<ZMMoonReachedShapeAnimator>("eclipse", [](ZMMoonReachedShapeAnimator& a, float v) { a.eclipse = v; });
+        eng::animation::registerField<ZMMoonReachedShapeAnimator>(
+            "eclipse", [](ZMMoonReachedShapeAnimator& a, float v) { a.eclipse = v; });
     }
     if (eng::Behaviour* a = animationComponent()) a->setEnabled(false);
     if (eng::Behaviour* h = hatAnimator.get()) h->setEnabled(false);
@@ -71,27 +78,32 @@ void ZMMoonReachedShapeAnimator::EnableAnimator() {
 }
 
 void ZMMoonReachedShapeAnimator::TriggerShootingStar() {
-    if (eng::GameObject* s = shootingStarSpawner.get()) s->SendMessage("Trigger", {}, eng::SendMessageOptions::DontRequireReceiver);
+    if (eng::GameObject* s = shootingStarSpawner.get())
+        s->SendMessage("Trigger", {}, eng::SendMessageOptions::DontRequireReceiver);
 }
 
 void ZMMoonReachedShapeAnimator::TriggerCloudBurst() {
     if (eng::ParticleSystem* ps = cloudBurstEffect.get()) ps->Play();
 }
 
-void ZMMoonReachedShapeAnimator::TriggerAnimationComplete() { ZMMoonSceneManager::TriggerAnimationComplete(); }
+void ZMMoonReachedShapeAnimator::TriggerAnimationComplete() {
+    ZMMoonSceneManager::TriggerAnimationComplete();
+}
 
 void ZMMoonReachedShapeAnimator::SetEclipseProgress(float value) {
     if (ZMMoonShape* s = moonShapeInstance.get()) s->SetProgress(std::clamp(value, 0.0f, 1.0f));
 }
 
 const eng::MessageTable& ZMMoonReachedShapeAnimator::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"TriggerShootingStar", &ZMMoonReachedShapeAnimator::TriggerShootingStar},
-        {"TriggerCloudBurst", &ZMMoonReachedShapeAnimator::TriggerCloudBurst},
-        {"TriggerAnimationComplete", &ZMMoonReachedShapeAnimator::TriggerAnimationComplete},
-        {"TriggerAnimation", &ZMMoonReachedShapeAnimator::TriggerAnimation},
-        {"EnableAnimator", &ZMMoonReachedShapeAnimator::EnableAnimator},
-    });
+    static const eng::MessageTable table(
+        eng::Behaviour::messageTable(),
+        {
+            {"TriggerShootingStar", &ZMMoonReachedShapeAnimator::TriggerShootingStar},
+            {"TriggerCloudBurst", &ZMMoonReachedShapeAnimator::TriggerCloudBurst},
+            {"TriggerAnimationComplete", &ZMMoonReachedShapeAnimator::TriggerAnimationComplete},
+            {"TriggerAnimation", &ZMMoonReachedShapeAnimator::TriggerAnimation},
+            {"EnableAnimator", &ZMMoonReachedShapeAnimator::EnableAnimator},
+        });
     return table;
 }
 
@@ -112,17 +124,22 @@ void ZMMoonFaceAnimationController::SetEyeYScale(float y) {
 }
 
 void ZMMoonFaceAnimationController::RunAnimation() {
-    BRVTimer::Reuse(animationTimer, animationDuration, nullptr, [this](BRVTimer& t) {
-        if (!leftEye) {
-            t.Invalidate();
-            return;
-        }
-        const float p = t.Progress();
-        SetEyeYScale(eyeScaleCurve.Evaluate(p));
-        if (eng::GameObject* m = mouthSpriteFrameAnimation.get())
-            m->SendMessage("SetProgress", std::any(mouthAnimationCurve.Evaluate(p)), eng::SendMessageOptions::DontRequireReceiver);
-        if (eng::Transform* g = glow.get()) g->localScale = glm::vec3(1.0f) * initialGlowScale * glowCurve.Evaluate(p);
-    }, std::nullopt, false, this);
+    BRVTimer::Reuse(
+        animationTimer, animationDuration, nullptr,
+        [this](BRVTimer& t) {
+            if (!leftEye) {
+                t.Invalidate();
+                return;
+            }
+            const float p = t.Progress();
+            SetEyeYScale(eyeScaleCurve.Evaluate(p));
+            if (eng::GameObject* m = mouthSpriteFrameAnimation.get())
+                m->SendMessage("SetProgress", std::any(mouthAnimationCurve.Evaluate(p)),
+                               eng::SendMessageOptions::DontRequireReceiver);
+            if (eng::Transform* g = glow.get())
+                g->localScale = glm::vec3(1.0f) * initialGlowScale * glowCurve.Evaluate(p);
+        },
+        std::nullopt, false, this);
 }
 
 // ----- ZMMoonSceneManager ----------------------------------------------------------------------
@@ -155,13 +172,15 @@ void ZMMoonSceneManager::RunMoonSequence() {
     const std::string& moonTemplate = shapes.GetWithType(type);
     eng::GameObject* moonShape = moonTemplate.empty() ? nullptr : eng::resources::instantiate(moonTemplate);
     if (!moonShape) {
-        eng::log::error("ZMMoonSceneManager - the moon shape template for " + std::to_string(static_cast<int>(type)) + " is missing");
+        eng::log::error("ZMMoonSceneManager - the moon shape template for " +
+                        std::to_string(static_cast<int>(type)) + " is missing");
     } else {
         moonShape->transform().SetParent(shapeWrapper.get(), false);
         moonShape->transform().localPosition = glm::vec3(0.0f);
         moonShape->transform().localRotation = glm::quat(1, 0, 0, 0);
         moonShape->transform().localScale = glm::vec3(1.0f);
-        if (ZMMoonReachedShapeAnimator* a = shapeAnimator.get()) a->ShapeAdded(moonShape->GetComponent<ZMMoonShape>());
+        if (ZMMoonReachedShapeAnimator* a = shapeAnimator.get())
+            a->ShapeAdded(moonShape->GetComponent<ZMMoonShape>());
     }
 
     if (BestUnlockedHatHook)
@@ -178,14 +197,16 @@ void ZMMoonSceneManager::RunMoonSequence() {
     for (auto& g : gradientTextElements)
         if (GradientShadow* gs = g.get()) gs->setEnabled(true);
     if (ZMMoonFaceAnimationController* f = moonFaceAnimationController.get()) f->RunAnimation();
-    if (BVUICountingText* label = totalCoinsCollectedLabel.get()) label->Setup(ZMCoinRushManager::RushCoinsCollected, 0);
+    if (BVUICountingText* label = totalCoinsCollectedLabel.get())
+        label->Setup(ZMCoinRushManager::RushCoinsCollected, 0);
     if (BRVComponentAnimator* anim = totalCoinsCollectedAnimator.get()) anim->Run();
     if (eng::ParticleSystem* ps = totalCoinsCollectCountingEffect.get()) ps->Play();
 }
 
 void ZMMoonSceneManager::TriggerAnimationComplete() {
     if (ZMCoinRushSceneManager::Exists())
-        if (ZMCoinRushSceneManager* m = ZMCoinRushSceneManager::Instance()) eng::Destroy(&m->gameObject(), 0.1f);
+        if (ZMCoinRushSceneManager* m = ZMCoinRushSceneManager::Instance())
+            eng::Destroy(&m->gameObject(), 0.1f);
     if (Exists())
         if (ZMMoonSceneManager* m = Instance()) eng::Destroy(&m->gameObject(), 0.1f);
     ZMGameStateManager::SetGameState(ZMGameState::Game);

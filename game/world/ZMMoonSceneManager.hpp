@@ -19,10 +19,10 @@
 #include "eng/particles.hpp"
 #include "eng/render.hpp"
 #include "framework/BRVTimer.hpp"
-#include "framework/Singleton.hpp"
 #include "framework/QXBehaviour.hpp"
-#include "game/core/QXMatchType.hpp"
+#include "framework/Singleton.hpp"
 #include "framework/ZMGameState.hpp"
+#include "game/core/QXMatchType.hpp"
 
 class BVUICountingText;
 class BRVComponentAnimator;
@@ -55,11 +55,11 @@ class ZMMoonShape : public eng::Behaviour {
 
 class ZMMoonReachedShapeAnimator : public eng::Behaviour {
   public:
-    eng::ObjectRef shootingStarSpawner;            // answers "Trigger"
+    eng::ObjectRef shootingStarSpawner; // answers "Trigger"
     eng::Ref<eng::ParticleSystem> cloudBurstEffect;
-    eng::Ref<eng::Behaviour> hatAnimator;          // the hat wrapper's animation component
+    eng::Ref<eng::Behaviour> hatAnimator; // the hat wrapper's animation component
     eng::Ref<ZMMoonShape> moonShapeInstance;
-    float eclipse = 0.0f;                          // animated: the eclipse progress
+    float eclipse = 0.0f; // animated: the eclipse progress
 
     void EnableAnimator();
     void TriggerAnimation() { EnableAnimator(); }
@@ -95,7 +95,7 @@ class ZMMoonFaceAnimationController : public eng::Behaviour {
     eng::Ref<eng::Transform> leftEye, rightEye;
     glm::vec3 eyeScale{1.0f};
     eng::AnimationCurve eyeScaleCurve;
-    eng::ObjectRef mouthSpriteFrameAnimation;   // answers "SetProgress" with the frame progress
+    eng::ObjectRef mouthSpriteFrameAnimation; // answers "SetProgress" with the frame progress
     eng::AnimationCurve mouthAnimationCurve;
     eng::Ref<eng::Transform> glow;
     eng::AnimationCurve glowCurve;
@@ -112,15 +112,13 @@ class ZMMoonFaceAnimationController : public eng::Behaviour {
 class ZMMoonSceneManager : public Singleton<ZMMoonSceneManager> {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        BestUnlockedHatHook = nullptr;
-    }
+    static void ResetStatics() { BestUnlockedHatHook = nullptr; }
 
     ZMMoonSceneManager() { setWantsUpdate(false); }
     eng::Ref<ZMMoonReachedShapeAnimator> shapeAnimator;
     eng::Ref<eng::Transform> shapeWrapper, shapeHatWrapper;
     eng::Ref<ZMMoonFaceAnimationController> moonFaceAnimationController;
-    ShapeTemplatePaths shapes;   // one ZMMoonShape template per shape
+    ShapeTemplatePaths shapes; // one ZMMoonShape template per shape
     eng::Ref<BVUICountingText> totalCoinsCollectedLabel;
     eng::Ref<BRVComponentAnimator> totalCoinsCollectedAnimator;
     eng::Ref<eng::ParticleSystem> totalCoinsCollectCountingEffect;

@@ -83,7 +83,8 @@ void ZMMovingCollectable::OnSpawn() {
     const int designs = static_cast<int>(maskTemplates.size());
     if (designs == 0) {
         eng::log::error("ZMMovingCollectable - no mask designs to carry");
-    } else if (ZMMask* m = ZMMaskManager::GetMaskInstanceWithIndex(((MaterialIndex % designs) + designs) % designs)) {
+    } else if (ZMMask* m =
+                   ZMMaskManager::GetMaskInstanceWithIndex(((MaterialIndex % designs) + designs) % designs)) {
         currentMask = eng::Ref<ZMMask>(m);
         m->ResetMaskTransform(maskParent.get() ? maskParent.get() : &transform());
     }
@@ -151,7 +152,7 @@ eng::Routine ZMMovingCollectable::MoveCycle() {
         moveTimer += dt;
         spring->Update(dt);
         SetPosition(moveStartPosition + deltaPosition * spring->Value());
-        co_await eng::nextFrame();   // one real frame, whatever the time scale
+        co_await eng::nextFrame(); // one real frame, whatever the time scale
     }
     if (destroyOnTargetReached)
         OnTargetReached();
@@ -177,7 +178,9 @@ eng::Transform* ZMMovingCollectable::facade() const {
     return m ? &m->transform() : nullptr;
 }
 
-bool ZMMovingCollectable::NotAtTargetPosition() const { return glm::distance2(currentPosition, targetPosition) > 1.0f; }
+bool ZMMovingCollectable::NotAtTargetPosition() const {
+    return glm::distance2(currentPosition, targetPosition) > 1.0f;
+}
 
 float ZMMovingCollectable::ScaledMoveSpeed() const { return moveSpeed * QXGameManager::InverseGameSpeed(); }
 
@@ -196,9 +199,10 @@ void ZMMovingCollectable::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 const eng::MessageTable& ZMMovingCollectable::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-        {"OnSpawn", &ZMMovingCollectable::OnSpawn},
-        {"OnDespawn", &ZMMovingCollectable::OnDespawn},
-    });
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {
+                                             {"OnSpawn", &ZMMovingCollectable::OnSpawn},
+                                             {"OnDespawn", &ZMMovingCollectable::OnDespawn},
+                                         });
     return table;
 }

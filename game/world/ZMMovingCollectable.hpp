@@ -37,7 +37,7 @@ class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener
     static inline eng::Ref<ZMMovingCollectable> maskInstance;
 
     eng::Ref<eng::Transform> maskParent;
-    std::vector<std::string> maskTemplates;   // only the count is used: the number of designs
+    std::vector<std::string> maskTemplates; // only the count is used: the number of designs
     eng::Ref<ZMMask> currentMask;
     std::vector<glm::vec2> moveLocations;
     glm::vec2 offscreenPosition{0.0f};

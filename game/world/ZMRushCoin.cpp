@@ -29,7 +29,9 @@ void ZMRushCoin::OnBurn() {
     if (OnCoinBurnHook) OnCoinBurnHook();
 }
 
-void ZMRushCoin::SetCoinSpawner(ZMCoinRushSpawner* spawner) { coinSpawner = eng::Ref<ZMCoinRushSpawner>(spawner); }
+void ZMRushCoin::SetCoinSpawner(ZMCoinRushSpawner* spawner) {
+    coinSpawner = eng::Ref<ZMCoinRushSpawner>(spawner);
+}
 
 void ZMRushCoin::SetOffsetTime(const eng::Transform& marker) {
     spinOffsetTime = 0.04f * (marker.localPosition.y - marker.localPosition.x);

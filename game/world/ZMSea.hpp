@@ -14,11 +14,9 @@
 class ZMSea : public eng::Behaviour {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        seaTime = 0.0f;
-    }
+    static void ResetStatics() { seaTime = 0.0f; }
 
-    static inline float seaTime = 0.0f;   // shared by every sea
+    static inline float seaTime = 0.0f; // shared by every sea
     static constexpr float kCalmSpeed = 30.0f, kCalmHeight = 2.5f, kTurboSpeed = 70.0f, kTurboHeight = 4.5f;
     int waveTimeProperty = 0, waveSpeedProperty = 0, waveHeightProperty = 0;
     std::shared_ptr<eng::render::Material> seaMaterial;

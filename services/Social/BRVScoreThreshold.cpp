@@ -2,7 +2,8 @@
 
 void BRVScoreThreshold::Check(int previousScore, int newScore) {
     if (completed) return;
-    const bool passes = (previousScore <= score && newScore > score) || (previousScore < score && newScore >= score);
+    const bool passes =
+        (previousScore <= score && newScore > score) || (previousScore < score && newScore >= score);
     if (passes) DidComplete();
 }
 

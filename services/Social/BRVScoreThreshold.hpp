@@ -41,7 +41,8 @@ class BRVScoreThreshold {
 
 class BRVPlayerScoreThreshold : public BRVScoreThreshold {
   public:
-    BRVPlayerScoreThreshold(int score_, std::optional<BRV::Social::Game::UserProfile> user_, Callback onComplete_)
+    BRVPlayerScoreThreshold(int score_, std::optional<BRV::Social::Game::UserProfile> user_,
+                            Callback onComplete_)
         : BRVScoreThreshold(score_, std::move(onComplete_)), user(std::move(user_)) {}
     BRVPlayerScoreThreshold(int score_, std::string userName_, Callback onComplete_)
         : BRVScoreThreshold(score_, std::move(onComplete_)), userName(std::move(userName_)) {}

@@ -14,7 +14,8 @@ struct Argv {
     std::vector<char*> ptrs;
     explicit Argv(std::vector<std::string> w) : words(std::move(w)) {
         words.insert(words.begin(), "zumi");
-        for (auto& s : words) ptrs.push_back(s.data());
+        for (auto& s : words)
+            ptrs.push_back(s.data());
         ptrs.push_back(nullptr);
     }
     int argc() const { return static_cast<int>(words.size()); }
@@ -40,7 +41,8 @@ TEST(Options, ScreensOutsideTheSaneRangesAreRefused) {
         {"100x100@49.9", "--screen density must be 50..2000 dpi"},
         {"100x100@2001", "--screen density must be 50..2000 dpi"},
         {"100x100@nan", "--screen needs WxH@DPI (like 1080x1920@420), not '100x100@nan'"},
-        {"2147483647x2147483647@1", "--screen width and height must be 16..16384 pixels, not '2147483647x2147483647@1'"},
+        {"2147483647x2147483647@1",
+         "--screen width and height must be 16..16384 pixels, not '2147483647x2147483647@1'"},
         {"16385x100@420", "--screen width and height must be 16..16384 pixels"},
         {"100x15@420", "--screen width and height must be 16..16384 pixels"},
         {"99999999999999999999x100@420", "--screen needs WxH@DPI"},
@@ -80,13 +82,42 @@ TEST(Options, AScreenshotAfterTheLastFrameIsRefused) {
 
 namespace {
 
-const std::vector<std::string> kOptions = {"--headless", "--dev", "--help", "--frames", "--seed", "--data", "--log", "--script",
-                                           "--trace", "--platform", "--screen", "--screenshot", "--frobnicate", "-h", ""};
+const std::vector<std::string> kOptions = {
+    "--headless", "--dev",      "--help",   "--frames",     "--seed",       "--data", "--log", "--script",
+    "--trace",    "--platform", "--screen", "--screenshot", "--frobnicate", "-h",     ""};
 const std::vector<std::string> kValues = {
-    "0", "1", "-1", "10", "600", "1e-40", "1e39", "inf", "nan", "18446744073709551616", "9223372036854775807",
-    "1080x1920@420", "100x100@inf", "100x100@1e-38", "2147483647x2147483647@1", "16x16@50", "16384x16384@2000",
-    "15x15@50", "x@", "1x", "@", "5:a.png", "0:a.png", "-1:a.png", "5:", ":a.png", "99999999999999999999:a.png",
-    "desktop", "android", "ios", "dir", "",
+    "0",
+    "1",
+    "-1",
+    "10",
+    "600",
+    "1e-40",
+    "1e39",
+    "inf",
+    "nan",
+    "18446744073709551616",
+    "9223372036854775807",
+    "1080x1920@420",
+    "100x100@inf",
+    "100x100@1e-38",
+    "2147483647x2147483647@1",
+    "16x16@50",
+    "16384x16384@2000",
+    "15x15@50",
+    "x@",
+    "1x",
+    "@",
+    "5:a.png",
+    "0:a.png",
+    "-1:a.png",
+    "5:",
+    ":a.png",
+    "99999999999999999999:a.png",
+    "desktop",
+    "android",
+    "ios",
+    "dir",
+    "",
 };
 
 struct Gen {
@@ -96,7 +127,8 @@ struct Gen {
         if (pick(4)) return kValues[pick(kValues.size())];
         std::string s;
         const std::string alphabet = "0123456789x@:.e-+";
-        for (std::size_t i = 0, n = pick(24); i < n; ++i) s += alphabet[pick(alphabet.size())];
+        for (std::size_t i = 0, n = pick(24); i < n; ++i)
+            s += alphabet[pick(alphabet.size())];
         return s;
     }
     std::vector<std::string> words() {
@@ -117,14 +149,16 @@ TEST(OptionsFuzz, GeneratedCommandLinesNeverThrowAndRefusalsNameTheirWord) {
     for (int round = 0; round < 4000; ++round) {
         const auto words = g.words();
         std::string line;
-        for (const auto& w : words) line += " '" + w + "'";
+        for (const auto& w : words)
+            line += " '" + w + "'";
         std::string error;
         std::optional<Options> o;
         ASSERT_NO_THROW(o = parse(words, error)) << line;
         if (!o) {
             ++refused;
             bool named = false;
-            for (const auto& w : words) named = named || error.find(w.empty() ? "''" : w) != std::string::npos;
+            for (const auto& w : words)
+                named = named || error.find(w.empty() ? "''" : w) != std::string::npos;
             EXPECT_TRUE(named) << line << " -> " << error;
             continue;
         }

@@ -12,9 +12,10 @@ class ProgressSink : public eng::Behaviour {
     std::vector<float> values;
     void SetProgress(float v) { values.push_back(v); }
     const eng::MessageTable& messageTable() const override {
-        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-            {"SetProgress", &ProgressSink::SetProgress},
-        });
+        static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                             {
+                                                 {"SetProgress", &ProgressSink::SetProgress},
+                                             });
         return table;
     }
 };
@@ -31,7 +32,8 @@ TEST(BRVComponentAnimator, FlatCurveSendsItsValueEveryUpdateAndAtTheEnd) {
     h.seconds(0.6f);
     EXPECT_EQ(done, 1);
     ASSERT_GE(sink->values.size(), 30u);
-    for (float v : sink->values) EXPECT_FLOAT_EQ(v, 0.5f);
+    for (float v : sink->values)
+        EXPECT_FLOAT_EQ(v, 0.5f);
 }
 
 TEST(BRVAnimationController, PausedUntilPlayAndFollowsTheGamePause) {
@@ -46,10 +48,10 @@ TEST(BRVAnimationController, PausedUntilPlayAndFollowsTheGamePause) {
     ctl->Pause();
     BRVGameEventManager::TriggerGamePaused();
     BRVGameEventManager::TriggerGameUnpauseCountdownComplete();
-    EXPECT_FLOAT_EQ(animator->speed, 1.0f);   // paused before the pause, running after the countdown
+    EXPECT_FLOAT_EQ(animator->speed, 1.0f); // paused before the pause, running after the countdown
     BRVGameEventManager::TriggerGamePaused();
     EXPECT_FLOAT_EQ(animator->speed, 0.0f);
-    BRVGameEventManager::TriggerGameRestart();   // a restart ends the pause too
+    BRVGameEventManager::TriggerGameRestart(); // a restart ends the pause too
     EXPECT_FLOAT_EQ(animator->speed, 1.0f);
     ctl->Play(3, 0.0f);
     EXPECT_TRUE(h.logged("no animation state 3"));
@@ -83,7 +85,8 @@ TEST(AnimationProperty, TypedInterpolationClamped) {
     EXPECT_EQ(c.GetValue(-1.0f), glm::vec4(0));
     AnimationProperty<int> generic(3, 9);
     EXPECT_EQ(generic.GetValue(0.7f), 3);
-    AnimationProperty_Quaternion q(glm::quat(1, 0, 0, 0), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    AnimationProperty_Quaternion q(glm::quat(1, 0, 0, 0),
+                                   glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     EXPECT_NEAR(glm::length(q.GetValue(0.5f)), 1.0f, 1e-5f);
 }
 

@@ -48,11 +48,10 @@ TEST_F(BRVBasicDataTest, GetBoolOnMissingKeyStoresDefaultAndNotifiesInsideTheRea
     EXPECT_EQ(eng::prefs::getInt("k"), 1);
     EXPECT_EQ(r.calls, 1);
     EXPECT_EQ(r.seen, 1);
-    EXPECT_TRUE(BRVBasicData::GetBool("k", false));   // reads the stored 1
+    EXPECT_TRUE(BRVBasicData::GetBool("k", false)); // reads the stored 1
     EXPECT_EQ(r.calls, 1);
     BRVBasicData::UnregisterDataResponder(&r);
 }
-
 
 TEST_F(BRVBasicDataTest, WrongKindReadsThatKindsZeroAndLeavesTheValue) {
     BRVBasicData::SetFloat("k", 2.5f);
@@ -94,7 +93,7 @@ TEST_F(BRVBasicDataTest, MissingDefaultsAreWrittenForEveryKind) {
 TEST_F(BRVBasicDataTest, SetHighIntOnlyRaises) {
     Responder r("h");
     BRVBasicData::RegisterDataResponder(&r);
-    BRVBasicData::SetHighInt("h", -3);   // missing: written as 0 first, then not raised
+    BRVBasicData::SetHighInt("h", -3); // missing: written as 0 first, then not raised
     EXPECT_EQ(eng::prefs::getInt("h", -1), 0);
     EXPECT_EQ(r.calls, 1);
     BRVBasicData::SetHighInt("h", 10);
@@ -115,7 +114,7 @@ TEST_F(BRVBasicDataTest, ResponderTwiceIsCalledTwiceOtherKeysNot) {
     BRVBasicData::SetInt("k", 1);
     EXPECT_EQ(a.calls, 2);
     EXPECT_EQ(b.calls, 0);
-    BRVBasicData::UnregisterDataResponder(&a);   // first occurrence only
+    BRVBasicData::UnregisterDataResponder(&a); // first occurrence only
     BRVBasicData::SetInt("k", 2);
     EXPECT_EQ(a.calls, 3);
     BRVBasicData::UnregisterDataResponder(&a);
@@ -138,7 +137,7 @@ TEST_F(BRVBasicDataTest, DestroyedComponentResponderIsSkipped) {
     EXPECT_EQ(ResponderComponent::calls, 1);
     eng::Destroy(go);
     h.frame();
-    BRVBasicData::SetInt("k", 2);   // never unregistered: skipped, no crash
+    BRVBasicData::SetInt("k", 2); // never unregistered: skipped, no crash
     EXPECT_EQ(ResponderComponent::calls, 1);
 }
 
@@ -168,7 +167,7 @@ TEST(BRVBasicDataFile, RoundTripThroughARealPrefsFile) {
         cfg.dataFolder = dir;
         testing_support::Harness h(cfg);
         ASSERT_TRUE(eng::prefs::load(dir));
-        EXPECT_TRUE(BRVBasicData::GetBool("__zumi_sfx", true));   // default written, not yet flushed
+        EXPECT_TRUE(BRVBasicData::GetBool("__zumi_sfx", true)); // default written, not yet flushed
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "prefs.json"));
         BRVBasicData::SetInt("count", 42);
         BRVBasicData::SetFloat("speed", 1.25f);

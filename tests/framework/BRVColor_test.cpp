@@ -41,7 +41,8 @@ TEST(BRVColor, LerpClampsChannelsButNotT) {
 }
 
 TEST(BRVColor, SetReplacesOnlyGivenChannels) {
-    expectColor(BRVColor::Set({0.1f, 0.2f, 0.3f, 0.4f}, std::nullopt, 0.9f, std::nullopt, 0.0f), {0.1f, 0.9f, 0.3f, 0.0f});
+    expectColor(BRVColor::Set({0.1f, 0.2f, 0.3f, 0.4f}, std::nullopt, 0.9f, std::nullopt, 0.0f),
+                {0.1f, 0.9f, 0.3f, 0.0f});
 }
 
 struct ByteFloat {
@@ -49,7 +50,8 @@ struct ByteFloat {
     float value;
 };
 TEST(BRVColor, ByteAndFloatFormsBothWays) {
-    const ByteFloat table[] = {{0, 0.0f}, {1, 1.0f / 255.0f}, {128, 128.0f / 255.0f}, {254, 254.0f / 255.0f}, {255, 1.0f}};
+    const ByteFloat table[] = {
+        {0, 0.0f}, {1, 1.0f / 255.0f}, {128, 128.0f / 255.0f}, {254, 254.0f / 255.0f}, {255, 1.0f}};
     for (const auto& row : table) {
         const auto b = static_cast<std::uint8_t>(row.byte);
         const glm::vec4 f = BRVColor::ToColor({b, b, b, b});
@@ -149,7 +151,8 @@ TEST(BRVRandom, SameSeedSameDraws) {
         eng::EngineConfig cfg;
         cfg.seed = 42;
         testing_support::Harness h(cfg);
-        for (int i = 0; i < 20; ++i) out->push_back(BRVRandom::RandomIndex(100));
+        for (int i = 0; i < 20; ++i)
+            out->push_back(BRVRandom::RandomIndex(100));
         out->push_back(static_cast<int>(BRVRandom::CreateString(8).size()));
         eng::shutdown();
     }
@@ -206,7 +209,8 @@ TEST(BRVMoneyUtil, SymbolsByCode) {
     EXPECT_EQ(BRV::Money::Util::GetCurrencySymbol("DKK"), "kr.");
     EXPECT_EQ(BRV::Money::Util::GetCurrencySymbol("XOF"), "XOF");
     EXPECT_EQ(BRV::Money::Util::GetCurrencySymbol("ZZZ"), "ZZZ");
-    EXPECT_EQ(BRV::Money::Util::GetCurrencySymbol("SAR").substr(BRV::Money::Util::GetCurrencySymbol("SAR").size() - 3),
+    EXPECT_EQ(BRV::Money::Util::GetCurrencySymbol("SAR").substr(
+                  BRV::Money::Util::GetCurrencySymbol("SAR").size() - 3),
               "\u200F");
 }
 

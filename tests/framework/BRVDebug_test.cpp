@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/BRVDbgUtil.hpp"
 #include "eng/app.hpp"
+#include "framework/BRVDbgUtil.hpp"
 #include "framework/GlobalData.hpp"
 #include "support/harness.hpp"
 
@@ -67,7 +67,8 @@ TEST_F(BRVDebugTest, RichRenderingsByKind) {
     EXPECT_EQ(Util::GetRichText(nullptr), "<b>NULL</b>");
     EXPECT_EQ(Util::GetRichText(2.5), "(<color=#ff2a60ff>Double</color>)2.5");
     EXPECT_EQ(Util::GetRichText(glm::vec2(3, 4), false),
-              "(<color=#ff2a60ff>Vector2</color>)<b>{</b><color=#ffa500ff>3f</color>,<color=#ffa500ff>4f</color><b>}</b>");
+              "(<color=#ff2a60ff>Vector2</color>)<b>{</b><color=#ffa500ff>3f</color>,<color=#ffa500ff>4f</"
+              "color><b>}</b>");
     const std::string longVec = Util::GetRichText(glm::vec2(3, 4), true);
     EXPECT_NE(longVec.find("<color=#fed62bff>Length</color>:<color=#ffa500ff>5f</color>"), std::string::npos);
     EXPECT_NE(longVec.find("<color=#fed62bff>Angle</color>:"), std::string::npos);
@@ -82,14 +83,16 @@ TEST_F(BRVDebugTest, ArrayRenderingsLongAndShort) {
               "(<color=#ff2a60ff>int</color>)[<color=#ffee80ff>3</color>]{    <color=#ffee80ff>4</color>,\n"
               "    <color=#ffee80ff>5</color>,\n    <color=#ffee80ff>6</color>,}");
     const DebugValue strings(std::vector<std::string>{"a", "b"});
-    EXPECT_EQ(Util::GetRichText(strings, true),
-              "(<color=#ff2a60ff>string</color>)[<color=#ffee80ff>2</color>]{    <color=#34d625ff>\"a\"</color>,\n"
-              "    <color=#34d625ff>\"b\"</color>,}");
+    EXPECT_EQ(
+        Util::GetRichText(strings, true),
+        "(<color=#ff2a60ff>string</color>)[<color=#ffee80ff>2</color>]{    <color=#34d625ff>\"a\"</color>,\n"
+        "    <color=#34d625ff>\"b\"</color>,}");
     const DebugValue empty(std::vector<int>{});
     EXPECT_EQ(Util::GetRichText(empty, true), "(<color=#ff2a60ff>int</color>)[<color=#ffee80ff>0</color>]{}");
     const DebugValue longs(std::vector<long long>{9});
-    EXPECT_NE(Util::GetRichText(longs, true).find("<color=#34d625ff>\"(<color=#ff2a60ff>Int64</color>)9\"</color>"),
-              std::string::npos);
+    EXPECT_NE(
+        Util::GetRichText(longs, true).find("<color=#34d625ff>\"(<color=#ff2a60ff>Int64</color>)9\"</color>"),
+        std::string::npos);
 }
 
 TEST_F(BRVDebugTest, RichLogFeedsTheStoreAndAdvLogStoresBothForms) {
@@ -97,9 +100,10 @@ TEST_F(BRVDebugTest, RichLogFeedsTheStoreAndAdvLogStoresBothForms) {
     BRVDebug::RichLog(1, "two");
     const auto* logs = GlobalData::GetLogs();
     ASSERT_NE(logs, nullptr);
-    ASSERT_EQ(logs->size(), 3u);   // each value, then the stack trace
+    ASSERT_EQ(logs->size(), 3u); // each value, then the stack trace
     EXPECT_EQ((*logs)[0], "<color=#ffee80ff>1</color>");
-    EXPECT_NE(lastLine().find("<color=#ffee80ff>1</color>, <color=#34d625ff>\"two\"</color>\n"), std::string::npos);
+    EXPECT_NE(lastLine().find("<color=#ffee80ff>1</color>, <color=#34d625ff>\"two\"</color>\n"),
+              std::string::npos);
     BRVDebug::AdvLog(std::vector<int>{1, 2});
     auto& objs = GlobalData::GetLogObjects();
     ASSERT_EQ(objs.size(), 1u);
@@ -135,7 +139,8 @@ TEST_F(BRVDebugTest, StackTraceNamesTheCallersFramesInnermostFirst) {
     EXPECT_NE(outer, std::string::npos) << t;
     EXPECT_NE(entry, std::string::npos) << t;
     EXPECT_LT(outer, entry) << t;
-    EXPECT_EQ(t.find(frameLabel("StackTraceProbe", "Level1")), std::string::npos) << t;   // one of the four left out
+    EXPECT_EQ(t.find(frameLabel("StackTraceProbe", "Level1")), std::string::npos)
+        << t; // one of the four left out
     EXPECT_EQ(t.find(frameLabel("StackTraceProbe", "Level3")), std::string::npos) << t;
     BRVDebug::LogStackTrace();
     EXPECT_NE(lastLine().find("]("), std::string::npos);
@@ -152,11 +157,14 @@ TEST(BRVDbgUtil, WrapTextInTagAndTypes) {
     EXPECT_EQ(Util::RichTextParameterColorWithKey("Type"), "#ff2a60ff");
     EXPECT_EQ(Util::RichTextParameterColorWithKey("Other"), "#d1d6dcff");
     EXPECT_EQ(Util::StackFrameLabel("C", "m", 3, 0),
-              "[<color=#fed62bff>C</color>:<color=#fed62bff>m</color>](<color=#ffee80ff>3</color>,<color=#ffee80ff>0</color>)");
+              "[<color=#fed62bff>C</color>:<color=#fed62bff>m</color>](<color=#ffee80ff>3</"
+              "color>,<color=#ffee80ff>0</color>)");
 }
 
 struct Dumped {
-    static std::vector<std::pair<std::string, std::string>> DebugStaticProperties() { return {{"Stage", "Shape"}}; }
+    static std::vector<std::pair<std::string, std::string>> DebugStaticProperties() {
+        return {{"Stage", "Shape"}};
+    }
     std::vector<std::pair<std::string, std::string>> DebugFields() const { return {{"count", "3"}}; }
 };
 

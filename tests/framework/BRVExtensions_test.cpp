@@ -12,7 +12,8 @@ using Dict = std::map<std::string, std::string>;
 class Marker : public eng::Behaviour {};
 
 TEST(BRVExtensionsDictionary, Readers) {
-    const Dict d{{"t", "TRUE"}, {"s", "True "}, {"one", "1"}, {"n", "42"}, {"bad", "4x"}, {"big", "99999999999"}};
+    const Dict d{{"t", "TRUE"}, {"s", "True "}, {"one", "1"},
+                 {"n", "42"},   {"bad", "4x"},  {"big", "99999999999"}};
     using D = Dictionary_::BRVExtensionsDictionary;
     EXPECT_TRUE(D::GetBool(d, "t", false));
     EXPECT_FALSE(D::GetBool(d, "s", true));
@@ -65,9 +66,9 @@ TEST(BRVSceneObjectExtensions, ParentsAndChildren) {
     auto* mid = eng::GameObject::Create("Mid", &root->transform());
     auto* leaf = eng::GameObject::Create("Leaf", &mid->transform());
     root->AddComponent<Marker>();
-    EXPECT_FALSE(X::HasParentOfType<Marker>(*leaf));   // the root is never examined
+    EXPECT_FALSE(X::HasParentOfType<Marker>(*leaf)); // the root is never examined
     Marker* found = nullptr;
-    EXPECT_TRUE(X::TryGetParent<Marker>(*mid, found));   // the direct parent is examined even as the root
+    EXPECT_TRUE(X::TryGetParent<Marker>(*mid, found)); // the direct parent is examined even as the root
     mid->AddComponent<Marker>();
     EXPECT_TRUE(X::HasParentOfType<Marker>(*leaf));
     EXPECT_TRUE(X::TryGetParent<Marker>(*leaf, found));
@@ -118,8 +119,10 @@ TEST(BRVExtensionsTransform, AxisSetters) {
 TEST(BRVExtensionsTouch, ActiveUnlessEndedOrCanceled) {
     eng::input::Touch t;
     using T = Touch_::BRVExtensionsTouch;
-    for (auto [phase, active] : {std::pair{eng::input::TouchPhase::Began, true}, {eng::input::TouchPhase::Moved, true},
-                                 {eng::input::TouchPhase::Stationary, true}, {eng::input::TouchPhase::Ended, false},
+    for (auto [phase, active] : {std::pair{eng::input::TouchPhase::Began, true},
+                                 {eng::input::TouchPhase::Moved, true},
+                                 {eng::input::TouchPhase::Stationary, true},
+                                 {eng::input::TouchPhase::Ended, false},
                                  {eng::input::TouchPhase::Canceled, false}}) {
         t.phase = phase;
         EXPECT_EQ(T::IsActive(t), active);
@@ -128,7 +131,8 @@ TEST(BRVExtensionsTouch, ActiveUnlessEndedOrCanceled) {
 
 TEST(BRVVector2Extensions, ScreenFractions) {
     testing_support::Harness h;
-    EXPECT_EQ(Vector2Extension::BRVVector2Extensions::ConvertToScreenSpace({540, 480}), glm::vec2(0.5f, 0.25f));
+    EXPECT_EQ(Vector2Extension::BRVVector2Extensions::ConvertToScreenSpace({540, 480}),
+              glm::vec2(0.5f, 0.25f));
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(BRVFileDataTest, TypedGettersSetMissingDefaultsInMemory) {
     EXPECT_TRUE(f.dataDictionary->contains("i"));
     EXPECT_EQ(readAll(f.fullFilePath), "{}");
     f.Set("half", 2.5);
-    EXPECT_EQ(f.GetInt("half", 0), 2);   // halves go to the even neighbour
+    EXPECT_EQ(f.GetInt("half", 0), 2); // halves go to the even neighbour
     f.Set("half3", 3.5);
     EXPECT_EQ(f.GetInt("half3", 0), 4);
     f.Set("z", 0.0);
@@ -69,7 +69,7 @@ TEST_F(BRVFileDataTest, TypedGettersSetMissingDefaultsInMemory) {
     EXPECT_TRUE(f.GetBool("nz", false));
     EXPECT_FLOAT_EQ(f.GetFloat("nz", 0.0f), 0.25f);
     f.Set("s", "text");
-    EXPECT_EQ(f.GetInt("s", 9), 9);   // not a number: logged, default
+    EXPECT_EQ(f.GetInt("s", 9), 9); // not a number: logged, default
 }
 
 TEST_F(BRVFileDataTest, NonObjectDocumentIsAbsentAndTheIndexerGuards) {

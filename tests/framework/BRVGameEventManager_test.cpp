@@ -38,16 +38,20 @@ TEST_P(GameEventFlag, ListenersSeeTheOldFlagThenItChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Triggers, GameEventFlag,
-    ::testing::Values(
-        FlagCase{"Start", BRVGameEventManager::TriggerGameStart, &BRVGameEventManager::GameStart, true, false},
-        FlagCase{"Over", BRVGameEventManager::TriggerGameOver, &BRVGameEventManager::GameOver, true, true},
-        FlagCase{"OverUnpaused", BRVGameEventManager::TriggerGameOver, &BRVGameEventManager::GameOver, false, false},
-        FlagCase{"Paused", BRVGameEventManager::TriggerGamePaused, &BRVGameEventManager::GamePaused, false, true},
-        FlagCase{"Unpaused", BRVGameEventManager::TriggerGameUnpaused, &BRVGameEventManager::GameUnpaused, true,
-                 true},
-        FlagCase{"Countdown", BRVGameEventManager::TriggerGameUnpauseCountdownComplete,
-                 &BRVGameEventManager::GameUnpauseCountdownComplete, true, false},
-        FlagCase{"Restart", BRVGameEventManager::TriggerGameRestart, &BRVGameEventManager::GameRestart, true, false}),
+    ::testing::Values(FlagCase{"Start", BRVGameEventManager::TriggerGameStart,
+                               &BRVGameEventManager::GameStart, true, false},
+                      FlagCase{"Over", BRVGameEventManager::TriggerGameOver, &BRVGameEventManager::GameOver,
+                               true, true},
+                      FlagCase{"OverUnpaused", BRVGameEventManager::TriggerGameOver,
+                               &BRVGameEventManager::GameOver, false, false},
+                      FlagCase{"Paused", BRVGameEventManager::TriggerGamePaused,
+                               &BRVGameEventManager::GamePaused, false, true},
+                      FlagCase{"Unpaused", BRVGameEventManager::TriggerGameUnpaused,
+                               &BRVGameEventManager::GameUnpaused, true, true},
+                      FlagCase{"Countdown", BRVGameEventManager::TriggerGameUnpauseCountdownComplete,
+                               &BRVGameEventManager::GameUnpauseCountdownComplete, true, false},
+                      FlagCase{"Restart", BRVGameEventManager::TriggerGameRestart,
+                               &BRVGameEventManager::GameRestart, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BRVGameEventManager, TriggerWithoutListenersStillChangesTheFlag) {

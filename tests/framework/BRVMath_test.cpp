@@ -19,7 +19,9 @@ struct EaseCase {
     int kind;
     float t;
     float expected;
-    friend std::ostream& operator<<(std::ostream& o, const EaseCase& c) { return o << "kind" << c.kind << "_t" << c.t; }
+    friend std::ostream& operator<<(std::ostream& o, const EaseCase& c) {
+        return o << "kind" << c.kind << "_t" << c.t;
+    }
 };
 
 class EaseTable : public ::testing::TestWithParam<EaseCase> {};
@@ -29,19 +31,21 @@ TEST_P(EaseTable, Value) {
     EXPECT_NEAR(BRVEase::Ease(static_cast<BRVEasing>(c.kind), c.t), c.expected, 1e-5f) << "kind " << c.kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, EaseTable,
-    ::testing::Values(EaseCase{0, 0.3f, 0.3f}, EaseCase{1, 0.3f, 0.3f}, EaseCase{2, 0.5f, 0.25f},
-                      EaseCase{3, 0.5f, 0.75f}, EaseCase{4, 0.25f, 0.125f}, EaseCase{4, 0.75f, 0.875f},
-                      EaseCase{5, 0.0f, 0.0f}, EaseCase{5, 1.0f, 1.0f}, EaseCase{5, 0.5f, 0.25f * (1.35f - 1.7f)},
-                      EaseCase{6, 1.0f, 1.0f}, EaseCase{6, 0.0f, 0.0f}, EaseCase{7, 0.0f, 0.0f},
-                      EaseCase{7, 1.0f, 1.0f}, EaseCase{8, 0.0f, 0.0f}, EaseCase{8, 1.0f, 1.0f},
-                      EaseCase{11, 0.42f, 0.42f}, EaseCase{-1, 0.42f, 0.42f}, EaseCase{99, 2.0f, 2.0f}));
+INSTANTIATE_TEST_SUITE_P(Kinds, EaseTable,
+                         ::testing::Values(EaseCase{0, 0.3f, 0.3f}, EaseCase{1, 0.3f, 0.3f},
+                                           EaseCase{2, 0.5f, 0.25f}, EaseCase{3, 0.5f, 0.75f},
+                                           EaseCase{4, 0.25f, 0.125f}, EaseCase{4, 0.75f, 0.875f},
+                                           EaseCase{5, 0.0f, 0.0f}, EaseCase{5, 1.0f, 1.0f},
+                                           EaseCase{5, 0.5f, 0.25f * (1.35f - 1.7f)}, EaseCase{6, 1.0f, 1.0f},
+                                           EaseCase{6, 0.0f, 0.0f}, EaseCase{7, 0.0f, 0.0f},
+                                           EaseCase{7, 1.0f, 1.0f}, EaseCase{8, 0.0f, 0.0f},
+                                           EaseCase{8, 1.0f, 1.0f}, EaseCase{11, 0.42f, 0.42f},
+                                           EaseCase{-1, 0.42f, 0.42f}, EaseCase{99, 2.0f, 2.0f}));
 
 TEST(BRVEase, BackUsesTheGivenOvershoot) {
-    EXPECT_NEAR(BRVEase::Ease(BRVEasing::BackIn, 0.5f, 0.0f), 0.125f, 1e-6f);   // s = 0: t^3
+    EXPECT_NEAR(BRVEase::Ease(BRVEasing::BackIn, 0.5f, 0.0f), 0.125f, 1e-6f); // s = 0: t^3
     EXPECT_NEAR(BRVEase::Ease(BRVEasing::BackOut, 0.5f, 1.7f), BRVEase::BackOut(0.5f), 1e-6f);
-    EXPECT_NEAR(BRVEase::Ease(BRVEasing::QuadIn, 0.5f, 5.0f), 0.25f, 1e-6f);   // amount ignored
+    EXPECT_NEAR(BRVEase::Ease(BRVEasing::QuadIn, 0.5f, 5.0f), 0.25f, 1e-6f); // amount ignored
 }
 
 TEST(BRVEase, ElasticOutOvershootsAndBounceFoldsIntoUnitRange) {
@@ -85,8 +89,9 @@ TEST_P(RoundToTable, HalvesGoToEven) {
     EXPECT_FLOAT_EQ(BRVMath::RoundTo(GetParam().n, GetParam().m), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, RoundToTable,
-                         ::testing::Values(RoundCase{2.5f, 1, 2}, RoundCase{3.5f, 1, 4}, RoundCase{-2.5f, 1, -2},
-                                           RoundCase{7, 5, 5}, RoundCase{7.5f, 5, 10}, RoundCase{45, 90, 0},
+                         ::testing::Values(RoundCase{2.5f, 1, 2}, RoundCase{3.5f, 1, 4},
+                                           RoundCase{-2.5f, 1, -2}, RoundCase{7, 5, 5},
+                                           RoundCase{7.5f, 5, 10}, RoundCase{45, 90, 0},
                                            RoundCase{135, 90, 180}, RoundCase{12.4f, 4.5f, 13.5f}));
 
 struct TransitionCase {
@@ -103,14 +108,12 @@ TEST_P(TransitionTable, Crossing) {
     EXPECT_EQ(BRVMath::DidTransition(c.o, c.n, c.th, c.reverse), c.expected);
     EXPECT_EQ(BRVMath::DidTransitionDirection(c.o, c.n, c.th), c.direction);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, TransitionTable,
-                         ::testing::Values(TransitionCase{1, 2, 2, false, true, 1},
-                                           TransitionCase{2, 3, 2, false, true, 1},
-                                           TransitionCase{2, 2, 2, true, false, 0},
-                                           TransitionCase{2, 2, 2, false, false, 0},
-                                           TransitionCase{3, 1, 2, false, false, -1},
-                                           TransitionCase{3, 1, 2, true, true, -1},
-                                           TransitionCase{0, 1, 2, false, false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransitionTable,
+    ::testing::Values(TransitionCase{1, 2, 2, false, true, 1}, TransitionCase{2, 3, 2, false, true, 1},
+                      TransitionCase{2, 2, 2, true, false, 0}, TransitionCase{2, 2, 2, false, false, 0},
+                      TransitionCase{3, 1, 2, false, false, -1}, TransitionCase{3, 1, 2, true, true, -1},
+                      TransitionCase{0, 1, 2, false, false, 0}));
 
 TEST(BRVMath, AnglesAndVectors) {
     EXPECT_FLOAT_EQ(BRVMath::AngleNormalize(-30.0f), 330.0f);
@@ -181,7 +184,8 @@ TEST(BRVNumberElastic, FollowsItsTarget) {
     e.Update(0.1f);
     EXPECT_FLOAT_EQ(e.speed, 1.0f);
     EXPECT_FLOAT_EQ(e.Value(), 1.0f);
-    for (int i = 0; i < 500; ++i) e.Update(0.1f);
+    for (int i = 0; i < 500; ++i)
+        e.Update(0.1f);
     EXPECT_NEAR(e.Value(), 10.0f, 1e-3f);
     EXPECT_TRUE(e.IsStopped());
     BRVNumberElastic d(1.0f);

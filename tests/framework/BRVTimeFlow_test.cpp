@@ -49,7 +49,7 @@ TEST_F(BRVTimeFlowTest, ReplacedRampCompletesAtOnceBeforeTheNewOne) {
     BRVTimeFlow::ScaleTime(1.0f, 0.0f, std::nullopt, [&] { ++rampDone; });
     h.seconds(0.3f);
     BRVTimeFlow::SlowMotion(0.2f, 0.2f, 0.5f, [&] { ++slowDone; });
-    EXPECT_EQ(rampDone, 1);   // completed at once: the game never stays frozen
+    EXPECT_EQ(rampDone, 1); // completed at once: the game never stays frozen
     EXPECT_TRUE(BRVTimeFlow::IsTimeFlowUpdating());
     h.seconds(1.0f);
     EXPECT_EQ(rampDone, 1);
@@ -59,7 +59,8 @@ TEST_F(BRVTimeFlowTest, ReplacedRampCompletesAtOnceBeforeTheNewOne) {
 
 TEST_F(BRVTimeFlowTest, CallbackStartingARequestDuringReplacementStillEnds) {
     int inner = 0;
-    BRVTimeFlow::ScaleTime(1.0f, 0.5f, std::nullopt, [&] { BRVTimeFlow::ScaleTime(5.0f, 0.0f, std::nullopt, [&] { ++inner; }); });
+    BRVTimeFlow::ScaleTime(1.0f, 0.5f, std::nullopt,
+                           [&] { BRVTimeFlow::ScaleTime(5.0f, 0.0f, std::nullopt, [&] { ++inner; }); });
     h.frames(2);
     BRVTimeFlow::ScaleTime(0.5f, 1.0f);
     EXPECT_EQ(inner, 1);
@@ -118,7 +119,7 @@ TEST(BRVTimeFlowAutoPause, AutoPausedRampHoldsFromPausedToCountdownEnd) {
     h.seconds(0.25f);
     BRVGameEventManager::TriggerGamePaused();
     BRVGameEventManager::TriggerGameUnpaused();
-    BRVTime::IsPaused = false;   // even with the flag cleared, the ramp waits for the countdown's end
+    BRVTime::IsPaused = false; // even with the flag cleared, the ramp waits for the countdown's end
     const float s = eng::time::timeScale();
     h.seconds(0.5f);
     EXPECT_FLOAT_EQ(eng::time::timeScale(), s);

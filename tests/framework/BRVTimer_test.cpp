@@ -20,7 +20,9 @@ class BRVTimerTest : public ::testing::Test {
 TEST_F(BRVTimerTest, FirstTimerCreatesTheManagerAndWarnsOnce) {
     auto a = BRVTimer::Create(1.0f);
     auto b = BRVTimer::Create(1.0f);
-    EXPECT_EQ(testing_support::countLogged("An instance of BRVTimerManager is needed in the scene, but there is none."), 1);
+    EXPECT_EQ(testing_support::countLogged(
+                  "An instance of BRVTimerManager is needed in the scene, but there is none."),
+              1);
     ASSERT_NE(eng::FindGameObject("BRVTimerManager"), nullptr);
     EXPECT_EQ(BRVTimerManager::Instance()->TimerCount(), 2);
 }
@@ -112,9 +114,8 @@ TEST_F(BRVTimerTest, SecondTimerStillTickedWhenTheFirstCompletes) {
 TEST_F(BRVTimerTest, TimerMadeInACallbackIsTickedInTheSameFrame) {
     BRVTimerPtr inner;
     int innerTicks = 0;
-    auto outer = BRVTimer::Create(0.0f, [&](BRVTimer&) {
-        inner = BRVTimer::Create(1.0f, nullptr, [&](BRVTimer&) { ++innerTicks; });
-    });
+    auto outer = BRVTimer::Create(
+        0.0f, [&](BRVTimer&) { inner = BRVTimer::Create(1.0f, nullptr, [&](BRVTimer&) { ++innerTicks; }); });
     h.frame();
     EXPECT_EQ(innerTicks, 1);
 }
@@ -131,7 +132,7 @@ TEST_F(BRVTimerTest, GamePauseHoldsTimersUntilCountdownCompletes) {
     EXPECT_FLOAT_EQ(ordinary->Runtime(), o);
     EXPECT_FLOAT_EQ(always->Runtime(), a);
     EXPECT_NEAR(during->Runtime(), 1.0f, 0.02f);      // made during the pause: real time
-    EXPECT_FLOAT_EQ(duringOrdinary->Runtime(), 0.0f);  // pause-aware time reads 0
+    EXPECT_FLOAT_EQ(duringOrdinary->Runtime(), 0.0f); // pause-aware time reads 0
     BRVGameEventManager::TriggerGameUnpaused();
     h.seconds(1.0f);
     EXPECT_FLOAT_EQ(ordinary->Runtime(), o);
@@ -163,7 +164,7 @@ TEST_F(BRVTimerTest, AutoPauseTimerPausesItself) {
     EXPECT_TRUE(t->IsPaused());
     BRVGameEventManager::TriggerGameUnpauseCountdownComplete();
     EXPECT_FALSE(t->IsPaused());
-    t->Reset(1.0f);   // no auto-pause: turned off
+    t->Reset(1.0f); // no auto-pause: turned off
     EXPECT_FALSE(t->IsAutoPauseEnabled());
     BRVTimerManager::Instance()->SetAllTimersPaused(false);
 }
@@ -174,8 +175,8 @@ TEST_F(BRVTimerTest, DroppedTimerUnsubscribesItsAutoPause) {
         auto t = BRVTimer::Create(0.0f, nullptr, nullptr, true);
         h.frames(2);
     }
-    EXPECT_EQ(BRVGameEventManager::GamePaused.size(), before + 1);   // the manager's own listener
-    BRVGameEventManager::TriggerGamePaused();                        // no dangling listener
+    EXPECT_EQ(BRVGameEventManager::GamePaused.size(), before + 1); // the manager's own listener
+    BRVGameEventManager::TriggerGamePaused();                      // no dangling listener
 }
 
 TEST_F(BRVTimerTest, RemoveAllTimersStopsEverything) {
@@ -194,12 +195,12 @@ TEST_F(BRVTimerTest, OwnedTimerStopsSilentlyWhenItsOwnerIsDestroyed) {
     auto* go = eng::GameObject::Create("Owner");
     auto* owner = go->AddComponent<Owner>();
     int calls = 0;
-    auto t = BRVTimer::Create(1.0f, [&](BRVTimer&) { ++calls; }, [&](BRVTimer&) { ++calls; }, std::nullopt, false,
-                              owner);
+    auto t = BRVTimer::Create(
+        1.0f, [&](BRVTimer&) { ++calls; }, [&](BRVTimer&) { ++calls; }, std::nullopt, false, owner);
     h.frame();
     EXPECT_EQ(calls, 1);
     eng::Destroy(go);
-    h.frame();   // the owner is torn down at the end of this frame
+    h.frame(); // the owner is torn down at the end of this frame
     EXPECT_EQ(calls, 2);
     h.seconds(2.0f);
     EXPECT_EQ(calls, 2);
@@ -228,7 +229,8 @@ TEST_F(BRVTimerTest, ProgressTimerRunReportsProgressAndCompletes) {
     BRVProgressTimer p(0.5f, false);
     float last = -1.0f;
     int done = 0;
-    p.Run(*host, [&](float v) { last = v; }, false, 0.0f, [&] { ++done; });
+    p.Run(
+        *host, [&](float v) { last = v; }, false, 0.0f, [&] { ++done; });
     h.seconds(0.6f);
     EXPECT_FLOAT_EQ(last, 1.0f);
     EXPECT_EQ(done, 1);

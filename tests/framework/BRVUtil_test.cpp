@@ -20,12 +20,13 @@ TEST(BRVUtil, InstantiatesTemplatesAndListsComponents) {
     EXPECT_EQ(p->transform().position(), glm::vec3(1, 2, 3));
     auto* parent = eng::GameObject::Create("Parent");
     parent->transform().localPosition = {10, 0, 0};
-    Part* c = BRV::Util::InstantiateAsChild<Part>("T/Part", &parent->transform(), {0, 1, 0}, glm::quat(1, 0, 0, 0));
+    Part* c =
+        BRV::Util::InstantiateAsChild<Part>("T/Part", &parent->transform(), {0, 1, 0}, glm::quat(1, 0, 0, 0));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->transform().parent(), &parent->transform());
     EXPECT_EQ(c->transform().position(), glm::vec3(10, 1, 0));
     auto all = BRV::Util::GetAllComponents(&p->gameObject());
-    EXPECT_EQ(all.size(), 2u);   // the transform and the part
+    EXPECT_EQ(all.size(), 2u); // the transform and the part
     BRV::Util::RemoveAllComponents({p});
     eng::Ref<Part> rp(p);
     h.frame();

@@ -55,7 +55,8 @@ TEST_F(PersistentInstanceTest, DuplicateDestroysItsOwnObjectWithoutSetup) {
 }
 
 TEST_F(PersistentInstanceTest, SurvivesASecondLoadOfItsScene) {
-    eng::scene::registerScene("Holder", [](eng::Scene&) { eng::GameObject::Create("Kept")->AddComponent<KeptThing>(); });
+    eng::scene::registerScene(
+        "Holder", [](eng::Scene&) { eng::GameObject::Create("Kept")->AddComponent<KeptThing>(); });
     ASSERT_TRUE(eng::scene::load("Holder"));
     KeptThing* first = KeptThing::Instance();
     ASSERT_NE(first, nullptr);
@@ -94,7 +95,8 @@ TEST_F(PersistentInstanceTest, DynamicObjectsAddWithoutRootGoesToSceneRoot) {
     auto* thing = eng::GameObject::Create("Thing", &parent->transform());
     DynamicObjects::Add(thing);
     EXPECT_EQ(thing->transform().parent(), nullptr);
-    EXPECT_TRUE(eng::log::capturedContains("An instance of DynamicObjects is needed in the scene, but there is none."));
+    EXPECT_TRUE(eng::log::capturedContains(
+        "An instance of DynamicObjects is needed in the scene, but there is none."));
 }
 
 } // namespace

@@ -55,8 +55,8 @@ TEST_F(QXBehaviourTest, TouchPhasesAndFlags) {
     EXPECT_TRUE(behaviour->TouchDown());
     eng::input::touchUp(0, centre);
     h.frame();
-    EXPECT_FALSE(behaviour->IsTouchDownWithinBounds());   // an ended touch is not down
-    EXPECT_TRUE(behaviour->InputDown());                  // only the last update counts
+    EXPECT_FALSE(behaviour->IsTouchDownWithinBounds()); // an ended touch is not down
+    EXPECT_TRUE(behaviour->InputDown());                // only the last update counts
     behaviour->UpdateInputs();
     EXPECT_FALSE(behaviour->InputDown());
 }

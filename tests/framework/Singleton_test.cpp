@@ -4,12 +4,12 @@
 
 #include "support/harness.hpp"
 
+#include "eng/app.hpp"
 #include "eng/engine.hpp"
 #include "eng/log.hpp"
 #include "framework/CachedComponent.hpp"
 #include "framework/DontDestroy.hpp"
 #include "framework/FPSSetter.hpp"
-#include "eng/app.hpp"
 
 class SceneManagerThing : public Singleton<SceneManagerThing> {
   public:
@@ -30,7 +30,9 @@ TEST_F(SingletonTest, MissingInstanceWarnsOnEveryReadButExistsNever) {
     EXPECT_EQ(SceneManagerThing::Instance(), nullptr);
     EXPECT_EQ(SceneManagerThing::Instance(), nullptr);
     EXPECT_FALSE(SceneManagerThing::Exists());
-    EXPECT_EQ(testing_support::countLogged("An instance of SceneManagerThing is needed in the scene, but there is none."), 2);
+    EXPECT_EQ(testing_support::countLogged(
+                  "An instance of SceneManagerThing is needed in the scene, but there is none."),
+              2);
 }
 
 TEST_F(SingletonTest, FindsAndCachesTheFirstInstance) {
@@ -67,7 +69,7 @@ TEST_F(SingletonTest, CachedComponentLooksUpOnce) {
     ASSERT_TRUE(cached.HasComponent().has_value());
     EXPECT_FALSE(*cached.HasComponent());
     go->AddComponent<Other>();
-    EXPECT_EQ(cached.component(), nullptr);   // never looks again
+    EXPECT_EQ(cached.component(), nullptr); // never looks again
 }
 
 TEST_F(SingletonTest, CachedComponentKeepsAbsentAfterDestroy) {
@@ -97,14 +99,16 @@ TEST_F(SingletonTest, DontDestroyMarksItsObject) {
 }
 
 TEST_F(SingletonTest, AnInstanceThatAppearsAfterAMissIsFoundAndTheMissStillWarns) {
-    EXPECT_EQ(SceneManagerThing::Instance(), nullptr);   // the miss is remembered
+    EXPECT_EQ(SceneManagerThing::Instance(), nullptr); // the miss is remembered
     EXPECT_EQ(SceneManagerThing::Instance(), nullptr);
     EXPECT_FALSE(SceneManagerThing::Exists());
-    EXPECT_EQ(testing_support::countLogged("An instance of SceneManagerThing is needed in the scene, but there is none."), 2);
+    EXPECT_EQ(testing_support::countLogged(
+                  "An instance of SceneManagerThing is needed in the scene, but there is none."),
+              2);
     auto* go = eng::GameObject::Create("Later");
     go->SetActive(false);
     auto* later = go->AddComponent<SceneManagerThing>();
-    EXPECT_FALSE(SceneManagerThing::Exists());   // inactive: still none
+    EXPECT_FALSE(SceneManagerThing::Exists()); // inactive: still none
     go->SetActive(true);
     EXPECT_TRUE(SceneManagerThing::Exists());
     EXPECT_EQ(SceneManagerThing::Instance(), later);

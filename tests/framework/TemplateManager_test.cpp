@@ -62,20 +62,21 @@ class TemplateManagerTest : public ::testing::Test {
 
 TEST_F(TemplateManagerTest, PreloadMakesTheSixStartUpPools) {
     TemplateManager::Preload({TemplateManager::fireSubmergeEffectPool().get(),
-                              TemplateManager::perfectJumpEffectPool().get(), TemplateManager::Mask1Pool().get(),
-                              TemplateManager::Mask2Pool().get(), TemplateManager::Mask3Pool().get(),
-                              TemplateManager::Mask4Pool().get()});
+                              TemplateManager::perfectJumpEffectPool().get(),
+                              TemplateManager::Mask1Pool().get(), TemplateManager::Mask2Pool().get(),
+                              TemplateManager::Mask3Pool().get(), TemplateManager::Mask4Pool().get()});
     EXPECT_EQ(TemplateManager::pools().size(), 6u);
     EXPECT_EQ(TemplateManager::fireSubmergeEffectPool()->Count(), 1);
     EXPECT_EQ(TemplateManager::perfectJumpEffectPool()->Count(), 2);
     EXPECT_EQ(TemplateManager::Mask3Pool()->Count(), 1);
     EXPECT_TRUE(TemplateManager::Mask3Pool()->IsStatic());
-    EXPECT_EQ(TemplateManager::pools().size(), 6u);   // read again: the same pools
+    EXPECT_EQ(TemplateManager::pools().size(), 6u); // read again: the same pools
 }
 
 TEST_F(TemplateManagerTest, FireSubmergeGrowsToFourThenWarns) {
     auto& pool = TemplateManager::fireSubmergeEffectPool();
-    for (int i = 0; i < 4; ++i) ASSERT_NE(pool->GetInstance(), nullptr);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(pool->GetInstance(), nullptr);
     EXPECT_EQ(pool->GetInstance(), nullptr);
     EXPECT_TRUE(h.logged("Pool capacity exceeded: FireSubmerge"));
     TemplateManager::Repool();
@@ -87,7 +88,7 @@ TEST_F(TemplateManagerTest, PoolCopiesLiveUnderThePersistentRoot) {
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->gameObject().name, "Mask1 [0]");
     EXPECT_EQ(mask->transform().parent(), &DynamicObjects::Instance()->transform());
-    EXPECT_FLOAT_EQ(mask->transform().localScale.x, 1.5f);   // its own spawn reset
+    EXPECT_FLOAT_EQ(mask->transform().localScale.x, 1.5f); // its own spawn reset
 }
 
 TEST_F(TemplateManagerTest, PreGameQuitReturnsTheCarrierAndClearsItsInstance) {

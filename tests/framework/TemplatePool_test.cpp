@@ -22,10 +22,11 @@ class Pooled : public eng::Behaviour {
         activeAtDespawn = gameObject().activeInHierarchy();
     }
     const eng::MessageTable& messageTable() const override {
-        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-            {"OnSpawn", &Pooled::OnSpawn},
-            {"OnDespawn", &Pooled::OnDespawn},
-        });
+        static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                             {
+                                                 {"OnSpawn", &Pooled::OnSpawn},
+                                                 {"OnDespawn", &Pooled::OnDespawn},
+                                             });
         return table;
     }
 };
@@ -52,10 +53,11 @@ TEST_F(TemplatePoolTest, EagerPoolMakesNamedCopiesAndWarnsWhenSpent) {
     EXPECT_EQ(pool->Count(), 3);
     for (int i = 0; i < 3; ++i) {
         eng::GameObject* go = eng::FindGameObject("X [" + std::to_string(i) + "]");
-        EXPECT_EQ(go, nullptr);   // copies are off while idle
+        EXPECT_EQ(go, nullptr); // copies are off while idle
     }
     std::vector<Pooled*> out;
-    for (int i = 0; i < 3; ++i) out.push_back(pool->GetInstance());
+    for (int i = 0; i < 3; ++i)
+        out.push_back(pool->GetInstance());
     EXPECT_EQ(out[0]->gameObject().name, "X [0]");
     EXPECT_EQ(out[2]->gameObject().name, "X [2]");
     EXPECT_TRUE(out[1]->gameObject().activeInHierarchy());
@@ -68,7 +70,8 @@ TEST_F(TemplatePoolTest, LazyPoolPreloadsThenMakesOnDemandUpToCapacity) {
     auto pool = TemplatePool<Pooled>::Create("Templates/X", 8, true, 2);
     EXPECT_EQ(pool->Count(), 2);
     EXPECT_EQ(pool->CreatedCount(), 2);
-    for (int i = 0; i < 8; ++i) ASSERT_NE(pool->GetInstance(), nullptr) << i;
+    for (int i = 0; i < 8; ++i)
+        ASSERT_NE(pool->GetInstance(), nullptr) << i;
     EXPECT_EQ(pool->CreatedCount(), 8);
     EXPECT_EQ(pool->GetInstance(), nullptr);
     EXPECT_TRUE(h.logged("Pool capacity exceeded: X"));
@@ -110,7 +113,7 @@ TEST_F(TemplatePoolTest, DespawnIsToldWhileStillOnThenTheCopyGoesOff) {
     EXPECT_TRUE(a->activeAtDespawn);
     EXPECT_FALSE(a->gameObject().activeSelf());
     EXPECT_EQ(pool->Count(), 1);
-    pool->RemoveInstance(a);   // already idle: stands once, no second despawn
+    pool->RemoveInstance(a); // already idle: stands once, no second despawn
     EXPECT_EQ(pool->Count(), 1);
     EXPECT_EQ(a->despawns, 1);
     pool->RemoveInstance(nullptr);
@@ -159,7 +162,7 @@ TEST_F(TemplatePoolTest, StaticPoolCopiesSurviveScenesAndReturnOnPreGameQuit) {
     EXPECT_EQ(pool->Count(), 3);
     EXPECT_EQ(pool->InUseCount(), 0);
     EXPECT_EQ(ra->despawns, 1);
-    TemplatePool<>::PreGameQuitEvent().raise();   // idle copies stay idle, once each
+    TemplatePool<>::PreGameQuitEvent().raise(); // idle copies stay idle, once each
     EXPECT_EQ(pool->Count(), 3);
 }
 
@@ -182,7 +185,7 @@ TEST_F(TemplatePoolTest, DestroyReturnsPooledAfterGameTimeAndDestroysOthers) {
     TemplatePool<>::Destroy(a, 0.5f);
     eng::time::setTimeScale(0.0f);
     h.seconds(1.0f);
-    EXPECT_EQ(pool->Count(), 0);   // the wait stands still at time scale 0
+    EXPECT_EQ(pool->Count(), 0); // the wait stands still at time scale 0
     eng::time::setTimeScale(1.0f);
     h.seconds(0.55f);
     EXPECT_EQ(pool->Count(), 1);
@@ -205,7 +208,7 @@ TEST_F(TemplatePoolTest, DestroyWaitsTheDelayForAnInactiveCopyToo) {
         EXPECT_EQ(pool->Count(), 0) << "active " << active;
         eng::time::setTimeScale(0.0f);
         h.seconds(1.0f);
-        EXPECT_EQ(pool->Count(), 0) << "active " << active;   // the wait stands still at time scale 0
+        EXPECT_EQ(pool->Count(), 0) << "active " << active; // the wait stands still at time scale 0
         eng::time::setTimeScale(1.0f);
         h.seconds(0.15f);
         EXPECT_EQ(pool->Count(), 1) << "active " << active;
@@ -215,11 +218,12 @@ TEST_F(TemplatePoolTest, DestroyWaitsTheDelayForAnInactiveCopyToo) {
 
 TEST_F(TemplatePoolTest, AWaitingDestroyDoesNotTakeBackTheCopysNextUse) {
     for (const bool active : {true, false}) {
-        auto pool = TemplatePool<Pooled>::Create("Templates/X", 1, false, 0, nullptr, true);   // copies stay active
+        auto pool =
+            TemplatePool<Pooled>::Create("Templates/X", 1, false, 0, nullptr, true); // copies stay active
         Pooled* a = pool->GetInstance();
         a->gameObject().SetActive(active);
         TemplatePool<>::Destroy(a, 0.5f);
-        pool->RemoveInstance(a);   // given back by other means meanwhile
+        pool->RemoveInstance(a); // given back by other means meanwhile
         a->gameObject().SetActive(true);
         ASSERT_EQ(pool->GetInstance(), a);
         h.seconds(1.0f);
@@ -240,7 +244,8 @@ TEST_F(TemplatePoolTest, EnumeratorWalksIdleCopiesOnce) {
     auto pool = TemplatePool<Pooled>::Create("Templates/X", 3);
     auto e = pool->GetEnumerator();
     std::vector<std::string> names;
-    while (e.MoveNext()) names.push_back(e.Current()->gameObject().name);
+    while (e.MoveNext())
+        names.push_back(e.Current()->gameObject().name);
     EXPECT_EQ(names, (std::vector<std::string>{"X [0]", "X [1]", "X [2]"}));
     e.Reset();
     EXPECT_TRUE(e.MoveNext());

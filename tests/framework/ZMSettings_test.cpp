@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "eng/prefs.hpp"
+#include "framework/Analytics/Manager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZMTurboManager.hpp"
-#include "framework/Analytics/Manager.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -26,7 +26,7 @@ class ZMSettingsTest : public ::testing::Test {
     }
     // The value of a key in the file on disk (null when missing).
     nlohmann::json onDisk(const std::string& key) {
-        eng::prefs::flush();   // saves are written in the background
+        eng::prefs::flush(); // saves are written in the background
         std::ifstream in(std::filesystem::path(dir) / "prefs.json");
         if (!in) return nullptr;
         auto j = nlohmann::json::parse(in, nullptr, false);
@@ -58,8 +58,8 @@ TEST_F(ZMSettingsTest, EveryBoolSettingHasItsKeyAndDefaultAndSaves) {
         {"__zumi_sfx", ZMSettings::SoundEffects, ZMSettings::SoundEffects, true},
         {"__zumi_bgm", ZMSettings::BackgroundMusic, ZMSettings::BackgroundMusic, true},
         {"__zumi_first_play", ZMSettings::FirstPlay, ZMSettings::FirstPlay, true},
-        {"__zumi_cwfb", ZMSettings::ConnectedWithFacebookForFreeLife, ZMSettings::ConnectedWithFacebookForFreeLife,
-         false},
+        {"__zumi_cwfb", ZMSettings::ConnectedWithFacebookForFreeLife,
+         ZMSettings::ConnectedWithFacebookForFreeLife, false},
         {"__zumi_new_highscore", ZMStats::BeatHighscore, ZMStats::BeatHighscore, false},
     };
     for (const auto& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(ZMSettingsTest, BundleVersionIsAStringDefaultEmpty) {
 
 TEST_F(ZMSettingsTest, MusicToggleLogsOnlyOnChangeButAlwaysSaves) {
     ZMStats::MusicToggleScreen = "pause";
-    ZMSettings::BackgroundMusic(true);   // same as the default
+    ZMSettings::BackgroundMusic(true); // same as the default
     EXPECT_EQ(BRV::Analytics::Manager::eventsLogged, 0);
     EXPECT_EQ(onDisk("__zumi_bgm")["int"], 1);
     ZMSettings::BackgroundMusic(false);
@@ -145,7 +145,7 @@ TEST_F(ZMSettingsTest, ResetLeavesTurboHighScore) {
     ZMTurboManager::TurboMode = false;
     const int eventsBefore = BRV::Analytics::Manager::eventsLogged;
     ZMSettings::Reset();
-    EXPECT_EQ(BRV::Analytics::Manager::eventsLogged, eventsBefore + 1);   // music came back on
+    EXPECT_EQ(BRV::Analytics::Manager::eventsLogged, eventsBefore + 1); // music came back on
     EXPECT_EQ(onDisk("__zumi_bgm")["int"], 1);
     EXPECT_EQ(onDisk("__zumi_sfx")["int"], 1);
     EXPECT_EQ(onDisk("__zumi_first_play")["int"], 1);

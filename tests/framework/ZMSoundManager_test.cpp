@@ -60,7 +60,8 @@ class ZMSoundManagerTest : public ::testing::Test {
 };
 
 TEST_F(ZMSoundManagerTest, SequenceWalksItsClipsAndWrapsAndResets) {
-    for (int i = 0; i < 4; ++i) ZMSoundManager::Play(ZMSoundEvent::Bounce_Perfect);
+    for (int i = 0; i < 4; ++i)
+        ZMSoundManager::Play(ZMSoundEvent::Bounce_Perfect);
     EXPECT_EQ(played(), (std::vector<std::string>{"p1", "p2", "p3", "p1"}));
     ZMSoundManager::ResetSoundIndex(ZMSoundEvent::Bounce_Perfect);
     eng::trace::clear();
@@ -160,10 +161,10 @@ TEST(GameSoundBank, OneSynthesizedSoundPerEventAndSequencesForPerfectAndGod) {
     EXPECT_EQ(static_cast<int>(bank[8].sounds.size()), GameSoundBank::kSequenceLength);
     EXPECT_EQ(static_cast<int>(bank[9].sounds.size()), GameSoundBank::kSequenceLength);
     EXPECT_GT(bank[7].sound->length(), 0.05f);
-    EXPECT_EQ(&GameSoundBank::Sounds(), &bank);   // made once
+    EXPECT_EQ(&GameSoundBank::Sounds(), &bank); // made once
     auto* go = eng::GameObject::Create("Sound");
     auto* m = go->AddComponent<ZMSoundManager>();
-    EXPECT_EQ(static_cast<int>(m->sounds.size()), kSoundEventCount);   // an empty list takes the bank
+    EXPECT_EQ(static_cast<int>(m->sounds.size()), kSoundEventCount); // an empty list takes the bank
     eng::audio::shutdown();
 }
 

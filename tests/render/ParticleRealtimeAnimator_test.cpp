@@ -41,7 +41,7 @@ TEST_F(ParticleRealtimeAnimatorTest, RunsOnRealTimeAtTimeScaleZero) {
     EXPECT_TRUE(a->isPlaying);
     EXPECT_GT(a->runTime, 0.02f);
     EXPECT_EQ(go->GetComponent<eng::ParticleSystem>()->particleCount(), 10);
-    h.seconds(1.6f);   // the particles die after 1 s
+    h.seconds(1.6f); // the particles die after 1 s
     EXPECT_FALSE(a->isPlaying);
     EXPECT_EQ(go->GetComponent<eng::ParticleSystem>()->particleCount(), 0);
 }
@@ -178,10 +178,10 @@ TEST_F(ParticleRealtimeAnimatorTest, RemoveOnlyActsWhenArmedAndRestartReturnsArm
     auto* go = eng::GameObject::Create("Idle");
     auto* d = go->AddComponent<ParticleAutoDestroy>();
     auto ref = go->ref();
-    d->Remove();   // not started yet: not armed
+    d->Remove(); // not started yet: not armed
     h.frame();
     EXPECT_TRUE(ref);
-    EXPECT_TRUE(d->setup);   // armed when it started
+    EXPECT_TRUE(d->setup); // armed when it started
     BRVGameEventManager::TriggerGameRestart();
     h.frame();
     EXPECT_FALSE(ref);

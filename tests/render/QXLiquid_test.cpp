@@ -6,9 +6,9 @@
 #include "eng/resources.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "game/core/ZMComponentControllers.hpp"
+#include "render/FlatGridMesh.hpp"
 #include "render/OmniEmitterManager.hpp"
 #include "render/ParticleEmissionController.hpp"
-#include "render/FlatGridMesh.hpp"
 #include "render/ZMParticleController.hpp"
 #include "support/harness.hpp"
 
@@ -21,7 +21,9 @@ class QXLiquidTest : public ::testing::Test {
         liquid = go->AddComponent<QXLiquid>();
         std::fill(liquid->buffer1.begin(), liquid->buffer1.end(), 0.0f);
     }
-    float cell(int x, int y) { return liquid->PrimaryBuffer()[static_cast<std::size_t>(liquid->IndexWithXY(x, y))]; }
+    float cell(int x, int y) {
+        return liquid->PrimaryBuffer()[static_cast<std::size_t>(liquid->IndexWithXY(x, y))];
+    }
     testing_support::Harness h;
     eng::GameObject* go = nullptr;
     QXLiquid* liquid = nullptr;
@@ -56,7 +58,7 @@ TEST_F(QXLiquidTest, CollisionSplashFindsTheCellFromAWorldPoint) {
     go->transform().localPosition = {10, 0, 0};
     liquid->CollisionSplash({10, 0, 0}, 1.0f, true);
     EXPECT_FLOAT_EQ(cell(5, 5), 1.0f);
-    liquid->CollisionSplash({10.7f, 0, 0}, 2.0f, true);   // beyond the edge: clamped to column 10
+    liquid->CollisionSplash({10.7f, 0, 0}, 2.0f, true); // beyond the edge: clamped to column 10
     EXPECT_FLOAT_EQ(cell(10, 5), 2.0f);
     liquid->CollisionSplashSpread({10, 0, 0}, {0.5f, 9, 0.5f}, 3.0f, true);
     EXPECT_FLOAT_EQ(cell(10, 10), 3.0f);
@@ -123,7 +125,7 @@ TEST(ZMParticleController, EmitsOnlyInItsState) {
     auto* go = eng::GameObject::Create("PS");
     auto* ps = go->AddComponent<eng::ParticleSystem>();
     go->AddComponent<ZMParticleController>();
-    EXPECT_FALSE(ps->emissionEnabled);   // Loading is not Game
+    EXPECT_FALSE(ps->emissionEnabled); // Loading is not Game
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     EXPECT_TRUE(ps->emissionEnabled);
     EXPECT_TRUE(ps->isPlaying());
@@ -172,7 +174,7 @@ TEST(ZMParticleAccelerator, FastDuringGodMode) {
     EXPECT_FLOAT_EQ(ps->startSpeed.min, 0.5f);
     eng::Destroy(go);
     h.frame();
-    QXGameManager::OnGodModeEnabled.raise();   // unsubscribed: nothing dangles
+    QXGameManager::OnGodModeEnabled.raise(); // unsubscribed: nothing dangles
 }
 } // namespace
 
@@ -182,7 +184,8 @@ class QXLiquidMeshTest : public ::testing::Test {
   protected:
     void SetUp() override {
         go = eng::GameObject::Create("LavaMesh");
-        go->AddComponent<eng::render::MeshFilter>()->setSharedMesh(meshgen::makeFlatGrid({.cellsAcross = 11, .cellsDown = 11}));
+        go->AddComponent<eng::render::MeshFilter>()->setSharedMesh(
+            meshgen::makeFlatGrid({.cellsAcross = 11, .cellsDown = 11}));
         go->AddComponent<eng::render::MeshRenderer>();
         liquid = go->AddComponent<QXLiquid>();
     }
@@ -195,7 +198,7 @@ TEST_F(QXLiquidMeshTest, TheMeshShowsTheStateBeforeTheStep) {
     ASSERT_TRUE(liquid->vertMap);
     std::fill(liquid->buffer1.begin(), liquid->buffer1.end(), 0.0f);
     std::fill(liquid->buffer2.begin(), liquid->buffer2.end(), 0.0f);
-    liquid->SetBuffer(5, 5, 1.0f, false);   // cell 60 drives anchor 60: grid point (0, 5)
+    liquid->SetBuffer(5, 5, 1.0f, false); // cell 60 drives anchor 60: grid point (0, 5)
     liquid->Process();
     auto shown = go->GetComponent<eng::render::MeshFilter>()->sharedMesh();
     ASSERT_TRUE(shown);

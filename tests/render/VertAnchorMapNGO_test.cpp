@@ -16,7 +16,8 @@ std::shared_ptr<eng::render::Mesh> meshOf(std::vector<glm::vec3> v) {
 
 TEST(VertAnchorMapNGO, CornerVertexGoesToTheLastAnchorOfA2x2Grid) {
     testing_support::Harness h;
-    VertAnchorMapNGO map(meshOf({{0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, -0.5f}, {0.0f, 0.0f, 0.0f}}), 2, 2, VertMapAxis::XZ);
+    VertAnchorMapNGO map(meshOf({{0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, -0.5f}, {0.0f, 0.0f, 0.0f}}), 2, 2,
+                         VertMapAxis::XZ);
     ASSERT_EQ(map.Length(), 9);
     EXPECT_EQ(map.vertAnchors[8].indices, std::vector<int>{0});
     EXPECT_EQ(map.vertAnchors[0].indices, std::vector<int>{1});
@@ -26,7 +27,8 @@ TEST(VertAnchorMapNGO, CornerVertexGoesToTheLastAnchorOfA2x2Grid) {
 TEST(VertAnchorMapNGO, HalfColumnsRoundToTheEvenAnchor) {
     testing_support::Harness h;
     // x = -0.25 with width 2 is column 0.5: row 0 gives 0.5 -> 0, row 1 gives 3.5 -> 4.
-    VertAnchorMapNGO map(meshOf({{-0.25f, 0.0f, -0.5f}, {-0.25f, 0.0f, 0.0f}, {0.5f, 0.0f, -0.5f}}), 2, 2, VertMapAxis::XZ);
+    VertAnchorMapNGO map(meshOf({{-0.25f, 0.0f, -0.5f}, {-0.25f, 0.0f, 0.0f}, {0.5f, 0.0f, -0.5f}}), 2, 2,
+                         VertMapAxis::XZ);
     EXPECT_EQ(map.vertAnchors[0].indices, std::vector<int>{0});
     EXPECT_EQ(map.vertAnchors[4].indices, std::vector<int>{1});
     EXPECT_EQ(map.vertAnchors[2].indices, std::vector<int>{2});
@@ -34,7 +36,8 @@ TEST(VertAnchorMapNGO, HalfColumnsRoundToTheEvenAnchor) {
 
 TEST(VertAnchorMapNGO, LookupsAnswerAsTheAnchorMapDoes) {
     testing_support::Harness h;
-    VertAnchorMapNGO map(meshOf({{0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, -0.5f}, {0.0f, 0.0f, 0.0f}}), 2, 2, VertMapAxis::XZ);
+    VertAnchorMapNGO map(meshOf({{0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, -0.5f}, {0.0f, 0.0f, 0.0f}}), 2, 2,
+                         VertMapAxis::XZ);
     EXPECT_EQ(map.GetMapIndexWithVertexIndex(0), 0);
     EXPECT_EQ(map.GetMapIndexWithVertexIndex(2), 0);
     EXPECT_EQ(map.GetVertexIndexWithMapIndex(8), -1);
@@ -49,10 +52,12 @@ TEST(VertAnchorMapNGO, LookupsAnswerAsTheAnchorMapDoes) {
 
 TEST(VertAnchorMapNGO, AVertexOffTheGridIsLoggedAndSkipped) {
     testing_support::Harness h;
-    VertAnchorMapNGO map(meshOf({{0.9f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}}), 2, 2, VertMapAxis::XZ);
+    VertAnchorMapNGO map(meshOf({{0.9f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}}), 2, 2,
+                         VertMapAxis::XZ);
     EXPECT_TRUE(h.logged("vertex 0 lies outside the grid"));
     int owned = 0;
-    for (auto& a : map.vertAnchors) owned += a.Count();
+    for (auto& a : map.vertAnchors)
+        owned += a.Count();
     EXPECT_EQ(owned, 2);
 }
 
@@ -60,7 +65,7 @@ TEST(VertAnchorNGO, UpdateVerticesChangesOnlyHeights) {
     VertAnchorNGO a(3);
     a.AddIndex(0);
     a.AddIndex(2);
-    a.AddIndex(7);   // beyond the array: skipped
+    a.AddIndex(7); // beyond the array: skipped
     a.Y(3.0f);
     std::vector<glm::vec3> v = {{1, 0, 2}, {4, 5, 6}, {7, 8, 9}};
     a.UpdateVertices(v);
@@ -81,10 +86,11 @@ TEST(FlatGridMesh, EveryVertexOfASplitGridFindsItsAnchor) {
     VertAnchorMapNGO map(mesh, 11, 11, VertMapAxis::XZ);
     ASSERT_EQ(map.Length(), 144);
     int owned = 0;
-    for (auto& a : map.vertAnchors) owned += a.Count();
+    for (auto& a : map.vertAnchors)
+        owned += a.Count();
     EXPECT_EQ(owned, mesh->vertexCount());
-    EXPECT_EQ(map.vertAnchors[0].Count(), 2);      // a corner shared by both triangles of one cell
-    EXPECT_EQ(map.vertAnchors[13].Count(), 6);     // an inner point
+    EXPECT_EQ(map.vertAnchors[0].Count(), 2);  // a corner shared by both triangles of one cell
+    EXPECT_EQ(map.vertAnchors[13].Count(), 6); // an inner point
 }
 
 } // namespace

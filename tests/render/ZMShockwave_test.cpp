@@ -16,7 +16,7 @@ class ZMShockwaveTest : public ::testing::Test {
         renderer->setEnabled(false);
         wave = go->AddComponent<ZMShockwave>();
         wave->forceCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
-        wave->alphaCurve = eng::AnimationCurve::Linear(0, 0, 1, 2);   // past 1: the lerp holds at its end
+        wave->alphaCurve = eng::AnimationCurve::Linear(0, 0, 1, 2); // past 1: the lerp holds at its end
     }
     float force() { return renderer->material()->GetFloat("_Force"); }
     float alpha() { return renderer->material()->GetFloat("_Alpha"); }

@@ -87,7 +87,8 @@ const Awaiting* listed(std::string_view hook) {
 std::vector<std::string> sceneNames() {
     zumi::registerScenes();
     std::vector<std::string> names;
-    for (int i = 0; i < eng::scene::registeredCount(); ++i) names.push_back(eng::scene::nameOfBuildIndex(i));
+    for (int i = 0; i < eng::scene::registeredCount(); ++i)
+        names.push_back(eng::scene::nameOfBuildIndex(i));
     return names;
 }
 
@@ -99,7 +100,8 @@ std::vector<std::string> unresolvedReferences() {
         if (!census || c->isDestroying()) continue;
         std::vector<std::string> lines;
         census->UnsetReferences(lines);
-        for (auto& l : lines) out.push_back(c->gameObject().name + ": " + l);
+        for (auto& l : lines)
+            out.push_back(c->gameObject().name + ": " + l);
     }
     return out;
 }
@@ -112,8 +114,8 @@ std::string referenceOf(const std::string& line) {
 }
 
 bool awaitingWiring(const std::string& reference) {
-    return std::find(kReferencesAwaitingSceneWiring.begin(), kReferencesAwaitingSceneWiring.end(), reference) !=
-           kReferencesAwaitingSceneWiring.end();
+    return std::find(kReferencesAwaitingSceneWiring.begin(), kReferencesAwaitingSceneWiring.end(),
+                     reference) != kReferencesAwaitingSceneWiring.end();
 }
 
 } // namespace
@@ -145,7 +147,8 @@ TEST(Census, EveryListedHookStillExistsAndIsStillUnset) {
         h.frames(2);
         for (const Awaiting& a : kHooksAwaitingOwners) {
             const auto& all = AwaitedHooks::All();
-            auto it = std::find_if(all.begin(), all.end(), [&](const AwaitedHook& x) { return x.name == a.hook; });
+            auto it =
+                std::find_if(all.begin(), all.end(), [&](const AwaitedHook& x) { return x.name == a.hook; });
             if (it == all.end()) {
                 ADD_FAILURE() << a.hook << " no longer exists: take it off the census list";
                 continue;
@@ -184,7 +187,8 @@ TEST(Census, TheStartUpNamesEachUnsetHookOnce) {
         EXPECT_EQ(testing_support::countLogged("Awaiting " + std::string(hook.name) + ":"), 1) << hook.name;
     for (const AwaitedHook& hook : AwaitedHooks::All())
         if (hook.isSet && hook.isSet())
-            EXPECT_EQ(testing_support::countLogged("Awaiting " + std::string(hook.name) + ":"), 0) << hook.name;
+            EXPECT_EQ(testing_support::countLogged("Awaiting " + std::string(hook.name) + ":"), 0)
+                << hook.name;
 }
 
 TEST(Census, AReferenceThatResolvesToNothingIsNamed) {

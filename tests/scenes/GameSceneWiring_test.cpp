@@ -15,7 +15,8 @@ namespace {
 
 float strongestWave(QXLiquid& lava) {
     float m = 0.0f;
-    for (float v : lava.PrimaryBuffer()) m = std::max(m, std::abs(v));
+    for (float v : lava.PrimaryBuffer())
+        m = std::max(m, std::abs(v));
     return m;
 }
 
@@ -40,7 +41,8 @@ TEST(GameSceneWiring, TurningThePlatformRipplesTheLavaSurface) {
 
 TEST(GameSceneWiring, PerfectAndFireballLandingsFireTheirNamedEmitters) {
     GameWorld w;
-    for (const std::string& id : {game_templates::kPerfectBounceEffect, game_templates::kFireballImpactEffect}) {
+    for (const std::string& id :
+         {game_templates::kPerfectBounceEffect, game_templates::kFireballImpactEffect}) {
         OmniEmitter* e = OmniEmitterManager::GetEmitterWithIdentifier(id);
         ASSERT_NE(e, nullptr) << id;
         ASSERT_NE(e->particleSystem(), nullptr) << id;
@@ -49,8 +51,10 @@ TEST(GameSceneWiring, PerfectAndFireballLandingsFireTheirNamedEmitters) {
     w.ball->CollideEffect(true, QXMatchType::Yellow);
     w.ball->CollideEffectFire();
     EXPECT_FALSE(w.h.logged("cannot be found"));
-    for (const std::string& id : {game_templates::kPerfectBounceEffect, game_templates::kFireballImpactEffect})
-        EXPECT_GT(OmniEmitterManager::GetEmitterWithIdentifier(id)->particleSystem()->particleCount(), 0) << id;
+    for (const std::string& id :
+         {game_templates::kPerfectBounceEffect, game_templates::kFireballImpactEffect})
+        EXPECT_GT(OmniEmitterManager::GetEmitterWithIdentifier(id)->particleSystem()->particleCount(), 0)
+            << id;
 }
 
 TEST(GameSceneWiring, ALandingFiresTheRingAndTheTintedStones) {

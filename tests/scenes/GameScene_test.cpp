@@ -17,15 +17,15 @@
 #include "eng/render.hpp"
 #include "eng/scene.hpp"
 #include "eng/window.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMColor.hpp"
-#include "framework/ZMGameStateManager.hpp"
-#include "scenes/GameScene.hpp"
 #include "render/QXLiquid.hpp"
+#include "scenes/GameScene.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
@@ -60,7 +60,8 @@ TEST(GameScene, HoldsThePlatformBallCameraAndGround) {
     auto* ball = FindObjectOfType<QXBounceShape>();
     ASSERT_NE(ball, nullptr);
     ASSERT_EQ(ball->shapes.size(), 5u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(static_cast<int>(ball->shapes[static_cast<std::size_t>(i)]->type), i);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(static_cast<int>(ball->shapes[static_cast<std::size_t>(i)]->type), i);
     EXPECT_TRUE(ball->shapes[4]->IsFireball());
     EXPECT_NE(render::Camera::main(), nullptr);
     EXPECT_NE(FindObjectOfType<QXLiquid>(), nullptr);
@@ -111,7 +112,8 @@ TEST(GameScene, PressesOnAPieceHitItsColliderThroughTheMainCamera) {
     const glm::vec3 screen = cam->WorldToScreenPoint(onPiece);
     EXPECT_TRUE(p->platformPieces[0]->ScreenPositionInBounds({screen.x, screen.y}));
     EXPECT_FALSE(p->platformPieces[2]->ScreenPositionInBounds({screen.x, screen.y}));
-    EXPECT_TRUE(p->ScreenPositionInBounds({screen.x, screen.y})) << "a press on a child counts for the platform";
+    EXPECT_TRUE(p->ScreenPositionInBounds({screen.x, screen.y}))
+        << "a press on a child counts for the platform";
     RaycastHit hit;
     ASSERT_TRUE(physics::Raycast(cam->ScreenPointToRay({screen.x, screen.y, 0.0f}), hit));
     EXPECT_EQ(hit.gameObject(), &p->platformPieces[0]->gameObject());
@@ -141,7 +143,8 @@ int countLike(const Picture& pic, glm::vec4 target, float tolerance = 0.06f) {
 class GameSceneDrawing : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
         eng::EngineConfig cfg;
         cfg.headless = false;
         harness_ = std::make_unique<testing_support::Harness>(cfg);

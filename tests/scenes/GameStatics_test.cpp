@@ -7,22 +7,22 @@
 #include <vector>
 
 #include "diagnostics/DeviceLog.hpp"
+#include "framework/Analytics/Manager.hpp"
 #include "framework/BRVApplication.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVTime.hpp"
 #include "framework/Singleton.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMStats.hpp"
+#include "framework/ZMTurboManager.hpp"
 #include "framework/ui/BRVModal.hpp"
 #include "framework/ui/UIController.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMMaskManager.hpp"
-#include "framework/ZMTurboManager.hpp"
 #include "scenes/GameStatics.hpp"
-#include "framework/Analytics/Manager.hpp"
 #include "services/Notify/Manager.hpp"
 #include "support/harness.hpp"
 
@@ -30,8 +30,8 @@ namespace {
 
 struct Hub {
     const char* name;
-    std::function<void()> dirty;   // leaves the hub as a run might
-    std::function<bool()> clean;   // whether it is at its start state
+    std::function<void()> dirty; // leaves the hub as a run might
+    std::function<bool()> clean; // whether it is at its start state
 };
 
 const std::vector<Hub>& hubs() {
@@ -41,7 +41,9 @@ const std::vector<Hub>& hubs() {
              BRVApplication::OnApplicationWillEnterBackground.add([] {});
              BRVApplication::inBackground = true;
          },
-         [] { return BRVApplication::OnApplicationWillEnterBackground.empty() && !BRVApplication::inBackground; }},
+         [] {
+             return BRVApplication::OnApplicationWillEnterBackground.empty() && !BRVApplication::inBackground;
+         }},
         {"BRVGameEventManager events", [] { BRVGameEventManager::GameOver.add([] {}); },
          [] { return BRVGameEventManager::GameOver.empty(); }},
         {"BRVTime pause flag", [] { BRVTime::IsPaused = true; }, [] { return !BRVTime::IsPaused; }},
@@ -49,13 +51,17 @@ const std::vector<Hub>& hubs() {
          [] { return ZMStats::SessionStartAction == "play"; }},
         {"UIController events", [] { UIController::OnQuitButtonPressed.add([] {}); },
          [] { return UIController::OnQuitButtonPressed.empty(); }},
-        {"the modal count", [] { BRVModal::modalDisplayCount = 3; }, [] { return BRVModal::modalDisplayCount == 0; }},
+        {"the modal count", [] { BRVModal::modalDisplayCount = 3; },
+         [] { return BRVModal::modalDisplayCount == 0; }},
         {"Analytics counters",
          [] {
              BRV::Analytics::Manager::eventsLogged = 4;
              BRV::Analytics::Manager::lastEventName = "game_end";
          },
-         [] { return BRV::Analytics::Manager::eventsLogged == 0 && BRV::Analytics::Manager::lastEventName.empty(); }},
+         [] {
+             return BRV::Analytics::Manager::eventsLogged == 0 &&
+                    BRV::Analytics::Manager::lastEventName.empty();
+         }},
         {"Notify flags", [] { BRV::Notify::Manager::NotificationsEnabled = true; },
          [] { return !BRV::Notify::Manager::NotificationsEnabled; }},
         {"QXGameManager events and flags",
@@ -79,17 +85,24 @@ const std::vector<Hub>& hubs() {
          }},
         {"tutorial flags", [] { ZMTutorialManager::fireballTutorialComplete = true; },
          [] { return !ZMTutorialManager::fireballTutorialComplete; }},
-        {"turbo", [] {
+        {"turbo",
+         [] {
              ZMTurboManager::TurboMode = true;
              ZMTurboManager::OnTurboModeActivated.add([] {});
          },
          [] { return !ZMTurboManager::TurboMode && ZMTurboManager::OnTurboModeActivated.empty(); }},
-        {"mask manager", [] { ZMMaskManager::SummonCount = 2; }, [] { return ZMMaskManager::SummonCount == 0; }},
-        {"coin rush", [] {
+        {"mask manager", [] { ZMMaskManager::SummonCount = 2; },
+         [] { return ZMMaskManager::SummonCount == 0; }},
+        {"coin rush",
+         [] {
              ZMCoinRushManager::RushCoinsCollected = 9;
-             ZMCoinRushManager::CoinRushFormations().push_back(ZMCoinRushFormation::CreateWithDataList({0, 0, 1, 0}));
+             ZMCoinRushManager::CoinRushFormations().push_back(
+                 ZMCoinRushFormation::CreateWithDataList({0, 0, 1, 0}));
          },
-         [] { return ZMCoinRushManager::RushCoinsCollected == 0 && ZMCoinRushManager::CoinRushFormations().empty(); }},
+         [] {
+             return ZMCoinRushManager::RushCoinsCollected == 0 &&
+                    ZMCoinRushManager::CoinRushFormations().empty();
+         }},
         {"screen services", [] { ScreenServices::openMoreGames = [] {}; },
          [] { return !ScreenServices::openMoreGames; }},
         {"device logs", [] { BRV::Dbg::DeviceLog::GetDeviceLog(5); },
@@ -102,10 +115,13 @@ const std::vector<Hub>& hubs() {
 
 TEST(GameStatics, EveryHubIsBackAtItsStartAfterTheReset) {
     testing_support::Harness h;
-    for (const auto& hub : hubs()) hub.dirty();
-    for (const auto& hub : hubs()) EXPECT_FALSE(hub.clean()) << hub.name << " was not left dirty";
+    for (const auto& hub : hubs())
+        hub.dirty();
+    for (const auto& hub : hubs())
+        EXPECT_FALSE(hub.clean()) << hub.name << " was not left dirty";
     ResetGameStatics();
-    for (const auto& hub : hubs()) EXPECT_TRUE(hub.clean()) << hub.name;
+    for (const auto& hub : hubs())
+        EXPECT_TRUE(hub.clean()) << hub.name;
 }
 
 namespace {
@@ -116,7 +132,7 @@ TEST(GameStatics, TheResetForgetsCachedSingletons) {
     testing_support::Harness h;
     auto* first = eng::GameObject::Create("first")->AddComponent<Probe>();
     ASSERT_EQ(Probe::Instance(), first);
-    first->gameObject().SetActive(false);   // still the cached one until it is forgotten
+    first->gameObject().SetActive(false); // still the cached one until it is forgotten
     auto* second = eng::GameObject::Create("second")->AddComponent<Probe>();
     EXPECT_EQ(Probe::Instance(), first);
     ResetGameStatics();

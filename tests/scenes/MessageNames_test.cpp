@@ -18,13 +18,13 @@
 #include "framework/ui/BVUIDynamicGradientText.hpp"
 #include "framework/ui/BVUIGroup.hpp"
 #include "framework/ui/FitText.hpp"
+#include "framework/ui/ToggleButton.hpp"
 #include "framework/ui/UIAnimation.hpp"
 #include "framework/ui/UIController.hpp"
 #include "framework/ui/UITextFitter.hpp"
 #include "game/core/ZMPlatformPieceAnimator.hpp"
 #include "game/core/ZMShapeMorphController.hpp"
 #include "game/screens/SelectLanguageButton.hpp"
-#include "framework/ui/ToggleButton.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
@@ -66,7 +66,8 @@ class MessageNames : public testing::TestWithParam<NamedOperations> {};
 TEST_P(MessageNames, EveryClassAnswersItsOperationsByTheirNames) {
     const std::unique_ptr<eng::Component> c = GetParam().make();
     const eng::MessageTable& table = c->messageTable();
-    for (const std::string& name : GetParam().names) EXPECT_TRUE(table.has(name)) << GetParam().type << " " << name;
+    for (const std::string& name : GetParam().names)
+        EXPECT_TRUE(table.has(name)) << GetParam().type << " " << name;
     EXPECT_FALSE(table.has("NoSuchOperation"));
 }
 
@@ -77,24 +78,29 @@ INSTANTIATE_TEST_SUITE_P(
         NamedOperations{"BRVMemoryManager", make<BRVMemoryManager>, {"DidReceiveMemoryWarning"}},
         NamedOperations{"TemplatePoolMember", make<TemplatePoolMember>, {"HandleOnPreGameQuit"}},
         NamedOperations{"ZMSettings", make<ZMSettings>, {"Instance_Reset"}},
-        NamedOperations{"BRVUIAnimation", make<BRV::UI::BRVUIAnimation>,
-                        {"OnScreenShow", "OnScreenHide", "SetProgress"}},
+        NamedOperations{
+            "BRVUIAnimation", make<BRV::UI::BRVUIAnimation>, {"OnScreenShow", "OnScreenHide", "SetProgress"}},
         NamedOperations{"BRVUIBasicAnimation", make<BRVUIBasicAnimation>, {"SetProgress"}},
         NamedOperations{"BVUICountingText", make<BVUICountingText>, {"SetProgress"}},
         NamedOperations{"BVUIDynamicGradientText", make<BVUIDynamicGradientText>, {"OnTextUpdated"}},
         NamedOperations{"BVUIGroup", make<BRV::UI::BVUIGroup>, {"OnTextUpdated"}},
         NamedOperations{"FitText", make<FitText>, {"OnTextUpdated"}},
-        NamedOperations{"UIAnimation", make<UIAnimation>, {"OnAnimationComplete", "PlayAnimation", "StopAnimation"}},
+        NamedOperations{
+            "UIAnimation", make<UIAnimation>, {"OnAnimationComplete", "PlayAnimation", "StopAnimation"}},
         NamedOperations{"UIControllerEventHelper", make<UIControllerEventHelper>, {"Trigger"}},
         NamedOperations{"UITextFitter", make<UITextFitter>, {"OnTextUpdated"}},
-        NamedOperations{"ParticleAutoDestroy", make<ParticleAutoDestroy>,
+        NamedOperations{"ParticleAutoDestroy",
+                        make<ParticleAutoDestroy>,
                         {"OnSpawn", "OnDespawn", "OnParticleRealtimeAnimatorStop", "Play"}},
         NamedOperations{"ParticleRealtimeAnimator", make<ParticleRealtimeAnimator>, {"OnSpawn", "OnDespawn"}},
         NamedOperations{"ZMPlatformPieceAnimator", make<ZMPlatformPieceAnimator>, {"OnSpawn", "OnDespawn"}},
-        NamedOperations{"ZMShapeMorphController", make<ZMShapeMorphController>,
-                        {"OnMorphStart", "OnMorphedYellow", "OnMorphedRed", "OnMorphedGreen", "OnMorphedBlue"}},
+        NamedOperations{
+            "ZMShapeMorphController",
+            make<ZMShapeMorphController>,
+            {"OnMorphStart", "OnMorphedYellow", "OnMorphedRed", "OnMorphedGreen", "OnMorphedBlue"}},
         NamedOperations{"ZMCoin", make<ZMCoin>, {"OnSpawn", "OnDespawn"}},
-        NamedOperations{"ZMCoinRushSceneManager", make<ZMCoinRushSceneManager>, {"TriggerOnEnter", "TriggerOnExit"}},
+        NamedOperations{
+            "ZMCoinRushSceneManager", make<ZMCoinRushSceneManager>, {"TriggerOnEnter", "TriggerOnExit"}},
         NamedOperations{"ZMCoinRushMarker", make<ZMCoinRushMarker>, {"OnSpawn", "OnDespawn"}},
         NamedOperations{"ZMCollectable", make<ZMCollectable>, {"OnSpawn"}},
         NamedOperations{"ZMRushCoin", make<ZMRushCoin>, {"OnSpawn"}},
@@ -102,25 +108,30 @@ INSTANTIATE_TEST_SUITE_P(
         NamedOperations{"ZMLavaHoleHighlightEffect", make<ZMLavaHoleHighlightEffect>, {"OnSpawn"}},
         NamedOperations{"ZMMask", make<ZMMask>, {"OnSpawn", "OnDespawn"}},
         NamedOperations{"ZMMaskRespawnEffect", make<ZMMaskRespawnEffect>, {"OnSpawn", "OnDespawn"}},
-        NamedOperations{"ZMMoonReachedShapeAnimator", make<ZMMoonReachedShapeAnimator>,
-                        {"TriggerShootingStar", "TriggerCloudBurst", "TriggerAnimationComplete", "TriggerAnimation",
-                         "EnableAnimator"}},
+        NamedOperations{"ZMMoonReachedShapeAnimator",
+                        make<ZMMoonReachedShapeAnimator>,
+                        {"TriggerShootingStar", "TriggerCloudBurst", "TriggerAnimationComplete",
+                         "TriggerAnimation", "EnableAnimator"}},
         NamedOperations{"ZMMovingCollectable", make<ZMMovingCollectable>, {"OnSpawn", "OnDespawn"}},
         NamedOperations{"SelectLanguageButton", make<SelectLanguageButton>, {"OnHighlight"}},
         NamedOperations{"ToggleButton", make<ToggleButton>, {"OnScreenShow", "OnClick"}},
         NamedOperations{"ZMCountdownNumber", make<ZMCountdownNumber>, {"OnSpawn", "DecrementCounter"}},
-        NamedOperations{"ZMEndScreenAnimationController", make<ZMEndScreenAnimationController>, {"OnScreenHide"}},
+        NamedOperations{
+            "ZMEndScreenAnimationController", make<ZMEndScreenAnimationController>, {"OnScreenHide"}},
         NamedOperations{"ZMEndScreenOverlay", make<ZMEndScreenOverlay>, {"OnPressPlay", "OnPressMenu"}},
-        NamedOperations{"ZMGameIntroAnimationController", make<ZMGameIntroAnimationController>,
+        NamedOperations{"ZMGameIntroAnimationController",
+                        make<ZMGameIntroAnimationController>,
                         {"OnShapeBounce", "OnAnimationComplete", "SetStartShapeType"}},
         NamedOperations{"ZMRestartLivesModal", make<ZMRestartLivesModal>, {"OnRestartClicked"}},
         NamedOperations{"ZMQuitGameModal", make<ZMQuitGameModal>, {"OnQuitClicked"}},
-        NamedOperations{"ZMGameOverTransitionCamera", make<ZMGameOverTransitionCamera>,
-                        {"Trigger", "TriggerWithDelay"}},
-        NamedOperations{"ZMMainMenuScreen", make<ZMMainMenuScreen>,
+        NamedOperations{
+            "ZMGameOverTransitionCamera", make<ZMGameOverTransitionCamera>, {"Trigger", "TriggerWithDelay"}},
+        NamedOperations{"ZMMainMenuScreen",
+                        make<ZMMainMenuScreen>,
                         {"OnPressPlay", "OnPressSettings", "FBLogin", "HideScreen"}},
         NamedOperations{"ZMMenuManager", make<ZMMenuManager>, {"OnPressPlay", "OnPressSettings"}},
-        NamedOperations{"ZMSettingsScreen", make<ZMSettingsScreen>,
+        NamedOperations{"ZMSettingsScreen",
+                        make<ZMSettingsScreen>,
                         {"OnFacebookButtonPressed", "OnTwitterButtonPressed", "OnLanguageButtonPressed",
                          "OnMoreGamesPressed"}},
         NamedOperations{"ReturnWhenDone", make<ReturnWhenDone>, {"OnSpawn"}}),

@@ -3,6 +3,7 @@
 
 #include <typeindex>
 
+#include "eng/scene.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
@@ -13,13 +14,12 @@
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "game/screens/ZMSelectLanguageModal.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
-#include "eng/scene.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
 TEST(SceneTable, RegisteringTheScenesMakesEveryScreenClassKnownByName) {
     testing_support::Harness h;
-    screen_types::clear();   // as at start-up: nothing but the framework's own classes
+    screen_types::clear(); // as at start-up: nothing but the framework's own classes
     ASSERT_FALSE(screen_types::find("ZMPauseScreen").has_value());
     zumi::registerScenes();
     const std::vector<std::pair<std::string, std::type_index>> classes = {

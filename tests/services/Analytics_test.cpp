@@ -5,8 +5,8 @@
 #include "eng/prefs.hpp"
 #include "framework/Analytics/Manager.hpp"
 #include "framework/Analytics/Util.hpp"
-#include "services/Fernhub.hpp"
 #include "services/FBook/FBAnalytics.hpp"
+#include "services/Fernhub.hpp"
 #include "services/Social/BRVScoreThreshold.hpp"
 #include "support/harness.hpp"
 
@@ -20,9 +20,11 @@ struct RangeCase {
 };
 
 TEST(AnalyticsUtil, GroupAsRangeTable) {
-    const RangeCase cases[] = {{23, 10, 0, "20-29"}, {7, 1, 0, "7"}, {0, 10, 0, "0"},
-                               {100, 50, 0, "100-149"}, {5, 0, 0, "5"}, {73, 50, 0, "50-99"}, {30, 10, 30, "30"}};
-    for (const auto& c : cases) EXPECT_EQ(Util::GroupAsRange(c.n, c.g, c.min), c.text) << c.n << "/" << c.g;
+    const RangeCase cases[] = {{23, 10, 0, "20-29"},    {7, 1, 0, "7"}, {0, 10, 0, "0"},
+                               {100, 50, 0, "100-149"}, {5, 0, 0, "5"}, {73, 50, 0, "50-99"},
+                               {30, 10, 30, "30"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Util::GroupAsRange(c.n, c.g, c.min), c.text) << c.n << "/" << c.g;
     EXPECT_EQ(Util::GroupAsDecimalRange(3.7f, 0.5f, 0.0f), "3.50 - 4.00");
     EXPECT_EQ(Util::GroupAsDecimalRange(1234.5f, 1000.0f, 0.0f), "1,000.00 - 2,000.00");
     EXPECT_EQ(Util::GroupAsDecimalRange(0.25f, 0.5f, 1.0f), "0.25");
@@ -139,9 +141,10 @@ TEST(BRVScoreThreshold, CompletesOnceOnAnUpwardCrossing) {
 TEST(BRVScoreThresholdSet, RemovesCompletedInOrder) {
     std::vector<int> order;
     BRVScoreThresholdSet set;
-    set.Add(std::make_shared<BRVScoreThreshold>(5, [&](BRVScoreThreshold& t) { order.push_back(t.Score()); }));
-    set.Add(std::make_shared<BRVPlayerScoreThreshold>(8, std::string("Bob"),
-                                                       [&](BRVScoreThreshold& t) { order.push_back(t.Score()); }));
+    set.Add(
+        std::make_shared<BRVScoreThreshold>(5, [&](BRVScoreThreshold& t) { order.push_back(t.Score()); }));
+    set.Add(std::make_shared<BRVPlayerScoreThreshold>(
+        8, std::string("Bob"), [&](BRVScoreThreshold& t) { order.push_back(t.Score()); }));
     set.Add(std::make_shared<BRVScoreThreshold>(50, nullptr));
     set.Check(0, 10);
     EXPECT_EQ(order, (std::vector<int>{5, 8}));

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <filesystem>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 #include "eng/app.hpp"
 #include "eng/engine.hpp"
@@ -23,10 +23,11 @@ struct Harness {
     explicit Harness(eng::EngineConfig cfg = {}) {
         eng::init(cfg);
         // The build links data/ next to the test programs, as it does next to zumi.
-        if (const std::string assets = eng::app::findAssetFolder(); !assets.empty()) eng::resources::setAssetFolder(assets);
+        if (const std::string assets = eng::app::findAssetFolder(); !assets.empty())
+            eng::resources::setAssetFolder(assets);
         eng::log::startCapture();
 #ifdef ZUMI_GAME_TESTS
-        RegisterScreenClasses();   // as the game's start-up does before its first scene
+        RegisterScreenClasses(); // as the game's start-up does before its first scene
 #endif
     }
     ~Harness() { eng::shutdown(); }

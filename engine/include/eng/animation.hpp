@@ -27,14 +27,14 @@ enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
 struct Keyframe {
     float time = 0.0f, value = 0.0f;
-    float inTangent = 0.0f, outTangent = 0.0f;   // slopes (value per second); infinity = a step
+    float inTangent = 0.0f, outTangent = 0.0f; // slopes (value per second); infinity = a step
 };
 
 // A curve of keyframes with Hermite segments.
 class AnimationCurve {
   public:
     AnimationCurve() = default;
-    AnimationCurve(std::vector<Keyframe> keys);   // sorted by time
+    AnimationCurve(std::vector<Keyframe> keys); // sorted by time
     AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
     // A straight line, an ease in and out (flat ends) and a constant, between two times.
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
@@ -46,7 +46,7 @@ class AnimationCurve {
     // Adds a key with smooth tangents from its neighbours; returns its index (-1 when a key already
     // stands at that time).
     int AddKey(float time, float value);
-    int AddKey(const Keyframe& k);   // tangents as given
+    int AddKey(const Keyframe& k); // tangents as given
     // Replaces key i (re-sorted); returns its new index. Out of range: logged, -1.
     int MoveKey(int index, const Keyframe& k);
     void RemoveKey(int index);
@@ -65,8 +65,8 @@ class AnimationCurve {
 };
 
 struct GradientColorKey {
-    Color color{1.0f};   // rgb used (alpha comes from the alpha keys)
-    float time = 0.0f;   // 0..1
+    Color color{1.0f}; // rgb used (alpha comes from the alpha keys)
+    float time = 0.0f; // 0..1
 };
 struct GradientAlphaKey {
     float alpha = 1.0f;
@@ -78,7 +78,9 @@ enum class GradientMode { Blend, Fixed };
 class Gradient {
   public:
     Gradient() = default;
-    Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) { setKeys(std::move(colors), std::move(alphas)); }
+    Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
+        setKeys(std::move(colors), std::move(alphas));
+    }
     // Keys are sorted by time (at most 8 each are kept, like the usual engines).
     void setKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas);
     // The colour at t (clamped to 0..1). Without keys: white (colour) and opaque (alpha).
@@ -120,7 +122,7 @@ template <class T> void registerField(std::string name, std::function<void(T&, f
 // The setter for a property name: built-ins ("localPosition.x", "localScale.y", "localEulerAngles.z",
 // "localRotation.w", "active") first, then the resolvers. Empty (and one log line) when unknown.
 PropertySetter resolveProperty(std::string_view property);
-}   // namespace animation
+} // namespace animation
 
 // Keyed curves on properties of an object and its children, and events.
 class AnimationClip {
@@ -136,7 +138,8 @@ class AnimationClip {
     // A curve on `property` of the object at `path` below the animated object ("" = itself, "a/b").
     void SetCurve(std::string path, std::string property, AnimationCurve curve);
     // A colour as four curves ("color" becomes "color.r" .. "color.a"), keyed at the gradient's times.
-    void SetColorCurves(std::string path, std::string property, const std::vector<float>& times, const std::vector<Color>& colors);
+    void SetColorCurves(std::string path, std::string property, const std::vector<float>& times,
+                        const std::vector<Color>& colors);
     void AddEvent(AnimationEvent e);
     const std::vector<AnimationEvent>& events() const { return events_; }
     void ClearCurves() { bindings_.clear(); }
@@ -184,14 +187,14 @@ struct AnimatorTransition {
 };
 struct AnimatorState {
     std::string name;
-    std::shared_ptr<AnimationClip> clip;   // may be empty (a state that only waits)
+    std::shared_ptr<AnimationClip> clip; // may be empty (a state that only waits)
     float speed = 1.0f;
     std::string tag;
 };
 struct AnimatorLayer {
     std::string name = "Base Layer";
     std::vector<AnimatorState> states;
-    std::string defaultState;   // "" = the first state
+    std::string defaultState; // "" = the first state
     std::vector<AnimatorTransition> transitions;
 };
 struct AnimatorController {
@@ -202,7 +205,7 @@ struct AnimatorController {
 
 struct AnimatorStateInfo {
     std::string name, tag;
-    float normalizedTime = 0.0f;   // whole loops in the integer part
+    float normalizedTime = 0.0f; // whole loops in the integer part
     float length = 0.0f;
     float speed = 1.0f;
     bool loop = false;
@@ -217,10 +220,10 @@ class Animator : public Behaviour {
     Animator();
     ~Animator() override;
     std::shared_ptr<AnimatorController> controller() const { return controller_; }
-    void setController(std::shared_ptr<AnimatorController> c);   // enters each layer's default state
+    void setController(std::shared_ptr<AnimatorController> c); // enters each layer's default state
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
-    bool keepStateOnDisable = false;   // else re-enabling starts again from the default states
+    bool keepStateOnDisable = false; // else re-enabling starts again from the default states
 
     // Parameters (unknown names log once and are ignored; reads answer 0/false).
     void SetTrigger(std::string_view name);
@@ -248,7 +251,7 @@ class Animator : public Behaviour {
   private:
     struct LayerRun {
         int state = -1;
-        float time = 0.0f;   // seconds into the state (times state speed)
+        float time = 0.0f; // seconds into the state (times state speed)
         bool entered = true;
     };
     const AnimatorLayer* layerDef(int i) const;
@@ -261,7 +264,7 @@ class Animator : public Behaviour {
     std::vector<float> params_;
     std::vector<LayerRun> layers_;
     std::int64_t lastStep_ = -1;
-    std::uint64_t serial_ = 0;   // counts state entries (events stop when a handler changes state)
+    std::uint64_t serial_ = 0; // counts state entries (events stop when a handler changes state)
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -270,11 +273,11 @@ class Animator : public Behaviour {
 struct AnimationState {
     std::string name;
     std::shared_ptr<AnimationClip> clip;
-    float time = 0.0f;    // seconds
+    float time = 0.0f; // seconds
     float speed = 1.0f;
     WrapMode wrapMode = WrapMode::Default;
-    bool enabled = false;   // playing
-    bool justStarted = false;   // events at its start time are still due
+    bool enabled = false;     // playing
+    bool justStarted = false; // events at its start time are still due
     float length() const { return clip ? clip->length() : 0.0f; }
     float normalizedTime() const { return length() > 0 ? time / length() : 0.0f; }
     void setNormalizedTime(float n) { time = n * length(); }
@@ -284,17 +287,20 @@ class Animation : public Behaviour {
   public:
     Animation();
     ~Animation() override;
-    std::shared_ptr<AnimationClip> clip;   // the default clip (added to the states when set through AddClip)
+    std::shared_ptr<AnimationClip> clip; // the default clip (added to the states when set through AddClip)
     bool playAutomatically = true;
     WrapMode wrapMode = WrapMode::Default;
 
-    void AddClip(std::shared_ptr<AnimationClip> c, std::string name = {});   // "" = the clip's name
+    void AddClip(std::shared_ptr<AnimationClip> c, std::string name = {}); // "" = the clip's name
     void RemoveClip(std::string_view name);
     int GetClipCount() const { return static_cast<int>(states_.size()); }
     // Plays the default clip / a named one from its start (stopping the others). False when unknown.
     bool Play();
     bool Play(std::string_view name);
-    bool CrossFade(std::string_view name, float fadeLength = 0.3f) { (void)fadeLength; return Play(name); }
+    bool CrossFade(std::string_view name, float fadeLength = 0.3f) {
+        (void)fadeLength;
+        return Play(name);
+    }
     void Stop();
     void Stop(std::string_view name);
     bool isPlaying(std::string_view name) const;
@@ -315,6 +321,6 @@ class Animation : public Behaviour {
 namespace animation {
 // Advances every Animator and Animation by this frame (the Hook::Animate work; tests may call it).
 void stepAll();
-}   // namespace animation
+} // namespace animation
 
-}   // namespace eng
+} // namespace eng

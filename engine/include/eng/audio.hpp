@@ -25,7 +25,7 @@ class AudioClip {
     std::string name;
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
-    int samples() const { return static_cast<int>(data_.size()) / channels_; }   // per channel
+    int samples() const { return static_cast<int>(data_.size()) / channels_; } // per channel
     float length() const { return frequency_ > 0 ? static_cast<float>(samples()) / frequency_ : 0.0f; }
     const std::vector<std::int16_t>& data() const { return data_; }
     std::uint32_t id() const { return id_; }
@@ -44,13 +44,13 @@ struct Envelope {
 };
 struct ToneDef {
     Wave wave = Wave::Sine;
-    float frequency = 440.0f;      // Hz at the start
-    float endFrequency = -1.0f;    // Hz at the end (a sweep; < 0: no sweep)
-    float seconds = 0.25f;         // total length, release included
-    float volume = 0.8f;           // peak 0..1
+    float frequency = 440.0f;   // Hz at the start
+    float endFrequency = -1.0f; // Hz at the end (a sweep; < 0: no sweep)
+    float seconds = 0.25f;      // total length, release included
+    float volume = 0.8f;        // peak 0..1
     Envelope envelope;
-    float vibratoHz = 0.0f, vibratoDepth = 0.0f;   // depth as a fraction of the frequency
-    std::uint32_t seed = 1;        // noise
+    float vibratoHz = 0.0f, vibratoDepth = 0.0f; // depth as a fraction of the frequency
+    std::uint32_t seed = 1;                      // noise
 };
 // Float samples (-1..1, mono) of a tone, sweep or noise.
 std::vector<float> render(const ToneDef& def, int frequency = 44100);
@@ -60,7 +60,7 @@ void mixInto(std::vector<float>& a, const std::vector<float>& b, float atSeconds
 std::shared_ptr<AudioClip> makeClip(std::string name, const std::vector<float>& mono, int frequency = 44100);
 // A tone as a clip in one call.
 std::shared_ptr<AudioClip> tone(std::string name, const ToneDef& def, int frequency = 44100);
-}   // namespace synth
+} // namespace synth
 
 enum class AudioGroup { Master, Music, Effects };
 
@@ -69,13 +69,13 @@ class AudioSource : public Behaviour {
     AudioSource();
     ~AudioSource() override;
     std::shared_ptr<AudioClip> clip;
-    float volume = 1.0f;   // 0..1
-    float pitch = 1.0f;    // playback rate
+    float volume = 1.0f; // 0..1
+    float pitch = 1.0f;  // playback rate
     bool loop = false;
     bool mute = false;
     bool playOnAwake = true;
     bool ignoreListenerPause = false;
-    AudioGroup group = AudioGroup::Effects;   // the mixer group it plays through
+    AudioGroup group = AudioGroup::Effects; // the mixer group it plays through
 
     // Plays the clip from the start (or from `time` when set before), stopping what the source played.
     void Play();
@@ -101,10 +101,10 @@ class AudioSource : public Behaviour {
     struct Shot {
         std::uint32_t voice;
         float scale;
-        std::shared_ptr<AudioClip> clip;   // kept while it sounds
+        std::shared_ptr<AudioClip> clip; // kept while it sounds
     };
-    std::uint32_t voice_ = 0;   // device voice of the clip, 0 = none
-    std::vector<Shot> shots_;   // device voices of one-shots
+    std::uint32_t voice_ = 0; // device voice of the clip, 0 = none
+    std::vector<Shot> shots_; // device voices of one-shots
     float seekTime_ = 0.0f;
     bool paused_ = false;
     bool started_ = false;
@@ -131,7 +131,7 @@ float groupVolume(AudioGroup g);
 void setGroupVolume(AudioGroup g, float v);
 // Mixer parameters by name in decibels (0 dB = volume 1, -80 dB = silence), each bound to a group.
 void exposeParameter(std::string name, AudioGroup g);
-bool setParameter(std::string_view name, float decibels);   // false when not exposed
+bool setParameter(std::string_view name, float decibels); // false when not exposed
 bool getParameter(std::string_view name, float& decibels);
 // The gain a source's voice is heard at now: volume * group * master * listener (0 when muted).
 float effectiveGain(const AudioSource& s);
@@ -147,5 +147,5 @@ std::vector<VoiceInfo> voices();
 // Advances the null device by real seconds (the frame does this itself).
 void advance(float seconds);
 
-}   // namespace audio
-}   // namespace eng
+} // namespace audio
+} // namespace eng

@@ -55,7 +55,8 @@ template <class T> class Ref {
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* c);
-    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>> Ref(const Ref<U>& o) : index_(o.slotIndex()), gen_(o.slotGen()) {}
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+    Ref(const Ref<U>& o) : index_(o.slotIndex()), gen_(o.slotGen()) {}
 
     // The component, or nullptr when absent.
     T* get() const {
@@ -198,8 +199,10 @@ class Component {
     virtual const MessageTable& messageTable() const;
 
     // Shortcuts to the object's messaging.
-    void SendMessage(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
-    void BroadcastMessage(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    void SendMessage(std::string_view op, const std::any& arg = {},
+                     SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    void BroadcastMessage(std::string_view op, const std::any& arg = {},
+                          SendMessageOptions o = SendMessageOptions::RequireReceiver);
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -244,7 +247,7 @@ class Component {
     friend void Destroy(Component*, float);
     GameObject* owner_ = nullptr;
     std::uint32_t slot_ = 0;
-    std::uint32_t listIndex_ = 0;   // its place in the creation-ordered list of components
+    std::uint32_t listIndex_ = 0; // its place in the creation-ordered list of components
     std::uint64_t order_ = 0;
     bool awoken_ = false, started_ = false, enabledCalled_ = false, destroying_ = false, wantsUpdate_ = true;
     bool destroyed_ = false;
@@ -286,8 +289,8 @@ class Transform : public Component {
     void SetParent(Transform* p, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int i) const;   // nullptr (and a log line) out of range
-    Transform* Find(std::string_view childName) const;   // direct child by name, or a "a/b" path
+    Transform* GetChild(int i) const;                  // nullptr (and a log line) out of range
+    Transform* Find(std::string_view childName) const; // direct child by name, or a "a/b" path
     int GetSiblingIndex() const;
     void SetSiblingIndex(int i);
     void SetAsLastSibling();
@@ -307,9 +310,9 @@ class Transform : public Component {
     void setLocalEulerAngles(const glm::vec3& e);
     glm::vec3 eulerAngles() const;
     void setEulerAngles(const glm::vec3& e);
-    glm::vec3 forward() const;   // +Z
-    glm::vec3 up() const;        // +Y
-    glm::vec3 right() const;     // +X
+    glm::vec3 forward() const; // +Z
+    glm::vec3 up() const;      // +Y
+    glm::vec3 right() const;   // +X
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const;
@@ -340,7 +343,7 @@ class Transform : public Component {
 
 // Euler (degrees, Z then X then Y) to quaternion and back, as the engine reads and writes them.
 glm::quat eulerToQuat(const glm::vec3& degrees);
-glm::vec3 quatToEuler(const glm::quat& q);   // each angle in [0, 360)
+glm::vec3 quatToEuler(const glm::quat& q); // each angle in [0, 360)
 
 // ---------------------------------------------------------------------------------------------
 // GameObject: a named node with a transform and components.
@@ -395,11 +398,14 @@ class GameObject {
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls `op` on every component of this object; logs an error when required and none handles it.
-    void SendMessage(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    void SendMessage(std::string_view op, const std::any& arg = {},
+                     SendMessageOptions o = SendMessageOptions::RequireReceiver);
     // The same on this object and its active descendants.
-    void BroadcastMessage(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    void BroadcastMessage(std::string_view op, const std::any& arg = {},
+                          SendMessageOptions o = SendMessageOptions::RequireReceiver);
     // Like SendMessage on this object and then each parent up to the root.
-    void SendMessageUpwards(std::string_view op, const std::any& arg = {}, SendMessageOptions o = SendMessageOptions::RequireReceiver);
+    void SendMessageUpwards(std::string_view op, const std::any& arg = {},
+                            SendMessageOptions o = SendMessageOptions::RequireReceiver);
 
     bool isDestroying() const { return destroying_; }
     bool dontDestroyOnLoad() const;
@@ -419,7 +425,7 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;
     std::uint32_t slot_ = 0;
-    std::uint32_t listIndex_ = 0;   // its place in the creation-ordered list of objects
+    std::uint32_t listIndex_ = 0; // its place in the creation-ordered list of objects
     std::uint64_t order_ = 0;
     bool activeSelf_ = true, destroying_ = false;
 };
@@ -445,7 +451,8 @@ template <class T> T* FindObjectOfType(bool includeInactive = false);
 // A remembered "none found" for FindObjectOfType<T>: a lookup that found nothing need not search again
 // until a T may have appeared. The engine forgets the miss as soon as a component of the type is added,
 // enabled or its object activated (reset forgets every miss), so a search it saves would have found
-// nothing. Usage: `static MissMemo<T> miss; if (!miss.remembered()) { t = Find...; if (!t) miss.remember(); }`.
+// nothing. Usage: `static MissMemo<T> miss; if (!miss.remembered()) { t = Find...; if (!t) miss.remember();
+// }`.
 class FindMiss {
   public:
     explicit FindMiss(bool (*matches)(const Component*)) : matches_(matches) {}
@@ -506,9 +513,11 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy()) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (T* t : GetComponents<T>())
+        out.push_back(t);
     for (Transform* ch : transform_->children())
-        for (T* t : ch->gameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : ch->gameObject().GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 template <class T> T* GameObject::GetComponentInParent() const {
@@ -517,7 +526,9 @@ template <class T> T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool i) const { return owner_->GetComponentInChildren<T>(i); }
+template <class T> T* Component::GetComponentInChildren(bool i) const {
+    return owner_->GetComponentInChildren<T>(i);
+}
 template <class T> T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool i) const {
     return owner_->GetComponentsInChildren<T>(i);

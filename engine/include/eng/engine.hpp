@@ -26,11 +26,11 @@ struct EngineConfig {
     bool headless = true;
     bool development = false;
     bool virtualClock = true;
-    float frameSeconds = 1.0f / 60.0f;   // virtual clock frame length
+    float frameSeconds = 1.0f / 60.0f; // virtual clock frame length
     unsigned long long seed = 1;
     int screenWidth = 1080, screenHeight = 1920;
     float screenDpi = 420.0f;
-    std::string dataFolder;              // "" = the default data folder
+    std::string dataFolder; // "" = the default data folder
 };
 
 // Resets every module and starts a run with this configuration.

@@ -47,7 +47,8 @@ template <class... Args> class Event {
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
     void clear() {
-        for (auto& e : entries_) e->live = false;
+        for (auto& e : entries_)
+            e->live = false;
         entries_.clear();
     }
 

@@ -20,16 +20,16 @@ const std::string& systemFontPath();
 // when no font can be loaded; every call below then answers zeros.
 Font get(int pixelSize, bool bold = false);
 
-int lineHeight(Font f);   // recommended distance between baselines, pixels
-int ascent(Font f);       // above the baseline, pixels
-int descent(Font f);      // below the baseline, pixels (negative)
-int pixelSize(Font f);    // the size the font was opened at (0 when absent)
+int lineHeight(Font f); // recommended distance between baselines, pixels
+int ascent(Font f);     // above the baseline, pixels
+int descent(Font f);    // below the baseline, pixels (negative)
+int pixelSize(Font f);  // the size the font was opened at (0 when absent)
 
 struct Glyph {
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;   // pixels, as the font gives them
-    int width = 0, height = 0;                                  // bitmap size
-    int bearingX = 0, bearingY = 0;                             // bitmap top-left from pen and baseline
-    std::vector<std::uint8_t> alpha;                           // width * height coverage, rows top first
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0; // pixels, as the font gives them
+    int width = 0, height = 0;                               // bitmap size
+    int bearingX = 0, bearingY = 0;                          // bitmap top-left from pen and baseline
+    std::vector<std::uint8_t> alpha;                         // width * height coverage, rows top first
 };
 // A glyph of a code point, made once and cached.
 const Glyph& glyph(Font f, char32_t codePoint);

@@ -7,7 +7,7 @@
 namespace eng {
 
 template <class Tag> struct Handle {
-    std::uint32_t index = 0, gen = 0;   // index 0 = none
+    std::uint32_t index = 0, gen = 0; // index 0 = none
     explicit operator bool() const { return index != 0; }
     bool operator==(const Handle&) const = default;
 };

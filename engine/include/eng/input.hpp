@@ -15,19 +15,81 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    glm::vec2 position{0.0f};        // pixels, origin at the bottom left
-    glm::vec2 deltaPosition{0.0f};   // since the last frame
-    float deltaTime = 0.0f;          // since the last change
+    glm::vec2 position{0.0f};      // pixels, origin at the bottom left
+    glm::vec2 deltaPosition{0.0f}; // since the last frame
+    float deltaTime = 0.0f;        // since the last change
     int tapCount = 1;
     TouchPhase phase = TouchPhase::Began;
 };
 
 enum class Key {
-    None, Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    LeftShift, RightShift, LeftControl, RightControl, Plus, Minus, LeftAlt, RightAlt, Count
+    None,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    Plus,
+    Minus,
+    LeftAlt,
+    RightAlt,
+    Count
 };
 // "Escape", "Space", "A", "0", "F1", "Left"...; Key::None when unknown.
 Key keyFromName(std::string_view name);
@@ -43,11 +105,11 @@ Touch getTouch(int i);
 glm::vec3 acceleration();
 
 bool getKey(Key k);
-bool getKeyDown(Key k);   // pressed this frame
-bool getKeyUp(Key k);     // released this frame
+bool getKeyDown(Key k); // pressed this frame
+bool getKeyUp(Key k);   // released this frame
 bool anyKeyDown();
 
-glm::vec2 mousePosition();   // pixels, origin at the bottom left
+glm::vec2 mousePosition(); // pixels, origin at the bottom left
 bool getMouseButton(int b);
 bool getMouseButtonDown(int b);
 bool getMouseButtonUp(int b);
@@ -57,7 +119,7 @@ float mouseScrollDelta();
 struct Controller {
     int id = 0;
     std::string name;
-    std::uint32_t buttons = 0;     // bit i = button i held
+    std::uint32_t buttons = 0; // bit i = button i held
     glm::vec2 leftStick{0.0f}, rightStick{0.0f}, dpad{0.0f};
 };
 const std::vector<Controller>& controllers();
@@ -74,11 +136,11 @@ void setScreen(int width, int height, float dpi);
 void touchDown(int fingerId, glm::vec2 pixel);
 void touchMove(int fingerId, glm::vec2 pixel);
 void touchUp(int fingerId, glm::vec2 pixel);
-void cancelTouches();   // every touch ends as Canceled (focus loss)
+void cancelTouches(); // every touch ends as Canceled (focus loss)
 void setAcceleration(glm::vec3 g);
 void keyDown(Key k);
 void keyUp(Key k);
-void pressKey(Key k);   // down this frame, up the next
+void pressKey(Key k); // down this frame, up the next
 void mouseMove(glm::vec2 pixel);
 void mouseButton(int b, bool down);
 void mouseScroll(float delta);

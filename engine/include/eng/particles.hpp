@@ -31,7 +31,7 @@ enum class ParticleShape { None, Sphere, Hemisphere, Cone, Box, Circle };
 enum class SimulationSpace { Local, World };
 
 struct ParticleBurst {
-    float time = 0.0f;   // seconds after play
+    float time = 0.0f; // seconds after play
     int count = 10;
     int cycles = 1;
     float interval = 0.01f;
@@ -40,8 +40,8 @@ struct ParticleBurst {
 // One particle (positions in the system's simulation space).
 struct Particle {
     glm::vec3 position{0.0f}, velocity{0.0f};
-    float rotation = 0.0f;          // degrees, around the view axis
-    float angularVelocity = 0.0f;   // degrees per second
+    float rotation = 0.0f;        // degrees, around the view axis
+    float angularVelocity = 0.0f; // degrees per second
     float startSize = 1.0f;
     Color32 startColor{255, 255, 255, 255};
     float remainingLifetime = 1.0f, startLifetime = 1.0f;
@@ -51,7 +51,7 @@ struct Particle {
 
 class ParticleSystem : public render::Renderer {
   public:
-    ParticleSystem();   // drawn with render::particleMaterial() until given another
+    ParticleSystem(); // drawn with render::particleMaterial() until given another
     ~ParticleSystem() override;
 
     // main
@@ -63,10 +63,10 @@ class ParticleSystem : public render::Renderer {
     MinMax startLifetime{5.0f};
     MinMax startSpeed{5.0f};
     MinMax startSize{1.0f};
-    MinMax startRotation{0.0f};       // degrees
+    MinMax startRotation{0.0f}; // degrees
     MinMax startAngularVelocity{0.0f};
     MinMaxColor startColor;
-    float gravityModifier = 0.0f;     // times (0, -9.81, 0)
+    float gravityModifier = 0.0f; // times (0, -9.81, 0)
     SimulationSpace simulationSpace = SimulationSpace::Local;
     float simulationSpeed = 1.0f;
     bool useUnscaledTime = false;
@@ -78,18 +78,18 @@ class ParticleSystem : public render::Renderer {
     // shape
     ParticleShape shape = ParticleShape::Cone;
     float radius = 1.0f;
-    float angle = 25.0f;              // cone half angle, degrees
+    float angle = 25.0f; // cone half angle, degrees
     glm::vec3 boxSize{1.0f};
     bool randomDirection = false;
     // over lifetime (used when they have keys)
     Gradient colorOverLifetime;
-    AnimationCurve sizeOverLifetime;  // factor over normalized age 0..1
-    float drag = 0.0f;                // velocity loss per second (fraction)
+    AnimationCurve sizeOverLifetime; // factor over normalized age 0..1
+    float drag = 0.0f;               // velocity loss per second (fraction)
     // drawing
-    float sizeScale = 1.0f;           // billboards' world size = size * this
+    float sizeScale = 1.0f; // billboards' world size = size * this
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, bool clear = false);   // emission ends; live particles finish
+    void Stop(bool withChildren = true, bool clear = false); // emission ends; live particles finish
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     // Spawns n particles now, from the shape (works while stopped too).
@@ -102,7 +102,7 @@ class ParticleSystem : public render::Renderer {
     bool isEmitting() const { return playing_ && emitting_ && emissionEnabled; }
     bool IsAlive(bool withChildren = true) const;
     int particleCount() const { return static_cast<int>(particles_.size()); }
-    float time() const { return time_; }   // seconds into the current cycle
+    float time() const { return time_; } // seconds into the current cycle
 
     // Copies the live particles out / replaces them (count first ones of `in`).
     int GetParticles(std::vector<Particle>& out) const;
@@ -135,6 +135,6 @@ void stepAll();
 // A new run numbers its systems from the first again (the engine does on init), so that their random
 // sequences do not depend on what ran before in the process.
 void restartSeeds();
-}   // namespace particles
+} // namespace particles
 
-}   // namespace eng
+} // namespace eng

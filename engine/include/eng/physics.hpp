@@ -72,17 +72,17 @@ struct RaycastHit {
 
 struct ContactPoint {
     glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f};   // from the other collider towards this one
-    float separation = 0.0f;  // negative when penetrating
+    glm::vec3 normal{0.0f};  // from the other collider towards this one
+    float separation = 0.0f; // negative when penetrating
 };
 
 // A contact as seen by one side: `collider` is the other side's collider.
 struct Collision {
     Ref<Collider> collider;
     Ref<Collider> thisCollider;
-    Ref<Rigidbody> rigidbody;          // the other side's body, if any
-    ObjectRef gameObject;              // the other side's object
-    glm::vec3 relativeVelocity{0.0f};  // other minus this, at the moment the contact was gathered
+    Ref<Rigidbody> rigidbody;         // the other side's body, if any
+    ObjectRef gameObject;             // the other side's object
+    glm::vec3 relativeVelocity{0.0f}; // other minus this, at the moment the contact was gathered
     std::vector<ContactPoint> contacts;
 };
 
@@ -112,7 +112,7 @@ class Collider : public Behaviour {
     Collider();
     ~Collider() override;
     bool isTrigger = false;
-    glm::vec3 center{0.0f};   // offset in the object's local space
+    glm::vec3 center{0.0f}; // offset in the object's local space
 
     // The body this collider belongs to (its own object's or a parent's), or nullptr.
     Rigidbody* attachedRigidbody() const;
@@ -192,7 +192,7 @@ class Rigidbody : public Behaviour {
     ~Rigidbody() override;
     float mass = 1.0f;
     bool useGravity = true;
-    bool isKinematic = false;   // moved by its Transform only; pushes dynamic bodies
+    bool isKinematic = false; // moved by its Transform only; pushes dynamic bodies
     float drag = 0.0f;
     float angularDrag = 0.05f;
 
@@ -202,7 +202,8 @@ class Rigidbody : public Behaviour {
     void setAngularVelocity(const glm::vec3& w);
     void AddForce(const glm::vec3& f, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& t, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(const glm::vec3& f, const glm::vec3& worldPoint, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const glm::vec3& f, const glm::vec3& worldPoint,
+                            ForceMode mode = ForceMode::Force);
     // The body's pose (the Transform's world pose between steps).
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -223,12 +224,15 @@ class Rigidbody : public Behaviour {
 namespace physics {
 
 // Casts a ray; the nearest hit within maxDistance on the layers of layerMask. False when nothing is hit.
-bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+             int layerMask = kDefaultRaycastLayers,
              QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance = kInfinity,
-             int layerMask = kDefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+             float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 // Every hit along the ray, nearest first.
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                   int layerMask = kDefaultRaycastLayers,
                                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
 // World gravity (default (0, -9.81, 0)).
@@ -259,16 +263,16 @@ void reset();
 
 struct ContactPoint2D {
     glm::vec2 point{0.0f};
-    glm::vec2 normal{0.0f};   // from this collider towards the other
+    glm::vec2 normal{0.0f}; // from this collider towards the other
 };
 
 // A 2D contact as seen by one side: `collider` is the other side's collider.
 struct Collision2D {
     Ref<Collider2D> collider;
-    Ref<Collider2D> otherCollider;     // this side's collider
-    Ref<Rigidbody2D> rigidbody;        // the other side's body, if any
-    ObjectRef gameObject;              // the other side's object
-    glm::vec2 relativeVelocity{0.0f};  // other minus this
+    Ref<Collider2D> otherCollider;    // this side's collider
+    Ref<Rigidbody2D> rigidbody;       // the other side's body, if any
+    ObjectRef gameObject;             // the other side's object
+    glm::vec2 relativeVelocity{0.0f}; // other minus this
     std::vector<ContactPoint2D> contacts;
 };
 
@@ -368,7 +372,7 @@ class Rigidbody2D : public Behaviour {
     void AddForce(const glm::vec2& f, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float t, ForceMode2D mode = ForceMode2D::Force);
     glm::vec2 position() const;
-    float rotation() const;   // degrees
+    float rotation() const; // degrees
     // Moves a kinematic body through the next step (a teleport for the others).
     void MovePosition(const glm::vec2& p);
 

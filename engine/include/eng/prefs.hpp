@@ -1,8 +1,9 @@
 // The platform's key/value preference store: int, float and string values per key, held in memory and
-// written on save() to prefs.json in the data folder, atomically and durably, by a background writer; the frame loop saves a loaded store when the run ends (eng::run), so values set
-// without a save reach the disk at quit. Depends on: nothing.
-// File format: a JSON object whose members are "key": {"int": 1}, {"float": 2.5} or {"string": "x"}; a
-// string that is not UTF-8 is written as {"bytes": "<hex of its bytes>"}.
+// written on save() to prefs.json in the data folder, atomically and durably, by a background writer; the
+// frame loop saves a loaded store when the run ends (eng::run), so values set without a save reach the disk
+// at quit. Depends on: nothing. File format: a JSON object whose members are "key": {"int": 1},
+// {"float": 2.5} or {"string": "x"}; a string that is not UTF-8 is written as {"bytes": "<hex of its
+// bytes>"}.
 #pragma once
 
 #include <string>

@@ -28,11 +28,11 @@
 namespace eng {
 using Color = glm::vec4;
 using Color32 = glm::u8vec4;
-}   // namespace eng
+} // namespace eng
 
 namespace eng::render {
 
-Color32 toColor32(const Color& c);   // clamped to 0..1, rounded
+Color32 toColor32(const Color& c); // clamped to 0..1, rounded
 Color toColor(Color32 c);
 
 // A rectangle: x, y of the lower left corner, width and height.
@@ -68,7 +68,7 @@ enum class MeshTopology { Triangles, Lines, LineStrip, Points };
 class Mesh {
   public:
     Mesh();
-    Mesh(const Mesh& o);   // a copy with its own identity (an instance)
+    Mesh(const Mesh& o); // a copy with its own identity (an instance)
     Mesh& operator=(const Mesh& o);
     ~Mesh();
     std::string name;
@@ -76,15 +76,15 @@ class Mesh {
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
     const std::vector<glm::vec3>& normals() const { return normals_; }
     const std::vector<glm::vec4>& tangents() const { return tangents_; }
-    const std::vector<Color>& colors() const { return colors_; }         // float colours (may be empty)
-    const std::vector<Color32>& colors32() const { return colors32_; }   // byte colours (may be empty)
+    const std::vector<Color>& colors() const { return colors_; }       // float colours (may be empty)
+    const std::vector<Color32>& colors32() const { return colors32_; } // byte colours (may be empty)
     const std::vector<glm::vec2>& uv() const { return uv_; }
     const std::vector<glm::vec2>& uv2() const { return uv2_; }
     void setVertices(std::vector<glm::vec3> v);
     void setNormals(std::vector<glm::vec3> v);
     void setTangents(std::vector<glm::vec4> v);
-    void setColors(std::vector<Color> v);       // replaces byte colours
-    void setColors32(std::vector<Color32> v);   // replaces float colours
+    void setColors(std::vector<Color> v);     // replaces byte colours
+    void setColors32(std::vector<Color32> v); // replaces float colours
     void setUV(std::vector<glm::vec2> v);
     void setUV2(std::vector<glm::vec2> v);
     // The vertex colour of vertex i as bytes (white when the mesh has none).
@@ -92,11 +92,11 @@ class Mesh {
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
 
     int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
-    void setSubMeshCount(int n);   // at least 1
+    void setSubMeshCount(int n); // at least 1
     // Triangles of one submesh (three indices per face, clockwise seen from the front).
     void setSubmeshTriangles(std::vector<std::uint32_t> indices, int submesh);
     void SetIndices(std::vector<std::uint32_t> indices, MeshTopology topology, int submesh = 0);
-    const std::vector<std::uint32_t>& GetIndices(int submesh = 0) const;   // empty when out of range
+    const std::vector<std::uint32_t>& GetIndices(int submesh = 0) const; // empty when out of range
     MeshTopology GetTopology(int submesh = 0) const;
     // All triangle indices (every submesh) / one list as the only submesh.
     std::vector<std::uint32_t> triangles() const;
@@ -111,8 +111,15 @@ class Mesh {
     // Drops every array and submesh.
     void Clear();
     // Marks the arrays changed after editing them through editVertices()/editColors32().
-    std::vector<glm::vec3>& editVertices() { markChanged(); return vertices_; }
-    std::vector<Color32>& editColors32() { markChanged(); colors_.clear(); return colors32_; }
+    std::vector<glm::vec3>& editVertices() {
+        markChanged();
+        return vertices_;
+    }
+    std::vector<Color32>& editColors32() {
+        markChanged();
+        colors_.clear();
+        return colors32_;
+    }
     void markChanged() { ++version_; }
 
     std::uint32_t id() const { return id_; }
@@ -161,12 +168,12 @@ class Texture {
     // Pixels outside the texture read as clear (with a log line) and are not written.
     Color32 GetPixel32(int x, int y) const;
     Color GetPixel(int x, int y) const { return toColor(GetPixel32(x, y)); }
-    Color GetPixelBilinear(float u, float v) const;   // uv 0..1, clamped or repeated by wrapMode
+    Color GetPixelBilinear(float u, float v) const; // uv 0..1, clamped or repeated by wrapMode
     void SetPixel32(int x, int y, Color32 c);
     void SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, toColor32(c)); }
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
-    void SetPixels32(std::vector<Color32> px);   // must hold width*height pixels (else logged, ignored)
-    std::vector<Color32>& pixels() { return pixels_; }   // edit in place, then Apply()
+    void SetPixels32(std::vector<Color32> px);         // must hold width*height pixels (else logged, ignored)
+    std::vector<Color32>& pixels() { return pixels_; } // edit in place, then Apply()
     // Sends the CPU pixels to the device before the next draw that uses the texture.
     void Apply() { ++version_; }
     // New size; the pixels are cleared.
@@ -204,8 +211,8 @@ struct Sprite {
     glm::vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
     // A sprite over the whole texture (or `rect` when it has a size).
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> tex, Rect rect = {}, glm::vec2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100.0f);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> tex, Rect rect = {},
+                                          glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
     // Size in world units.
     glm::vec2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
 };
@@ -222,11 +229,11 @@ constexpr int kQueueOpaque = 2000, kQueueTransparent = 3000, kQueueOverlay = 400
 // "Sprites/Default". Their declared properties and defaults are listed by render::shaderProperties.
 struct Shader {
     std::string name;
-    int program = 0;   // which program the device runs (0..4)
+    int program = 0; // which program the device runs (0..4)
     BlendMode blend = BlendMode::Opaque;
     int queue = kQueueOpaque;
     bool lit = false;
-    bool cull = true;   // back faces culled
+    bool cull = true; // back faces culled
 };
 // The shader with this name; "Unlit/VertexColor" (and one log line) when unknown.
 const Shader* findShader(std::string_view name);
@@ -236,14 +243,14 @@ int propertyToID(std::string_view name);
 
 class Material {
   public:
-    explicit Material(const Shader* shader = nullptr);   // nullptr: "Unlit/VertexColor"
+    explicit Material(const Shader* shader = nullptr); // nullptr: "Unlit/VertexColor"
     explicit Material(std::string_view shaderName);
-    Material(const Material& o);   // a copy with its own identity (an instance)
+    Material(const Material& o); // a copy with its own identity (an instance)
     Material& operator=(const Material& o);
     std::string name;
 
     const Shader& shader() const { return *shader_; }
-    void setShader(const Shader* s);   // keeps the properties
+    void setShader(const Shader* s); // keeps the properties
     // The queue (the shader's unless set) and blending (the shader's unless set).
     int renderQueue() const { return queue_ >= 0 ? queue_ : shader_->queue; }
     void setRenderQueue(int q) { queue_ = q; }
@@ -263,16 +270,18 @@ class Material {
     void SetTexture(int id, std::shared_ptr<Texture> t);
     void SetTextureOffset(int id, glm::vec2 o);
     void SetTextureScale(int id, glm::vec2 s);
-    float GetFloat(int id) const;       // 0 when absent
-    Color GetColor(int id) const;       // white when absent
-    glm::vec4 GetVector(int id) const;  // zero when absent
+    float GetFloat(int id) const;      // 0 when absent
+    Color GetColor(int id) const;      // white when absent
+    glm::vec4 GetVector(int id) const; // zero when absent
     std::shared_ptr<Texture> GetTexture(int id) const;
     glm::vec2 GetTextureOffset(int id) const;
-    glm::vec2 GetTextureScale(int id) const;   // (1, 1) when absent
+    glm::vec2 GetTextureScale(int id) const; // (1, 1) when absent
     void SetFloat(std::string_view n, float v) { SetFloat(propertyToID(n), v); }
     void SetColor(std::string_view n, const Color& c) { SetColor(propertyToID(n), c); }
     void SetVector(std::string_view n, const glm::vec4& v) { SetVector(propertyToID(n), v); }
-    void SetTexture(std::string_view n, std::shared_ptr<Texture> t) { SetTexture(propertyToID(n), std::move(t)); }
+    void SetTexture(std::string_view n, std::shared_ptr<Texture> t) {
+        SetTexture(propertyToID(n), std::move(t));
+    }
     void SetTextureOffset(std::string_view n, glm::vec2 o) { SetTextureOffset(propertyToID(n), o); }
     void SetTextureScale(std::string_view n, glm::vec2 s) { SetTextureScale(propertyToID(n), s); }
     float GetFloat(std::string_view n) const { return GetFloat(propertyToID(n)); }
@@ -294,9 +303,9 @@ class Material {
     struct Property {
         int id = 0;
         enum class Kind { Float, Vector, Texture } kind = Kind::Float;
-        glm::vec4 value{0.0f};              // float in x; colour or vector in xyzw
-        std::shared_ptr<Texture> texture;   // textures
-        glm::vec4 st{1.0f, 1.0f, 0.0f, 0.0f};   // texture scale (xy) and offset (zw)
+        glm::vec4 value{0.0f};                // float in x; colour or vector in xyzw
+        std::shared_ptr<Texture> texture;     // textures
+        glm::vec4 st{1.0f, 1.0f, 0.0f, 0.0f}; // texture scale (xy) and offset (zw)
     };
     const std::vector<Property>& properties() const { return props_; }
     std::uint32_t id() const { return id_; }
@@ -316,23 +325,23 @@ class Material {
 // ---------------------------------------------------------------------------------------------
 // Cameras and lights (components).
 // ---------------------------------------------------------------------------------------------
-enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };   // Skybox clears to the background colour
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing }; // Skybox clears to the background colour
 
 class Camera : public Behaviour {
   public:
     Camera();
     ~Camera() override;
-    float fieldOfView = 60.0f;   // vertical, degrees
+    float fieldOfView = 60.0f; // vertical, degrees
     bool orthographic = false;
-    float orthographicSize = 5.0f;   // half the view height in world units
+    float orthographicSize = 5.0f; // half the view height in world units
     float nearClipPlane = 0.3f, farClipPlane = 1000.0f;
     float depth = 0.0f;              // lower draws first
     std::uint32_t cullingMask = ~0u; // bit per object layer
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-    Rect rect{0, 0, 1, 1};           // viewport, normalized to the target
-    std::shared_ptr<RenderTexture> targetTexture;   // nullptr: the screen
-    bool depthNormalsTexture = false;               // asked for a depth-and-normals texture (not drawn)
+    Rect rect{0, 0, 1, 1};                        // viewport, normalized to the target
+    std::shared_ptr<RenderTexture> targetTexture; // nullptr: the screen
+    bool depthNormalsTexture = false;             // asked for a depth-and-normals texture (not drawn)
 
     // The drawing surface in pixels (the target texture, else the screen) and this camera's part.
     int targetWidth() const;
@@ -342,17 +351,17 @@ class Camera : public Behaviour {
     int pixelHeight() const { return static_cast<int>(pixelRect().height); }
     float aspect() const;
 
-    glm::mat4 worldToCameraMatrix() const;   // the inverse of the camera's placement (no scale)
-    glm::mat4 projectionMatrix() const;      // left-handed, depth -1..1
+    glm::mat4 worldToCameraMatrix() const; // the inverse of the camera's placement (no scale)
+    glm::mat4 projectionMatrix() const;    // left-handed, depth -1..1
     glm::mat4 viewProjection() const { return projectionMatrix() * worldToCameraMatrix(); }
     // Screen points: pixels from the bottom left of the target, z = distance in front of the camera.
     glm::vec3 WorldToScreenPoint(const glm::vec3& p) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& p) const;
-    glm::vec3 WorldToViewportPoint(const glm::vec3& p) const;   // 0..1 across this camera's rect
+    glm::vec3 WorldToViewportPoint(const glm::vec3& p) const; // 0..1 across this camera's rect
     glm::vec3 ViewportToWorldPoint(const glm::vec3& p) const;
     glm::vec3 ScreenToViewportPoint(const glm::vec3& p) const;
     glm::vec3 ViewportToScreenPoint(const glm::vec3& p) const;
-    Ray ScreenPointToRay(const glm::vec3& p) const;     // from the near plane through the point
+    Ray ScreenPointToRay(const glm::vec3& p) const; // from the near plane through the point
     Ray ViewportPointToRay(const glm::vec3& p) const;
     // Draws this camera now (outside the frame's own camera pass), e.g. into its target texture.
     void Render();
@@ -369,17 +378,17 @@ class Light : public Behaviour {
   public:
     Light();
     ~Light() override;
-    LightType type = LightType::Directional;   // a directional light shines along its +Z
+    LightType type = LightType::Directional; // a directional light shines along its +Z
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     float intensity = 1.0f;
-    float range = 10.0f;                       // point lights fade to nothing at this distance
+    float range = 10.0f; // point lights fade to nothing at this distance
 };
 
 // ---------------------------------------------------------------------------------------------
 // Renderers (components). A renderer draws when it is enabled on an active object whose layer is in
 // the camera's culling mask.
 // ---------------------------------------------------------------------------------------------
-struct DrawSink;   // the frame's collector (internal)
+struct DrawSink; // the frame's collector (internal)
 
 class Renderer : public Behaviour {
   public:
@@ -446,7 +455,7 @@ class MeshRenderer : public Renderer {
 
 class SpriteRenderer : public Renderer {
   public:
-    SpriteRenderer();   // with the shared "Sprites/Default" material
+    SpriteRenderer(); // with the shared "Sprites/Default" material
     std::shared_ptr<Sprite> sprite;
     Color color{1.0f};
     bool flipX = false, flipY = false;
@@ -459,13 +468,13 @@ enum class LineAlignment { View, TransformZ };
 // A strip through points, facing the camera.
 class LineRenderer : public Renderer {
   public:
-    LineRenderer();   // with the shared "Sprites/Default" material
+    LineRenderer(); // with the shared "Sprites/Default" material
     bool useWorldSpace = true;
     bool loop = false;
     float startWidth = 0.1f, endWidth = 0.1f, widthMultiplier = 1.0f;
-    AnimationCurve widthCurve;   // when it has keys: width over the line (0..1) times widthMultiplier
+    AnimationCurve widthCurve; // when it has keys: width over the line (0..1) times widthMultiplier
     Color startColor{1.0f}, endColor{1.0f};
-    Gradient colorGradient;      // when it has keys: replaces start/end colour
+    Gradient colorGradient; // when it has keys: replaces start/end colour
     LineAlignment alignment = LineAlignment::View;
     int positionCount() const { return static_cast<int>(points_.size()); }
     void setPositionCount(int n);
@@ -484,16 +493,16 @@ class LineRenderer : public Renderer {
 class TrailRenderer : public Renderer {
   public:
     TrailRenderer();
-    float time = 1.0f;               // seconds a point lives
+    float time = 1.0f; // seconds a point lives
     float startWidth = 0.2f, endWidth = 0.0f, widthMultiplier = 1.0f;
     Color startColor{1.0f}, endColor{1.0f, 1.0f, 1.0f, 0.0f};
-    Gradient colorGradient;          // when it has keys: replaces start/end colour (0 = newest)
+    Gradient colorGradient; // when it has keys: replaces start/end colour (0 = newest)
     float minVertexDistance = 0.1f;
     bool emitting = true;
-    bool autodestruct = false;       // destroys its object when no point is left
+    bool autodestruct = false; // destroys its object when no point is left
     void Clear();
     int positionCount() const { return static_cast<int>(points_.size()); }
-    glm::vec3 GetPosition(int i) const;   // 0 = oldest
+    glm::vec3 GetPosition(int i) const; // 0 = oldest
     // Internal: ages points and adds the object's position (called once per frame).
     void advance(float dt);
     Bounds bounds() const override;
@@ -509,15 +518,25 @@ class TrailRenderer : public Renderer {
     std::vector<Point> points_;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class TextAlignment { Left, Center, Right };
 
 // Text in the world from the system font (see render::appendText).
 class TextMesh : public Renderer {
   public:
-    TextMesh();   // with the shared "Sprites/Default" material (drawn over its font's glyph atlas)
+    TextMesh(); // with the shared "Sprites/Default" material (drawn over its font's glyph atlas)
     std::string text;
-    int fontSize = 32;           // raster size in pixels
+    int fontSize = 32; // raster size in pixels
     bool bold = false;
     float characterSize = 0.01f; // world units per raster pixel
     float lineSpacing = 1.0f;
@@ -534,7 +553,7 @@ class TextMesh : public Renderer {
     TextAnchor builtAnchor_{};
     TextAlignment builtAlign_{};
     float builtSpacing_ = 0.0f;
-    Mesh local_;   // quads in raster pixels, origin at the anchor
+    Mesh local_; // quads in raster pixels, origin at the anchor
     Rect extent_;
 };
 
@@ -571,19 +590,20 @@ const FrameStats& stats();
 
 // One draw the device was asked for (kept for the last frame).
 struct DrawRecord {
-    std::string target;      // "screen" or the render texture's name
+    std::string target; // "screen" or the render texture's name
     std::string shader, material;
-    int vertices = 0, indices = 0, items = 1;   // items: renderers merged into it
-    int cameraIndex = 0;                        // pass number in the frame (overlay: -1)
+    int vertices = 0, indices = 0, items = 1; // items: renderers merged into it
+    int cameraIndex = 0;                      // pass number in the frame (overlay: -1)
 };
 const std::vector<DrawRecord>& lastFrameDraws();
 
 // Draws a mesh for this frame only, in world space, as if a renderer on `layer` drew it.
-void drawMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, const glm::mat4& model, int layer = 0, int submesh = 0);
+void drawMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, const glm::mat4& model,
+              int layer = 0, int submesh = 0);
 // Draws in screen pixels (origin bottom left) after every camera, in call order: the UI's path.
 // `clip` (when its size > 0) limits drawing to a screen rectangle.
-void drawOverlay(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, const glm::mat4& model = glm::mat4(1.0f),
-                 Rect clip = {});
+void drawOverlay(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
+                 const glm::mat4& model = glm::mat4(1.0f), Rect clip = {});
 
 // Reads what was drawn into a render texture (nullptr: the screen, as drawn so far this frame) into
 // `dest` at (destX, destY), then Apply()s it. False (and a log line) when nothing can be read.
@@ -622,4 +642,4 @@ std::shared_ptr<Material> particleMaterial();
 std::shared_ptr<Texture> whiteTexture();
 std::shared_ptr<Texture> particleTexture();
 
-}   // namespace eng::render
+} // namespace eng::render

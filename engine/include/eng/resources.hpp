@@ -29,7 +29,8 @@ bool hasTemplate(std::string_view path);
 // Makes a copy of the template, named "<template name>(Clone)" unless the builder names it. nullptr
 // and a log line for an unknown path.
 GameObject* instantiate(std::string_view path, Transform* parent = nullptr);
-GameObject* instantiate(std::string_view path, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
+GameObject* instantiate(std::string_view path, glm::vec3 position, glm::quat rotation,
+                        Transform* parent = nullptr);
 
 // Typed assets shared by path.
 void registerAsset(std::string path, std::shared_ptr<void> asset, const std::type_info& type);
@@ -44,7 +45,8 @@ template <class T> std::shared_ptr<T> load(std::string_view path) {
 using Factory = std::function<std::shared_ptr<void>()>;
 void registerFactory(std::string path, Factory make, const std::type_info& type);
 template <class T> void registerFactory(std::string path, std::function<std::shared_ptr<T>()> make) {
-    registerFactory(std::move(path), [m = std::move(make)]() -> std::shared_ptr<void> { return m(); }, typeid(T));
+    registerFactory(
+        std::move(path), [m = std::move(make)]() -> std::shared_ptr<void> { return m(); }, typeid(T));
 }
 // Drops every asset made by a factory that nothing else holds now (the memory warning's answer).
 // Returns how many were dropped.

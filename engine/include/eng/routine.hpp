@@ -20,11 +20,11 @@ namespace eng {
 
 // A long operation (a scene load) that routines can wait on.
 struct AsyncOperation {
-    float progress = 0.0f;   // 0..1; a scene load holds at 0.9 until activation is allowed
+    float progress = 0.0f; // 0..1; a scene load holds at 0.9 until activation is allowed
     bool isDone = false;
     bool allowSceneActivation = true;
     int priority = 0;
-    Event<> completed;       // raised once when isDone turns true
+    Event<> completed; // raised once when isDone turns true
 };
 
 enum class WaitKind { None, Frame, Seconds, RealSeconds, EndOfFrame, FixedStep, Until, Async };
@@ -42,10 +42,12 @@ class Routine {
     struct promise_type {
         Wait wait;
         std::int64_t issuedFrame = 0;
-        double target = 0.0;   // time or real time at which a seconds wait ends
+        double target = 0.0; // time or real time at which a seconds wait ends
         std::coroutine_handle<promise_type> parent, child;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct Final {
             bool await_ready() noexcept { return false; }
@@ -130,7 +132,8 @@ WaitAwaiter whileTrueFn(std::function<bool()> pred);
 // something (a lambda capturing a shared_ptr or a string, a std::function made on the spot). The
 // conditions below therefore take such a predicate only as a named object; a lambda written in place
 // may capture references, pointers and plain values.
-template <class F> constexpr bool safeInCoAwait =
+template <class F>
+constexpr bool safeInCoAwait =
     std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 
 template <class F> WaitAwaiter until(F&& pred) {
@@ -163,11 +166,11 @@ int routineCount();
 
 namespace routines {
 // Frame-loop entry points (engine.cpp calls these).
-void runFramePhase();     // frame, seconds, real seconds, until and async waits
+void runFramePhase(); // frame, seconds, real seconds, until and async waits
 void runEndOfFrame();
 void runFixedStep();
-void ownerDeactivated(const Behaviour& owner);   // stops its routines
+void ownerDeactivated(const Behaviour& owner); // stops its routines
 void reset();
-}   // namespace routines
+} // namespace routines
 
-}   // namespace eng
+} // namespace eng

@@ -17,7 +17,7 @@ namespace eng {
 
 struct Scene {
     std::string name;
-    int buildIndex = -1;   // -1: the persistent scene or a scene made at run time
+    int buildIndex = -1; // -1: the persistent scene or a scene made at run time
     bool isLoaded = false;
     std::uint32_t id = 0;
     // The scene's root objects, in creation order.
@@ -33,8 +33,8 @@ using Builder = std::function<void(Scene&)>;
 // scene's objects in the order the scene's owner intends.
 void registerScene(std::string name, Builder build);
 bool isRegistered(std::string_view name);
-int buildIndexOf(std::string_view name);   // -1 when unknown
-std::string nameOfBuildIndex(int index);   // "" when unknown
+int buildIndexOf(std::string_view name); // -1 when unknown
+std::string nameOfBuildIndex(int index); // "" when unknown
 int registeredCount();
 
 // Loads now: a single load tears down every scene but the persistent one first. False (and a log line)
@@ -52,10 +52,10 @@ std::shared_ptr<AsyncOperation> unloadAsync(std::string_view name);
 // The active scene: new objects go there (or into the scene being built).
 Scene* active();
 bool setActive(Scene* s);
-int count();   // loaded scenes, the persistent one excluded
+int count(); // loaded scenes, the persistent one excluded
 Scene* at(int i);
-Scene* byName(std::string_view name);   // the first loaded scene with this name
-Scene* persistent();   // where DontDestroyOnLoad puts objects
+Scene* byName(std::string_view name); // the first loaded scene with this name
+Scene* persistent();                  // where DontDestroyOnLoad puts objects
 // The scene a new object goes to now.
 Scene* current();
 

@@ -28,12 +28,12 @@ enum class Op { Set, WaitFrames, WaitSeconds, TouchDown, TouchMove, TouchUp, Til
 struct Command {
     Op op = Op::Quit;
     int line = 0;
-    float x = 0, y = 0, z = 0;   // touch pixel / tilt / seconds in x
+    float x = 0, y = 0, z = 0; // touch pixel / tilt / seconds in x
     int frames = 0;
-    std::string text;            // key name, file, or the stored key
-    std::string kind, value;     // for set
-    int intValue = 0;            // set int: the parsed value
-    float floatValue = 0;        // set float: the parsed value
+    std::string text;        // key name, file, or the stored key
+    std::string kind, value; // for set
+    int intValue = 0;        // set int: the parsed value
+    float floatValue = 0;    // set float: the parsed value
 };
 
 // The ranges the script accepts.
@@ -43,7 +43,7 @@ inline constexpr float kMaxWaitSeconds = 86400.0f;
 
 struct Parsed {
     bool ok = false;
-    std::string error;           // "line N: ..." when not ok
+    std::string error; // "line N: ..." when not ok
     std::vector<Command> commands;
 };
 

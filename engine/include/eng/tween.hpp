@@ -17,17 +17,39 @@
 namespace eng::tween {
 
 enum class Ease {
-    linear, spring, clerp,
-    easeInQuad, easeOutQuad, easeInOutQuad,
-    easeInCubic, easeOutCubic, easeInOutCubic,
-    easeInQuart, easeOutQuart, easeInOutQuart,
-    easeInQuint, easeOutQuint, easeInOutQuint,
-    easeInSine, easeOutSine, easeInOutSine,
-    easeInExpo, easeOutExpo, easeInOutExpo,
-    easeInCirc, easeOutCirc, easeInOutCirc,
-    easeInBounce, easeOutBounce, easeInOutBounce,
-    easeInBack, easeOutBack, easeInOutBack,
-    easeInElastic, easeOutElastic, easeInOutElastic,
+    linear,
+    spring,
+    clerp,
+    easeInQuad,
+    easeOutQuad,
+    easeInOutQuad,
+    easeInCubic,
+    easeOutCubic,
+    easeInOutCubic,
+    easeInQuart,
+    easeOutQuart,
+    easeInOutQuart,
+    easeInQuint,
+    easeOutQuint,
+    easeInOutQuint,
+    easeInSine,
+    easeOutSine,
+    easeInOutSine,
+    easeInExpo,
+    easeOutExpo,
+    easeInOutExpo,
+    easeInCirc,
+    easeOutCirc,
+    easeInOutCirc,
+    easeInBounce,
+    easeOutBounce,
+    easeInOutBounce,
+    easeInBack,
+    easeOutBack,
+    easeInOutBack,
+    easeInElastic,
+    easeOutElastic,
+    easeInOutElastic,
     punch
 };
 // "easeOutBack" (also "easeBackOut", "EaseOutBack", "outBack"); linear (and a log line) when unknown.
@@ -40,19 +62,19 @@ float evaluate(Ease e, float start, float end, float t);
 enum class LoopType { none, loop, pingPong };
 
 struct TweenDef {
-    float time = 1.0f;           // seconds
-    float delay = 0.0f;          // seconds before it starts
+    float time = 1.0f;  // seconds
+    float delay = 0.0f; // seconds before it starts
     Ease ease = Ease::easeOutExpo;
     LoopType loopType = LoopType::none;
-    bool isLocal = false;        // move in the parent's space (position tweens)
-    bool ignoreTimeScale = false;   // run on real time
+    bool isLocal = false;         // move in the parent's space (position tweens)
+    bool ignoreTimeScale = false; // run on real time
     // Called when it ends (not when stopped): an operation by name on onCompleteTarget (the tweened
     // object when absent) through SendMessage (no receiver needed), and/or a function.
     std::string onComplete;
     std::any onCompleteParams;
     ObjectRef onCompleteTarget;
     std::function<void()> onCompleteFn;
-    std::function<void(float)> onUpdate;   // progress 0..1 each step
+    std::function<void(float)> onUpdate; // progress 0..1 each step
 };
 
 struct TweenTag;
@@ -77,7 +99,8 @@ TweenHandle punchPosition(GameObject& go, glm::vec3 amount, TweenDef def = {});
 TweenHandle punchRotation(GameObject& go, glm::vec3 amountDegrees, TweenDef def = {});
 TweenHandle punchScale(GameObject& go, glm::vec3 amount, TweenDef def = {});
 // A plain value from `from` to `to` handed to onUpdate each step (with the eased value).
-TweenHandle valueTo(GameObject& owner, float from, float to, std::function<void(float)> onValue, TweenDef def = {});
+TweenHandle valueTo(GameObject& owner, float from, float to, std::function<void(float)> onValue,
+                    TweenDef def = {});
 
 // Stops one tween / every tween of an object (no completion call). Absent handles are ignored.
 void stop(TweenHandle h);
@@ -90,4 +113,4 @@ int count();
 // Advances every tween by this frame (the Hook::Animate work; tests may call it).
 void stepAll();
 
-}   // namespace eng::tween
+} // namespace eng::tween

@@ -145,13 +145,13 @@ class Canvas : public Behaviour {
   public:
     Canvas();
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    Ref<render::Camera> worldCamera;   // camera space: the camera whose view the canvas fills
-    float planeDistance = 100.0f;      // camera space: distance of the canvas plane from the camera
+    Ref<render::Camera> worldCamera; // camera space: the camera whose view the canvas fills
+    float planeDistance = 100.0f;    // camera space: distance of the canvas plane from the camera
     int sortingOrder = 0;
     ScaleMode scaleMode = ScaleMode::ConstantPixelSize;
-    float constantScaleFactor = 1.0f;                 // ConstantPixelSize: screen pixels per canvas unit
-    glm::vec2 referenceResolution{800.0f, 600.0f};    // ScaleWithScreenSize: the layout's design size
-    float matchWidthOrHeight = 0.0f;                   // 0 = match width, 1 = match height (logarithmic)
+    float constantScaleFactor = 1.0f;              // ConstantPixelSize: screen pixels per canvas unit
+    glm::vec2 referenceResolution{800.0f, 600.0f}; // ScaleWithScreenSize: the layout's design size
+    float matchWidthOrHeight = 0.0f;               // 0 = match width, 1 = match height (logarithmic)
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -185,7 +185,8 @@ class Canvas : public Behaviour {
 void rebuildLayout(RectTransform& rt);
 
 // Converts a screen point to the element's local plane. False when the ray misses the plane.
-bool screenPointToLocalPoint(const RectTransform& rt, glm::vec2 screenPoint, const render::Camera* cam, glm::vec2& local);
+bool screenPointToLocalPoint(const RectTransform& rt, glm::vec2 screenPoint, const render::Camera* cam,
+                             glm::vec2& local);
 // Whether a screen point lies inside the element's rectangle.
 bool rectangleContainsScreenPoint(const RectTransform& rt, glm::vec2 screenPoint, const render::Camera* cam);
 // The screen point of a world point through a camera (an overlay canvas: the point itself).
@@ -206,7 +207,10 @@ struct UIMesh {
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
     void addQuad(const UIVertex& bl, const UIVertex& tl, const UIVertex& tr, const UIVertex& br);
-    void clear() { vertices.clear(); indices.clear(); }
+    void clear() {
+        vertices.clear();
+        indices.clear();
+    }
 };
 
 // Something a layout group can ask for a preferred size.
@@ -258,8 +262,9 @@ class Image : public Graphic, public ILayoutElement {
     std::shared_ptr<render::Sprite> sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1.0f;        // 0..1
-    int fillOrigin = 0;             // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    float fillAmount = 1.0f; // 0..1
+    int fillOrigin =
+        0; // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
     bool preserveAspect = false;
 
@@ -282,7 +287,17 @@ class RawImage : public Graphic {
 };
 
 // Text placement in its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -298,7 +313,7 @@ struct PlacedGlyph {
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     std::vector<float> lineWidths;
-    float width = 0.0f, height = 0.0f;   // of the laid-out block
+    float width = 0.0f, height = 0.0f; // of the laid-out block
 };
 
 // A label in the system font. Rich text understands <color=#rrggbb[aa]> or <color=name> ... </color> and
@@ -306,7 +321,7 @@ struct TextLayout {
 class Text : public Graphic, public ILayoutElement {
   public:
     std::string text;
-    int fontSize = 14;   // canvas units
+    int fontSize = 14; // canvas units
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool supportRichText = true;
@@ -320,8 +335,8 @@ class Text : public Graphic, public ILayoutElement {
     // Lays the text out in its rectangle (cached until the text, size, rectangle or flags change).
     const TextLayout& layout();
     // Lays out any text: maxWidth < 0 means no wrapping.
-    static TextLayout layoutText(std::string_view text, int fontSize, bool bold, bool richText, float maxWidth,
-                                 float lineSpacing, glm::vec4 baseColor);
+    static TextLayout layoutText(std::string_view text, int fontSize, bool bold, bool richText,
+                                 float maxWidth, float lineSpacing, glm::vec4 baseColor);
     void populateMesh(UIMesh& mesh) override;
     std::shared_ptr<render::Texture> mainTexture() const override;
 
@@ -373,10 +388,10 @@ struct RaycastResult {
 struct PointerEventData {
     int pointerId = 0;
     glm::vec2 position{0.0f}, delta{0.0f}, pressPosition{0.0f};
-    ObjectRef pointerEnter;      // the object under the pointer that got the enter call
-    ObjectRef pointerPress;      // the object that got the down call (its click receiver)
-    ObjectRef rawPointerPress;   // the object hit at the press
-    ObjectRef pointerDrag;       // the object receiving drag calls
+    ObjectRef pointerEnter;    // the object under the pointer that got the enter call
+    ObjectRef pointerPress;    // the object that got the down call (its click receiver)
+    ObjectRef rawPointerPress; // the object hit at the press
+    ObjectRef pointerDrag;     // the object receiving drag calls
     RaycastResult pointerCurrentRaycast, pointerPressRaycast;
     std::vector<ObjectRef> hovered;
     bool eligibleForClick = false;
@@ -390,15 +405,51 @@ struct PointerEventData {
 // Receivers: a component implements the interfaces of the calls it wants. A call goes to the first object
 // from the hit object up its parents that has an enabled component taking it, and then to every such
 // component on that object.
-class IPointerEnterHandler { public: virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData& e) = 0; };
-class IPointerExitHandler { public: virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData& e) = 0; };
-class IPointerDownHandler { public: virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData& e) = 0; };
-class IPointerUpHandler { public: virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData& e) = 0; };
-class IPointerClickHandler { public: virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData& e) = 0; };
-class IInitializePotentialDragHandler { public: virtual ~IInitializePotentialDragHandler() = default; virtual void OnInitializePotentialDrag(PointerEventData& e) = 0; };
-class IBeginDragHandler { public: virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
-class IDragHandler { public: virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
-class IEndDragHandler { public: virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
+class IPointerEnterHandler {
+  public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler {
+  public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+class IPointerDownHandler {
+  public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+class IPointerUpHandler {
+  public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+class IPointerClickHandler {
+  public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+class IInitializePotentialDragHandler {
+  public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
+class IBeginDragHandler {
+  public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+class IDragHandler {
+  public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& e) = 0;
+};
+class IEndDragHandler {
+  public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& e) = 0;
+};
 
 // A component that can refuse a pointer hit on its object or its children (a custom hit shape).
 class ICanvasRaycastFilter {
@@ -407,11 +458,12 @@ class ICanvasRaycastFilter {
     virtual bool IsRaycastLocationValid(glm::vec2 screenPoint, const render::Camera* eventCamera) = 0;
 };
 
-// The pointer-input switch of one canvas: while enabled, its graphics can be hit. Sits on the canvas's object.
+// The pointer-input switch of one canvas: while enabled, its graphics can be hit. Sits on the canvas's
+// object.
 class GraphicRaycaster : public Behaviour {
   public:
     GraphicRaycaster();
-    bool ignoreReversedGraphics = true;   // graphics turned away from the camera are not hit
+    bool ignoreReversedGraphics = true; // graphics turned away from the camera are not hit
     // Appends the hits at a screen point, topmost first.
     void Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& out);
     Canvas* canvas() const;
@@ -421,12 +473,29 @@ class GraphicRaycaster : public Behaviour {
     static std::vector<GraphicRaycaster*> enabledRaycasters();
 };
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, InitializePotentialDrag, BeginDrag, Drag, EndDrag };
+enum class EventTriggerType {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    InitializePotentialDrag,
+    BeginDrag,
+    Drag,
+    EndDrag
+};
 
 // Calls its listeners for the pointer calls listed in its entries.
-class EventTrigger : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler,
-                     public IPointerUpHandler, public IPointerClickHandler, public IInitializePotentialDragHandler,
-                     public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class EventTrigger : public Behaviour,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
   public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
@@ -441,7 +510,9 @@ class EventTrigger : public Behaviour, public IPointerEnterHandler, public IPoin
     void OnPointerDown(PointerEventData& e) override { run(EventTriggerType::PointerDown, e); }
     void OnPointerUp(PointerEventData& e) override { run(EventTriggerType::PointerUp, e); }
     void OnPointerClick(PointerEventData& e) override { run(EventTriggerType::PointerClick, e); }
-    void OnInitializePotentialDrag(PointerEventData& e) override { run(EventTriggerType::InitializePotentialDrag, e); }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        run(EventTriggerType::InitializePotentialDrag, e);
+    }
     void OnBeginDrag(PointerEventData& e) override { run(EventTriggerType::BeginDrag, e); }
     void OnDrag(PointerEventData& e) override { run(EventTriggerType::Drag, e); }
     void OnEndDrag(PointerEventData& e) override { run(EventTriggerType::EndDrag, e); }
@@ -461,17 +532,20 @@ struct ColorBlock {
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1.0f;
-    float fadeDuration = 0.1f;   // real seconds
+    float fadeDuration = 0.1f; // real seconds
 };
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
 // The base of buttons and toggles: the interactable switch and the visual transition of its target graphic.
-class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerEnterHandler,
+class Selectable : public Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
                    public IPointerExitHandler {
   public:
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
-    Ref<Graphic> targetGraphic;   // defaults to the graphic on the same object
+    Ref<Graphic> targetGraphic; // defaults to the graphic on the same object
     std::shared_ptr<render::Sprite> highlightedSprite, pressedSprite, disabledSprite;
 
     bool interactable() const { return interactable_; }
@@ -514,7 +588,7 @@ class Button : public Selectable, public IPointerClickHandler {
 // An on/off switch: a click flips isOn; onValueChanged tells of every change.
 class Toggle : public Selectable, public IPointerClickHandler {
   public:
-    Ref<Graphic> graphic;   // shown while on
+    Ref<Graphic> graphic; // shown while on
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -542,11 +616,14 @@ class CanvasGroup : public Behaviour {
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
 // A view that scrolls its content by dragging.
-class ScrollRect : public Behaviour, public IInitializePotentialDragHandler, public IBeginDragHandler, public IDragHandler,
+class ScrollRect : public Behaviour,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
                    public IEndDragHandler {
   public:
     Ref<RectTransform> content;
-    Ref<RectTransform> viewport;   // none: its own rectangle
+    Ref<RectTransform> viewport; // none: its own rectangle
     bool horizontal = true, vertical = true;
     MovementType movementType = MovementType::Elastic;
     float elasticity = 0.1f;
@@ -589,7 +666,8 @@ class LayoutGroup : public Behaviour {
 
   protected:
     std::vector<RectTransform*> layoutChildren();
-    static void placeChild(RectTransform& child, float left, float top, float width, float height, const Rect& parent);
+    static void placeChild(RectTransform& child, float left, float top, float width, float height,
+                           const Rect& parent);
 };
 
 // Children in a row (horizontal) or a column (vertical).

@@ -10,13 +10,13 @@ namespace eng::window {
 
 struct WindowDef {
     std::string title = "ZUMI";
-    int width = 540, height = 960;   // portrait by default
+    int width = 540, height = 960; // portrait by default
     bool resizable = true;
-    bool visible = true;             // hidden windows still draw (tests)
+    bool visible = true; // hidden windows still draw (tests)
     // Show frames on the display's refresh where the driver offers it (at the app's target frame
     // rate when that divides the display's; otherwise the frame loop sleeps).
     bool vsync = true;
-    float dpi = 0.0f;                // <= 0: from the display (96 when unknown)
+    float dpi = 0.0f; // <= 0: from the display (96 when unknown)
     // Runs when the connection to the display is lost (the X server went away), after one log line and
     // before the process ends with kDisplayLostExit: save what must not be lost here. It must not call
     // the window, GL or SDL's video; nothing after it returns runs.
@@ -58,4 +58,4 @@ void setTiltStep(float g);
 // Pumps SDL events into input and app now (the Platform hook does this every frame).
 void pumpEvents();
 
-}   // namespace eng::window
+} // namespace eng::window

@@ -42,8 +42,8 @@ void stepAll() {
         if (l[i]->isActiveAndEnabled()) l[i]->step();
 }
 
-int fireEvents(const AnimationClip& clip, GameObject& go, float from, float to, bool inclusiveFrom, bool looping,
-               const std::function<bool()>& stillHere) {
+int fireEvents(const AnimationClip& clip, GameObject& go, float from, float to, bool inclusiveFrom,
+               bool looping, const std::function<bool()>& stillHere) {
     int fired = 0;
     const float len = clip.length();
     if (clip.events().empty() || to < from) return 0;
@@ -88,7 +88,8 @@ void Animator::setController(std::shared_ptr<AnimatorController> c) {
     params_.clear();
     layers_.clear();
     if (!controller_) return;
-    for (const auto& p : controller_->parameters) params_.push_back(p.type == AnimatorParameterType::Trigger ? 0.0f : p.defaultValue);
+    for (const auto& p : controller_->parameters)
+        params_.push_back(p.type == AnimatorParameterType::Trigger ? 0.0f : p.defaultValue);
     layers_.resize(controller_->layers.size());
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         const AnimatorLayer& def = *layerDef(l);
@@ -107,7 +108,8 @@ int Animator::findParam(std::string_view name, bool logMissing) const {
     if (controller_)
         for (std::size_t i = 0; i < controller_->parameters.size(); ++i)
             if (controller_->parameters[i].name == name) return static_cast<int>(i);
-    if (logMissing && animation::toldParameters().insert(std::string(name)).second) log::warning("Parameter '" + std::string(name) + "' does not exist.");
+    if (logMissing && animation::toldParameters().insert(std::string(name)).second)
+        log::warning("Parameter '" + std::string(name) + "' does not exist.");
     return -1;
 }
 
@@ -137,13 +139,14 @@ int Animator::GetInteger(std::string_view n) const { return static_cast<int>(std
 bool Animator::HasState(int layer, std::string_view state) const {
     const AnimatorLayer* def = layerDef(layer);
     if (!def) return false;
-    return std::any_of(def->states.begin(), def->states.end(), [&](const AnimatorState& s) { return s.name == state; });
+    return std::any_of(def->states.begin(), def->states.end(),
+                       [&](const AnimatorState& s) { return s.name == state; });
 }
 
 namespace {
 float stateLength(const AnimatorState& s) {
     const float len = s.clip ? s.clip->length() : 0.0f;
-    return len > 0 ? len : 1.0f;   // an empty state lasts a second
+    return len > 0 ? len : 1.0f; // an empty state lasts a second
 }
 } // namespace
 
@@ -183,7 +186,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
             return;
         }
     }
-    log::error("Animator.Play: state '" + std::string(state) + "' could not be found on " + gameObject().name);
+    log::error("Animator.Play: state '" + std::string(state) + "' could not be found on " +
+               gameObject().name);
 }
 
 void Animator::CrossFade(std::string_view state, float duration, int layer, float normalizedTime) {
@@ -198,12 +202,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) {
         const float v = params_[static_cast<std::size_t>(i)];
         bool ok = false;
         switch (c.mode) {
-        case AnimatorConditionMode::If: ok = v != 0.0f; break;
-        case AnimatorConditionMode::IfNot: ok = v == 0.0f; break;
-        case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-        case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-        case AnimatorConditionMode::Equals: ok = v == c.threshold; break;
-        case AnimatorConditionMode::NotEqual: ok = v != c.threshold; break;
+        case AnimatorConditionMode::If:
+            ok = v != 0.0f;
+            break;
+        case AnimatorConditionMode::IfNot:
+            ok = v == 0.0f;
+            break;
+        case AnimatorConditionMode::Greater:
+            ok = v > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            ok = v < c.threshold;
+            break;
+        case AnimatorConditionMode::Equals:
+            ok = v == c.threshold;
+            break;
+        case AnimatorConditionMode::NotEqual:
+            ok = v != c.threshold;
+            break;
         }
         if (!ok) return false;
     }
@@ -218,24 +234,28 @@ bool Animator::tryTransitions(int layer, float prevNormalized) {
     const bool loop = cur.clip && cur.clip->loop();
     for (const auto& t : def.transitions) {
         if (!t.from.empty() && t.from != cur.name) continue;
-        if (t.from.empty() && t.to == cur.name) continue;   // an any-state transition does not restart its target
+        if (t.from.empty() && t.to == cur.name)
+            continue; // an any-state transition does not restart its target
         if (t.hasExitTime) {
             bool reached = n >= t.exitTime;
-            if (loop && t.exitTime < 1.0f)   // once per loop, as the exit point is passed
-                reached = std::floor(n - t.exitTime) > std::floor(prevNormalized - t.exitTime) || (prevNormalized <= t.exitTime && n >= t.exitTime);
+            if (loop && t.exitTime < 1.0f) // once per loop, as the exit point is passed
+                reached = std::floor(n - t.exitTime) > std::floor(prevNormalized - t.exitTime) ||
+                          (prevNormalized <= t.exitTime && n >= t.exitTime);
             if (!reached) continue;
         } else if (t.conditions.empty()) {
-            continue;   // a transition needs a condition or an exit time
+            continue; // a transition needs a condition or an exit time
         }
         if (!conditionsHold(t)) continue;
-        auto it = std::find_if(def.states.begin(), def.states.end(), [&](const AnimatorState& s) { return s.name == t.to; });
+        auto it = std::find_if(def.states.begin(), def.states.end(),
+                               [&](const AnimatorState& s) { return s.name == t.to; });
         if (it == def.states.end()) {
             log::error("Animator: transition to unknown state '" + t.to + "'");
             continue;
         }
-        for (const auto& c : t.conditions)   // the triggers it used are spent
+        for (const auto& c : t.conditions) // the triggers it used are spent
             if (int i = findParam(c.parameter, false);
-                i >= 0 && controller_->parameters[static_cast<std::size_t>(i)].type == AnimatorParameterType::Trigger)
+                i >= 0 &&
+                controller_->parameters[static_cast<std::size_t>(i)].type == AnimatorParameterType::Trigger)
                 params_[static_cast<std::size_t>(i)] = 0.0f;
         enterState(layer, static_cast<int>(it - def.states.begin()), 0.0f);
         return true;
@@ -277,4 +297,4 @@ void Animator::step() {
     Update(updateMode == AnimatorUpdateMode::UnscaledTime ? time::unscaledDeltaTime() : time::deltaTime());
 }
 
-}   // namespace eng
+} // namespace eng

@@ -22,7 +22,8 @@ std::vector<PropertyResolver>& resolvers() {
 }
 
 int axisOf(std::string_view p, std::string_view prefix) {
-    if (p.size() != prefix.size() + 2 || p.substr(0, prefix.size()) != prefix || p[prefix.size()] != '.') return -1;
+    if (p.size() != prefix.size() + 2 || p.substr(0, prefix.size()) != prefix || p[prefix.size()] != '.')
+        return -1;
     const char c = p.back();
     return c == 'x' ? 0 : c == 'y' ? 1 : c == 'z' ? 2 : c == 'w' ? 3 : -1;
 }
@@ -53,7 +54,8 @@ PropertySetter resolveProperty(std::string_view property) {
     if (auto s = builtin(property)) return s;
     for (const auto& r : resolvers())
         if (auto s = r(property)) return s;
-    if (toldProperties().insert(std::string(property)).second) log::error("Animation: no animatable property '" + std::string(property) + "'");
+    if (toldProperties().insert(std::string(property)).second)
+        log::error("Animation: no animatable property '" + std::string(property) + "'");
     return {};
 }
 
@@ -64,12 +66,14 @@ float AnimationClip::length() const {
     float len = 0.0f;
     for (const auto& b : bindings_)
         if (!b.curve.empty()) len = std::max(len, b.curve.keys().back().time);
-    for (const auto& e : events_) len = std::max(len, e.time);
+    for (const auto& e : events_)
+        len = std::max(len, e.time);
     return len;
 }
 
 void AnimationClip::SetCurve(std::string path, std::string property, AnimationCurve curve) {
-    auto it = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) { return b.path == path && b.property == property; });
+    auto it = std::find_if(bindings_.begin(), bindings_.end(),
+                           [&](const Binding& b) { return b.path == path && b.property == property; });
     if (curve.empty()) {
         if (it != bindings_.end()) bindings_.erase(it);
         return;
@@ -87,8 +91,9 @@ void AnimationClip::SetColorCurves(std::string path, std::string property, const
     const std::size_t n = std::min(times.size(), colors.size());
     for (int c = 0; c < 4; ++c) {
         std::vector<Keyframe> keys;
-        for (std::size_t i = 0; i < n; ++i) keys.push_back({times[i], colors[i][c], 0, 0});
-        for (std::size_t i = 0; i + 1 < n; ++i) {   // straight lines between the keys
+        for (std::size_t i = 0; i < n; ++i)
+            keys.push_back({times[i], colors[i][c], 0, 0});
+        for (std::size_t i = 0; i + 1 < n; ++i) { // straight lines between the keys
             const float dt = times[i + 1] - times[i];
             const float slope = dt > 0 ? (colors[i + 1][c] - colors[i][c]) / dt : 0.0f;
             keys[i].outTangent = slope, keys[i + 1].inTangent = slope;
@@ -98,7 +103,8 @@ void AnimationClip::SetColorCurves(std::string path, std::string property, const
 }
 
 void AnimationClip::AddEvent(AnimationEvent e) {
-    auto it = std::upper_bound(events_.begin(), events_.end(), e.time, [](float t, const AnimationEvent& x) { return t < x.time; });
+    auto it = std::upper_bound(events_.begin(), events_.end(), e.time,
+                               [](float t, const AnimationEvent& x) { return t < x.time; });
     events_.insert(it, std::move(e));
 }
 
@@ -154,8 +160,10 @@ void writeRotations(std::vector<RotationWrite>& writes) {
 }
 
 void addRotation(std::vector<RotationWrite>& writes, GameObject* go, int axis, float v, bool quaternion) {
-    auto it = std::find_if(writes.begin(), writes.end(), [&](const RotationWrite& w) { return w.go == go && w.quaternion == quaternion; });
-    if (it == writes.end()) it = writes.insert(writes.end(), RotationWrite{go, glm::vec4(0.0f), 0, quaternion});
+    auto it = std::find_if(writes.begin(), writes.end(),
+                           [&](const RotationWrite& w) { return w.go == go && w.quaternion == quaternion; });
+    if (it == writes.end())
+        it = writes.insert(writes.end(), RotationWrite{go, glm::vec4(0.0f), 0, quaternion});
     it->value[axis] = v;
     it->mask |= 1 << axis;
 }
@@ -184,4 +192,4 @@ void AnimationClip::SampleAnimation(GameObject& root, float time) const {
     writeRotations(rotations);
 }
 
-}   // namespace eng
+} // namespace eng

@@ -54,14 +54,15 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     if (keys_.size() == 1) return keys_[0].value;
     const float t = wrapTime(time);
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
+    auto hi = std::upper_bound(keys_.begin(), keys_.end(), t,
+                               [](float v, const Keyframe& k) { return v < k.time; });
     if (hi == keys_.begin()) return keys_.front().value;
     if (hi == keys_.end()) return keys_.back().value;
     const Keyframe& a = *(hi - 1);
     const Keyframe& b = *hi;
     const float dt = b.time - a.time;
     if (dt <= 0.0f) return b.value;
-    if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;   // a step
+    if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value; // a step
     const float s = (t - a.time) / dt, s2 = s * s, s3 = s2 * s;
     const float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
@@ -83,7 +84,8 @@ int AnimationCurve::AddKey(float time, float value) {
 
 int AnimationCurve::MoveKey(int index, const Keyframe& k) {
     if (index < 0 || index >= length()) {
-        log::error("AnimationCurve.MoveKey: index " + std::to_string(index) + " out of " + std::to_string(length()));
+        log::error("AnimationCurve.MoveKey: index " + std::to_string(index) + " out of " +
+                   std::to_string(length()));
         return -1;
     }
     keys_.erase(keys_.begin() + index);
@@ -94,7 +96,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& k) {
 
 void AnimationCurve::RemoveKey(int index) {
     if (index < 0 || index >= length()) {
-        log::error("AnimationCurve.RemoveKey: index " + std::to_string(index) + " out of " + std::to_string(length()));
+        log::error("AnimationCurve.RemoveKey: index " + std::to_string(index) + " out of " +
+                   std::to_string(length()));
         return;
     }
     keys_.erase(keys_.begin() + index);
@@ -103,7 +106,7 @@ void AnimationCurve::RemoveKey(int index) {
 void AnimationCurve::SmoothTangents(int index, float weight) {
     if (index < 0 || index >= length()) return;
     Keyframe& k = keys_[static_cast<std::size_t>(index)];
-    float slope = 0.0f;   // the ends lie flat
+    float slope = 0.0f; // the ends lie flat
     if (index > 0 && index + 1 < length()) {
         const Keyframe& p = keys_[static_cast<std::size_t>(index - 1)];
         const Keyframe& n = keys_[static_cast<std::size_t>(index + 1)];
@@ -120,8 +123,10 @@ Keyframe AnimationCurve::operator[](int i) const {
 
 // ----- Gradient ------------------------------------------------------------------------------------
 void Gradient::setKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
-    std::stable_sort(colors.begin(), colors.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-    std::stable_sort(alphas.begin(), alphas.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(colors.begin(), colors.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(alphas.begin(), alphas.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
     if (colors.size() > 8) colors.resize(8);
     if (alphas.size() > 8) alphas.resize(8);
     colors_ = std::move(colors);
@@ -130,11 +135,13 @@ void Gradient::setKeys(std::vector<GradientColorKey> colors, std::vector<Gradien
 
 namespace {
 // Blends (or holds) between the keys around t; get(i) reads key i's value, time(i) its time.
-template <class Get, class Time> auto sampleKeys(std::size_t n, float t, GradientMode mode, Get get, Time time) {
+template <class Get, class Time>
+auto sampleKeys(std::size_t n, float t, GradientMode mode, Get get, Time time) {
     if (t <= time(0)) return get(0);
     if (t >= time(n - 1)) return get(n - 1);
     std::size_t i = 1;
-    while (i < n && time(i) < t) ++i;
+    while (i < n && time(i) < t)
+        ++i;
     if (mode == GradientMode::Fixed) return get(i);
     const float span = time(i) - time(i - 1);
     const float f = span > 0 ? (t - time(i - 1)) / span : 1.0f;
@@ -152,8 +159,9 @@ Color Gradient::Evaluate(float t) const {
             [this](std::size_t i) { return colors_[i].time; });
     if (!alphas_.empty())
         a = sampleKeys(
-            alphas_.size(), t, mode, [this](std::size_t i) { return alphas_[i].alpha; }, [this](std::size_t i) { return alphas_[i].time; });
+            alphas_.size(), t, mode, [this](std::size_t i) { return alphas_[i].alpha; },
+            [this](std::size_t i) { return alphas_[i].time; });
     return Color(rgb, a);
 }
 
-}   // namespace eng
+} // namespace eng

@@ -61,10 +61,12 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view name) {
     AnimationState* s = state(name);
     if (!s) {
-        log::error("The animation state " + std::string(name) + " could not be played because it couldn't be found!");
+        log::error("The animation state " + std::string(name) +
+                   " could not be played because it couldn't be found!");
         return false;
     }
-    for (auto& o : states_) o.enabled = false;
+    for (auto& o : states_)
+        o.enabled = false;
     s->enabled = true;
     s->justStarted = true;
     s->time = 0.0f;
@@ -73,7 +75,8 @@ bool Animation::Play(std::string_view name) {
 }
 
 void Animation::Stop() {
-    for (auto& s : states_) s.enabled = false, s.time = 0.0f;
+    for (auto& s : states_)
+        s.enabled = false, s.time = 0.0f;
 }
 
 void Animation::Stop(std::string_view name) {
@@ -81,7 +84,8 @@ void Animation::Stop(std::string_view name) {
 }
 
 bool Animation::isPlaying(std::string_view name) const {
-    return std::any_of(states_.begin(), states_.end(), [&](const AnimationState& s) { return s.name == name && s.enabled; });
+    return std::any_of(states_.begin(), states_.end(),
+                       [&](const AnimationState& s) { return s.name == name && s.enabled; });
 }
 
 bool Animation::isPlaying() const {
@@ -90,7 +94,10 @@ bool Animation::isPlaying() const {
 
 void Animation::Sample() {
     for (auto& s : states_)
-        if (s.enabled && s.clip) s.clip->SampleAnimation(gameObject(), s.clip->wrapTime(s.time, s.wrapMode != WrapMode::Default ? s.wrapMode : wrapMode));
+        if (s.enabled && s.clip)
+            s.clip->SampleAnimation(
+                gameObject(),
+                s.clip->wrapTime(s.time, s.wrapMode != WrapMode::Default ? s.wrapMode : wrapMode));
 }
 
 void Animation::OnEnable() {
@@ -117,8 +124,9 @@ void Animation::step() {
         if (ends) s.enabled = false, s.time = len;
         const bool loop = mode == WrapMode::Loop || mode == WrapMode::PingPong;
         const float from = loop ? prev : std::min(prev, len), to = loop ? s.time : std::min(s.time, len);
-        animation::fireEvents(*c, gameObject(), from, to, inclusive, loop, [this, name] { return isActiveAndEnabled() && state(name); });
+        animation::fireEvents(*c, gameObject(), from, to, inclusive, loop,
+                              [this, name] { return isActiveAndEnabled() && state(name); });
     }
 }
 
-}   // namespace eng
+} // namespace eng

@@ -15,8 +15,8 @@ struct VoiceParams {
     bool loop = false, paused = false;
 };
 struct VoiceStatus {
-    bool alive = false;      // playing or paused (not finished, not stopped)
-    float position = 0.0f;   // seconds into the clip
+    bool alive = false;    // playing or paused (not finished, not stopped)
+    float position = 0.0f; // seconds into the clip
 };
 
 // A sound back-end (OpenAL or null). Under ten calls, main thread only.
@@ -25,7 +25,8 @@ class Device {
     virtual ~Device() = default;
     virtual DeviceKind kind() const = 0;
     // Starts a clip at `offset` seconds; `label` names the source (the trace). Returns a voice id (0: none).
-    virtual std::uint32_t play(const AudioClip& clip, const VoiceParams& p, float offset, const std::string& label) = 0;
+    virtual std::uint32_t play(const AudioClip& clip, const VoiceParams& p, float offset,
+                               const std::string& label) = 0;
     virtual void update(std::uint32_t voice, const VoiceParams& p) = 0;
     virtual void stop(std::uint32_t voice) = 0;
     virtual void seek(std::uint32_t voice, float seconds) = 0;
@@ -37,7 +38,7 @@ class Device {
 };
 
 std::unique_ptr<Device> makeNullDevice();
-std::unique_ptr<Device> makeOpenALDevice();   // nullptr when no device opens
+std::unique_ptr<Device> makeOpenALDevice(); // nullptr when no device opens
 
 Device& device();
 std::uint32_t nextClipId();

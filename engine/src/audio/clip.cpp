@@ -8,8 +8,8 @@
 namespace eng {
 
 AudioClip::AudioClip(std::string n, std::vector<std::int16_t> samples, int frequency, int channels)
-    : name(std::move(n)), data_(std::move(samples)), frequency_(std::max(1, frequency)), channels_(std::clamp(channels, 1, 2)),
-      id_(audio::nextClipId()) {
+    : name(std::move(n)), data_(std::move(samples)), frequency_(std::max(1, frequency)),
+      channels_(std::clamp(channels, 1, 2)), id_(audio::nextClipId()) {
     if (data_.size() % static_cast<std::size_t>(channels_) != 0) {
         log::warning("AudioClip '" + name + "': odd sample count for stereo; the last sample is dropped");
         data_.pop_back();
@@ -25,8 +25,10 @@ constexpr float kTwoPi = 6.2831853f;
 
 float envelopeAt(const Envelope& e, float t, float total) {
     float v = e.sustain;
-    if (t < e.attack) v = e.attack > 0 ? t / e.attack : 1.0f;
-    else if (t < e.attack + e.decay) v = 1.0f - (1.0f - e.sustain) * ((t - e.attack) / std::max(e.decay, 1e-6f));
+    if (t < e.attack)
+        v = e.attack > 0 ? t / e.attack : 1.0f;
+    else if (t < e.attack + e.decay)
+        v = 1.0f - (1.0f - e.sustain) * ((t - e.attack) / std::max(e.decay, 1e-6f));
     const float releaseAt = total - e.release;
     if (e.release > 0 && t > releaseAt) v *= std::max(0.0f, (total - t) / e.release);
     return std::clamp(v, 0.0f, 1.0f);
@@ -35,10 +37,14 @@ float envelopeAt(const Envelope& e, float t, float total) {
 float waveAt(Wave w, float phase, std::uint32_t& noise) {
     const float p = phase - std::floor(phase);
     switch (w) {
-    case Wave::Sine: return std::sin(kTwoPi * p);
-    case Wave::Square: return p < 0.5f ? 1.0f : -1.0f;
-    case Wave::Triangle: return p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p;
-    case Wave::Saw: return 2.0f * p - 1.0f;
+    case Wave::Sine:
+        return std::sin(kTwoPi * p);
+    case Wave::Square:
+        return p < 0.5f ? 1.0f : -1.0f;
+    case Wave::Triangle:
+        return p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p;
+    case Wave::Saw:
+        return 2.0f * p - 1.0f;
     case Wave::Noise:
         noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
         return static_cast<float>(noise >> 8) / 8388607.5f - 1.0f;
@@ -57,18 +63,22 @@ std::vector<float> render(const ToneDef& def, int frequency) {
     for (std::size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frequency);
         float f = def.frequency;
-        if (def.endFrequency >= 0 && def.seconds > 0) f += (def.endFrequency - def.frequency) * (t / def.seconds);
+        if (def.endFrequency >= 0 && def.seconds > 0)
+            f += (def.endFrequency - def.frequency) * (t / def.seconds);
         if (def.vibratoHz > 0) f *= 1.0f + def.vibratoDepth * std::sin(kTwoPi * def.vibratoHz * t);
-        out[i] = def.volume * envelopeAt(def.envelope, t, def.seconds) * waveAt(def.wave, static_cast<float>(phase), noise);
+        out[i] = def.volume * envelopeAt(def.envelope, t, def.seconds) *
+                 waveAt(def.wave, static_cast<float>(phase), noise);
         phase += static_cast<double>(f) / frequency;
     }
     return out;
 }
 
 void mixInto(std::vector<float>& a, const std::vector<float>& b, float atSeconds, int frequency) {
-    const auto at = static_cast<std::size_t>(std::lround(std::max(0.0f, atSeconds) * static_cast<float>(frequency)));
+    const auto at =
+        static_cast<std::size_t>(std::lround(std::max(0.0f, atSeconds) * static_cast<float>(frequency)));
     if (a.size() < at + b.size()) a.resize(at + b.size(), 0.0f);
-    for (std::size_t i = 0; i < b.size(); ++i) a[at + i] += b[i];
+    for (std::size_t i = 0; i < b.size(); ++i)
+        a[at + i] += b[i];
 }
 
 std::shared_ptr<AudioClip> makeClip(std::string name, const std::vector<float>& mono, int frequency) {

@@ -14,7 +14,8 @@ class NullDevice final : public Device {
   public:
     DeviceKind kind() const override { return DeviceKind::Null; }
 
-    std::uint32_t play(const AudioClip& clip, const VoiceParams& p, float offset, const std::string& label) override {
+    std::uint32_t play(const AudioClip& clip, const VoiceParams& p, float offset,
+                       const std::string& label) override {
         const std::uint32_t id = ++next_;
         voices_[id] = Voice{clip.name, clip.id(), clip.length(), p, std::clamp(offset, 0.0f, clip.length())};
         trace::record("sound", clip.name + " " + label);
@@ -28,7 +29,8 @@ class NullDevice final : public Device {
     void stop(std::uint32_t v) override { voices_.erase(v); }
 
     void seek(std::uint32_t v, float s) override {
-        if (auto it = voices_.find(v); it != voices_.end()) it->second.position = std::clamp(s, 0.0f, it->second.length);
+        if (auto it = voices_.find(v); it != voices_.end())
+            it->second.position = std::clamp(s, 0.0f, it->second.length);
     }
 
     VoiceStatus query(std::uint32_t v) override {
@@ -56,7 +58,8 @@ class NullDevice final : public Device {
     std::vector<VoiceInfo> list() override {
         std::vector<VoiceInfo> out;
         for (const auto& [id, v] : voices_)
-            out.push_back(VoiceInfo{id, v.clip, v.params.gain, v.params.pitch, v.position, v.params.loop, !v.params.paused, v.params.paused});
+            out.push_back(VoiceInfo{id, v.clip, v.params.gain, v.params.pitch, v.position, v.params.loop,
+                                    !v.params.paused, v.params.paused});
         return out;
     }
 

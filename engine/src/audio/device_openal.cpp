@@ -26,9 +26,12 @@ class OpenALDevice final : public Device {
 
     ~OpenALDevice() override {
         if (context_) {
-            for (auto& [id, v] : voices_) alDeleteSources(1, &v.source);
-            for (ALuint s : spare_) alDeleteSources(1, &s);
-            for (auto& [id, b] : buffers_) alDeleteBuffers(1, &b);
+            for (auto& [id, v] : voices_)
+                alDeleteSources(1, &v.source);
+            for (ALuint s : spare_)
+                alDeleteSources(1, &s);
+            for (auto& [id, b] : buffers_)
+                alDeleteBuffers(1, &b);
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context_);
         }
@@ -37,7 +40,8 @@ class OpenALDevice final : public Device {
 
     DeviceKind kind() const override { return DeviceKind::OpenAL; }
 
-    std::uint32_t play(const AudioClip& clip, const VoiceParams& p, float offset, const std::string& label) override {
+    std::uint32_t play(const AudioClip& clip, const VoiceParams& p, float offset,
+                       const std::string& label) override {
         (void)label;
         if (clip.samples() == 0) return 0;
         const ALuint buffer = bufferFor(clip);
@@ -58,8 +62,10 @@ class OpenALDevice final : public Device {
         if (it == voices_.end()) return;
         apply(it->second.source, p);
         if (p.paused != it->second.paused) {
-            if (p.paused) alSourcePause(it->second.source);
-            else alSourcePlay(it->second.source);
+            if (p.paused)
+                alSourcePause(it->second.source);
+            else
+                alSourcePlay(it->second.source);
             it->second.paused = p.paused;
         }
     }
@@ -72,7 +78,8 @@ class OpenALDevice final : public Device {
     }
 
     void seek(std::uint32_t v, float s) override {
-        if (auto it = voices_.find(v); it != voices_.end()) alSourcef(it->second.source, AL_SEC_OFFSET, std::max(0.0f, s));
+        if (auto it = voices_.find(v); it != voices_.end())
+            alSourcef(it->second.source, AL_SEC_OFFSET, std::max(0.0f, s));
     }
 
     VoiceStatus query(std::uint32_t v) override {
@@ -117,8 +124,10 @@ class OpenALDevice final : public Device {
 
     void releaseClip(std::uint32_t clipId) override {
         for (auto it = voices_.begin(); it != voices_.end();) {
-            if (it->second.clip == clipId) give(it->second.source), it = voices_.erase(it);
-            else ++it;
+            if (it->second.clip == clipId)
+                give(it->second.source), it = voices_.erase(it);
+            else
+                ++it;
         }
         if (auto b = buffers_.find(clipId); b != buffers_.end()) {
             alDeleteBuffers(1, &b->second);
@@ -145,7 +154,8 @@ class OpenALDevice final : public Device {
         ALuint b = 0;
         alGenBuffers(1, &b);
         const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-        alBufferData(b, format, clip.data().data(), static_cast<ALsizei>(clip.data().size() * sizeof(std::int16_t)), clip.frequency());
+        alBufferData(b, format, clip.data().data(),
+                     static_cast<ALsizei>(clip.data().size() * sizeof(std::int16_t)), clip.frequency());
         if (alGetError() != AL_NO_ERROR) {
             log::error("audio: could not load clip '" + clip.name + "' into OpenAL");
             alDeleteBuffers(1, &b);

@@ -24,7 +24,7 @@ struct Mixer {
     std::uint32_t clipIds = 0;
 };
 Mixer& M() {
-    static auto* m = new Mixer();   // clips may outlive everything else
+    static auto* m = new Mixer(); // clips may outlive everything else
     return *m;
 }
 
@@ -38,13 +38,15 @@ void ensureHook() {
 }
 
 void forgetVoices() {
-    for (AudioSource* s : M().sources) s->Stop();
+    for (AudioSource* s : M().sources)
+        s->Stop();
 }
 
 // Settings first (a pause set this frame holds at once), then the device's clock.
 void step() {
     auto& list = M().sources;
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->sync();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i]->sync();
     device().advance(time::unscaledDeltaTime());
 }
 
@@ -137,7 +139,8 @@ AudioSource::~AudioSource() {
     auto& l = audio::M().sources;
     if (auto it = std::find(l.begin(), l.end(), this); it != l.end()) l.erase(it);
     if (voice_) audio::device().stop(voice_);
-    for (const auto& s : shots_) audio::device().stop(s.voice);
+    for (const auto& s : shots_)
+        audio::device().stop(s.voice);
 }
 
 namespace {
@@ -170,12 +173,14 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
     }
     audio::VoiceParams p = paramsFor(*this, volumeScale, false);
     p.loop = false;
-    if (std::uint32_t v = audio::device().play(*c, p, 0.0f, gameObject().name)) shots_.push_back({v, volumeScale, std::move(c)});
+    if (std::uint32_t v = audio::device().play(*c, p, 0.0f, gameObject().name))
+        shots_.push_back({v, volumeScale, std::move(c)});
 }
 
 void AudioSource::Stop() {
     if (voice_) audio::device().stop(voice_);
-    for (const auto& s : shots_) audio::device().stop(s.voice);
+    for (const auto& s : shots_)
+        audio::device().stop(s.voice);
     voice_ = 0;
     shots_.clear();
     paused_ = false;
@@ -201,8 +206,10 @@ float AudioSource::time() const { return voice_ ? audio::device().query(voice_).
 void AudioSource::setTime(float seconds) {
     const float len = clip ? clip->length() : 0.0f;
     seconds = std::clamp(seconds, 0.0f, len);
-    if (voice_) audio::device().seek(voice_, seconds);
-    else seekTime_ = seconds;
+    if (voice_)
+        audio::device().seek(voice_, seconds);
+    else
+        seekTime_ = seconds;
 }
 
 void AudioSource::OnEnable() {
@@ -214,8 +221,10 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::sync() {
     auto& d = audio::device();
     if (voice_) {
-        if (!d.query(voice_).alive) voice_ = 0, paused_ = false;
-        else d.update(voice_, paramsFor(*this, 1.0f, paused_));
+        if (!d.query(voice_).alive)
+            voice_ = 0, paused_ = false;
+        else
+            d.update(voice_, paramsFor(*this, 1.0f, paused_));
     }
     std::erase_if(shots_, [&d](const Shot& s) { return !d.query(s.voice).alive; });
     for (const auto& s : shots_) {

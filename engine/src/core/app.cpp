@@ -45,7 +45,7 @@ bool isHeadless() { return a().headless; }
 void setHeadless(bool h) { a().headless = h; }
 int targetFrameRate() { return a().fps; }
 void setTargetFrameRate(int fps) { a().fps = fps; }
-static bool& pacedByDisplay() {   // the window's, so it outlives an app reset while the window stays
+static bool& pacedByDisplay() { // the window's, so it outlives an app reset while the window stays
     static bool p = false;
     return p;
 }
@@ -80,7 +80,8 @@ std::string findAssetFolder(const std::string& exeFolder) {
     const std::filesystem::path base(exeFolder);
     for (const auto& candidate : {base / "data", base / ".." / "share" / "zumi" / "data"}) {
         std::error_code ec;
-        if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec).string();
+        if (std::filesystem::is_directory(candidate, ec))
+            return std::filesystem::weakly_canonical(candidate, ec).string();
     }
     return {};
 }

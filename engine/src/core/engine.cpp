@@ -11,12 +11,12 @@
 #include "eng/app.hpp"
 #include "eng/input.hpp"
 #include "eng/log.hpp"
+#include "eng/particles.hpp"
 #include "eng/prefs.hpp"
 #include "eng/random.hpp"
 #include "eng/resources.hpp"
 #include "eng/routine.hpp"
 #include "eng/scene.hpp"
-#include "eng/particles.hpp"
 #include "eng/script.hpp"
 #include "eng/time.hpp"
 #include "eng/trace.hpp"
@@ -66,7 +66,8 @@ void runHooks(Hook at) {
     std::vector<std::function<void()>> fns;
     for (auto& h : L().hooks)
         if (h.at == at) fns.push_back(h.fn);
-    for (auto& f : fns) f();
+    for (auto& f : fns)
+        f();
 }
 
 float measureRealSeconds() {
@@ -151,7 +152,8 @@ void stepFrame() {
 }
 
 void stepFrames(int n) {
-    for (int i = 0; i < n; ++i) stepFrame();
+    for (int i = 0; i < n; ++i)
+        stepFrame();
 }
 
 long long run(long long maxFrames) {
@@ -176,7 +178,7 @@ long long run(long long maxFrames) {
 
 void shutdown() {
     script::stop();
-    (void)prefs::flush();   // quit waits for the last save to be on disk
+    (void)prefs::flush(); // quit waits for the last save to be on disk
     scene::reset();
     tween::stopAll();
     Internals::reset();

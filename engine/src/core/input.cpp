@@ -21,7 +21,7 @@ struct Feed {
 
 struct LiveTouch {
     Touch t;
-    std::deque<Feed> queue;   // changes still to show, one phase per frame
+    std::deque<Feed> queue; // changes still to show, one phase per frame
     bool fresh = true, ended = false;
 };
 
@@ -45,12 +45,39 @@ State& s() {
     return x;
 }
 
-constexpr std::array<const char*, static_cast<int>(Key::Count)> kNames = {
-    "None", "Escape", "Space", "Return", "Backspace", "Tab", "Left", "Right", "Up", "Down",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U",
-    "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "LeftShift", "RightShift", "LeftControl", "RightControl", "Plus", "Minus", "LeftAlt", "RightAlt"};
+constexpr std::array<const char*, static_cast<int>(Key::Count)> kNames = {"None",        "Escape",
+                                                                          "Space",       "Return",
+                                                                          "Backspace",   "Tab",
+                                                                          "Left",        "Right",
+                                                                          "Up",          "Down",
+                                                                          "A",           "B",
+                                                                          "C",           "D",
+                                                                          "E",           "F",
+                                                                          "G",           "H",
+                                                                          "I",           "J",
+                                                                          "K",           "L",
+                                                                          "M",           "N",
+                                                                          "O",           "P",
+                                                                          "Q",           "R",
+                                                                          "S",           "T",
+                                                                          "U",           "V",
+                                                                          "W",           "X",
+                                                                          "Y",           "Z",
+                                                                          "0",           "1",
+                                                                          "2",           "3",
+                                                                          "4",           "5",
+                                                                          "6",           "7",
+                                                                          "8",           "9",
+                                                                          "F1",          "F2",
+                                                                          "F3",          "F4",
+                                                                          "F5",          "F6",
+                                                                          "F7",          "F8",
+                                                                          "F9",          "F10",
+                                                                          "F11",         "F12",
+                                                                          "LeftShift",   "RightShift",
+                                                                          "LeftControl", "RightControl",
+                                                                          "Plus",        "Minus",
+                                                                          "LeftAlt",     "RightAlt"};
 
 LiveTouch* find(int finger) {
     for (auto& l : s().live)
@@ -87,7 +114,8 @@ bool applyNext(LiveTouch& l) {
         l.t.phase = TouchPhase::Canceled;
         l.ended = true;
         break;
-    case FeedKind::Down: break;
+    case FeedKind::Down:
+        break;
     }
     return true;
 }
@@ -115,7 +143,7 @@ void advanceTouches(float dt) {
     }
     for (auto& l : st.live) {
         l.t.deltaTime = dt;
-        if (l.fresh) {   // Began shows for one frame before any queued change
+        if (l.fresh) { // Began shows for one frame before any queued change
             l.fresh = false;
             continue;
         }
@@ -125,7 +153,8 @@ void advanceTouches(float dt) {
         }
     }
     st.frame.clear();
-    for (auto& l : st.live) st.frame.push_back(l.t);
+    for (auto& l : st.live)
+        st.frame.push_back(l.t);
 }
 
 } // namespace
@@ -133,8 +162,9 @@ void advanceTouches(float dt) {
 Key keyFromName(std::string_view name) {
     for (std::size_t i = 1; i < kNames.size(); ++i) {
         std::string_view n = kNames[i];
-        if (n.size() == name.size() &&
-            std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+        if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                return std::tolower(a) == std::tolower(b);
+            }))
             return static_cast<Key>(i);
     }
     if (name == "Back" || name == "back") return Key::Escape;
@@ -164,7 +194,9 @@ bool anyKeyDown() {
 }
 
 glm::vec2 mousePosition() { return s().mouse; }
-static bool btn(const std::array<bool, 3>& a, int b) { return b >= 0 && b < 3 && a[static_cast<std::size_t>(b)]; }
+static bool btn(const std::array<bool, 3>& a, int b) {
+    return b >= 0 && b < 3 && a[static_cast<std::size_t>(b)];
+}
 bool getMouseButton(int b) { return btn(s().mouseHeld, b); }
 bool getMouseButtonDown(int b) { return btn(s().mouseDown, b); }
 bool getMouseButtonUp(int b) { return btn(s().mouseUp, b); }

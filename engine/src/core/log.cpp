@@ -23,9 +23,12 @@ Sink& sink() {
 }
 const char* prefix(Level l) {
     switch (l) {
-    case Level::Info: return "";
-    case Level::Warning: return "Warning: ";
-    case Level::Error: return "Error: ";
+    case Level::Info:
+        return "";
+    case Level::Warning:
+        return "Warning: ";
+    case Level::Error:
+        return "Error: ";
     }
     return "";
 }
@@ -42,7 +45,8 @@ void write(Level level, std::string_view line) {
         if (s.capturing) s.captured.emplace_back(line);
         ls = s.listeners;
     }
-    for (auto& [id, fn] : ls) fn(level, line);
+    for (auto& [id, fn] : ls)
+        fn(level, line);
 }
 void info(std::string_view line) { write(Level::Info, line); }
 void warning(std::string_view line) { write(Level::Warning, line); }

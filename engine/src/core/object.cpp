@@ -70,7 +70,7 @@ std::uint64_t& nextOrder() {
 struct PendingDestroy {
     ObjectRef object;
     Ref<Component> component;
-    double at = 0.0;   // scaled time; 0 = this frame
+    double at = 0.0; // scaled time; 0 = this frame
 };
 std::vector<PendingDestroy>& pending() {
     static std::vector<PendingDestroy> p;
@@ -107,7 +107,8 @@ const std::vector<Component*>& allComponents() { return Internals::components();
 
 std::string typeName(const std::type_info& t) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status),
+                                             std::free);
     std::string s = (status == 0 && d) ? d.get() : t.name();
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -149,7 +150,9 @@ bool Component::isDestroying() const { return destroying_ || destroyed_ || owner
 bool Component::isEnabledForFrame() const {
     return started_ && wantsUpdate_ && !destroyed_ && isEnabled() && owner_->activeInHierarchy();
 }
-bool Component::isActiveAndEnabled() const { return !destroyed_ && isEnabled() && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return !destroyed_ && isEnabled() && owner_->activeInHierarchy();
+}
 void Component::SendMessage(std::string_view op, const std::any& arg, SendMessageOptions o) {
     owner_->SendMessage(op, arg, o);
 }
@@ -169,7 +172,8 @@ void Behaviour::setEnabled(bool e) {
 
 void Behaviour::Invoke(std::string_view op, float delay) { InvokeRepeating(op, delay, 0.0f); }
 void Behaviour::InvokeRepeating(std::string_view op, float delay, float repeat) {
-    invokes().push_back({Ref<Behaviour>(this), std::string(op), time::time() + static_cast<double>(delay), repeat, true});
+    invokes().push_back(
+        {Ref<Behaviour>(this), std::string(op), time::time() + static_cast<double>(delay), repeat, true});
 }
 void Behaviour::CancelInvoke() {
     for (auto& e : invokes())
@@ -293,7 +297,8 @@ void GameObject::BroadcastMessage(std::string_view op, const std::any& arg, Send
         GameObject* g = todo[i].get();
         if (!g || !g->activeInHierarchy()) continue;
         if (g->sendHere(op, arg)) handled = true;
-        for (Transform* ch : g->transform_->children_) todo.emplace_back(&ch->gameObject());
+        for (Transform* ch : g->transform_->children_)
+            todo.emplace_back(&ch->gameObject());
     }
     if (!handled && o == SendMessageOptions::RequireReceiver) noReceiver(op, *this);
 }
@@ -327,7 +332,8 @@ void Internals::disable(Component* c) {
 
 static void collectSubtree(GameObject* go, std::vector<ObjectRef>& out) {
     out.emplace_back(go);
-    for (Transform* ch : go->transform().children()) collectSubtree(&ch->gameObject(), out);
+    for (Transform* ch : go->transform().children())
+        collectSubtree(&ch->gameObject(), out);
 }
 
 void Internals::activate(GameObject* go) {
@@ -356,7 +362,8 @@ void Internals::deactivate(GameObject* go) {
         GameObject* g = r.get();
         if (!g || g->activeInHierarchy()) continue;
         std::vector<Ref<Component>> comps;
-        for (auto& c : g->components_) comps.emplace_back(c.get());
+        for (auto& c : g->components_)
+            comps.emplace_back(c.get());
         for (auto& rc : comps)
             if (Component* c = rc.get()) {
                 if (auto* b = dynamic_cast<Behaviour*>(c)) routines::ownerDeactivated(*b);
@@ -387,15 +394,22 @@ template <class F> static void dispatch(F&& call) {
     }
 }
 
-void Internals::runFixedUpdate() { dispatch([](Component* c) { c->FixedUpdate(); }); }
-void Internals::runUpdate() { dispatch([](Component* c) { c->Update(); }); }
-void Internals::runLateUpdate() { dispatch([](Component* c) { c->LateUpdate(); }); }
+void Internals::runFixedUpdate() {
+    dispatch([](Component* c) { c->FixedUpdate(); });
+}
+void Internals::runUpdate() {
+    dispatch([](Component* c) { c->Update(); });
+}
+void Internals::runLateUpdate() {
+    dispatch([](Component* c) { c->LateUpdate(); });
+}
 
 // ----- destroy --------------------------------------------------------------------------------
 
 void GameObject::destroyingMark() {
     destroying_ = true;
-    for (Transform* ch : transform_->children_) ch->gameObject().destroyingMark();
+    for (Transform* ch : transform_->children_)
+        ch->gameObject().destroyingMark();
 }
 
 void Destroy(GameObject* go, float delay) {
@@ -413,10 +427,12 @@ void Destroy(const ObjectRef& go, float delay) { Destroy(go.get(), delay); }
 void Destroy(Component* c, float delay) {
     if (!c) return;
     if (dynamic_cast<Transform*>(c)) {
-        log::error("Destroying the Transform of " + c->name() + " is not allowed; destroy the object instead");
+        log::error("Destroying the Transform of " + c->name() +
+                   " is not allowed; destroy the object instead");
         return;
     }
-    pending().push_back({{}, Ref<Component>(c), delay > 0.0f ? time::time() + static_cast<double>(delay) : 0.0});
+    pending().push_back(
+        {{}, Ref<Component>(c), delay > 0.0f ? time::time() + static_cast<double>(delay) : 0.0});
     if (delay <= 0.0f) c->destroyingMark();
 }
 
@@ -431,9 +447,10 @@ void Internals::endOfFrame() {
     // Delayed destroys whose time has come join this frame's.
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
-    for (auto& e : p) (e.at <= now ? due : later).push_back(e);
+    for (auto& e : p)
+        (e.at <= now ? due : later).push_back(e);
     p = std::move(later);
-    for (std::size_t i = 0; i < due.size(); ++i) {   // teardown may destroy more: they join `due`
+    for (std::size_t i = 0; i < due.size(); ++i) { // teardown may destroy more: they join `due`
         const std::size_t seen = p.size();
         auto e = due[i];
         if (GameObject* g = e.object.get())
@@ -478,7 +495,8 @@ void Internals::teardown(GameObject* go) {
         if (!self.get()) return;
     }
     std::vector<Component*> comps;
-    for (auto& c : go->components_) comps.push_back(c.get());
+    for (auto& c : go->components_)
+        comps.push_back(c.get());
     for (Component* c : comps) {
         if (auto* b = dynamic_cast<Behaviour*>(c)) routines::ownerDeactivated(*b);
         disable(c);
@@ -556,7 +574,8 @@ void Internals::reset() {
 
 void Internals::moveToScene(GameObject* go, Scene* s) {
     go->scene_ = s;
-    for (Transform* ch : go->transform().children()) moveToScene(&ch->gameObject(), s);
+    for (Transform* ch : go->transform().children())
+        moveToScene(&ch->gameObject(), s);
 }
 
 void DontDestroyOnLoad(GameObject* go) {
@@ -571,7 +590,7 @@ void DontDestroyOnLoad(GameObject* go) {
 // ----- lookup ---------------------------------------------------------------------------------
 
 static std::vector<FindMiss*>& rememberedMisses() {
-    static auto* v = new std::vector<FindMiss*>();   // outlives the static memos that point into it
+    static auto* v = new std::vector<FindMiss*>(); // outlives the static memos that point into it
     return *v;
 }
 

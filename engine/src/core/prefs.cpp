@@ -29,7 +29,8 @@ Store& st() {
 }
 
 void logWriterMessages() {
-    for (const auto& m : writer().takeMessages()) log::error(m);
+    for (const auto& m : writer().takeMessages())
+        log::error(m);
 }
 
 std::optional<Value> parseInt(const nlohmann::json& x, std::string& why) {
@@ -37,8 +38,9 @@ std::optional<Value> parseInt(const nlohmann::json& x, std::string& why) {
         why = "an int that is not a whole number";
         return std::nullopt;
     }
-    const bool fits = x.is_number_unsigned() ? x.get<std::uint64_t>() <= INT32_MAX
-                                             : x.get<std::int64_t>() >= INT32_MIN && x.get<std::int64_t>() <= INT32_MAX;
+    const bool fits = x.is_number_unsigned()
+                          ? x.get<std::uint64_t>() <= INT32_MAX
+                          : x.get<std::int64_t>() >= INT32_MIN && x.get<std::int64_t>() <= INT32_MAX;
     if (!fits) {
         why = "an int out of range";
         return std::nullopt;
@@ -68,7 +70,8 @@ std::optional<Value> parseMember(const nlohmann::json& v, std::string& why) {
     if (it.key() == "float") return parseFloat(*it, why);
     if (it.key() == "string" && it->is_string()) return it->get<std::string>();
     std::string bytes;
-    if (it.key() == "bytes" && it->is_string() && fromHex(it->get_ref<const std::string&>(), bytes)) return bytes;
+    if (it.key() == "bytes" && it->is_string() && fromHex(it->get_ref<const std::string&>(), bytes))
+        return bytes;
     if (it.key() == "bytes") why = "bytes that are not hex";
     return std::nullopt;
 }
@@ -85,7 +88,8 @@ void readMembers(Store& s, const nlohmann::json& j, bool& clean) {
         s.kept.emplace(it.key(), it.value());
         clean = false;
         if (++unusable <= kLinesShown)
-            log::warning("Keeping the stored value " + printable(it.key()) + " as it is in the file, unused: " + why);
+            log::warning("Keeping the stored value " + printable(it.key()) +
+                         " as it is in the file, unused: " + why);
     }
     if (unusable > kLinesShown)
         log::warning("... and " + std::to_string(unusable - kLinesShown) +
@@ -102,7 +106,8 @@ void keepDamaged(Store& s, const std::string& why, bool owner) {
     std::string err;
     const std::string kept = keepAside(s.path, err);
     if (kept.empty()) {
-        log::error(file + " and could not be kept aside (" + err + "); starting from defaults without saving");
+        log::error(file + " and could not be kept aside (" + err +
+                   "); starting from defaults without saving");
         return;
     }
     log::error(file + "; kept as " + printable(kept) + ", starting from defaults");
@@ -112,7 +117,7 @@ void keepDamaged(Store& s, const std::string& why, bool owner) {
 bool readFile(Store& s, bool owner) {
     const FileRead r = readStore(s.path);
     s.saving = owner;
-    if (r.status == FileRead::Missing) return owner;   // a first run
+    if (r.status == FileRead::Missing) return owner; // a first run
     if (r.status == FileRead::Unreadable) {
         s.saving = false;
         log::error("The preference file " + printable(s.path) + " cannot be read (" + r.why +
@@ -123,8 +128,10 @@ bool readFile(Store& s, bool owner) {
     std::string why = r.why;
     if (r.status == FileRead::Read) {
         j = nlohmann::json::parse(r.text, nullptr, false);
-        if (j.is_discarded()) why = "not JSON";
-        else if (!j.is_object()) why = "not a JSON object";
+        if (j.is_discarded())
+            why = "not JSON";
+        else if (!j.is_object())
+            why = "not a JSON object";
     }
     if (!why.empty()) {
         s.saving = false;
@@ -150,7 +157,7 @@ void put(std::string_view key, Value v) {
 
 bool load(const std::string& folder) {
     auto& s = st();
-    writer().flush();   // the last save into the previous folder lands while its lock is held
+    writer().flush(); // the last save into the previous folder lands while its lock is held
     logWriterMessages();
     unlockFolder(s.lockFd);
     s = Store{};
@@ -158,14 +165,17 @@ bool load(const std::string& folder) {
     s.path = folder + "/prefs.json";
     s.loaded = true;
     if (const std::string problem = checkFolder(folder); !problem.empty()) {
-        log::error("The data folder " + printable(folder) + " " + problem + "; running on defaults without saving");
+        log::error("The data folder " + printable(folder) + " " + problem +
+                   "; running on defaults without saving");
         return false;
     }
     std::string why;
     s.lockFd = lockFolder(folder, why);
     const bool owner = s.lockFd >= 0;
-    if (!owner) log::warning("The data folder " + printable(folder) + " " + why + "; running without saving");
-    else removeStaleTemps(s.path);
+    if (!owner)
+        log::warning("The data folder " + printable(folder) + " " + why + "; running without saving");
+    else
+        removeStaleTemps(s.path);
     return readFile(s, owner);
 }
 
@@ -218,7 +228,8 @@ void deleteAll() {
 }
 std::vector<std::string> keys() {
     std::vector<std::string> k;
-    for (auto& [key, v] : st().values) k.push_back(key);
+    for (auto& [key, v] : st().values)
+        k.push_back(key);
     return k;
 }
 
@@ -229,7 +240,7 @@ bool save() {
         log::error("The preference store was saved before it was loaded; nothing written");
         return false;
     }
-    if (!s.saving) return false;   // why was said once, at load
+    if (!s.saving) return false; // why was said once, at load
     writer().submit(Snapshot{s.folder, s.path, s.values, s.kept, ++s.saves, time::frameCount()});
     return true;
 }

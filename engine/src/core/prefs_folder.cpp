@@ -23,7 +23,9 @@ const char* fileKind(mode_t mode) {
     if (S_ISSOCK(mode)) return "a socket";
     return "not a regular file";
 }
-std::string notRegular(mode_t mode) { return std::string("it is ") + fileKind(mode) + ", not a regular file"; }
+std::string notRegular(mode_t mode) {
+    return std::string("it is ") + fileKind(mode) + ", not a regular file";
+}
 std::string tooBig() { return "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB"; }
 
 // Renames without ever replacing an existing file: -1 with errno EEXIST when `to` is taken.
@@ -47,7 +49,8 @@ std::string checkFolder(const std::string& folder) {
         if (::stat(folder.c_str(), &sb) != 0) return "cannot be created (" + errnoText() + ")";
     }
     if (!S_ISDIR(sb.st_mode))
-        return std::string("is ") + (S_ISREG(sb.st_mode) ? "a file" : fileKind(sb.st_mode)) + ", not a folder";
+        return std::string("is ") + (S_ISREG(sb.st_mode) ? "a file" : fileKind(sb.st_mode)) +
+               ", not a folder";
     if (::access(folder.c_str(), W_OK | X_OK) != 0) return "is not writable (" + errnoText() + ")";
     return "";
 }
@@ -67,13 +70,13 @@ int lockFolder(const std::string& folder, std::string& why) {
 }
 
 void unlockFolder(int fd) {
-    if (fd >= 0) ::close(fd);   // closing the only descriptor releases the lock
+    if (fd >= 0) ::close(fd); // closing the only descriptor releases the lock
 }
 
 FileRead readStore(const std::string& path) {
     struct stat sb {};
     if (::stat(path.c_str(), &sb) != 0) {
-        if (errno == ENOENT && ::lstat(path.c_str(), &sb) != 0) return {};   // no file yet: a first run
+        if (errno == ENOENT && ::lstat(path.c_str(), &sb) != 0) return {}; // no file yet: a first run
         return {FileRead::Unreadable, "", errno == ENOENT ? "a link to a missing file" : errnoText()};
     }
     // Never open what is not a regular file: a named pipe would block, a device never ends.
@@ -115,7 +118,8 @@ void removeStaleTemps(const std::string& path) {
     const std::filesystem::path p(path);
     const std::string prefix = p.filename().string() + ".tmp";
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(p.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(p.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.compare(0, prefix.size(), prefix) == 0) ::unlink(it->path().c_str());
     }

@@ -49,8 +49,8 @@ void unlockFolder(int fd);
 
 struct FileRead {
     enum Status { Missing, Read, Unreadable, Damaged } status = Missing;
-    std::string text;   // Read: the contents
-    std::string why;    // Unreadable, Damaged: what is wrong
+    std::string text; // Read: the contents
+    std::string why;  // Unreadable, Damaged: what is wrong
 };
 FileRead readStore(const std::string& path);
 // Moves a damaged store to the first free name of prefs.json.bad, prefs.json.bad.1, ...: the name used,
@@ -64,14 +64,15 @@ void removeStaleTemps(const std::string& path);
 std::string serialize(const Values& values, const Kept& kept);
 // A unique temporary file, written and flushed, renamed over `path`, then the folder flushed. False with
 // `why` set on failure (the old file is then untouched and the temporary file removed).
-bool writeDurably(const std::string& folder, const std::string& path, const std::string& text, std::string& why);
+bool writeDurably(const std::string& folder, const std::string& path, const std::string& text,
+                  std::string& why);
 
 struct Snapshot {
     std::string folder, path;
     Values values;
     Kept kept;
-    unsigned long long number = 0;   // the store's count of saves
-    std::int64_t frame = 0;          // the frame of the save (the writer thread never reads the clock)
+    unsigned long long number = 0; // the store's count of saves
+    std::int64_t frame = 0;        // the frame of the save (the writer thread never reads the clock)
 };
 
 // Writes snapshots in order on its own thread. A snapshot submitted while another waits replaces it.

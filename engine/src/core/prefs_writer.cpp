@@ -40,11 +40,13 @@ std::string serialize(const Values& values, const Kept& kept) {
         else
             j[k] = {{"bytes", toHex(s)}};
     }
-    for (const auto& [k, raw] : kept) j[k] = raw;
+    for (const auto& [k, raw] : kept)
+        j[k] = raw;
     return j.dump(1);
 }
 
-bool writeDurably(const std::string& folder, const std::string& path, const std::string& text, std::string& why) {
+bool writeDurably(const std::string& folder, const std::string& path, const std::string& text,
+                  std::string& why) {
     std::string tmp = path + kTempSuffix + "XXXXXX";
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -90,7 +92,7 @@ Writer::~Writer() { stop(); }
 
 void Writer::submit(Snapshot s) {
     std::lock_guard lock(m_);
-    pending_ = std::move(s);   // a save still waiting is replaced: only the newest state matters
+    pending_ = std::move(s); // a save still waiting is replaced: only the newest state matters
     if (!thread_.joinable()) {
         stopping_ = false;
         thread_ = std::thread([this] { run(); });
@@ -122,7 +124,7 @@ void Writer::run() {
     std::unique_lock lock(m_);
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stopping_; });
-        if (!pending_) return;   // stopping, and the last write is done
+        if (!pending_) return; // stopping, and the last write is done
         Snapshot s = std::move(*pending_);
         pending_.reset();
         busy_ = true;
@@ -135,7 +137,9 @@ void Writer::run() {
             why = e.what();
         }
         // Durable from here on: outside checks wait for this line before killing the process.
-        if (ok) trace::recordAt(s.frame, "prefs", "saved " + printable(s.path) + " (save " + std::to_string(s.number) + ")");
+        if (ok)
+            trace::recordAt(s.frame, "prefs",
+                            "saved " + printable(s.path) + " (save " + std::to_string(s.number) + ")");
         lock.lock();
         busy_ = false;
         allOk_ = allOk_ && ok;

@@ -50,7 +50,8 @@ float value() {
 int range(int lo, int hi) {
     if (hi <= lo) return lo;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
-    return static_cast<int>(lo + static_cast<std::int64_t>((static_cast<std::uint64_t>(next()) * span) >> 32));
+    return static_cast<int>(lo +
+                            static_cast<std::int64_t>((static_cast<std::uint64_t>(next()) * span) >> 32));
 }
 
 float range(float lo, float hi) { return lo + (hi - lo) * value(); }

@@ -44,7 +44,9 @@ std::optional<std::string> loadText(std::string_view path) {
     return std::nullopt;
 }
 
-void registerTemplate(std::string path, TemplateBuilder build) { R().templates[std::move(path)] = std::move(build); }
+void registerTemplate(std::string path, TemplateBuilder build) {
+    R().templates[std::move(path)] = std::move(build);
+}
 bool hasTemplate(std::string_view path) { return R().templates.find(path) != R().templates.end(); }
 
 GameObject* instantiate(std::string_view path, Transform* parent) {

@@ -34,7 +34,8 @@ Scheduler& S() {
 }
 
 Routine::Handle leafOf(Routine::Handle h) {
-    while (h.promise().child) h = Routine::Handle::from_address(h.promise().child.address());
+    while (h.promise().child)
+        h = Routine::Handle::from_address(h.promise().child.address());
     return h;
 }
 
@@ -58,7 +59,7 @@ void resumeEntry(std::uint32_t i) {
     Routine::Handle leaf = leafOf(S().entries[i].root);
     S().entries[i].running = true;
     leaf.resume();
-    auto& e = S().entries[i];   // entries may have grown meanwhile
+    auto& e = S().entries[i]; // entries may have grown meanwhile
     e.running = false;
     if (e.stopRequested || e.root.done()) freeEntry(i);
 }
@@ -66,17 +67,24 @@ void resumeEntry(std::uint32_t i) {
 bool due(const Routine::promise_type& p, Phase phase, std::int64_t fixedIssued) {
     const std::int64_t frame = time::frameCount();
     switch (p.wait.kind) {
-    case WaitKind::Frame: return phase == Phase::Frame && frame > p.issuedFrame;
+    case WaitKind::Frame:
+        return phase == Phase::Frame && frame > p.issuedFrame;
     case WaitKind::Seconds:
-        return phase == Phase::Frame && frame > p.issuedFrame && static_cast<double>(time::time()) + 1e-7 >= p.target;
+        return phase == Phase::Frame && frame > p.issuedFrame &&
+               static_cast<double>(time::time()) + 1e-7 >= p.target;
     case WaitKind::RealSeconds:
         return phase == Phase::Frame && frame > p.issuedFrame &&
                static_cast<double>(time::realtimeSinceStartup()) + 1e-7 >= p.target;
-    case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
-    case WaitKind::FixedStep: return phase == Phase::Fixed && S().fixedSteps > fixedIssued;
-    case WaitKind::Until: return phase == Phase::Frame && frame > p.issuedFrame && p.wait.until && p.wait.until();
-    case WaitKind::Async: return phase == Phase::Frame && (!p.wait.op || p.wait.op->isDone);
-    case WaitKind::None: return phase == Phase::Frame;
+    case WaitKind::EndOfFrame:
+        return phase == Phase::EndOfFrame;
+    case WaitKind::FixedStep:
+        return phase == Phase::Fixed && S().fixedSteps > fixedIssued;
+    case WaitKind::Until:
+        return phase == Phase::Frame && frame > p.issuedFrame && p.wait.until && p.wait.until();
+    case WaitKind::Async:
+        return phase == Phase::Frame && (!p.wait.op || p.wait.op->isDone);
+    case WaitKind::None:
+        return phase == Phase::Frame;
     }
     return false;
 }
@@ -86,7 +94,7 @@ void runPhase(Phase phase) {
     for (std::size_t i = 1; i < n; ++i) {
         auto& e = S().entries[i];
         if (!e.live || e.running || !e.root || e.root.done()) continue;
-        if (e.owned && !e.owner) {   // the owner went away without telling us
+        if (e.owned && !e.owner) { // the owner went away without telling us
             freeEntry(static_cast<std::uint32_t>(i));
             continue;
         }
@@ -135,10 +143,18 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     p.wait = std::move(w);
     p.issuedFrame = time::frameCount();
     switch (p.wait.kind) {
-    case WaitKind::Seconds: p.target = static_cast<double>(time::time()) + p.wait.seconds; break;
-    case WaitKind::RealSeconds: p.target = static_cast<double>(time::realtimeSinceStartup()) + p.wait.seconds; break;
-    case WaitKind::FixedStep: p.target = static_cast<double>(S().fixedSteps); break;
-    default: p.target = 0.0; break;
+    case WaitKind::Seconds:
+        p.target = static_cast<double>(time::time()) + p.wait.seconds;
+        break;
+    case WaitKind::RealSeconds:
+        p.target = static_cast<double>(time::realtimeSinceStartup()) + p.wait.seconds;
+        break;
+    case WaitKind::FixedStep:
+        p.target = static_cast<double>(S().fixedSteps);
+        break;
+    default:
+        p.target = 0.0;
+        break;
     }
 }
 
@@ -151,16 +167,21 @@ WaitAwaiter untilFn(std::function<bool()> pred) { return {Wait{WaitKind::Until, 
 WaitAwaiter whileTrueFn(std::function<bool()> pred) {
     return {Wait{WaitKind::Until, 0.0f, [p = std::move(pred)] { return !p(); }}};
 }
-WaitAwaiter async(std::shared_ptr<AsyncOperation> op) { return {Wait{WaitKind::Async, 0.0f, {}, std::move(op)}}; }
+WaitAwaiter async(std::shared_ptr<AsyncOperation> op) {
+    return {Wait{WaitKind::Async, 0.0f, {}, std::move(op)}};
+}
 
 RoutineHandle startRoutine(Behaviour& owner, Routine r, std::string name) {
     if (!owner.gameObject().activeInHierarchy()) {
-        log::error("Coroutine couldn't be started because the the game object '" + owner.name() + "' is inactive!");
+        log::error("Coroutine couldn't be started because the the game object '" + owner.name() +
+                   "' is inactive!");
         return {};
     }
     return start(std::move(r), &owner, std::move(name));
 }
-RoutineHandle startRoutine(Routine r, std::string name) { return start(std::move(r), nullptr, std::move(name)); }
+RoutineHandle startRoutine(Routine r, std::string name) {
+    return start(std::move(r), nullptr, std::move(name));
+}
 
 static Entry* entryOf(RoutineHandle h) {
     auto& s = S();
@@ -210,7 +231,7 @@ void runFixedStep() {
     runPhase(Phase::Fixed);
 }
 void ownerDeactivated(const Behaviour& owner) {
-    if (S().alive == 0) return;   // the common case when many objects go at once
+    if (S().alive == 0) return; // the common case when many objects go at once
     stopWhere([&](const Entry& e) { return e.owned && e.owner.get() == &owner; });
 }
 void reset() {

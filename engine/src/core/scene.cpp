@@ -59,7 +59,8 @@ Scene* makeScene(std::string name, int index) {
 }
 
 void tearDownScene(Scene* sc) {
-    for (GameObject* g : sc->rootObjects()) Internals::teardown(g);
+    for (GameObject* g : sc->rootObjects())
+        Internals::teardown(g);
     Internals::compact();
 }
 
@@ -83,8 +84,10 @@ void build(int index, LoadMode mode) {
     const Registered& r = s.registry[static_cast<std::size_t>(index)];
     if (mode == LoadMode::Single) {
         std::vector<Scene*> old;
-        for (auto& u : s.loaded) old.push_back(u.get());
-        for (Scene* o : old) unloadNow(o);
+        for (auto& u : s.loaded)
+            old.push_back(u.get());
+        for (Scene* o : old)
+            unloadNow(o);
     }
     Scene* sc = makeScene(r.name, index);
     if (mode == LoadMode::Single || !s.activeScene) s.activeScene = sc;
@@ -99,7 +102,9 @@ void build(int index, LoadMode mode) {
 
 int resolve(std::string_view name) {
     const int i = buildIndexOf(name);
-    if (i < 0) log::error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the scene table");
+    if (i < 0)
+        log::error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it has not been added to the scene table");
     return i;
 }
 bool& inFrameFlag() {
@@ -124,14 +129,15 @@ int registeredCount() { return static_cast<int>(S().registry.size()); }
 
 bool load(int index, LoadMode mode) {
     if (index < 0 || index >= registeredCount()) {
-        log::error("Scene with build index " + std::to_string(index) + " couldn't be loaded: it is not in the scene table");
+        log::error("Scene with build index " + std::to_string(index) +
+                   " couldn't be loaded: it is not in the scene table");
         return false;
     }
     if (S().building) {
         log::error("A scene cannot be loaded while another scene is being built");
         return false;
     }
-    if (inFrameFlag()) {   // applied at a fixed point: the start of the next frame
+    if (inFrameFlag()) { // applied at a fixed point: the start of the next frame
         PendingOp p;
         p.buildIndex = index;
         p.mode = mode;
@@ -150,7 +156,8 @@ bool load(std::string_view name, LoadMode mode) {
 
 std::shared_ptr<AsyncOperation> loadAsync(int index, LoadMode mode) {
     if (index < 0 || index >= registeredCount()) {
-        log::error("Scene with build index " + std::to_string(index) + " couldn't be loaded: it is not in the scene table");
+        log::error("Scene with build index " + std::to_string(index) +
+                   " couldn't be loaded: it is not in the scene table");
         return nullptr;
     }
     PendingOp p;
@@ -224,7 +231,7 @@ static void finish(AsyncOperation& op) {
 
 void update() {
     auto& s = S();
-    inFrameFlag() = false;   // builders run outside the per-frame walk
+    inFrameFlag() = false; // builders run outside the per-frame walk
     // Only the first pending operation advances; the rest wait their turn.
     if (!s.pending.empty()) {
         PendingOp& p = s.pending.front();
@@ -254,8 +261,10 @@ void reset() {
     auto& s = S();
     s.pending.clear();
     std::vector<Scene*> all;
-    for (auto& u : s.loaded) all.push_back(u.get());
-    for (Scene* sc : all) tearDownScene(sc);
+    for (auto& u : s.loaded)
+        all.push_back(u.get());
+    for (Scene* sc : all)
+        tearDownScene(sc);
     if (s.persistentScene) tearDownScene(s.persistentScene.get());
     s.loaded.clear();
     s.activeScene = nullptr;

@@ -33,7 +33,8 @@ std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
     std::istringstream in{std::string(line)};
     std::string w;
-    while (in >> w) out.push_back(w);
+    while (in >> w)
+        out.push_back(w);
     return out;
 }
 
@@ -77,15 +78,18 @@ std::string setLine(const std::vector<std::string>& w, Command& c) {
     c.text = w[1];
     c.kind = w[2];
     std::string v = w[3];
-    for (std::size_t i = 4; i < w.size(); ++i) v += " " + w[i];
+    for (std::size_t i = 4; i < w.size(); ++i)
+        v += " " + w[i];
     c.value = v;
     if (c.kind == "int") {
         const Read r = readInt(v, c.intValue);
-        if (r == Read::OutOfRange) return "set int needs a whole number within -2147483648..2147483647, not '" + v + "'";
+        if (r == Read::OutOfRange)
+            return "set int needs a whole number within -2147483648..2147483647, not '" + v + "'";
         if (r != Read::Ok) return "set int needs a whole number, not '" + v + "'";
     } else if (c.kind == "float") {
         const Read r = readFloat(v, c.floatValue);
-        if (r == Read::OutOfRange) return "set float needs a number within the float range (+-3.4e38), not '" + v + "'";
+        if (r == Read::OutOfRange)
+            return "set float needs a number within the float range (+-3.4e38), not '" + v + "'";
         if (r != Read::Ok) return "set float needs a finite number, not '" + v + "'";
     } else if (c.kind != "string") {
         return "set takes int, float or string, not '" + c.kind + "'";
@@ -118,10 +122,14 @@ std::string parseLine(const std::vector<std::string>& w, Command& c, bool& seenT
     }
     if (op == "touch") {
         if (!need(4)) return "touch needs down|move|up X Y";
-        if (w[1] == "down") c.op = Op::TouchDown;
-        else if (w[1] == "move") c.op = Op::TouchMove;
-        else if (w[1] == "up") c.op = Op::TouchUp;
-        else return "touch takes down, move or up, not '" + w[1] + "'";
+        if (w[1] == "down")
+            c.op = Op::TouchDown;
+        else if (w[1] == "move")
+            c.op = Op::TouchMove;
+        else if (w[1] == "up")
+            c.op = Op::TouchUp;
+        else
+            return "touch takes down, move or up, not '" + w[1] + "'";
         std::string err = numberIn(w[2], kMinTouchPixel, kMaxTouchPixel, c.x, "touch X");
         return err.empty() ? numberIn(w[3], kMinTouchPixel, kMaxTouchPixel, c.y, "touch Y") : err;
     }
@@ -156,7 +164,7 @@ std::string parseLine(const std::vector<std::string>& w, Command& c, bool& seenT
 struct Runner {
     std::vector<Command> commands;
     std::size_t next = 0;
-    std::int64_t resumeFrame = 0;   // run again at this frame
+    std::int64_t resumeFrame = 0; // run again at this frame
     double resumeTime = -1.0;
     std::function<void(const std::string&)> screenshot;
     int hook = 0;
@@ -173,8 +181,9 @@ glm::vec2 pixel(const Command& c) {
     const float h = static_cast<float>(std::max(1, input::screenHeight()));
     const glm::vec2 p{std::clamp(c.x, -w, 2.0f * w), std::clamp(c.y, -h, 2.0f * h)};
     if (p.x != c.x || p.y != c.y)
-        log::warning("Script line " + std::to_string(c.line) + ": touch (" + fmtNumber(c.x) + ", " + fmtNumber(c.y) +
-                     ") is far off the screen; held at (" + fmtNumber(p.x) + ", " + fmtNumber(p.y) + ")");
+        log::warning("Script line " + std::to_string(c.line) + ": touch (" + fmtNumber(c.x) + ", " +
+                     fmtNumber(c.y) + ") is far off the screen; held at (" + fmtNumber(p.x) + ", " +
+                     fmtNumber(p.y) + ")");
     return {p.x, h - p.y};
 }
 
@@ -195,19 +204,41 @@ void step() {
     while (r.next < r.commands.size()) {
         const Command& c = r.commands[r.next++];
         switch (c.op) {
-        case Op::Set: break;
-        case Op::WaitFrames: r.resumeFrame = frame + c.frames; return;
-        case Op::WaitSeconds: r.resumeTime = time::realtimeSinceStartup() + c.x; return;
-        case Op::TouchDown: touch(c, [](glm::vec2 p) { input::touchDown(0, p); }, true); break;
-        case Op::TouchMove: touch(c, [](glm::vec2 p) { input::touchMove(0, p); }, std::nullopt); break;
-        case Op::TouchUp: touch(c, [](glm::vec2 p) { input::touchUp(0, p); }, false); break;
-        case Op::Tilt: input::setAcceleration({c.x, c.y, c.z}); break;
-        case Op::Key: input::pressKey(input::keyFromName(c.text)); break;
-        case Op::Screenshot:
-            if (r.screenshot) r.screenshot(c.text);
-            else log::error("Script line " + std::to_string(c.line) + ": screenshot needs a window; skipped");
+        case Op::Set:
             break;
-        case Op::Quit: app::quit(); return;
+        case Op::WaitFrames:
+            r.resumeFrame = frame + c.frames;
+            return;
+        case Op::WaitSeconds:
+            r.resumeTime = time::realtimeSinceStartup() + c.x;
+            return;
+        case Op::TouchDown:
+            touch(
+                c, [](glm::vec2 p) { input::touchDown(0, p); }, true);
+            break;
+        case Op::TouchMove:
+            touch(
+                c, [](glm::vec2 p) { input::touchMove(0, p); }, std::nullopt);
+            break;
+        case Op::TouchUp:
+            touch(
+                c, [](glm::vec2 p) { input::touchUp(0, p); }, false);
+            break;
+        case Op::Tilt:
+            input::setAcceleration({c.x, c.y, c.z});
+            break;
+        case Op::Key:
+            input::pressKey(input::keyFromName(c.text));
+            break;
+        case Op::Screenshot:
+            if (r.screenshot)
+                r.screenshot(c.text);
+            else
+                log::error("Script line " + std::to_string(c.line) + ": screenshot needs a window; skipped");
+            break;
+        case Op::Quit:
+            app::quit();
+            return;
         }
     }
 }
@@ -292,9 +323,12 @@ int firstScreenshotLine(const std::vector<Command>& commands) {
 void applySettings(const std::vector<Command>& commands) {
     for (const auto& c : commands) {
         if (c.op != Op::Set) continue;
-        if (c.kind == "int") prefs::setInt(c.text, c.intValue);
-        else if (c.kind == "float") prefs::setFloat(c.text, c.floatValue);
-        else prefs::setString(c.text, c.value);
+        if (c.kind == "int")
+            prefs::setInt(c.text, c.intValue);
+        else if (c.kind == "float")
+            prefs::setFloat(c.text, c.floatValue);
+        else
+            prefs::setString(c.text, c.value);
     }
 }
 

@@ -20,7 +20,8 @@ namespace {
 int ownFrame(void* const* frames, int n) {
     for (int i = 0; i < std::min(n, 4); ++i) {
         Dl_info info{};
-        if (dladdr(frames[i], &info) && info.dli_saddr == reinterpret_cast<void*>(&currentStackTrace)) return i;
+        if (dladdr(frames[i], &info) && info.dli_saddr == reinterpret_cast<void*>(&currentStackTrace))
+            return i;
     }
     return 0;
 }
@@ -38,10 +39,12 @@ std::string currentStackTrace(int skipFrames) {
             if (info.dli_fname) module = info.dli_fname;
             if (info.dli_sname) {
                 int status = 0;
-                std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), std::free);
+                std::unique_ptr<char, void (*)(void*)> d(
+                    abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), std::free);
                 fn = (status == 0 && d) ? d.get() : info.dli_sname;
             }
-            offset = reinterpret_cast<std::uintptr_t>(frames[i]) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+            offset = reinterpret_cast<std::uintptr_t>(frames[i]) -
+                     reinterpret_cast<std::uintptr_t>(info.dli_fbase);
         }
         char buf[32];
         std::snprintf(buf, sizeof buf, "+0x%zx", static_cast<std::size_t>(offset));

@@ -32,7 +32,9 @@ void close() {
     std::lock_guard lock(t().m);
     t().file.close();
 }
-void record(std::string_view category, std::string_view text) { recordAt(time::frameCount(), category, text); }
+void record(std::string_view category, std::string_view text) {
+    recordAt(time::frameCount(), category, text);
+}
 void recordAt(std::int64_t frame, std::string_view category, std::string_view text) {
     std::lock_guard lock(t().m);
     if (!t().file.is_open() && !t().memory) return;

@@ -32,7 +32,7 @@ glm::quat eulerToQuat(const glm::vec3& d) {
 
 glm::vec3 quatToEuler(const glm::quat& qIn) {
     const glm::quat q = glm::normalize(qIn);
-    const glm::mat3 m = glm::mat3_cast(q);   // column-major: m[col][row]
+    const glm::mat3 m = glm::mat3_cast(q); // column-major: m[col][row]
     auto r = [&](int row, int col) { return m[col][row]; };
     const float sx = std::clamp(-r(1, 2), -1.0f, 1.0f);
     float x = std::asin(sx), y, z;
@@ -64,13 +64,15 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     parent_ = p;
     if (p) {
         p->children_.push_back(this);
-        if (gameObject().scene() != p->gameObject().scene()) Internals::moveToScene(&gameObject(), p->gameObject().scene());
+        if (gameObject().scene() != p->gameObject().scene())
+            Internals::moveToScene(&gameObject(), p->gameObject().scene());
     }
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         const glm::vec3 ps = p ? p->lossyScale() : glm::vec3(1.0f);
-        localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+        localScale =
+            glm::vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
     }
     const bool isActive = gameObject().activeInHierarchy();
     if (wasActive != isActive) {
@@ -124,7 +126,8 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 bool Transform::IsChildOf(const Transform* other) const {
@@ -140,8 +143,8 @@ const Transform::WorldCache& Transform::world() const {
     WorldCache& c = cache_;
     const WorldCache* p = parent_ ? &parent_->world() : nullptr;
     const std::uint64_t parentStamp = p ? p->stamp : 0;
-    if (c.valid && c.parentStamp == parentStamp && c.position == localPosition && c.rotation == localRotation &&
-        c.scale == localScale)
+    if (c.valid && c.parentStamp == parentStamp && c.position == localPosition &&
+        c.rotation == localRotation && c.scale == localScale)
         return c;
     c.position = localPosition, c.rotation = localRotation, c.scale = localScale;
     const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
@@ -191,7 +194,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 void Transform::Translate(const glm::vec3& d, bool worldSpace) {
     setPosition(position() + (worldSpace ? d : TransformDirection(d)));
 }

@@ -28,12 +28,12 @@ struct State {
     bool ttfReady = false;
     bool failedOnce = false;
     std::uint32_t generation = 1;
-    std::vector<std::unique_ptr<OpenFont>> fonts;   // slot i+1
+    std::vector<std::unique_ptr<OpenFont>> fonts; // slot i+1
     std::map<std::pair<int, bool>, std::uint32_t> bySize;
 };
 
 State& state() {
-    static auto* s = new State();   // open fonts stay reachable until exit (shutdown() closes them)
+    static auto* s = new State(); // open fonts stay reachable until exit (shutdown() closes them)
     return *s;
 }
 
@@ -43,12 +43,12 @@ bool fileExists(const std::string& p) {
 }
 
 std::string findFont(bool bold) {
-    static const std::array<const char*, 3> regular = {
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/TTF/DejaVuSans.ttf"};
-    static const std::array<const char*, 3> heavy = {
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
-        "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf"};
+    static const std::array<const char*, 3> regular = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                                       "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+                                                       "/usr/share/fonts/TTF/DejaVuSans.ttf"};
+    static const std::array<const char*, 3> heavy = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                                     "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
+                                                     "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf"};
     for (const char* p : bold ? heavy : regular)
         if (fileExists(p)) return p;
     return {};
@@ -95,7 +95,8 @@ void takeBitmap(SDL_Surface* rendered, int ascentPx, int originX, Glyph& g) {
         g.bearingY = ascentPx - y0;
         g.alpha.resize(static_cast<std::size_t>(g.width) * g.height);
         for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x) g.alpha[static_cast<std::size_t>(y) * g.width + x] = alphaAt(x0 + x, y0 + y);
+            for (int x = 0; x < g.width; ++x)
+                g.alpha[static_cast<std::size_t>(y) * g.width + x] = alphaAt(x0 + x, y0 + y);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
@@ -128,7 +129,8 @@ const std::string& systemFontPath() {
 Font get(int pixelSize, bool bold) {
     auto& s = state();
     pixelSize = std::clamp(pixelSize, 1, 512);
-    if (auto it = s.bySize.find({pixelSize, bold}); it != s.bySize.end()) return Font{it->second, s.generation};
+    if (auto it = s.bySize.find({pixelSize, bold}); it != s.bySize.end())
+        return Font{it->second, s.generation};
     if (s.failedOnce || !ensureTtf()) return {};
     std::string path = findFont(bold);
     if (path.empty()) path = systemFontPath();

@@ -120,7 +120,8 @@ void ParticleSystem::Clear(bool children) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) emitOne();
+    for (int i = 0; i < count; ++i)
+        emitOne();
 }
 
 void ParticleSystem::Simulate(float seconds, bool children, bool restart) {
@@ -133,7 +134,7 @@ void ParticleSystem::Simulate(float seconds, bool children, bool restart) {
         p->playing_ = true;
         p->advance(std::max(0.0f, seconds));
         p->playing_ = false;
-        p->paused_ = true;   // simulated systems hold until played again
+        p->paused_ = true; // simulated systems hold until played again
     }
 }
 
@@ -184,7 +185,8 @@ void ParticleSystem::emitOne() {
         pos = dir * r * radius;
         break;
     }
-    case ParticleShape::None: break;
+    case ParticleShape::None:
+        break;
     }
     if (randomDirection) dir = unitVector(rnd(), rnd());
     Particle p;
@@ -207,7 +209,8 @@ void ParticleSystem::advance(float dt) {
     dt *= simulationSpeed;
     if (dt <= 0.0f) return;
     const glm::vec3 g = glm::vec3(0.0f, -9.81f, 0.0f) * gravityModifier;
-    const glm::vec3 gravity = simulationSpace == SimulationSpace::World ? g : transform().InverseTransformDirection(g);
+    const glm::vec3 gravity =
+        simulationSpace == SimulationSpace::World ? g : transform().InverseTransformDirection(g);
     const float keep = std::max(0.0f, 1.0f - drag * dt);
     for (auto& p : particles_) {
         p.remainingLifetime -= dt;
@@ -216,7 +219,7 @@ void ParticleSystem::advance(float dt) {
         p.rotation += p.angularVelocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
-    if (burstDone_.size() != bursts.size()) burstDone_.resize(bursts.size(), 0);   // bursts set after Play
+    if (burstDone_.size() != bursts.size()) burstDone_.resize(bursts.size(), 0); // bursts set after Play
     if (playing_ && emitting_) {
         float left = dt;
         if (delay_ > 0.0f) {
@@ -228,14 +231,19 @@ void ParticleSystem::advance(float dt) {
             time_ += step, left -= step;
             if (emissionEnabled) {
                 emitAccum_ += rateOverTime * step;
-                for (; emitAccum_ >= 1.0f; emitAccum_ -= 1.0f) emitOne();
+                for (; emitAccum_ >= 1.0f; emitAccum_ -= 1.0f)
+                    emitOne();
                 for (std::size_t k = 0; k < bursts.size() && k < burstDone_.size(); ++k)
-                    for (; burstDone_[k] < bursts[k].cycles && time_ >= bursts[k].time + burstDone_[k] * bursts[k].interval; ++burstDone_[k])
+                    for (; burstDone_[k] < bursts[k].cycles &&
+                           time_ >= bursts[k].time + burstDone_[k] * bursts[k].interval;
+                         ++burstDone_[k])
                         Emit(bursts[k].count);
             }
             if (time_ >= duration) {
-                if (looping) restartCycle();
-                else emitting_ = false;
+                if (looping)
+                    restartCycle();
+                else
+                    emitting_ = false;
             }
         }
     }
@@ -252,7 +260,8 @@ void ParticleSystem::step() {
 render::Bounds ParticleSystem::bounds() const {
     render::Bounds b{transform().position(), glm::vec3(0.0f)};
     const bool local = simulationSpace == SimulationSpace::Local;
-    for (const auto& p : particles_) b.Encapsulate(local ? transform().TransformPoint(p.position) : p.position);
+    for (const auto& p : particles_)
+        b.Encapsulate(local ? transform().TransformPoint(p.position) : p.position);
     return b;
 }
 
@@ -270,7 +279,8 @@ void ParticleSystem::collect(render::DrawSink& sink) {
         const Particle& p = particles_[i];
         const glm::vec3 at = local ? glm::vec3(m * glm::vec4(p.position, 1.0f)) : p.position;
         const float life = 1.0f - p.remainingLifetime / p.startLifetime;
-        const float half = 0.5f * p.startSize * sizeScale * (sizeCurve ? sizeOverLifetime.Evaluate(life) : 1.0f);
+        const float half =
+            0.5f * p.startSize * sizeScale * (sizeCurve ? sizeOverLifetime.Evaluate(life) : 1.0f);
         Color32 c = p.startColor;
         if (colorCurve) c = render::toColor32(render::toColor(c) * colorOverLifetime.Evaluate(life));
         const float rad = glm::radians(p.rotation), cs = std::cos(rad) * half, sn = std::sin(rad) * half;
@@ -291,4 +301,4 @@ void ParticleSystem::collect(render::DrawSink& sink) {
     sink.endGeometry(first, firstIndex, mat, this, glm::vec3(m[3]), mat.mainTexture().get());
 }
 
-}   // namespace eng
+} // namespace eng

@@ -19,7 +19,8 @@ template <class Data> struct ContactEvent {
 template <class Key, class Data>
 std::vector<ContactEvent<Data>> diffContacts(std::map<Key, Data>& touching, std::map<Key, Data> now) {
     std::vector<ContactEvent<Data>> events;
-    for (auto& [k, d] : now) events.push_back({touching.count(k) ? ContactKind::Stay : ContactKind::Enter, d});
+    for (auto& [k, d] : now)
+        events.push_back({touching.count(k) ? ContactKind::Stay : ContactKind::Enter, d});
     for (auto& [k, d] : touching)
         if (!now.count(k) && d.a && d.b) events.push_back({ContactKind::Exit, d});
     touching = std::move(now);

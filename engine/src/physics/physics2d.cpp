@@ -85,14 +85,18 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 void Rigidbody2D::AddForce(const glm::vec2& f, ForceMode2D mode) {
     if (!impl_->body) return;
     if (hasWorld() && world().structureDirty) sync();
-    if (mode == ForceMode2D::Force) impl_->body->ApplyForceToCenter(b2v(f), true);
-    else impl_->body->ApplyLinearImpulseToCenter(b2v(f), true);
+    if (mode == ForceMode2D::Force)
+        impl_->body->ApplyForceToCenter(b2v(f), true);
+    else
+        impl_->body->ApplyLinearImpulseToCenter(b2v(f), true);
 }
 void Rigidbody2D::AddTorque(float t, ForceMode2D mode) {
     if (!impl_->body) return;
     if (hasWorld() && world().structureDirty) sync();
-    if (mode == ForceMode2D::Force) impl_->body->ApplyTorque(t, true);
-    else impl_->body->ApplyAngularImpulse(t, true);
+    if (mode == ForceMode2D::Force)
+        impl_->body->ApplyTorque(t, true);
+    else
+        impl_->body->ApplyAngularImpulse(t, true);
 }
 glm::vec2 Rigidbody2D::position() const { return poseOf(transform()).position; }
 float Rigidbody2D::rotation() const { return poseOf(transform()).angle; }
@@ -175,7 +179,8 @@ Collider2D* OverlapPoint(const glm::vec2& point, int layerMask) {
         Collider2D* best = nullptr;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = colliderOf(f);
-            if (!c || !((mask >> std::clamp(c->gameObject().layer, 0, 31)) & 1) || !f->TestPoint(p)) return true;
+            if (!c || !((mask >> std::clamp(c->gameObject().layer, 0, 31)) & 1) || !f->TestPoint(p))
+                return true;
             if (!best || c->creationOrder() < best->creationOrder()) best = c;
             return true;
         }
@@ -202,8 +207,10 @@ void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     World& w = world();
     auto set = [&](int i, int j) {
-        if (ignore) w.collides[static_cast<std::size_t>(i)] &= ~(1u << j);
-        else w.collides[static_cast<std::size_t>(i)] |= (1u << j);
+        if (ignore)
+            w.collides[static_cast<std::size_t>(i)] &= ~(1u << j);
+        else
+            w.collides[static_cast<std::size_t>(i)] |= (1u << j);
     };
     set(layerA, layerB);
     set(layerB, layerA);
@@ -221,7 +228,7 @@ void SyncTransforms() { phys2::sync(); }
 void Simulate(float dt) {
     if (!hasWorld() || !(dt > 0.0f)) return;
     World& w = world();
-    if (w.bodies.empty()) {   // static colliders alone never touch
+    if (w.bodies.empty()) { // static colliders alone never touch
         w.touching.clear();
         return;
     }
@@ -242,9 +249,12 @@ void reset() {
     auto joints = w.joints;
     auto colliders = w.colliders;
     auto bodies = w.bodies;
-    for (Joint2D* j : joints) removeJoint(j);
-    for (Collider2D* c : colliders) removeCollider(c);
-    for (Rigidbody2D* b : bodies) removeBody(b);
+    for (Joint2D* j : joints)
+        removeJoint(j);
+    for (Collider2D* c : colliders)
+        removeCollider(c);
+    for (Rigidbody2D* b : bodies)
+        removeBody(b);
     w.touching.clear();
     w.collides.fill(0xFFFFFFFFu);
     w.b2->SetGravity(b2Vec2(0.0f, -9.81f));

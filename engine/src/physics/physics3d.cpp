@@ -6,8 +6,10 @@
 
 namespace eng::phys3 {
 void stepWorld(float dt);
-bool raycast(const physics::Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q);
-std::vector<RaycastHit> raycastAll(const physics::Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q);
+bool raycast(const physics::Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+             QueryTriggerInteraction q);
+std::vector<RaycastHit> raycastAll(const physics::Ray& ray, float maxDistance, int layerMask,
+                                   QueryTriggerInteraction q);
 bool raycastOne(Collider& c, const physics::Ray& ray, RaycastHit& hit, float maxDistance);
 } // namespace eng::phys3
 
@@ -62,7 +64,9 @@ SphereCollider::SphereCollider(const SphereColliderDef& d) : radius(d.radius) {
     center = d.center;
     isTrigger = d.isTrigger;
 }
-MeshCollider::MeshCollider(const MeshColliderDef& d) : convex(d.convex), mesh_(d.mesh) { isTrigger = d.isTrigger; }
+MeshCollider::MeshCollider(const MeshColliderDef& d) : convex(d.convex), mesh_(d.mesh) {
+    isTrigger = d.isTrigger;
+}
 void MeshCollider::setMesh(std::shared_ptr<const CollisionMesh> m) { mesh_ = std::move(m); }
 
 // ----- Rigidbody --------------------------------------------------------------------------------
@@ -111,10 +115,18 @@ void Rigidbody::AddForce(const glm::vec3& f, ForceMode mode) {
     b.activate(true);
     const float m = std::max(mass, 1e-6f);
     switch (mode) {
-    case ForceMode::Force: b.applyCentralForce(bt(f)); break;
-    case ForceMode::Acceleration: b.applyCentralForce(bt(f * m)); break;
-    case ForceMode::Impulse: b.applyCentralImpulse(bt(f)); break;
-    case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + bt(f)); break;
+    case ForceMode::Force:
+        b.applyCentralForce(bt(f));
+        break;
+    case ForceMode::Acceleration:
+        b.applyCentralForce(bt(f * m));
+        break;
+    case ForceMode::Impulse:
+        b.applyCentralImpulse(bt(f));
+        break;
+    case ForceMode::VelocityChange:
+        b.setLinearVelocity(b.getLinearVelocity() + bt(f));
+        break;
     }
 }
 
@@ -124,10 +136,18 @@ void Rigidbody::AddTorque(const glm::vec3& t, ForceMode mode) {
     btRigidBody& b = *impl_->body;
     b.activate(true);
     switch (mode) {
-    case ForceMode::Force: b.applyTorque(bt(t)); break;
-    case ForceMode::Acceleration: b.applyTorque(b.getInvInertiaTensorWorld().inverse() * bt(t)); break;
-    case ForceMode::Impulse: b.applyTorqueImpulse(bt(t)); break;
-    case ForceMode::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + bt(t)); break;
+    case ForceMode::Force:
+        b.applyTorque(bt(t));
+        break;
+    case ForceMode::Acceleration:
+        b.applyTorque(b.getInvInertiaTensorWorld().inverse() * bt(t));
+        break;
+    case ForceMode::Impulse:
+        b.applyTorqueImpulse(bt(t));
+        break;
+    case ForceMode::VelocityChange:
+        b.setAngularVelocity(b.getAngularVelocity() + bt(t));
+        break;
     }
 }
 
@@ -161,11 +181,12 @@ namespace physics {
 bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
     return phys3::raycast(ray, hit, maxDistance, layerMask, q);
 }
-bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance, int layerMask,
-             QueryTriggerInteraction q) {
+bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+             int layerMask, QueryTriggerInteraction q) {
     return phys3::raycast(Ray{origin, direction}, hit, maxDistance, layerMask, q);
 }
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                   QueryTriggerInteraction q) {
     return phys3::raycastAll(ray, maxDistance, layerMask, q);
 }
 
@@ -185,17 +206,21 @@ void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     World& w = world();
     auto set = [&](int i, int j) {
-        if (ignore) w.collides[static_cast<std::size_t>(i)] &= ~(1u << j);
-        else w.collides[static_cast<std::size_t>(i)] |= (1u << j);
+        if (ignore)
+            w.collides[static_cast<std::size_t>(i)] &= ~(1u << j);
+        else
+            w.collides[static_cast<std::size_t>(i)] |= (1u << j);
     };
     set(layerA, layerB);
     set(layerB, layerA);
     // Pairs that already exist are filtered again.
     auto* cache = w.broadphase.getOverlappingPairCache();
     for (Collider* c : w.colliders)
-        if (c->impl()->object) cache->cleanProxyFromPairs(c->impl()->object->getBroadphaseHandle(), &w.dispatcher);
+        if (c->impl()->object)
+            cache->cleanProxyFromPairs(c->impl()->object->getBroadphaseHandle(), &w.dispatcher);
     for (Rigidbody* b : w.bodies)
-        if (b->impl()->body) cache->cleanProxyFromPairs(b->impl()->body->getBroadphaseHandle(), &w.dispatcher);
+        if (b->impl()->body)
+            cache->cleanProxyFromPairs(b->impl()->body->getBroadphaseHandle(), &w.dispatcher);
 }
 
 bool GetIgnoreLayerCollision(int layerA, int layerB) {
@@ -219,8 +244,10 @@ void reset() {
     World& w = world();
     auto colliders = w.colliders;
     auto bodies = w.bodies;
-    for (Collider* c : colliders) removeCollider(c);
-    for (Rigidbody* b : bodies) removeBody(b);
+    for (Collider* c : colliders)
+        removeCollider(c);
+    for (Rigidbody* b : bodies)
+        removeBody(b);
     w.touching.clear();
     w.collides.fill(0xFFFFFFFFu);
     w.gravity = {0.0f, -9.81f, 0.0f};

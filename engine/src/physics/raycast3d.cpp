@@ -36,7 +36,8 @@ RawHit rawFrom(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
     RawHit h;
     h.object = r.m_collisionObject;
     h.fraction = r.m_hitFraction;
-    h.normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    h.normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (r.m_localShapeInfo) {
         h.part = r.m_localShapeInfo->m_shapePart;
         h.triangle = r.m_localShapeInfo->m_triangleIndex;
@@ -119,8 +120,8 @@ Collider* identify(const btVector3& from, const btVector3& to, RawHit& h) {
 bool isConcaveMesh(const Collider& c) { return c.impl()->key.kind == 2 && !c.impl()->key.convex; }
 
 // Exact ray and triangle intersection (Moller-Trumbore); t along the normalised direction.
-bool intersect(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-               float& t, float& u, float& v) {
+bool intersect(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const glm::vec3& b,
+               const glm::vec3& c, float& t, float& u, float& v) {
     const glm::vec3 e1 = b - a, e2 = c - a, p = glm::cross(d, e2);
     const float det = glm::dot(e1, p);
     if (std::fabs(det) < 1e-12f) return false;
@@ -133,13 +134,15 @@ bool intersect(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const
     return true;
 }
 
-void fillTriangle(const Collider& c, int tri, const glm::vec3& origin, const glm::vec3& dir, RaycastHit& out) {
+void fillTriangle(const Collider& c, int tri, const glm::vec3& origin, const glm::vec3& dir,
+                  RaycastHit& out) {
     const auto& ci = *c.impl();
     const CollisionMesh* m = ci.meshKeep.get();
     if (!m || tri < 0 || static_cast<std::size_t>(tri) * 3 + 2 >= m->triangles.size()) return;
     btTransform pose;
     if (!shapeOf(c, pose)) return;
-    const std::uint32_t i0 = m->triangles[tri * 3], i1 = m->triangles[tri * 3 + 1], i2 = m->triangles[tri * 3 + 2];
+    const std::uint32_t i0 = m->triangles[tri * 3], i1 = m->triangles[tri * 3 + 1],
+                        i2 = m->triangles[tri * 3 + 2];
     auto world = [&](std::uint32_t i) { return gl(pose * bt(m->vertices[i] * ci.key.scale)); };
     const glm::vec3 a = world(i0), b = world(i1), cc = world(i2);
     out.triangleIndex = tri;
@@ -169,7 +172,8 @@ bool resolve(const glm::vec3& origin, const glm::vec3& dir, float length, RawHit
     const float back = std::min(out.distance, 1.0f);
     RawHit fine;
     if (length > 10.0f && s &&
-        castSingle(bt(origin + dir * (out.distance - back)), bt(origin + dir * (out.distance + 1.0f)), *c, s, pose, fine)) {
+        castSingle(bt(origin + dir * (out.distance - back)), bt(origin + dir * (out.distance + 1.0f)), *c, s,
+                   pose, fine)) {
         out.distance = out.distance - back + fine.fraction * (back + 1.0f);
         h.normal = fine.normal;
         h.part = fine.part;
@@ -193,13 +197,15 @@ bool prepare(const physics::Ray& ray, float maxDistance, glm::vec3& dir, float& 
 QueryFilter filterFor(int layerMask, QueryTriggerInteraction q) {
     QueryFilter f;
     f.mask = layerMask;
-    f.hitTriggers = q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && world().queriesHitTriggers);
+    f.hitTriggers = q == QueryTriggerInteraction::Collide ||
+                    (q == QueryTriggerInteraction::UseGlobal && world().queriesHitTriggers);
     return f;
 }
 
 } // namespace
 
-bool raycast(const physics::Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool raycast(const physics::Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+             QueryTriggerInteraction q) {
     glm::vec3 dir;
     float length = 0.0f;
     if (!hasWorld() || !prepare(ray, maxDistance, dir, length)) return false;
@@ -211,7 +217,8 @@ bool raycast(const physics::Ray& ray, RaycastHit& hit, float maxDistance, int la
     return resolve(ray.origin, dir, length, cb.hit, hit) && hit.distance <= maxDistance;
 }
 
-std::vector<RaycastHit> raycastAll(const physics::Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+std::vector<RaycastHit> raycastAll(const physics::Ray& ray, float maxDistance, int layerMask,
+                                   QueryTriggerInteraction q) {
     std::vector<RaycastHit> out;
     glm::vec3 dir;
     float length = 0.0f;
@@ -224,7 +231,8 @@ std::vector<RaycastHit> raycastAll(const physics::Ray& ray, float maxDistance, i
         RaycastHit r;
         if (resolve(ray.origin, dir, length, h, r) && r.distance <= maxDistance) out.push_back(r);
     }
-    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(out.begin(), out.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out;
 }
 

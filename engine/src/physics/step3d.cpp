@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "eng/log.hpp"
-#include "physics/world3d.hpp"
 #include "physics/contacts.hpp"
+#include "physics/world3d.hpp"
 
 namespace eng::phys3 {
 namespace {
@@ -15,9 +15,11 @@ void applyDrag(World& w, float dt) {
     for (Rigidbody* b : w.bodies) {
         auto& bi = *b->impl();
         if (b->isKinematic || !bi.body) continue;
-        if (b->drag > 0.0f) bi.body->setLinearVelocity(bi.body->getLinearVelocity() * (1.0f / (1.0f + b->drag * dt)));
+        if (b->drag > 0.0f)
+            bi.body->setLinearVelocity(bi.body->getLinearVelocity() * (1.0f / (1.0f + b->drag * dt)));
         if (b->angularDrag > 0.0f)
-            bi.body->setAngularVelocity(bi.body->getAngularVelocity() * (1.0f / (1.0f + b->angularDrag * dt)));
+            bi.body->setAngularVelocity(bi.body->getAngularVelocity() *
+                                        (1.0f / (1.0f + b->angularDrag * dt)));
     }
 }
 
@@ -64,7 +66,9 @@ std::map<PairKey, PairData> gather(World& w) {
             if (!c0 || !c1 || c0 == c1) continue;
             const bool trigger = c0->isTrigger || c1->isTrigger;
             if (pt.getDistance() > (trigger ? 0.0f : 0.01f)) continue;
-            if (trigger ? (!c0->impl()->attached && !c1->impl()->attached) : (!dynamicSide(c0) && !dynamicSide(c1))) continue;
+            if (trigger ? (!c0->impl()->attached && !c1->impl()->attached)
+                        : (!dynamicSide(c0) && !dynamicSide(c1)))
+                continue;
             if (c0->impl()->attached && c0->impl()->attached == c1->impl()->attached) continue;
             const bool swap = slotKey(c1) < slotKey(c0);
             Collider* a = swap ? c1 : c0;
@@ -91,7 +95,8 @@ glm::vec3 velocityOf(const Collider* c) {
 std::vector<Ref<Component>> receivers(Collider& c) {
     std::vector<Ref<Component>> out;
     std::vector<GameObject*> objects{&c.gameObject()};
-    if (Rigidbody* b = c.attachedRigidbody(); b && &b->gameObject() != &c.gameObject()) objects.push_back(&b->gameObject());
+    if (Rigidbody* b = c.attachedRigidbody(); b && &b->gameObject() != &c.gameObject())
+        objects.push_back(&b->gameObject());
     for (GameObject* go : objects) {
         if (!go->activeInHierarchy()) continue;
         for (auto& comp : go->components())
@@ -107,19 +112,26 @@ Collision makeCollision(Collider& self, Collider& other, const PairData& d, bool
     c.rigidbody = Ref<Rigidbody>(other.attachedRigidbody());
     c.gameObject = other.gameObject().ref();
     c.relativeVelocity = velocityOf(&other) - velocityOf(&self);
-    for (const auto& p : d.points) c.contacts.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation});
+    for (const auto& p : d.points)
+        c.contacts.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation});
     return c;
 }
 
 void call(CollisionListener& l, Kind k, bool trigger, Collider& other, const Collision* col) {
     if (trigger) {
-        if (k == Kind::Enter) l.OnTriggerEnter(other);
-        else if (k == Kind::Stay) l.OnTriggerStay(other);
-        else l.OnTriggerExit(other);
+        if (k == Kind::Enter)
+            l.OnTriggerEnter(other);
+        else if (k == Kind::Stay)
+            l.OnTriggerStay(other);
+        else
+            l.OnTriggerExit(other);
     } else {
-        if (k == Kind::Enter) l.OnCollisionEnter(*col);
-        else if (k == Kind::Stay) l.OnCollisionStay(*col);
-        else l.OnCollisionExit(*col);
+        if (k == Kind::Enter)
+            l.OnCollisionEnter(*col);
+        else if (k == Kind::Stay)
+            l.OnCollisionStay(*col);
+        else
+            l.OnCollisionExit(*col);
     }
 }
 

@@ -32,7 +32,8 @@ struct LayerFilter : b2ContactFilter {
         Collider2D* a = colliderOf(fa);
         Collider2D* b = colliderOf(fb);
         if (!a || !b) return false;
-        const int la = std::clamp(a->gameObject().layer, 0, 31), lb = std::clamp(b->gameObject().layer, 0, 31);
+        const int la = std::clamp(a->gameObject().layer, 0, 31),
+                  lb = std::clamp(b->gameObject().layer, 0, 31);
         return (w->collides[static_cast<std::size_t>(la)] >> lb) & 1u;
     }
 };
@@ -79,7 +80,9 @@ void applyMass(Rigidbody2D& rb) {
 }
 
 b2BodyType typeOf(BodyType2D t) {
-    return t == BodyType2D::Dynamic ? b2_dynamicBody : t == BodyType2D::Kinematic ? b2_kinematicBody : b2_staticBody;
+    return t == BodyType2D::Dynamic     ? b2_dynamicBody
+           : t == BodyType2D::Kinematic ? b2_kinematicBody
+                                        : b2_staticBody;
 }
 
 void destroyFixture(Collider2D::Impl& ci) {
@@ -90,7 +93,7 @@ void destroyFixture(Collider2D::Impl& ci) {
 
 void destroyOwnBody(World& w, Collider2D::Impl& ci) {
     if (!ci.ownBody) return;
-    ci.fixture = nullptr;   // goes with the body
+    ci.fixture = nullptr; // goes with the body
     w.b2->DestroyBody(ci.ownBody);
     ci.ownBody = nullptr;
     ci.key = {};
@@ -147,7 +150,8 @@ bool fitFixture(Collider2D& c, b2Body* body, const Pose2& bodyPose) {
         def.shape = &poly;
     } else {
         circle.m_p = b2v(centre);
-        circle.m_radius = std::max(std::fabs(k.radius) * std::max(std::fabs(k.scale.x), std::fabs(k.scale.y)), 0.001f);
+        circle.m_radius =
+            std::max(std::fabs(k.radius) * std::max(std::fabs(k.scale.x), std::fabs(k.scale.y)), 0.001f);
         def.shape = &circle;
     }
     def.isSensor = k.trigger;
@@ -214,7 +218,8 @@ void syncCollider(Collider2D& c) {
         bp.scale = {1.0f, 1.0f};
         fitFixture(c, ci.ownBody, bp);
     } else if (ci.attached && ci.attached->impl()->body) {
-        if (fitFixture(c, ci.attached->impl()->body, poseOf(ci.attached->transform()))) applyMass(*ci.attached);
+        if (fitFixture(c, ci.attached->impl()->body, poseOf(ci.attached->transform())))
+            applyMass(*ci.attached);
     }
 }
 
@@ -282,7 +287,8 @@ std::map<PairKey, PairData> gather(World& w) {
         b2WorldManifold wm;
         ct->GetWorldManifold(&wm);
         const glm::vec2 n = swap ? -gl(wm.normal) : gl(wm.normal);
-        for (int i = 0; i < ct->GetManifold()->pointCount; ++i) d.points.push_back({gl(wm.points[i]), n});
+        for (int i = 0; i < ct->GetManifold()->pointCount; ++i)
+            d.points.push_back({gl(wm.points[i]), n});
     }
     return now;
 }
@@ -295,7 +301,8 @@ glm::vec2 velocityOf(const Collider2D* c) {
 std::vector<Ref<Component>> receivers(Collider2D& c) {
     std::vector<Ref<Component>> out;
     std::vector<GameObject*> objects{&c.gameObject()};
-    if (Rigidbody2D* b = c.impl()->attached; b && &b->gameObject() != &c.gameObject()) objects.push_back(&b->gameObject());
+    if (Rigidbody2D* b = c.impl()->attached; b && &b->gameObject() != &c.gameObject())
+        objects.push_back(&b->gameObject());
     for (GameObject* go : objects) {
         if (!go->activeInHierarchy()) continue;
         for (auto& comp : go->components())
@@ -306,13 +313,19 @@ std::vector<Ref<Component>> receivers(Collider2D& c) {
 
 void call(CollisionListener2D& l, Kind k, bool trigger, Collider2D& other, const Collision2D& col) {
     if (trigger) {
-        if (k == Kind::Enter) l.OnTriggerEnter2D(other);
-        else if (k == Kind::Stay) l.OnTriggerStay2D(other);
-        else l.OnTriggerExit2D(other);
+        if (k == Kind::Enter)
+            l.OnTriggerEnter2D(other);
+        else if (k == Kind::Stay)
+            l.OnTriggerStay2D(other);
+        else
+            l.OnTriggerExit2D(other);
     } else {
-        if (k == Kind::Enter) l.OnCollisionEnter2D(col);
-        else if (k == Kind::Stay) l.OnCollisionStay2D(col);
-        else l.OnCollisionExit2D(col);
+        if (k == Kind::Enter)
+            l.OnCollisionEnter2D(col);
+        else if (k == Kind::Stay)
+            l.OnCollisionStay2D(col);
+        else
+            l.OnCollisionExit2D(col);
     }
 }
 
@@ -328,7 +341,8 @@ void deliverSide(const Event& e, bool sideA) {
     col.rigidbody = Ref<Rigidbody2D>(other->impl()->attached);
     col.gameObject = other->gameObject().ref();
     col.relativeVelocity = velocityOf(other) - velocityOf(self);
-    for (const auto& p : e.data.points) col.contacts.push_back({p.point, sideA ? p.normal : -p.normal});
+    for (const auto& p : e.data.points)
+        col.contacts.push_back({p.point, sideA ? p.normal : -p.normal});
     for (const Ref<Component>& r : receivers(*self)) {
         self = selfRef.get();
         other = otherRef.get();
@@ -368,8 +382,10 @@ World::~World() {
         c->impl()->fixture = nullptr;
         c->impl()->ownBody = nullptr;
     }
-    for (Rigidbody2D* b : bodies) b->impl()->body = nullptr;
-    for (Joint2D* j : joints) j->impl()->joint = nullptr;
+    for (Rigidbody2D* b : bodies)
+        b->impl()->body = nullptr;
+    for (Joint2D* j : joints)
+        j->impl()->joint = nullptr;
 }
 
 World& world() {
@@ -382,7 +398,9 @@ World& world() {
 }
 bool hasWorld() { return static_cast<bool>(worldPtr()); }
 
-std::uint64_t slotKey(const Component* c) { return (static_cast<std::uint64_t>(c->slotIndex()) << 32) | c->slotGen(); }
+std::uint64_t slotKey(const Component* c) {
+    return (static_cast<std::uint64_t>(c->slotIndex()) << 32) | c->slotGen();
+}
 
 Collider2D* colliderOf(const b2Fixture* f) {
     return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
@@ -403,8 +421,10 @@ void removeCollider(Collider2D* c) {
     if (!ci.inWorld) return;
     ci.inWorld = false;
     Rigidbody2D* rb = ci.attached;
-    if (ci.ownBody) destroyOwnBody(w, ci);
-    else destroyFixture(ci);
+    if (ci.ownBody)
+        destroyOwnBody(w, ci);
+    else
+        destroyFixture(ci);
     ci.attached = nullptr;
     std::erase(w.colliders, c);
     dropPairs(w, c);
@@ -446,7 +466,7 @@ void removeBody(Rigidbody2D* rb) {
     bi.pendingAngular = bi.body->GetAngularVelocity() * kRadToDeg;
     for (Collider2D* c : w.colliders)
         if (c->impl()->attached == rb) {
-            c->impl()->fixture = nullptr;   // goes with the body
+            c->impl()->fixture = nullptr; // goes with the body
             c->impl()->key = {};
             c->impl()->attached = nullptr;
             dropPairs(w, c);
@@ -484,9 +504,12 @@ void sync() {
         w.structureDirty = false;
         attachAll(w);
     }
-    for (Rigidbody2D* rb : w.bodies) syncBody(*rb);
-    for (Collider2D* c : w.colliders) syncCollider(*c);
-    for (Joint2D* j : w.joints) makeJoint(w, *j);
+    for (Rigidbody2D* rb : w.bodies)
+        syncBody(*rb);
+    for (Collider2D* c : w.colliders)
+        syncCollider(*c);
+    for (Joint2D* j : w.joints)
+        makeJoint(w, *j);
 }
 
 void stepWorld(float dt) {

@@ -24,7 +24,7 @@ Pose2 poseOf(const Transform& t);
 
 // What a fixture was last built from; a change rebuilds it.
 struct FixtureKey {
-    int kind = -1;   // 0 box, 1 circle
+    int kind = -1; // 0 box, 1 circle
     glm::vec2 size{0.0f};
     float radius = 0.0f;
     glm::vec2 offset{0.0f};
@@ -44,7 +44,7 @@ namespace eng {
 struct Collider2D::Impl {
     bool inWorld = false;
     b2Fixture* fixture = nullptr;
-    b2Body* ownBody = nullptr;          // a static body of its own when no Rigidbody2D holds it
+    b2Body* ownBody = nullptr; // a static body of its own when no Rigidbody2D holds it
     Rigidbody2D* attached = nullptr;
     phys2::FixtureKey key;
     int lastLayer = -1;
@@ -58,7 +58,7 @@ struct Rigidbody2D::Impl {
     bool hasWritten = false;
     glm::vec2 pendingVelocity{0.0f};
     float pendingAngular = 0.0f;
-    bool moving = false;                // a kinematic MovePosition is under way
+    bool moving = false; // a kinematic MovePosition is under way
     glm::vec2 moveTarget{0.0f};
 };
 
@@ -79,7 +79,7 @@ struct PairKey {
 struct PairData {
     Ref<Collider2D> a, b;
     bool trigger = false;
-    std::vector<ContactPoint2D> points;   // normal from a towards b
+    std::vector<ContactPoint2D> points; // normal from a towards b
 };
 
 struct World {
@@ -88,7 +88,7 @@ struct World {
     std::unique_ptr<b2World> b2;
     std::unique_ptr<b2ContactFilter> filter;
     std::unique_ptr<b2DestructionListener> destruction;
-    b2Body* ground = nullptr;           // the anchor of joints with no connected body
+    b2Body* ground = nullptr; // the anchor of joints with no connected body
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Joint2D*> joints;

@@ -72,7 +72,8 @@ void makeStandalone(World& w, Collider& c, const Pose& p) {
         ci.object->setCollisionFlags(flags);
         ci.object->setActivationState(DISABLE_DEACTIVATION);
         ci.object->setWorldTransform(colliderWorld(c, p));
-        w.dynamics.addCollisionObject(ci.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        w.dynamics.addCollisionObject(ci.object.get(), btBroadphaseProxy::DefaultFilter,
+                                      btBroadphaseProxy::AllFilter);
     } else {
         ci.object->setCollisionShape(ci.shape.get());
         ci.object->setCollisionFlags(flags);
@@ -103,7 +104,8 @@ void rebuildCompound(World& w, Rigidbody& b) {
     auto& bi = *b.impl();
     const bool was = bi.body->isInWorld();
     if (was) w.dynamics.removeRigidBody(bi.body.get());
-    while (bi.compound->getNumChildShapes() > 0) bi.compound->removeChildShapeByIndex(bi.compound->getNumChildShapes() - 1);
+    while (bi.compound->getNumChildShapes() > 0)
+        bi.compound->removeChildShapeByIndex(bi.compound->getNumChildShapes() - 1);
     const Pose bp = poseOf(b.transform());
     for (std::size_t i = 0; i < bi.children.size(); ++i) {
         Collider* c = bi.children[i];
@@ -118,7 +120,8 @@ void rebuildCompound(World& w, Rigidbody& b) {
 }
 
 void attachAll(World& w) {
-    for (Rigidbody* b : w.bodies) b->impl()->children.clear();
+    for (Rigidbody* b : w.bodies)
+        b->impl()->children.clear();
     for (Collider* c : w.colliders) {
         auto& ci = *c->impl();
         ci.attached = findBody(*c);
@@ -131,15 +134,18 @@ void attachAll(World& w) {
         if (standalone || !ci.shape) {
             ci.body = nullptr;
             ci.childIndex = -1;
-            if (standalone && ci.shape) makeStandalone(w, *c, p);
-            else destroyStandalone(w, ci);
+            if (standalone && ci.shape)
+                makeStandalone(w, *c, p);
+            else
+                destroyStandalone(w, ci);
         } else {
             destroyStandalone(w, ci);
             ci.body = ci.attached;
             ci.attached->impl()->children.push_back(c);
         }
     }
-    for (Rigidbody* b : w.bodies) rebuildCompound(w, *b);
+    for (Rigidbody* b : w.bodies)
+        rebuildCompound(w, *b);
 }
 
 void syncBody(World& w, Rigidbody& b) {
@@ -148,7 +154,8 @@ void syncBody(World& w, Rigidbody& b) {
     if (b.isKinematic != bi.wasKinematic || b.mass != bi.appliedMass) {
         w.dynamics.removeRigidBody(&rb);
         int flags = rb.getCollisionFlags();
-        flags = b.isKinematic ? (flags | btCollisionObject::CF_KINEMATIC_OBJECT) : (flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        flags = b.isKinematic ? (flags | btCollisionObject::CF_KINEMATIC_OBJECT)
+                              : (flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         rb.setCollisionFlags(flags);
         rb.setActivationState(b.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         bi.wasKinematic = b.isKinematic;
@@ -166,8 +173,8 @@ void syncBody(World& w, Rigidbody& b) {
         w.dynamics.updateSingleAabb(&rb);
     } else if (!bi.hasWritten || glm::any(glm::notEqual(p.position, bi.writtenPosition)) ||
                glm::any(glm::notEqual(glm::vec4(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w),
-                                      glm::vec4(bi.writtenRotation.x, bi.writtenRotation.y, bi.writtenRotation.z,
-                                                bi.writtenRotation.w)))) {
+                                      glm::vec4(bi.writtenRotation.x, bi.writtenRotation.y,
+                                                bi.writtenRotation.z, bi.writtenRotation.w)))) {
         rb.setWorldTransform(t);
         rb.setInterpolationWorldTransform(t);
         bi.motion->setWorldTransform(t);
@@ -212,7 +219,8 @@ void syncStandalone(World& w, Collider& c) {
             return;
         }
         ci.object->setCollisionShape(ci.shape.get());
-        w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(ci.object->getBroadphaseHandle(), &w.dispatcher);
+        w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(ci.object->getBroadphaseHandle(),
+                                                                    &w.dispatcher);
         changed = true;
     }
     const btTransform t = colliderWorld(c, p);
@@ -299,14 +307,17 @@ bool buildShape(Collider& c, const glm::vec3& scale, bool needConvex) {
         const auto& m = mc.mesh();
         if (!m || m->triangles.empty()) return false;
         if (m->triangles.size() % 3 != 0 ||
-            std::any_of(m->triangles.begin(), m->triangles.end(), [&](std::uint32_t i) { return i >= m->vertices.size(); })) {
-            log::error("MeshCollider on '" + c.gameObject().name + "': triangle indices are malformed; no shape");
+            std::any_of(m->triangles.begin(), m->triangles.end(),
+                        [&](std::uint32_t i) { return i >= m->vertices.size(); })) {
+            log::error("MeshCollider on '" + c.gameObject().name +
+                       "': triangle indices are malformed; no shape");
             return false;
         }
         ci.meshKeep = m;
         if (k.convex) {
             auto hull = std::make_unique<btConvexHullShape>();
-            for (const auto& v : m->vertices) hull->addPoint(bt(v * scale), false);
+            for (const auto& v : m->vertices)
+                hull->addPoint(bt(v * scale), false);
             hull->recalcLocalAabb();
             ci.shape = std::move(hull);
         } else {
@@ -376,7 +387,8 @@ void removeCollider(Collider* c) {
         for (Collider* other : bi.children) {
             other->impl()->childIndex = -1;
             for (int i = 0; i < bi.compound->getNumChildShapes(); ++i)
-                if (bi.compound->getChildShape(i) == other->impl()->shape.get()) other->impl()->childIndex = i;
+                if (bi.compound->getChildShape(i) == other->impl()->shape.get())
+                    other->impl()->childIndex = i;
         }
         ci.body = nullptr;
     }
@@ -395,7 +407,8 @@ void addBody(Rigidbody* b) {
     bi.motion = std::make_unique<btDefaultMotionState>();
     const Pose p = poseOf(b->transform());
     bi.motion->setWorldTransform(toBt(p.position, p.rotation));
-    btRigidBody::btRigidBodyConstructionInfo info(b->isKinematic ? 0.0f : b->mass, bi.motion.get(), bi.compound.get());
+    btRigidBody::btRigidBodyConstructionInfo info(b->isKinematic ? 0.0f : b->mass, bi.motion.get(),
+                                                  bi.compound.get());
     bi.body = std::make_unique<btRigidBody>(info);
     bi.body->setUserPointer(&bi.owner);
     bi.body->setDamping(0.0f, 0.0f);
@@ -447,14 +460,17 @@ void sync() {
         if (ci.lastTrigger != c->isTrigger) w.structureDirty = true;
         if (ci.lastLayer != c->gameObject().layer) {
             ci.lastLayer = c->gameObject().layer;
-            if (ci.object) w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(ci.object->getBroadphaseHandle(), &w.dispatcher);
+            if (ci.object)
+                w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(ci.object->getBroadphaseHandle(),
+                                                                            &w.dispatcher);
         }
     }
     if (w.structureDirty) {
         w.structureDirty = false;
         attachAll(w);
     }
-    for (Rigidbody* b : w.bodies) syncBody(w, *b);
+    for (Rigidbody* b : w.bodies)
+        syncBody(w, *b);
     if (w.structureDirty) {
         w.structureDirty = false;
         attachAll(w);

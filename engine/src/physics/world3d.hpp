@@ -16,8 +16,8 @@ namespace eng::phys3 {
 
 // What a Bullet object stands for: a collider of its own (static, trigger or part of no body) or a body.
 struct Owner {
-    Collider* collider = nullptr;   // standalone collider
-    Rigidbody* body = nullptr;      // a body (its colliders are children of its compound)
+    Collider* collider = nullptr; // standalone collider
+    Rigidbody* body = nullptr;    // a body (its colliders are children of its compound)
 };
 
 // The pose a collider or body takes from its Transform.
@@ -38,7 +38,7 @@ Pose poseOf(const Transform& t);
 
 // Shape parameters a collider was last built from; a change rebuilds the shape.
 struct ShapeKey {
-    int kind = -1;   // 0 box, 1 sphere, 2 mesh
+    int kind = -1; // 0 box, 1 sphere, 2 mesh
     glm::vec3 size{0.0f};
     glm::vec3 scale{0.0f};
     float radius = 0.0f;
@@ -55,7 +55,7 @@ struct Collider::Impl {
     Collider* self = nullptr;
     bool inWorld = false;
     phys3::Owner owner;
-    std::unique_ptr<btCollisionObject> object;   // when standalone
+    std::unique_ptr<btCollisionObject> object; // when standalone
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::shared_ptr<const CollisionMesh> meshKeep;
@@ -63,7 +63,7 @@ struct Collider::Impl {
     Rigidbody* body = nullptr;     // the body whose compound holds this collider (non-triggers)
     Rigidbody* attached = nullptr; // the body this collider belongs to (triggers too)
     int childIndex = -1;
-    btTransform lastWorld;         // last pose given to Bullet (standalone)
+    btTransform lastWorld; // last pose given to Bullet (standalone)
     bool hasLastWorld = false;
     int lastLayer = -1;
     bool lastTrigger = false;
@@ -80,7 +80,7 @@ struct Rigidbody::Impl {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> children;
-    glm::vec3 writtenPosition{0.0f};   // the pose last written to the Transform
+    glm::vec3 writtenPosition{0.0f}; // the pose last written to the Transform
     glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool hasWritten = false;
     bool wasKinematic = false;
@@ -101,7 +101,7 @@ struct PairKey {
 struct PairData {
     Ref<Collider> a, b;
     bool trigger = false;
-    std::vector<ContactPoint> points;   // normal from b towards a
+    std::vector<ContactPoint> points; // normal from b towards a
 };
 
 struct World {
@@ -114,13 +114,13 @@ struct World {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     std::unique_ptr<btOverlapFilterCallback> filter;
 
-    std::vector<Collider*> colliders;   // enabled colliders, in enable order
-    std::vector<Rigidbody*> bodies;     // enabled bodies
+    std::vector<Collider*> colliders; // enabled colliders, in enable order
+    std::vector<Rigidbody*> bodies;   // enabled bodies
     bool structureDirty = true;
-    std::array<std::uint32_t, 32> collides{};   // bit j of row i: layers i and j collide
+    std::array<std::uint32_t, 32> collides{}; // bit j of row i: layers i and j collide
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
-    std::map<PairKey, PairData> touching;   // pairs touching after the last step
+    std::map<PairKey, PairData> touching; // pairs touching after the last step
 };
 
 World& world();

@@ -24,7 +24,7 @@ namespace eng::platform::synthetic {
 // Puts events into SDL's queue as a person at the window would make them (tests and scripted demos);
 // the next pumpEvents() handles them. Positions in window coordinates, origin at the top left.
 enum class WindowChange { FocusLost, FocusGained, Minimized, Restored, Resized };
-void mouseButton(int x, int y, bool down, int button = 0);   // 0 left, 1 right, 2 middle
+void mouseButton(int x, int y, bool down, int button = 0); // 0 left, 1 right, 2 middle
 void mouseMotion(int x, int y);
 void wheel(int notches);
 void key(input::Key k, bool down);

@@ -29,7 +29,7 @@ struct Win {
     bool hookInstalled = false;
     std::function<void()> onDisplayLost;
     bool wantVsync = false;
-    int pacedFor = 0;   // the target frame rate the swap interval was chosen for
+    int pacedFor = 0; // the target frame rate the swap interval was chosen for
 };
 Win& W() {
     static Win w;
@@ -75,7 +75,7 @@ void watchDisplay() {
     using Handler = int (*)(void*);
     using SetHandler = Handler (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) set(displayLost);
-    dlclose(x11);   // SDL holds it loaded
+    dlclose(x11); // SDL holds it loaded
 }
 
 float displayDpi() {
@@ -87,7 +87,8 @@ float displayDpi() {
 int displayRefresh() {
     SDL_DisplayMode mode{};
     const int display = W().window ? SDL_GetWindowDisplayIndex(W().window) : 0;
-    if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
     return 60;
 }
 
@@ -98,7 +99,7 @@ void applyPacing() {
     w.pacedFor = target;
     const int interval = w.wantVsync ? detail::swapIntervalFor(target, hz) : 0;
     int used = 0;
-    if (interval == 1 && SDL_GL_SetSwapInterval(-1) == 0)   // adaptive: a late frame tears instead of waiting
+    if (interval == 1 && SDL_GL_SetSwapInterval(-1) == 0) // adaptive: a late frame tears instead of waiting
         used = -1;
     else if (interval > 0 && SDL_GL_SetSwapInterval(interval) == 0)
         used = interval;
@@ -106,7 +107,8 @@ void applyPacing() {
         SDL_GL_SetSwapInterval(0);
     app::setFramesPacedByDisplay(used != 0);
     if (used != 0)
-        log::info("window: frames paced by the display (" + std::to_string(hz) + " Hz, swap interval " + std::to_string(used) + ")");
+        log::info("window: frames paced by the display (" + std::to_string(hz) + " Hz, swap interval " +
+                  std::to_string(used) + ")");
     else if (w.wantVsync)
         log::info("window: no vsync for " + std::to_string(target) + " fps on a " + std::to_string(hz) +
                   " Hz display; the frame loop sleeps instead");
@@ -137,8 +139,8 @@ bool open(const WindowDef& def) {
     if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= def.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     Win& w = W();
-    w.window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, def.width),
-                                std::max(1, def.height), flags);
+    w.window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, def.width), std::max(1, def.height), flags);
     if (!w.window) {
         fail("could not create the window");
         return false;
@@ -155,7 +157,8 @@ bool open(const WindowDef& def) {
     applyPacing();
     w.dpi = def.dpi > 0 ? def.dpi : displayDpi();
     log::info(std::string("window: ") + std::to_string(width()) + " x " + std::to_string(height()) + ", GL " +
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     input::setScreen(width(), height(), w.dpi);
     app::setBackgroundHandler([] { minimize(); });
     if (!render::init(render::DeviceKind::GL)) {
@@ -174,7 +177,7 @@ bool open(const WindowDef& def) {
 
 void close() {
     Win& w = W();
-    ui::devgui::detachWindow();   // its GL objects live in the context that goes now
+    ui::devgui::detachWindow(); // its GL objects live in the context that goes now
     if (w.context && render::deviceKind() == render::DeviceKind::GL) render::shutdown();
     platform::stopInput();
     if (w.context) SDL_GL_DeleteContext(w.context);
@@ -235,4 +238,4 @@ void windowSize(int& w, int& h) {
 }
 } // namespace detail
 
-}   // namespace eng::window
+} // namespace eng::window

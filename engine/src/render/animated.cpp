@@ -13,11 +13,20 @@ using animation::PropertySetter;
 int channelOf(std::string_view p) {
     if (p.size() < 2 || p[p.size() - 2] != '.') return -1;
     switch (p.back()) {
-    case 'r': case 'x': return 0;
-    case 'g': case 'y': return 1;
-    case 'b': case 'z': return 2;
-    case 'a': case 'w': return 3;
-    default: return -1;
+    case 'r':
+    case 'x':
+        return 0;
+    case 'g':
+    case 'y':
+        return 1;
+    case 'b':
+    case 'z':
+        return 2;
+    case 'a':
+    case 'w':
+        return 3;
+    default:
+        return -1;
     }
 }
 
@@ -63,7 +72,9 @@ template <class T> PropertySetter floatField(std::string_view p, std::string_vie
 }
 
 template <class T> PropertySetter enabledFlag(std::string_view p, std::string_view type) {
-    if (!startsWith(p, type) || (p.substr(type.size()) != ".enabled" && p.substr(type.size()) != ".m_Enabled")) return {};
+    if (!startsWith(p, type) ||
+        (p.substr(type.size()) != ".enabled" && p.substr(type.size()) != ".m_Enabled"))
+        return {};
     return [](GameObject& go, float v) {
         if (T* c = go.GetComponent<T>(); c && c->enabled() != (v > 0.5f)) c->setEnabled(v > 0.5f);
     };
@@ -91,4 +102,4 @@ PropertySetter resolve(std::string_view p) {
 
 void registerAnimatedProperties() { animation::addPropertyResolver(resolve); }
 
-}   // namespace eng::render
+} // namespace eng::render

@@ -17,7 +17,7 @@ bool& renderersHaveGaps() {
 } // namespace
 
 std::vector<Renderer*>& RendererList::raw() {
-    static auto* list = new std::vector<Renderer*>();   // outlives every component, even at exit
+    static auto* list = new std::vector<Renderer*>(); // outlives every component, even at exit
     return *list;
 }
 void RendererList::add(Renderer* r) {
@@ -73,7 +73,8 @@ int Camera::targetHeight() const { return targetTexture ? targetTexture->height(
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
     const float x0 = std::clamp(rect.x, 0.0f, 1.0f) * w, y0 = std::clamp(rect.y, 0.0f, 1.0f) * h;
-    const float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f) * w, y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f) * h;
+    const float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f) * w,
+                y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f) * h;
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
@@ -93,7 +94,8 @@ glm::mat4 Camera::projectionMatrix() const {
         const float h = orthographicSize, w = h * aspect();
         return glm::orthoLH_NO(-w, w, -h, h, n, f);
     }
-    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), aspect(), std::max(n, 1e-4f), f);
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), aspect(),
+                                 std::max(n, 1e-4f), f);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& p) const {
@@ -126,8 +128,12 @@ glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& p) const {
     return {r.x + p.x * r.width, r.y + p.y * r.height, p.z};
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
-glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& p) const { return ViewportToWorldPoint(ScreenToViewportPoint(p)); }
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& p) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(p));
+}
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& p) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(p));
+}
 
 Ray Camera::ViewportPointToRay(const glm::vec3& p) const {
     const glm::vec3 origin = ViewportToWorldPoint({p.x, p.y, nearClipPlane});
@@ -136,7 +142,9 @@ Ray Camera::ViewportPointToRay(const glm::vec3& p) const {
     return Ray{origin, glm::normalize(dir)};
 }
 
-Ray Camera::ScreenPointToRay(const glm::vec3& p) const { return ViewportPointToRay(ScreenToViewportPoint(p)); }
+Ray Camera::ScreenPointToRay(const glm::vec3& p) const {
+    return ViewportPointToRay(ScreenToViewportPoint(p));
+}
 
 void Camera::Render() { renderCameraNow(*this); }
 
@@ -150,7 +158,8 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     for (Camera* c : cameras())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
@@ -170,4 +179,4 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() { RendererList::remove(this); }
 
-}   // namespace eng::render
+} // namespace eng::render

@@ -17,7 +17,7 @@ namespace {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::uint64_t version = 0;
-    std::vector<std::pair<int, int>> ranges;   // per submesh: first index, count
+    std::vector<std::pair<int, int>> ranges; // per submesh: first index, count
 };
 struct GpuTexture {
     GLuint tex = 0, fbo = 0, depth = 0;
@@ -30,23 +30,31 @@ struct GpuTexture {
 void vertexLayout() {
     const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, pos)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(GpuVertex, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, tangent)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(GpuVertex, tangent)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(GpuVertex, color)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
 }
 
 GLenum primitive(MeshTopology t) {
     switch (t) {
-    case MeshTopology::Lines: return GL_LINES;
-    case MeshTopology::LineStrip: return GL_LINE_STRIP;
-    case MeshTopology::Points: return GL_POINTS;
-    default: return GL_TRIANGLES;
+    case MeshTopology::Lines:
+        return GL_LINES;
+    case MeshTopology::LineStrip:
+        return GL_LINE_STRIP;
+    case MeshTopology::Points:
+        return GL_POINTS;
+    default:
+        return GL_TRIANGLES;
     }
 }
 
@@ -63,16 +71,19 @@ class GLDevice final : public Device {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
         vertexLayout();
         glBindVertexArray(0);
-        glFrontFace(GL_CW);   // our front faces run clockwise
+        glFrontFace(GL_CW); // our front faces run clockwise
         glCullFace(GL_BACK);
         return true;
     }
 
     ~GLDevice() override {
-        if (!SDL_GL_GetCurrentContext()) return;   // the context went first: the driver freed everything
-        for (auto& [id, m] : meshes_) freeMesh(m);
-        for (auto& [id, t] : textures_) freeTexture(t);
-        for (auto& p : programs_) p.destroy();
+        if (!SDL_GL_GetCurrentContext()) return; // the context went first: the driver freed everything
+        for (auto& [id, m] : meshes_)
+            freeMesh(m);
+        for (auto& [id, t] : textures_)
+            freeTexture(t);
+        for (auto& p : programs_)
+            p.destroy();
         glDeleteBuffers(1, &streamVbo_);
         glDeleteBuffers(1, &streamIbo_);
         glDeleteVertexArrays(1, &streamVao_);
@@ -102,8 +113,10 @@ class GLDevice final : public Device {
         }
         if (bits & GL_DEPTH_BUFFER_BIT) glDepthMask(GL_TRUE), depthWrite_ = 1;
         if (bits) glClear(bits);
-        if (p.depthTest) glEnable(GL_DEPTH_TEST), glDepthFunc(GL_LEQUAL);
-        else glDisable(GL_DEPTH_TEST);
+        if (p.depthTest)
+            glEnable(GL_DEPTH_TEST), glDepthFunc(GL_LEQUAL);
+        else
+            glDisable(GL_DEPTH_TEST);
         passSerial_++;
     }
 
@@ -116,11 +129,14 @@ class GLDevice final : public Device {
         setUniforms(prog, c);
         bindTexture(c.texture ? c.texture : c.material->mainTexture().get());
         setClip(c.clip);
-        if (c.mesh) drawMesh(c);
-        else drawStream(c);
+        if (c.mesh)
+            drawMesh(c);
+        else
+            drawStream(c);
     }
 
-    bool readPixels(const RenderTexture* src, int x, int y, int w, int h, std::vector<Color32>& out) override {
+    bool readPixels(const RenderTexture* src, int x, int y, int w, int h,
+                    std::vector<Color32>& out) override {
         const int tw = src ? src->width() : screenW_, th = src ? src->height() : screenH_;
         if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > tw || y + h > th) return false;
         if (src) {
@@ -168,9 +184,12 @@ class GLDevice final : public Device {
     void applyState(const Material& m, const Shader& sh) {
         const BlendMode b = m.blend();
         if (b != blend_) {
-            if (b == BlendMode::Opaque) glDisable(GL_BLEND);
-            else glEnable(GL_BLEND);
-            if (b == BlendMode::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            if (b == BlendMode::Opaque)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+            if (b == BlendMode::Alpha)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             if (b == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             blend_ = b;
         }
@@ -178,8 +197,10 @@ class GLDevice final : public Device {
         if (write != depthWrite_) glDepthMask(write ? GL_TRUE : GL_FALSE), depthWrite_ = write;
         const int cull = sh.cull ? 1 : 0;
         if (cull != cull_) {
-            if (cull) glEnable(GL_CULL_FACE);
-            else glDisable(GL_CULL_FACE);
+            if (cull)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
             cull_ = cull;
         }
     }
@@ -191,7 +212,8 @@ class GLDevice final : public Device {
             glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &nm[0][0]);
         }
         static const int tint = propertyToID("_TintColor"), mainTex = propertyToID("_MainTex");
-        const Color col = c.material->shader().program == 3 ? c.material->GetColor(tint) : c.material->color();
+        const Color col =
+            c.material->shader().program == 3 ? c.material->GetColor(tint) : c.material->color();
         glUniform4fv(p.color, 1, &col[0]);
         const glm::vec2 sc = c.material->GetTextureScale(mainTex), of = c.material->GetTextureOffset(mainTex);
         glUniform4f(p.mainST, sc.x, sc.y, of.x, of.y);
@@ -202,10 +224,12 @@ class GLDevice final : public Device {
         Rect r = v;
         if (clip.width > 0 && clip.height > 0) {
             const float x0 = std::max(v.x, clip.x), y0 = std::max(v.y, clip.y);
-            const float x1 = std::min(v.x + v.width, clip.x + clip.width), y1 = std::min(v.y + v.height, clip.y + clip.height);
+            const float x1 = std::min(v.x + v.width, clip.x + clip.width),
+                        y1 = std::min(v.y + v.height, clip.y + clip.height);
             r = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
         }
-        glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+        glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
+                  static_cast<GLsizei>(r.height));
     }
 
     void drawMesh(const DrawCall& c) {
@@ -223,8 +247,10 @@ class GLDevice final : public Device {
         if (c.vertexCount <= 0 || c.indexCount <= 0) return;
         glBindVertexArray(streamVao_);
         glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(c.vertexCount * sizeof(GpuVertex)), c.vertices, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(c.indexCount * sizeof(std::uint32_t)), c.indices, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(c.vertexCount * sizeof(GpuVertex)), c.vertices,
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(c.indexCount * sizeof(std::uint32_t)),
+                     c.indices, GL_STREAM_DRAW);
         glDrawElements(primitive(c.topology), c.indexCount, GL_UNSIGNED_INT, nullptr);
     }
 
@@ -258,8 +284,10 @@ class GLDevice final : public Device {
         }
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(GpuVertex)), v.data(), GL_DYNAMIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(GpuVertex)), v.data(),
+                     GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)),
+                     idx.data(), GL_DYNAMIC_DRAW);
         g.version = m.version();
     }
 
@@ -274,7 +302,8 @@ class GLDevice final : public Device {
             if (resized || !g.fbo) makeTarget(static_cast<const RenderTexture&>(t), g);
         } else if (resized || g.version != t.version()) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.GetPixels32().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t.GetPixels32().data());
             g.version = t.version(), g.w = t.width(), g.h = t.height();
         }
         if (g.filter != t.filterMode || g.wrap != t.wrapMode || resized) {
@@ -290,7 +319,8 @@ class GLDevice final : public Device {
     }
 
     void makeTarget(const RenderTexture& t, GpuTexture& g) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         g.w = t.width(), g.h = t.height();
         if (!g.fbo) glGenFramebuffers(1, &g.fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
@@ -317,8 +347,8 @@ class GLDevice final : public Device {
         static const std::shared_ptr<Texture> white = whiteTexture();
         if (!t) t = white.get();
         auto it = textures_.find(t->id());
-        if (it != textures_.end() && it->second.tex == lastTexture_ && it->second.version == t->version() && !t->isRenderTarget() &&
-            it->second.filter == t->filterMode && it->second.wrap == t->wrapMode)
+        if (it != textures_.end() && it->second.tex == lastTexture_ && it->second.version == t->version() &&
+            !t->isRenderTarget() && it->second.filter == t->filterMode && it->second.wrap == t->wrapMode)
             return;
         textureFor(*t);
     }
@@ -360,4 +390,4 @@ std::unique_ptr<Device> makeGLDevice() {
     return d;
 }
 
-}   // namespace eng::render
+} // namespace eng::render

@@ -19,8 +19,10 @@ class NullDevice final : public Device {
     void beginPass(const PassInfo& p) override {
         if (p.clear != CameraClearFlags::SolidColor && p.clear != CameraClearFlags::Skybox) return;
         const Color32 c = toColor32(p.clearColor);
-        if (p.target) targets_[p.target->id()] = c;
-        else screen_ = c;
+        if (p.target)
+            targets_[p.target->id()] = c;
+        else
+            screen_ = c;
     }
 
     void draw(const DrawCall& call) override {
@@ -30,7 +32,8 @@ class NullDevice final : public Device {
         if (t && !t->isRenderTarget()) textures_[t->id()] = t->version();
     }
 
-    bool readPixels(const RenderTexture* src, int x, int y, int w, int h, std::vector<Color32>& out) override {
+    bool readPixels(const RenderTexture* src, int x, int y, int w, int h,
+                    std::vector<Color32>& out) override {
         const int tw = src ? src->width() : width_, th = src ? src->height() : height_;
         if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > tw || y + h > th) return false;
         Color32 c = screen_;
@@ -45,8 +48,10 @@ class NullDevice final : public Device {
     void endFrame() override {}
 
     void release(ResourceKind kind, std::uint32_t id) override {
-        if (kind == ResourceKind::Mesh) meshes_.erase(id);
-        else textures_.erase(id), targets_.erase(id);
+        if (kind == ResourceKind::Mesh)
+            meshes_.erase(id);
+        else
+            textures_.erase(id), targets_.erase(id);
     }
 
   private:
@@ -60,4 +65,4 @@ class NullDevice final : public Device {
 
 std::unique_ptr<Device> makeNullDevice() { return std::make_unique<NullDevice>(); }
 
-}   // namespace eng::render
+} // namespace eng::render

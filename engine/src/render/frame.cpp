@@ -45,7 +45,7 @@ struct State {
 };
 
 State& S() {
-    static auto* s = new State();   // lives until exit so late-destroyed meshes can still report
+    static auto* s = new State(); // lives until exit so late-destroyed meshes can still report
     return *s;
 }
 
@@ -67,12 +67,16 @@ void clearScreenOnce(const Camera* first) {
     State& s = S();
     if (s.screenCleared) return;
     s.screenCleared = true;
-    if (first && (first->clearFlags == CameraClearFlags::SolidColor || first->clearFlags == CameraClearFlags::Skybox) &&
-        first->rect.x <= 0 && first->rect.y <= 0 && first->rect.x + first->rect.width >= 1 && first->rect.y + first->rect.height >= 1)
+    if (first &&
+        (first->clearFlags == CameraClearFlags::SolidColor ||
+         first->clearFlags == CameraClearFlags::Skybox) &&
+        first->rect.x <= 0 && first->rect.y <= 0 && first->rect.x + first->rect.width >= 1 &&
+        first->rect.y + first->rect.height >= 1)
         return;
     PassInfo clear;
     clear.targetWidth = screenWidth(), clear.targetHeight = screenHeight();
-    clear.viewport = Rect{0, 0, static_cast<float>(clear.targetWidth), static_cast<float>(clear.targetHeight)};
+    clear.viewport =
+        Rect{0, 0, static_cast<float>(clear.targetWidth), static_cast<float>(clear.targetHeight)};
     clear.clear = CameraClearFlags::SolidColor;
     clear.clearColor = Color(0, 0, 0, 1);
     s.device->beginPass(clear);
@@ -81,12 +85,13 @@ void clearScreenOnce(const Camera* first) {
 LightSet gatherLights() {
     LightSet set;
     set.ambient = S().ambient;
-    for (int pass = 0; pass < 2; ++pass)   // directional lights first
+    for (int pass = 0; pass < 2; ++pass) // directional lights first
         for (Light* l : lights()) {
             if (set.count == 4) return set;
             if (!l->isActiveAndEnabled() || (l->type == LightType::Directional) != (pass == 0)) continue;
             const Transform& t = l->transform();
-            set.position[set.count] = l->type == LightType::Directional ? glm::vec4(-t.forward(), 0.0f) : glm::vec4(t.position(), 1.0f);
+            set.position[set.count] = l->type == LightType::Directional ? glm::vec4(-t.forward(), 0.0f)
+                                                                        : glm::vec4(t.position(), 1.0f);
             set.color[set.count] = glm::vec4(glm::vec3(l->color) * l->intensity, l->range);
             ++set.count;
         }
@@ -106,7 +111,8 @@ void sortItems(DrawSink& sink, std::vector<int>& order) {
         if (!ta) {
             if (a.queue != b.queue) return a.queue < b.queue;
             if (a.material != b.material) return a.material->id() < b.material->id();
-            if (a.texture != b.texture) return (a.texture ? a.texture->id() : 0) < (b.texture ? b.texture->id() : 0);
+            if (a.texture != b.texture)
+                return (a.texture ? a.texture->id() : 0) < (b.texture ? b.texture->id() : 0);
             return a.seq < b.seq;
         }
         if (a.sortLayer != b.sortLayer) return a.sortLayer < b.sortLayer;
@@ -122,7 +128,9 @@ bool mergeable(const DrawItem& d, int limit) {
     return !d.mesh || d.vertexCount <= limit;
 }
 
-const Texture* textureOf(const DrawItem& d) { return d.texture ? d.texture : d.material->mainTexture().get(); }
+const Texture* textureOf(const DrawItem& d) {
+    return d.texture ? d.texture : d.material->mainTexture().get();
+}
 
 void appendMeshItem(const DrawItem& d, std::vector<GpuVertex>& verts) {
     const Mesh& m = *d.mesh;
@@ -145,7 +153,8 @@ void appendMeshItem(const DrawItem& d, std::vector<GpuVertex>& verts) {
 void record(const PassInfo& pass, const DrawCall& call, int items) {
     State& s = S();
     DrawRecord r;
-    r.target = pass.target ? (pass.target->name.empty() ? std::string("RenderTexture") : pass.target->name) : std::string("screen");
+    r.target = pass.target ? (pass.target->name.empty() ? std::string("RenderTexture") : pass.target->name)
+                           : std::string("screen");
     r.shader = call.material->shader().name;
     r.material = call.material->name;
     r.vertices = call.mesh ? call.mesh->vertexCount() : call.vertexCount;
@@ -159,7 +168,8 @@ void record(const PassInfo& pass, const DrawCall& call, int items) {
     if (items > 1) s.building.batchedItems += items;
 }
 
-void submitRun(DrawSink& sink, const PassInfo& pass, const std::vector<int>& order, std::size_t from, std::size_t to, Rect clip) {
+void submitRun(DrawSink& sink, const PassInfo& pass, const std::vector<int>& order, std::size_t from,
+               std::size_t to, Rect clip) {
     State& s = S();
     const DrawItem& head = sink.items[static_cast<std::size_t>(order[from])];
     DrawCall call;
@@ -180,11 +190,13 @@ void submitRun(DrawSink& sink, const PassInfo& pass, const std::vector<int>& ord
             const auto base = static_cast<std::uint32_t>(s.batchVerts.size());
             if (d.mesh) {
                 appendMeshItem(d, s.batchVerts);
-                for (std::uint32_t i : d.mesh->GetIndices(d.submesh)) s.batchIdx.push_back(base + i);
+                for (std::uint32_t i : d.mesh->GetIndices(d.submesh))
+                    s.batchIdx.push_back(base + i);
             } else {
                 s.batchVerts.insert(s.batchVerts.end(), sink.vertices.begin() + d.firstVertex,
                                     sink.vertices.begin() + d.firstVertex + d.vertexCount);
-                for (int i = 0; i < d.indexCount; ++i) s.batchIdx.push_back(base + sink.indices[static_cast<std::size_t>(d.firstIndex + i)]);
+                for (int i = 0; i < d.indexCount; ++i)
+                    s.batchIdx.push_back(base + sink.indices[static_cast<std::size_t>(d.firstIndex + i)]);
             }
         }
         call.vertices = s.batchVerts.data(), call.vertexCount = static_cast<int>(s.batchVerts.size());
@@ -197,7 +209,7 @@ void submitRun(DrawSink& sink, const PassInfo& pass, const std::vector<int>& ord
 void submit(DrawSink& sink, const PassInfo& pass, const std::vector<Rect>* clips = nullptr) {
     State& s = S();
     sortItems(sink, s.order);
-    if (clips) std::iota(s.order.begin(), s.order.end(), 0);   // the overlay keeps call order
+    if (clips) std::iota(s.order.begin(), s.order.end(), 0); // the overlay keeps call order
     const auto& order = s.order;
     std::size_t i = 0;
     while (i < order.size()) {
@@ -207,10 +219,12 @@ void submit(DrawSink& sink, const PassInfo& pass, const std::vector<Rect>* clips
         if (mergeable(a, s.batchLimit))
             while (j < order.size()) {
                 const DrawItem& b = sink.items[static_cast<std::size_t>(order[j])];
-                if (b.material != a.material || textureOf(b) != textureOf(a) || !mergeable(b, s.batchLimit)) break;
+                if (b.material != a.material || textureOf(b) != textureOf(a) || !mergeable(b, s.batchLimit))
+                    break;
                 if (clips) {
                     const Rect& c = (*clips)[static_cast<std::size_t>(order[j])];
-                    if (c.x != clip.x || c.y != clip.y || c.width != clip.width || c.height != clip.height) break;
+                    if (c.x != clip.x || c.y != clip.y || c.width != clip.width || c.height != clip.height)
+                        break;
                 }
                 ++j;
             }
@@ -235,8 +249,10 @@ PassInfo cameraPass(const Camera& cam) {
 void drawCameras() {
     ensureFrame();
     auto cams = Camera::allCameras();
-    std::stable_partition(cams.begin(), cams.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
-    for (Camera* c : cams) renderCameraNow(*c);
+    std::stable_partition(cams.begin(), cams.end(),
+                          [](const Camera* c) { return c->targetTexture != nullptr; });
+    for (Camera* c : cams)
+        renderCameraNow(*c);
     setLastFrameDrawn(time::frameCount());
 }
 
@@ -250,7 +266,8 @@ void drawOverlayQueue() {
     p.targetWidth = screenWidth(), p.targetHeight = screenHeight();
     p.viewport = Rect{0, 0, static_cast<float>(p.targetWidth), static_cast<float>(p.targetHeight)};
     p.viewProj = glm::mat4(1.0f);
-    p.viewProj[0][0] = 2.0f / std::max(1, p.targetWidth), p.viewProj[1][1] = 2.0f / std::max(1, p.targetHeight);
+    p.viewProj[0][0] = 2.0f / std::max(1, p.targetWidth),
+    p.viewProj[1][1] = 2.0f / std::max(1, p.targetHeight);
     p.viewProj[2][2] = 0.001f;
     p.viewProj[3] = glm::vec4(-1.0f, -1.0f, 0.0f, 1.0f);
     p.depthTest = false;
@@ -274,8 +291,11 @@ void finishFrame() {
     clearScreenOnce(nullptr);
     for (const auto& [path, done] : s.screenshots) {
         Texture shot(screenWidth(), screenHeight());
-        const bool ok = readPixels(nullptr, Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())}, shot) &&
-                        writePng(shot, path);
+        const bool ok =
+            readPixels(nullptr,
+                       Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())},
+                       shot) &&
+            writePng(shot, path);
         if (ok) log::info("Screenshot written to " + path);
         if (done) done(ok);
     }
@@ -289,7 +309,8 @@ void finishFrame() {
 void advanceTrails() {
     const float dt = time::deltaTime();
     auto& list = trails();
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->advance(dt);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i]->advance(dt);
 }
 
 } // namespace
@@ -306,13 +327,15 @@ void renderCameraNow(Camera& cam) {
     auto& list = renderers();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Renderer* r = list[i];
-        if (!r || !r->isActiveAndEnabled() || !((cam.cullingMask >> (r->gameObject().layer & 31)) & 1u)) continue;
+        if (!r || !r->isActiveAndEnabled() || !((cam.cullingMask >> (r->gameObject().layer & 31)) & 1u))
+            continue;
         const std::size_t before = sink.items.size();
         r->collect(sink);
         if (sink.items.size() > before) r->markVisible();
     }
     for (const auto& w : s.world)
-        if ((cam.cullingMask >> (w.layer & 31)) & 1u) sink.addMesh(*w.mesh, w.submesh, *w.material, w.model, nullptr);
+        if ((cam.cullingMask >> (w.layer & 31)) & 1u)
+            sink.addMesh(*w.mesh, w.submesh, *w.material, w.model, nullptr);
     submit(sink, pass);
     s.building.cameras++;
     s.passIndex++;
@@ -346,7 +369,7 @@ int screenHeight() { return std::max(1, input::screenHeight()); }
 bool init(DeviceKind kind) {
     State& s = S();
     ensureInstalled();
-    if (s.device && s.device->kind() == kind) return true;   // already drawing there
+    if (s.device && s.device->kind() == kind) return true; // already drawing there
     s.frameBegun = false;
     if (kind == DeviceKind::GL) {
         if (auto gl = makeGLDevice()) {
@@ -373,27 +396,33 @@ void setBatchVertexLimit(int v) { S().batchLimit = std::max(0, v); }
 const FrameStats& stats() { return S().stats; }
 const std::vector<DrawRecord>& lastFrameDraws() { return S().draws; }
 
-void drawMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, const glm::mat4& model, int layer, int submesh) {
+void drawMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, const glm::mat4& model, int layer,
+              int submesh) {
     if (!mesh) return;
     ensureInstalled();
     S().world.push_back({std::move(mesh), mat ? std::move(mat) : defaultMaterial(), model, layer, submesh});
 }
 
-void drawOverlay(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, const glm::mat4& model, Rect clip) {
+void drawOverlay(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, const glm::mat4& model,
+                 Rect clip) {
     if (!mesh) return;
     ensureInstalled();
     S().overlay.push_back({std::move(mesh), mat ? std::move(mat) : spriteMaterial(), model, clip});
 }
 
 bool readPixels(const RenderTexture* source, Rect r, Texture& dest, int destX, int destY) {
-    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y), w = static_cast<int>(r.width),
+              h = static_cast<int>(r.height);
     std::vector<Color32> px;
-    if (w <= 0 || h <= 0 || !device().readPixels(source, x, y, w, h, px) || px.size() != static_cast<std::size_t>(w) * h) {
-        log::error("render: could not read " + std::to_string(w) + " x " + std::to_string(h) + " pixels back");
+    if (w <= 0 || h <= 0 || !device().readPixels(source, x, y, w, h, px) ||
+        px.size() != static_cast<std::size_t>(w) * h) {
+        log::error("render: could not read " + std::to_string(w) + " x " + std::to_string(h) +
+                   " pixels back");
         return false;
     }
     for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col) dest.SetPixel32(destX + col, destY + row, px[static_cast<std::size_t>(row) * w + col]);
+        for (int col = 0; col < w; ++col)
+            dest.SetPixel32(destX + col, destY + row, px[static_cast<std::size_t>(row) * w + col]);
     dest.Apply();
     return true;
 }
@@ -403,4 +432,4 @@ void requestScreenshot(std::string path, std::function<void(bool written)> done)
     S().screenshots.emplace_back(std::move(path), std::move(done));
 }
 
-}   // namespace eng::render
+} // namespace eng::render

@@ -136,4 +136,4 @@ void Program::destroy() {
     id = 0;
 }
 
-}   // namespace eng::render::gl
+} // namespace eng::render::gl

@@ -14,4 +14,4 @@ struct Program {
     void destroy();
 };
 
-}   // namespace eng::render::gl
+} // namespace eng::render::gl

@@ -9,14 +9,14 @@ namespace eng::render {
 namespace {
 
 struct StripStyle {
-    std::function<float(float)> width;   // over 0..1 along the strip
+    std::function<float(float)> width; // over 0..1 along the strip
     std::function<Color(float)> color;
-    const glm::vec3* normal = nullptr;   // fixed facing (TransformZ); else towards the viewer
+    const glm::vec3* normal = nullptr; // fixed facing (TransformZ); else towards the viewer
 };
 
 // Two vertices per point, a quad between neighbours. `along` gives each point's place 0..1.
-void buildStrip(DrawSink& sink, const std::vector<glm::vec3>& pts, const std::vector<float>& along, const StripStyle& st,
-                const Material& mat, const Renderer* r) {
+void buildStrip(DrawSink& sink, const std::vector<glm::vec3>& pts, const std::vector<float>& along,
+                const StripStyle& st, const Material& mat, const Renderer* r) {
     const std::size_t n = pts.size();
     if (n < 2) return;
     const int first = sink.beginGeometry(), firstIndex = static_cast<int>(sink.indices.size());
@@ -50,14 +50,17 @@ void buildStrip(DrawSink& sink, const std::vector<glm::vec3>& pts, const std::ve
 std::vector<float> placesByLength(const std::vector<glm::vec3>& pts) {
     std::vector<float> along(pts.size(), 0.0f);
     float total = 0.0f;
-    for (std::size_t i = 1; i < pts.size(); ++i) along[i] = total += glm::length(pts[i] - pts[i - 1]);
-    for (auto& a : along) a = total > 0 ? a / total : 0.0f;
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        along[i] = total += glm::length(pts[i] - pts[i - 1]);
+    for (auto& a : along)
+        a = total > 0 ? a / total : 0.0f;
     return along;
 }
 
 Bounds boundsOf(const std::vector<glm::vec3>& pts, float pad) {
     Bounds b{pts.empty() ? glm::vec3(0.0f) : pts[0], glm::vec3(0.0f)};
-    for (const auto& p : pts) b.Encapsulate(p);
+    for (const auto& p : pts)
+        b.Encapsulate(p);
     b.extents += glm::vec3(pad);
     return b;
 }
@@ -67,11 +70,14 @@ Bounds boundsOf(const std::vector<glm::vec3>& pts, float pad) {
 // ----- LineRenderer ---------------------------------------------------------------------------
 LineRenderer::LineRenderer() { setSharedMaterial(spriteMaterial()); }
 
-void LineRenderer::setPositionCount(int n) { points_.resize(static_cast<std::size_t>(std::max(0, n)), glm::vec3(0.0f)); }
+void LineRenderer::setPositionCount(int n) {
+    points_.resize(static_cast<std::size_t>(std::max(0, n)), glm::vec3(0.0f));
+}
 
 void LineRenderer::SetPosition(int i, const glm::vec3& p) {
     if (i < 0 || i >= positionCount()) {
-        log::error("LineRenderer.SetPosition: index " + std::to_string(i) + " out of " + std::to_string(positionCount()));
+        log::error("LineRenderer.SetPosition: index " + std::to_string(i) + " out of " +
+                   std::to_string(positionCount()));
         return;
     }
     points_[static_cast<std::size_t>(i)] = p;
@@ -85,7 +91,8 @@ glm::vec3 LineRenderer::GetPosition(int i) const {
 Bounds LineRenderer::bounds() const {
     std::vector<glm::vec3> w = points_;
     if (!useWorldSpace)
-        for (auto& p : w) p = transform().TransformPoint(p);
+        for (auto& p : w)
+            p = transform().TransformPoint(p);
     return boundsOf(w, std::max(startWidth, endWidth) * widthMultiplier * 0.5f);
 }
 
@@ -93,14 +100,17 @@ void LineRenderer::collect(DrawSink& sink) {
     if (points_.size() < 2) return;
     std::vector<glm::vec3> pts = points_;
     if (!useWorldSpace)
-        for (auto& p : pts) p = transform().TransformPoint(p);
+        for (auto& p : pts)
+            p = transform().TransformPoint(p);
     if (loop) pts.push_back(pts.front());
     StripStyle st;
     st.width = [this](float f) {
         if (!widthCurve.empty()) return widthCurve.Evaluate(f) * widthMultiplier;
         return (startWidth + (endWidth - startWidth) * f) * widthMultiplier;
     };
-    st.color = [this](float f) { return colorGradient.empty() ? glm::mix(startColor, endColor, f) : colorGradient.Evaluate(f); };
+    st.color = [this](float f) {
+        return colorGradient.empty() ? glm::mix(startColor, endColor, f) : colorGradient.Evaluate(f);
+    };
     const glm::vec3 fixed = -transform().forward();
     if (alignment == LineAlignment::TransformZ) st.normal = &fixed;
     buildStrip(sink, pts, placesByLength(pts), st, *materialFor(0), this);
@@ -125,19 +135,24 @@ glm::vec3 TrailRenderer::GetPosition(int i) const {
 }
 
 void TrailRenderer::advance(float dt) {
-    for (auto& p : points_) p.age += dt;
+    for (auto& p : points_)
+        p.age += dt;
     const float life = std::max(time, 1e-4f);
-    points_.erase(std::remove_if(points_.begin(), points_.end(), [life](const Point& p) { return p.age >= life; }), points_.end());
+    points_.erase(
+        std::remove_if(points_.begin(), points_.end(), [life](const Point& p) { return p.age >= life; }),
+        points_.end());
     if (emitting && isActiveAndEnabled()) {
         const glm::vec3 here = transform().position();
-        if (points_.empty() || glm::length(here - points_.back().p) >= minVertexDistance) points_.push_back({here, 0.0f});
+        if (points_.empty() || glm::length(here - points_.back().p) >= minVertexDistance)
+            points_.push_back({here, 0.0f});
     }
     if (autodestruct && points_.empty() && !isDestroying() && time > 0) eng::Destroy(&gameObject());
 }
 
 Bounds TrailRenderer::bounds() const {
     std::vector<glm::vec3> w;
-    for (const auto& p : points_) w.push_back(p.p);
+    for (const auto& p : points_)
+        w.push_back(p.p);
     w.push_back(transform().position());
     return boundsOf(w, std::max(startWidth, endWidth) * widthMultiplier * 0.5f);
 }
@@ -147,15 +162,20 @@ void TrailRenderer::collect(DrawSink& sink) {
     std::vector<float> along;
     const float life = std::max(time, 1e-4f);
     // Oldest first, the object's current position as the head.
-    for (const auto& p : points_) pts.push_back(p.p), along.push_back(1.0f - std::clamp(p.age / life, 0.0f, 1.0f));
+    for (const auto& p : points_)
+        pts.push_back(p.p), along.push_back(1.0f - std::clamp(p.age / life, 0.0f, 1.0f));
     const glm::vec3 head = transform().position();
-    if (emitting && (pts.empty() || glm::length(head - pts.back()) > 1e-6f)) pts.push_back(head), along.push_back(1.0f);
+    if (emitting && (pts.empty() || glm::length(head - pts.back()) > 1e-6f))
+        pts.push_back(head), along.push_back(1.0f);
     if (pts.size() < 2) return;
-    for (auto& a : along) a = 1.0f - a;   // 0 = newest, 1 = oldest
+    for (auto& a : along)
+        a = 1.0f - a; // 0 = newest, 1 = oldest
     StripStyle st;
     st.width = [this](float f) { return (startWidth + (endWidth - startWidth) * f) * widthMultiplier; };
-    st.color = [this](float f) { return colorGradient.empty() ? glm::mix(startColor, endColor, f) : colorGradient.Evaluate(f); };
+    st.color = [this](float f) {
+        return colorGradient.empty() ? glm::mix(startColor, endColor, f) : colorGradient.Evaluate(f);
+    };
     buildStrip(sink, pts, along, st, *materialFor(0), this);
 }
 
-}   // namespace eng::render
+} // namespace eng::render

@@ -31,7 +31,8 @@ Ids& ids() {
 
 // Every shader declares _Color; textured ones _MainTex; the additive one _TintColor.
 bool declares(const Shader& s, int id) {
-    static const int color = propertyToID("_Color"), mainTex = propertyToID("_MainTex"), tint = propertyToID("_TintColor");
+    static const int color = propertyToID("_Color"), mainTex = propertyToID("_MainTex"),
+                     tint = propertyToID("_TintColor");
     if (id == color) return true;
     if (id == mainTex) return s.program >= 2;
     if (id == tint) return s.program == 3;
@@ -60,8 +61,8 @@ Material::Material(const Shader* shader) : shader_(shader ? shader : &shaders()[
 Material::Material(std::string_view shaderName) : Material(findShader(shaderName)) {}
 
 Material::Material(const Material& o)
-    : name(o.name), shader_(o.shader_), props_(o.props_), queue_(o.queue_), blend_(o.blend_), blendSet_(o.blendSet_),
-      id_(nextResourceId()) {}
+    : name(o.name), shader_(o.shader_), props_(o.props_), queue_(o.queue_), blend_(o.blend_),
+      blendSet_(o.blendSet_), id_(nextResourceId()) {}
 
 Material& Material::operator=(const Material& o) {
     if (this == &o) return *this;
@@ -99,7 +100,9 @@ bool Material::HasProperty(int id) const { return find(id) != nullptr || declare
 void Material::SetFloat(int id, float v) { slot(id, Property::Kind::Float).value = glm::vec4(v, 0, 0, 0); }
 void Material::SetColor(int id, const Color& c) { slot(id, Property::Kind::Vector).value = c; }
 void Material::SetVector(int id, const glm::vec4& v) { slot(id, Property::Kind::Vector).value = v; }
-void Material::SetTexture(int id, std::shared_ptr<Texture> t) { slot(id, Property::Kind::Texture).texture = std::move(t); }
+void Material::SetTexture(int id, std::shared_ptr<Texture> t) {
+    slot(id, Property::Kind::Texture).texture = std::move(t);
+}
 
 void Material::SetTextureOffset(int id, glm::vec2 o) {
     Property& p = slot(id, Property::Kind::Texture);
@@ -192,4 +195,4 @@ std::shared_ptr<Material> particleMaterial() {
     return m;
 }
 
-}   // namespace eng::render
+} // namespace eng::render

@@ -13,7 +13,9 @@ std::uint32_t nextResourceId() {
 }
 
 Color32 toColor32(const Color& c) {
-    auto b = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto b = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
@@ -80,7 +82,8 @@ void Mesh::SetIndices(std::vector<std::uint32_t> indices, MeshTopology topology,
     }
     const auto n = static_cast<std::uint32_t>(vertices_.size());
     if (std::any_of(indices.begin(), indices.end(), [n](std::uint32_t i) { return i >= n; })) {
-        log::error("Mesh.SetIndices: an index is past the " + std::to_string(n) + " vertices of '" + name + "'");
+        log::error("Mesh.SetIndices: an index is past the " + std::to_string(n) + " vertices of '" + name +
+                   "'");
         return;
     }
     submeshes_[static_cast<std::size_t>(submesh)] = Sub{std::move(indices), topology};
@@ -121,7 +124,8 @@ void Mesh::RecalculateNormals() {
             n[a] += f, n[b] += f, n[c] += f;
         }
     }
-    for (auto& v : n) v = glm::length(v) > 1e-12f ? glm::normalize(v) : glm::vec3(0.0f, 1.0f, 0.0f);
+    for (auto& v : n)
+        v = glm::length(v) > 1e-12f ? glm::normalize(v) : glm::vec3(0.0f, 1.0f, 0.0f);
     normals_ = std::move(n);
     markChanged();
 }
@@ -132,7 +136,8 @@ void Mesh::RecalculateBounds() {
         return;
     }
     glm::vec3 lo = vertices_[0], hi = vertices_[0];
-    for (const auto& v : vertices_) lo = glm::min(lo, v), hi = glm::max(hi, v);
+    for (const auto& v : vertices_)
+        lo = glm::min(lo, v), hi = glm::max(hi, v);
     bounds_.SetMinMax(lo, hi);
 }
 
@@ -150,7 +155,8 @@ void Mesh::RecalculateTangents() {
             if (std::fabs(det) < 1e-12f) continue;
             const float r = 1.0f / det;
             const glm::vec3 t = (e1 * d2.y - e2 * d1.y) * r, bt = (e2 * d1.x - e1 * d2.x) * r;
-            for (auto k : {a, b, c}) tan[k] += t, bit[k] += bt;
+            for (auto k : {a, b, c})
+                tan[k] += t, bit[k] += bt;
         }
     }
     std::vector<glm::vec4> out(n, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
@@ -219,7 +225,7 @@ std::shared_ptr<Mesh> makeSphereMesh(int segments, int rings) {
     std::vector<glm::vec3> v, n;
     std::vector<glm::vec2> uv;
     for (int r = 0; r <= rings; ++r) {
-        const float phi = 3.14159265f * static_cast<float>(r) / rings;   // from the top
+        const float phi = 3.14159265f * static_cast<float>(r) / rings; // from the top
         for (int s = 0; s <= segments; ++s) {
             const float th = 6.2831853f * static_cast<float>(s) / segments;
             const glm::vec3 p(std::sin(phi) * std::cos(th), std::cos(phi), std::sin(phi) * std::sin(th));
@@ -243,4 +249,4 @@ std::shared_ptr<Mesh> makeSphereMesh(int segments, int rings) {
     return m;
 }
 
-}   // namespace eng::render
+} // namespace eng::render

@@ -24,19 +24,19 @@ struct GpuVertex {
 struct LightSet {
     int count = 0;
     glm::vec4 position[4]{};
-    glm::vec4 color[4]{};   // rgb * intensity, a = range
+    glm::vec4 color[4]{}; // rgb * intensity, a = range
     Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
 };
 
 struct PassInfo {
-    const RenderTexture* target = nullptr;   // nullptr: the screen
+    const RenderTexture* target = nullptr; // nullptr: the screen
     int targetWidth = 0, targetHeight = 0;
-    Rect viewport;                           // pixels
+    Rect viewport; // pixels
     CameraClearFlags clear = CameraClearFlags::Nothing;
     Color clearColor{0.0f};
     glm::mat4 viewProj{1.0f};
     glm::vec3 cameraPos{0.0f};
-    bool depthTest = true;                   // false for the overlay
+    bool depthTest = true; // false for the overlay
     LightSet lights;
 };
 
@@ -50,9 +50,9 @@ struct DrawCall {
     int indexCount = 0;
     MeshTopology topology = MeshTopology::Triangles;
     const Material* material = nullptr;
-    const Texture* texture = nullptr;        // replaces the material's _MainTex when set
+    const Texture* texture = nullptr; // replaces the material's _MainTex when set
     glm::mat4 model{1.0f};
-    Rect clip;                               // scissor in target pixels when its size > 0
+    Rect clip; // scissor in target pixels when its size > 0
 };
 
 enum class ResourceKind { Mesh, Texture };
@@ -66,13 +66,14 @@ class Device {
     virtual void beginPass(const PassInfo& pass) = 0;
     virtual void draw(const DrawCall& call) = 0;
     // Pixels of a target (bottom row first) into out; false when nothing can be read.
-    virtual bool readPixels(const RenderTexture* source, int x, int y, int w, int h, std::vector<Color32>& out) = 0;
-    virtual void endFrame() = 0;   // shows the frame
+    virtual bool readPixels(const RenderTexture* source, int x, int y, int w, int h,
+                            std::vector<Color32>& out) = 0;
+    virtual void endFrame() = 0; // shows the frame
     virtual void release(ResourceKind kind, std::uint32_t id) = 0;
 };
 
 std::unique_ptr<Device> makeNullDevice();
-std::unique_ptr<Device> makeGLDevice();   // nullptr when no GL context is current
+std::unique_ptr<Device> makeGLDevice(); // nullptr when no GL context is current
 
 // What a renderer adds for one camera.
 struct DrawItem {
@@ -94,26 +95,28 @@ struct DrawItem {
 
 struct DrawSink {
     const Camera* camera = nullptr;
-    glm::vec3 cameraPos{0.0f}, cameraForward{0.0f, 0.0f, 1.0f}, cameraUp{0.0f, 1.0f, 0.0f}, cameraRight{1.0f, 0.0f, 0.0f};
+    glm::vec3 cameraPos{0.0f}, cameraForward{0.0f, 0.0f, 1.0f}, cameraUp{0.0f, 1.0f, 0.0f},
+        cameraRight{1.0f, 0.0f, 0.0f};
     bool orthographic = false;
     std::vector<GpuVertex> vertices;
-    std::vector<std::uint32_t> indices;   // relative to their item's first vertex
+    std::vector<std::uint32_t> indices; // relative to their item's first vertex
     std::vector<DrawItem> items;
 
     void reset(const Camera* cam);
     // A mesh submesh through a material (sorted and batched with the others).
-    void addMesh(const Mesh& mesh, int submesh, const Material& mat, const glm::mat4& model, const Renderer* r,
-                 const Texture* texture = nullptr);
+    void addMesh(const Mesh& mesh, int submesh, const Material& mat, const glm::mat4& model,
+                 const Renderer* r, const Texture* texture = nullptr);
     // Transient geometry: beginGeometry, push vertices and relative indices, then endGeometry.
     int beginGeometry() { return static_cast<int>(vertices.size()); }
-    void endGeometry(int firstVertex, int firstIndex, const Material& mat, const Renderer* r, glm::vec3 center,
-                     const Texture* texture = nullptr, MeshTopology topology = MeshTopology::Triangles);
+    void endGeometry(int firstVertex, int firstIndex, const Material& mat, const Renderer* r,
+                     glm::vec3 center, const Texture* texture = nullptr,
+                     MeshTopology topology = MeshTopology::Triangles);
     // Two triangles over the last four vertices pushed (0 1 2, 0 2 3).
     void pushQuad(int first) {
         const auto b = static_cast<std::uint32_t>(first);
         indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
     }
-    glm::vec3 facing(glm::vec3 worldPos) const;   // unit vector from the point towards the viewer
+    glm::vec3 facing(glm::vec3 worldPos) const; // unit vector from the point towards the viewer
 };
 
 // Registries in creation order (components add themselves when made and leave when destroyed).
@@ -124,7 +127,7 @@ struct RendererList {
     static void remove(Renderer* r);
     static std::vector<Renderer*>& compact();
 };
-std::vector<Renderer*>& renderers();   // without gaps
+std::vector<Renderer*>& renderers(); // without gaps
 // The trail renderers, which the frame ages once each before drawing.
 std::vector<TrailRenderer*>& trails();
 std::vector<Camera*>& cameras();
@@ -154,4 +157,4 @@ Texture* atlasTexture(font::Font f);
 // Animation property resolvers of the render components (sprite and material colours).
 void registerAnimatedProperties();
 
-}   // namespace eng::render
+} // namespace eng::render

@@ -22,7 +22,8 @@ std::int64_t& lastDrawn() {
 void resetSortingLayers() { layerNames() = {"Default"}; }
 
 void setSortingLayers(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     layerNames() = std::move(names);
 }
 
@@ -35,7 +36,8 @@ int sortingLayerIndex(std::string_view name) {
 
 const std::string& sortingLayerName(int index) {
     const auto& n = layerNames();
-    if (index < 0 || index >= static_cast<int>(n.size())) return n[static_cast<std::size_t>(sortingLayerIndex("Default"))];
+    if (index < 0 || index >= static_cast<int>(n.size()))
+        return n[static_cast<std::size_t>(sortingLayerIndex("Default"))];
     return n[static_cast<std::size_t>(index)];
 }
 
@@ -145,7 +147,8 @@ void SpriteRenderer::collect(DrawSink& sink) {
     if (!sprite || !sprite->texture) return;
     const Texture& tex = *sprite->texture;
     const glm::vec2 size = sprite->size(), lo = -sprite->pivot * size, hi = lo + size;
-    const float tw = static_cast<float>(std::max(1, tex.width())), th = static_cast<float>(std::max(1, tex.height()));
+    const float tw = static_cast<float>(std::max(1, tex.width())),
+                th = static_cast<float>(std::max(1, tex.height()));
     glm::vec2 uv0{sprite->rect.x / tw, sprite->rect.y / th};
     glm::vec2 uv1{(sprite->rect.x + sprite->rect.width) / tw, (sprite->rect.y + sprite->rect.height) / th};
     if (flipX) std::swap(uv0.x, uv1.x);
@@ -198,8 +201,8 @@ DrawItem baseItem(const Material& mat, const Renderer* r, std::uint32_t seq) {
 }
 } // namespace
 
-void DrawSink::addMesh(const Mesh& mesh, int submesh, const Material& mat, const glm::mat4& model, const Renderer* r,
-                       const Texture* texture) {
+void DrawSink::addMesh(const Mesh& mesh, int submesh, const Material& mat, const glm::mat4& model,
+                       const Renderer* r, const Texture* texture) {
     DrawItem it = baseItem(mat, r, static_cast<std::uint32_t>(items.size()));
     it.mesh = &mesh;
     it.submesh = submesh;
@@ -213,9 +216,10 @@ void DrawSink::addMesh(const Mesh& mesh, int submesh, const Material& mat, const
     items.push_back(it);
 }
 
-void DrawSink::endGeometry(int firstVertex, int firstIndex, const Material& mat, const Renderer* r, glm::vec3 center,
-                           const Texture* texture, MeshTopology topology) {
-    const int vc = static_cast<int>(vertices.size()) - firstVertex, ic = static_cast<int>(indices.size()) - firstIndex;
+void DrawSink::endGeometry(int firstVertex, int firstIndex, const Material& mat, const Renderer* r,
+                           glm::vec3 center, const Texture* texture, MeshTopology topology) {
+    const int vc = static_cast<int>(vertices.size()) - firstVertex,
+              ic = static_cast<int>(indices.size()) - firstIndex;
     if (vc <= 0 || ic <= 0) {
         vertices.resize(static_cast<std::size_t>(firstVertex));
         indices.resize(static_cast<std::size_t>(firstIndex));
@@ -230,4 +234,4 @@ void DrawSink::endGeometry(int firstVertex, int firstIndex, const Material& mat,
     items.push_back(it);
 }
 
-}   // namespace eng::render
+} // namespace eng::render

@@ -31,7 +31,8 @@ Texture::~Texture() { released(ResourceKind::Texture, id_); }
 
 Color32 Texture::GetPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        log::warning("Texture.GetPixel: (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside '" + name + "'");
+        log::warning("Texture.GetPixel: (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside '" +
+                     name + "'");
         return {0, 0, 0, 0};
     }
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
@@ -51,15 +52,18 @@ Color Texture::GetPixelBilinear(float u, float v) const {
     const float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - x0, ty = fy - y0;
-    auto at = [&](int x, int y) { return toColor(pixels_[static_cast<std::size_t>(wrap(y, height_)) * width_ + wrap(x, width_)]); };
-    const Color a = glm::mix(at(x0, y0), at(x0 + 1, y0), tx), b = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
+    auto at = [&](int x, int y) {
+        return toColor(pixels_[static_cast<std::size_t>(wrap(y, height_)) * width_ + wrap(x, width_)]);
+    };
+    const Color a = glm::mix(at(x0, y0), at(x0 + 1, y0), tx),
+                b = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
     return glm::mix(a, b, ty);
 }
 
 void Texture::SetPixels32(std::vector<Color32> px) {
     if (px.size() != pixels_.size()) {
-        log::error("Texture.SetPixels32: " + std::to_string(px.size()) + " pixels given for " + std::to_string(width_) +
-                   " x " + std::to_string(height_) + " on '" + name + "'");
+        log::error("Texture.SetPixels32: " + std::to_string(px.size()) + " pixels given for " +
+                   std::to_string(width_) + " x " + std::to_string(height_) + " on '" + name + "'");
         return;
     }
     pixels_ = std::move(px);
@@ -86,7 +90,8 @@ std::vector<std::uint8_t> Texture::EncodeToPNG() const {
         return out;
     }
     // Our rows run bottom first; PNG rows top first: hand stb the last row with a negative stride.
-    const auto* last = reinterpret_cast<const std::uint8_t*>(pixels_.data() + static_cast<std::size_t>(height_ - 1) * width_);
+    const auto* last = reinterpret_cast<const std::uint8_t*>(pixels_.data() +
+                                                             static_cast<std::size_t>(height_ - 1) * width_);
     if (!stbi_write_png_to_func(appendBytes, &out, width_, height_, 4, last, -width_ * 4)) out.clear();
     return out;
 }
@@ -102,20 +107,24 @@ bool writePng(const Texture& tex, const std::string& path) {
     if (f) f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (f) f.close();
     if (!f) {
-        log::error("render: could not write '" + path + "': " + (errno ? std::strerror(errno) : "the write failed"));
+        log::error("render: could not write '" + path +
+                   "': " + (errno ? std::strerror(errno) : "the write failed"));
         return false;
     }
     return true;
 }
 
-RenderTexture::RenderTexture(int width, int height, int depthBits) : Texture(width, height), depth_(depthBits) {
-    pixels_.clear();   // its pixels live on the device; readPixels copies them out
+RenderTexture::RenderTexture(int width, int height, int depthBits)
+    : Texture(width, height), depth_(depthBits) {
+    pixels_.clear(); // its pixels live on the device; readPixels copies them out
     pixels_.shrink_to_fit();
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> tex, Rect rect, glm::vec2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> tex, Rect rect, glm::vec2 pivot,
+                                       float pixelsPerUnit) {
     auto s = std::make_shared<Sprite>();
-    if (tex && (rect.width <= 0 || rect.height <= 0)) rect = Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    if (tex && (rect.width <= 0 || rect.height <= 0))
+        rect = Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
     s->name = tex ? tex->name : std::string();
     s->texture = std::move(tex);
     s->rect = rect;
@@ -134,7 +143,8 @@ std::shared_ptr<Texture> makeParticleTexture() {
             const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
             const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
-            t->SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(a * a * (3 - 2 * a) * 255))});
+            t->SetPixel32(x, y,
+                          {255, 255, 255, static_cast<std::uint8_t>(std::lround(a * a * (3 - 2 * a) * 255))});
         }
     t->Apply();
     return t;
@@ -155,4 +165,4 @@ std::shared_ptr<Texture> particleTexture() {
     return t;
 }
 
-}   // namespace eng::render
+} // namespace eng::render

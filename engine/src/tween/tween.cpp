@@ -12,21 +12,48 @@
 namespace eng::tween {
 namespace {
 
-enum class Kind { Move, MoveBy, Scale, ScaleBy, Rotate, RotateBy, ShakePos, ShakeRot, ShakeScale, PunchPos, PunchRot, PunchScale, Value };
+enum class Kind {
+    Move,
+    MoveBy,
+    Scale,
+    ScaleBy,
+    Rotate,
+    RotateBy,
+    ShakePos,
+    ShakeRot,
+    ShakeScale,
+    PunchPos,
+    PunchRot,
+    PunchScale,
+    Value
+};
 
 // Tweens of one family on one object replace each other.
 int family(Kind k) {
     switch (k) {
-    case Kind::Move: case Kind::MoveBy: return 0;
-    case Kind::Scale: case Kind::ScaleBy: return 1;
-    case Kind::Rotate: case Kind::RotateBy: return 2;
-    case Kind::ShakePos: return 3;
-    case Kind::ShakeRot: return 4;
-    case Kind::ShakeScale: return 5;
-    case Kind::PunchPos: return 6;
-    case Kind::PunchRot: return 7;
-    case Kind::PunchScale: return 8;
-    case Kind::Value: return -1;
+    case Kind::Move:
+    case Kind::MoveBy:
+        return 0;
+    case Kind::Scale:
+    case Kind::ScaleBy:
+        return 1;
+    case Kind::Rotate:
+    case Kind::RotateBy:
+        return 2;
+    case Kind::ShakePos:
+        return 3;
+    case Kind::ShakeRot:
+        return 4;
+    case Kind::ShakeScale:
+        return 5;
+    case Kind::PunchPos:
+        return 6;
+    case Kind::PunchRot:
+        return 7;
+    case Kind::PunchScale:
+        return 8;
+    case Kind::Value:
+        return -1;
     }
     return -1;
 }
@@ -46,7 +73,7 @@ struct Tween {
 };
 
 struct Tweens {
-    std::deque<Tween> slots;   // references stay valid while callbacks start new tweens
+    std::deque<Tween> slots; // references stay valid while callbacks start new tweens
     bool hooked = false;
 };
 Tweens& T() {
@@ -68,12 +95,23 @@ float rand01(Tween& t) {
 
 glm::vec3 currentValue(const Tween& t, Transform& tr) {
     switch (t.kind) {
-    case Kind::Move: case Kind::MoveBy: case Kind::ShakePos: case Kind::PunchPos:
+    case Kind::Move:
+    case Kind::MoveBy:
+    case Kind::ShakePos:
+    case Kind::PunchPos:
         return t.def.isLocal ? tr.localPosition : tr.position();
-    case Kind::Scale: case Kind::ScaleBy: case Kind::ShakeScale: case Kind::PunchScale: return tr.localScale;
-    case Kind::Rotate: case Kind::RotateBy: case Kind::ShakeRot: case Kind::PunchRot:
+    case Kind::Scale:
+    case Kind::ScaleBy:
+    case Kind::ShakeScale:
+    case Kind::PunchScale:
+        return tr.localScale;
+    case Kind::Rotate:
+    case Kind::RotateBy:
+    case Kind::ShakeRot:
+    case Kind::PunchRot:
         return t.def.isLocal ? tr.localEulerAngles() : tr.eulerAngles();
-    case Kind::Value: return glm::vec3(0.0f);
+    case Kind::Value:
+        return glm::vec3(0.0f);
     }
     return glm::vec3(0.0f);
 }
@@ -83,20 +121,31 @@ void begin(Tween& t, Transform& tr) {
     t.from = currentValue(t, tr);
     t.startRotation = t.def.isLocal ? tr.localRotation : tr.rotation();
     switch (t.kind) {
-    case Kind::MoveBy: case Kind::RotateBy: t.to = t.from + t.goal; break;
-    case Kind::ScaleBy: t.to = t.from * t.goal; break;
-    default: t.to = t.goal; break;
+    case Kind::MoveBy:
+    case Kind::RotateBy:
+        t.to = t.from + t.goal;
+        break;
+    case Kind::ScaleBy:
+        t.to = t.from * t.goal;
+        break;
+    default:
+        t.to = t.goal;
+        break;
     }
 }
 
 void writePosition(const Tween& t, Transform& tr, glm::vec3 p) {
-    if (t.def.isLocal) tr.localPosition = p;
-    else tr.setPosition(p);
+    if (t.def.isLocal)
+        tr.localPosition = p;
+    else
+        tr.setPosition(p);
 }
 
 void writeRotation(const Tween& t, Transform& tr, glm::vec3 e) {
-    if (t.def.isLocal) tr.setLocalEulerAngles(e);
-    else tr.setEulerAngles(e);
+    if (t.def.isLocal)
+        tr.setLocalEulerAngles(e);
+    else
+        tr.setEulerAngles(e);
 }
 
 // Applies the tween at progress p (0..1, already in its direction).
@@ -106,7 +155,8 @@ void apply(Tween& t, Transform& tr, float p, bool last) {
         return glm::vec3(evaluate(e, a.x, b.x, p), evaluate(e, a.y, b.y, p), evaluate(e, a.z, b.z, p));
     };
     auto punch3 = [&](glm::vec3 amount) {
-        return glm::vec3(evaluate(Ease::punch, 0, amount.x, p), evaluate(Ease::punch, 0, amount.y, p), evaluate(Ease::punch, 0, amount.z, p));
+        return glm::vec3(evaluate(Ease::punch, 0, amount.x, p), evaluate(Ease::punch, 0, amount.y, p),
+                         evaluate(Ease::punch, 0, amount.z, p));
     };
     auto shake3 = [&](glm::vec3 amount) {
         if (last) return glm::vec3(0.0f);
@@ -114,29 +164,51 @@ void apply(Tween& t, Transform& tr, float p, bool last) {
         return glm::vec3((rand01(t) * 2 - 1) * a.x, (rand01(t) * 2 - 1) * a.y, (rand01(t) * 2 - 1) * a.z);
     };
     switch (t.kind) {
-    case Kind::Move: case Kind::MoveBy: writePosition(t, tr, ease3(t.from, t.to)); break;
-    case Kind::Scale: case Kind::ScaleBy: tr.localScale = ease3(t.from, t.to); break;
+    case Kind::Move:
+    case Kind::MoveBy:
+        writePosition(t, tr, ease3(t.from, t.to));
+        break;
+    case Kind::Scale:
+    case Kind::ScaleBy:
+        tr.localScale = ease3(t.from, t.to);
+        break;
     case Kind::Rotate: {
         glm::vec3 v;
-        for (int i = 0; i < 3; ++i) v[i] = evaluate(e, t.from[i], evaluate(Ease::clerp, t.from[i], t.to[i], 1.0f), p);   // the short way round
+        for (int i = 0; i < 3; ++i)
+            v[i] = evaluate(e, t.from[i], evaluate(Ease::clerp, t.from[i], t.to[i], 1.0f),
+                            p); // the short way round
         writeRotation(t, tr, v);
         break;
     }
-    case Kind::RotateBy: writeRotation(t, tr, ease3(t.from, t.to)); break;
-    case Kind::ShakePos: writePosition(t, tr, t.from + shake3(t.goal)); break;
-    case Kind::ShakeScale: tr.localScale = t.from + shake3(t.goal); break;
+    case Kind::RotateBy:
+        writeRotation(t, tr, ease3(t.from, t.to));
+        break;
+    case Kind::ShakePos:
+        writePosition(t, tr, t.from + shake3(t.goal));
+        break;
+    case Kind::ShakeScale:
+        tr.localScale = t.from + shake3(t.goal);
+        break;
     case Kind::ShakeRot: {
         const glm::quat q = t.startRotation * eulerToQuat(shake3(t.goal));
-        if (t.def.isLocal) tr.localRotation = q;
-        else tr.setRotation(q);
+        if (t.def.isLocal)
+            tr.localRotation = q;
+        else
+            tr.setRotation(q);
         break;
     }
-    case Kind::PunchPos: writePosition(t, tr, t.from + punch3(t.goal)); break;
-    case Kind::PunchScale: tr.localScale = t.from + punch3(t.goal); break;
+    case Kind::PunchPos:
+        writePosition(t, tr, t.from + punch3(t.goal));
+        break;
+    case Kind::PunchScale:
+        tr.localScale = t.from + punch3(t.goal);
+        break;
     case Kind::PunchRot: {
         const glm::quat q = t.startRotation * eulerToQuat(punch3(t.goal));
-        if (t.def.isLocal) tr.localRotation = q;
-        else tr.setRotation(q);
+        if (t.def.isLocal)
+            tr.localRotation = q;
+        else
+            tr.setRotation(q);
         break;
     }
     case Kind::Value:
@@ -174,7 +246,8 @@ bool advance(Tween& t, Transform& tr, float dt) {
 
 void complete(const TweenDef& def, ObjectRef target) {
     GameObject* receiver = def.onCompleteTarget ? def.onCompleteTarget.get() : target.get();
-    if (!def.onComplete.empty() && receiver) receiver->SendMessage(def.onComplete, def.onCompleteParams, SendMessageOptions::DontRequireReceiver);
+    if (!def.onComplete.empty() && receiver)
+        receiver->SendMessage(def.onComplete, def.onCompleteParams, SendMessageOptions::DontRequireReceiver);
     if (def.onCompleteFn) def.onCompleteFn();
 }
 
@@ -185,7 +258,8 @@ TweenHandle start(GameObject& go, Kind kind, glm::vec3 goal, TweenDef def) {
         for (auto& o : tw.slots)
             if (o.live && o.target.get() == &go && family(o.kind) == family(kind)) o.live = false;
     std::size_t i = 0;
-    while (i < tw.slots.size() && tw.slots[i].live) ++i;
+    while (i < tw.slots.size() && tw.slots[i].live)
+        ++i;
     if (i == tw.slots.size()) tw.slots.emplace_back();
     Tween& t = tw.slots[i];
     const std::uint32_t gen = t.gen + 1;
@@ -201,17 +275,39 @@ TweenHandle start(GameObject& go, Kind kind, glm::vec3 goal, TweenDef def) {
 } // namespace
 
 TweenHandle moveTo(GameObject& go, glm::vec3 p, TweenDef d) { return start(go, Kind::Move, p, std::move(d)); }
-TweenHandle moveBy(GameObject& go, glm::vec3 o, TweenDef d) { return start(go, Kind::MoveBy, o, std::move(d)); }
-TweenHandle scaleTo(GameObject& go, glm::vec3 s, TweenDef d) { return start(go, Kind::Scale, s, std::move(d)); }
-TweenHandle scaleBy(GameObject& go, glm::vec3 f, TweenDef d) { return start(go, Kind::ScaleBy, f, std::move(d)); }
-TweenHandle rotateTo(GameObject& go, glm::vec3 e, TweenDef d) { return start(go, Kind::Rotate, e, std::move(d)); }
-TweenHandle rotateBy(GameObject& go, glm::vec3 e, TweenDef d) { return start(go, Kind::RotateBy, e, std::move(d)); }
-TweenHandle shakePosition(GameObject& go, glm::vec3 a, TweenDef d) { return start(go, Kind::ShakePos, a, std::move(d)); }
-TweenHandle shakeRotation(GameObject& go, glm::vec3 a, TweenDef d) { return start(go, Kind::ShakeRot, a, std::move(d)); }
-TweenHandle shakeScale(GameObject& go, glm::vec3 a, TweenDef d) { return start(go, Kind::ShakeScale, a, std::move(d)); }
-TweenHandle punchPosition(GameObject& go, glm::vec3 a, TweenDef d) { return start(go, Kind::PunchPos, a, std::move(d)); }
-TweenHandle punchRotation(GameObject& go, glm::vec3 a, TweenDef d) { return start(go, Kind::PunchRot, a, std::move(d)); }
-TweenHandle punchScale(GameObject& go, glm::vec3 a, TweenDef d) { return start(go, Kind::PunchScale, a, std::move(d)); }
+TweenHandle moveBy(GameObject& go, glm::vec3 o, TweenDef d) {
+    return start(go, Kind::MoveBy, o, std::move(d));
+}
+TweenHandle scaleTo(GameObject& go, glm::vec3 s, TweenDef d) {
+    return start(go, Kind::Scale, s, std::move(d));
+}
+TweenHandle scaleBy(GameObject& go, glm::vec3 f, TweenDef d) {
+    return start(go, Kind::ScaleBy, f, std::move(d));
+}
+TweenHandle rotateTo(GameObject& go, glm::vec3 e, TweenDef d) {
+    return start(go, Kind::Rotate, e, std::move(d));
+}
+TweenHandle rotateBy(GameObject& go, glm::vec3 e, TweenDef d) {
+    return start(go, Kind::RotateBy, e, std::move(d));
+}
+TweenHandle shakePosition(GameObject& go, glm::vec3 a, TweenDef d) {
+    return start(go, Kind::ShakePos, a, std::move(d));
+}
+TweenHandle shakeRotation(GameObject& go, glm::vec3 a, TweenDef d) {
+    return start(go, Kind::ShakeRot, a, std::move(d));
+}
+TweenHandle shakeScale(GameObject& go, glm::vec3 a, TweenDef d) {
+    return start(go, Kind::ShakeScale, a, std::move(d));
+}
+TweenHandle punchPosition(GameObject& go, glm::vec3 a, TweenDef d) {
+    return start(go, Kind::PunchPos, a, std::move(d));
+}
+TweenHandle punchRotation(GameObject& go, glm::vec3 a, TweenDef d) {
+    return start(go, Kind::PunchRot, a, std::move(d));
+}
+TweenHandle punchScale(GameObject& go, glm::vec3 a, TweenDef d) {
+    return start(go, Kind::PunchScale, a, std::move(d));
+}
 
 TweenHandle valueTo(GameObject& owner, float from, float to, std::function<void(float)> onValue, TweenDef d) {
     TweenHandle h = start(owner, Kind::Value, glm::vec3(0.0f), std::move(d));
@@ -232,7 +328,7 @@ void stopAll(GameObject& go) {
 void stopAll() {
     for (auto& t : T().slots) {
         t.live = false;
-        t.def = TweenDef{};   // lets go of the callbacks, and whatever they hold
+        t.def = TweenDef{}; // lets go of the callbacks, and whatever they hold
         t.onValue = nullptr;
     }
 }
@@ -240,11 +336,13 @@ void stopAll() {
 bool isRunning(TweenHandle h) { return lookup(h) != nullptr; }
 
 int count(const GameObject& go) {
-    return static_cast<int>(std::count_if(T().slots.begin(), T().slots.end(), [&go](const Tween& t) { return t.live && t.target.get() == &go; }));
+    return static_cast<int>(std::count_if(T().slots.begin(), T().slots.end(),
+                                          [&go](const Tween& t) { return t.live && t.target.get() == &go; }));
 }
 
 int count() {
-    return static_cast<int>(std::count_if(T().slots.begin(), T().slots.end(), [](const Tween& t) { return t.live; }));
+    return static_cast<int>(
+        std::count_if(T().slots.begin(), T().slots.end(), [](const Tween& t) { return t.live; }));
 }
 
 void stepAll() {
@@ -265,7 +363,8 @@ void stepAll() {
             finished.emplace_back(std::move(t.def), t.target);
         }
     }
-    for (auto& [def, target] : finished) complete(def, target);
+    for (auto& [def, target] : finished)
+        complete(def, target);
 }
 
-}   // namespace eng::tween
+} // namespace eng::tween

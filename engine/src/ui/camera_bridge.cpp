@@ -17,18 +17,23 @@ glm::vec2 worldToScreen(const render::Camera* cam, const glm::vec3& p) {
     return glm::vec2(cam->WorldToScreenPoint(p));
 }
 
-glm::vec3 cameraForward(const render::Camera* cam) { return cam ? cam->transform().forward() : glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 cameraForward(const render::Camera* cam) {
+    return cam ? cam->transform().forward() : glm::vec3(0.0f, 0.0f, 1.0f);
+}
 
 float cameraDepth(const render::Camera* cam) { return cam ? cam->depth : 0.0f; }
 
 bool cameraUsable(const render::Camera* cam) { return cam != nullptr && !cam->isDestroying(); }
 
-void canvasPlane(const render::Camera& cam, float distance, glm::vec3& center, glm::quat& rotation, float& worldHeight) {
+void canvasPlane(const render::Camera& cam, float distance, glm::vec3& center, glm::quat& rotation,
+                 float& worldHeight) {
     const Transform& t = cam.transform();
     center = t.position() + t.forward() * distance;
     rotation = t.rotation();
-    if (cam.orthographic) worldHeight = 2.0f * cam.orthographicSize;
-    else worldHeight = 2.0f * distance * std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+    if (cam.orthographic)
+        worldHeight = 2.0f * cam.orthographicSize;
+    else
+        worldHeight = 2.0f * distance * std::tan(glm::radians(cam.fieldOfView) * 0.5f);
 }
 
 glm::vec2 spritePixelSize(const render::Sprite& s) { return {s.rect.width, s.rect.height}; }
@@ -41,6 +46,8 @@ Rect spriteUv(const render::Sprite& s) {
 
 std::shared_ptr<render::Texture> spriteTexture(const render::Sprite& s) { return s.texture; }
 
-glm::vec2 texturePixelSize(const render::Texture& t) { return {static_cast<float>(t.width()), static_cast<float>(t.height())}; }
+glm::vec2 texturePixelSize(const render::Texture& t) {
+    return {static_cast<float>(t.width()), static_cast<float>(t.height())};
+}
 
 } // namespace eng::ui::detail

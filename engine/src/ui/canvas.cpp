@@ -58,7 +58,8 @@ void Canvas::OnDisable() { removeFrom(detail::canvasList(), this); }
 std::vector<Canvas*> Canvas::enabledCanvases() {
     pruneList(detail::canvasList());
     std::vector<Canvas*> out;
-    for (auto& r : detail::canvasList()) out.push_back(r.get());
+    for (auto& r : detail::canvasList())
+        out.push_back(r.get());
     return out;
 }
 
@@ -79,7 +80,8 @@ float Canvas::scaleFactor() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
         if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
     if (root != this) return root->scaleFactor();
-    if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
+    if (scaleMode == ScaleMode::ConstantPixelSize)
+        return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
     const float w = static_cast<float>(input::screenWidth()), h = static_cast<float>(input::screenHeight());
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || w <= 0.0f || h <= 0.0f) return 1.0f;
     const float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
@@ -129,8 +131,9 @@ void Canvas::walk(Transform& t, std::vector<Graphic*>* out, bool nested, bool la
     GameObject& go = t.gameObject();
     if (!go.activeSelf()) return;
     RectTransform* rt = go.GetComponent<RectTransform>();
-    if (!rt) {   // a plain object inside a UI: its children still belong to the canvas
-        for (Transform* ch : std::vector<Transform*>(t.children())) walk(*ch, out, nested, layout);
+    if (!rt) { // a plain object inside a UI: its children still belong to the canvas
+        for (Transform* ch : std::vector<Transform*>(t.children()))
+            walk(*ch, out, nested, layout);
         return;
     }
     const RectTransform::NodeParts& parts = rt->nodeParts();
@@ -150,13 +153,14 @@ void Canvas::walk(Transform& t, std::vector<Graphic*>* out, bool nested, bool la
                 out->push_back(g);
             }
     const auto& kids = t.children();
-    for (std::size_t i = 0; i < kids.size(); ++i) walk(*kids[i], out, nested, layout);
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        walk(*kids[i], out, nested, layout);
 }
 
 void Canvas::updateLayout() {
     RectTransform::CacheScope scope;
     Canvas* root = rootCanvas();
-    root->walk(root->transform(), nullptr, true, true);   // the root's own rectangle places it first
+    root->walk(root->transform(), nullptr, true, true); // the root's own rectangle places it first
 }
 
 std::vector<Graphic*> Canvas::graphicsInOrder(bool nested) {
@@ -174,8 +178,10 @@ std::vector<Graphic*> Canvas::graphicsInOrder(bool nested) {
 }
 
 void rebuildLayout(RectTransform& rt) {
-    if (Canvas* c = rt.canvas()) c->updateLayout();
-    else rt.syncTransform();
+    if (Canvas* c = rt.canvas())
+        c->updateLayout();
+    else
+        rt.syncTransform();
 }
 
 } // namespace eng::ui

@@ -1,8 +1,8 @@
 // The developer GUI: Dear ImGui over SDL2 and OpenGL 3 in a window; headless, a frame that draws nothing.
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <string>
 
@@ -38,7 +38,7 @@ void ensureContext() {
     io.LogFilename = nullptr;
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);   // built once; the GL back-end uploads it
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h); // built once; the GL back-end uploads it
     G().context = true;
 }
 
@@ -48,8 +48,9 @@ ImVec2 topLeft(const Rect& r) { return ImVec2(r.x, r.y); }
 bool beginCell(const Rect& r, bool background) {
     ImGui::SetNextWindowPos(topLeft(r));
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height));
-    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
-                             ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing |
+                             ImGuiWindowFlags_NoNav;
     if (!background) flags |= ImGuiWindowFlags_NoBackground;
     const std::string id = "##devgui" + std::to_string(++G().widgetId);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2, 2));
@@ -60,7 +61,7 @@ bool beginCell(const Rect& r, bool background) {
 } // namespace
 
 Event<>& guiPass() {
-    install();   // the GUI's frame runs from the ui module's hook
+    install(); // the GUI's frame runs from the ui module's hook
     return G().pass;
 }
 
@@ -96,8 +97,8 @@ bool processEvent(const void* sdlEvent) {
     const auto* ev = static_cast<const SDL_Event*>(sdlEvent);
     ImGui_ImplSDL2_ProcessEvent(ev);
     const ImGuiIO& io = ImGui::GetIO();
-    const bool mouse = ev->type == SDL_MOUSEBUTTONDOWN || ev->type == SDL_MOUSEBUTTONUP || ev->type == SDL_MOUSEWHEEL ||
-                       ev->type == SDL_MOUSEMOTION;
+    const bool mouse = ev->type == SDL_MOUSEBUTTONDOWN || ev->type == SDL_MOUSEBUTTONUP ||
+                       ev->type == SDL_MOUSEWHEEL || ev->type == SDL_MOUSEMOTION;
     const bool keys = ev->type == SDL_KEYDOWN || ev->type == SDL_KEYUP || ev->type == SDL_TEXTINPUT;
     return (mouse && io.WantCaptureMouse) || (keys && io.WantCaptureKeyboard);
 }
@@ -108,14 +109,15 @@ void frame() {
         g.triedWindow = true;
         attachWindow(window::sdlWindow(), window::glContext());
     }
-    if (g.pass.empty()) return;   // nothing to show: no frame at all
+    if (g.pass.empty()) return; // nothing to show: no frame at all
     ensureContext();
     ImGuiIO& io = ImGui::GetIO();
     if (g.windowAttached) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
     } else {
-        io.DisplaySize = ImVec2(static_cast<float>(input::screenWidth()), static_cast<float>(input::screenHeight()));
+        io.DisplaySize =
+            ImVec2(static_cast<float>(input::screenWidth()), static_cast<float>(input::screenHeight()));
         const float dt = time::unscaledDeltaTime();
         io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
     }

@@ -30,7 +30,7 @@ struct DrawState {
     bool installed = false;
     std::shared_ptr<render::Texture> atlas;
     std::uint64_t atlasVersion = 0;
-    std::map<std::uint32_t, std::shared_ptr<render::Material>> materials;   // by texture id
+    std::map<std::uint32_t, std::shared_ptr<render::Material>> materials; // by texture id
     std::vector<CanvasMeshes> canvases;
     std::int64_t frame = 0;
     UIMesh scratch;
@@ -62,13 +62,13 @@ CanvasMeshes& meshesOf(Canvas& c) {
 // Geometry of consecutive graphics that share a texture, in screen pixels.
 struct Batch {
     std::shared_ptr<render::Texture> texture;
-    std::shared_ptr<render::Material> material;   // a graphic's own, else the texture's default
+    std::shared_ptr<render::Material> material; // a graphic's own, else the texture's default
     std::vector<glm::vec3> positions;
     std::vector<Color> colors;
     std::vector<glm::vec2> uvs;
     std::vector<std::uint32_t> indices;
     CanvasMeshes* target = nullptr;
-    std::size_t used = 0;   // slots of the target filled this frame
+    std::size_t used = 0; // slots of the target filled this frame
 
     void flush() {
         if (!texture || indices.empty()) {
@@ -103,8 +103,9 @@ struct Batch {
 
 bool drawsBefore(Canvas* a, Canvas* b) {
     const bool ca = a->eventCamera() != nullptr, cb = b->eventCamera() != nullptr;
-    if (ca != cb) return ca;   // camera canvases first, overlays on top
-    if (ca && a->eventCamera()->depth != b->eventCamera()->depth) return a->eventCamera()->depth < b->eventCamera()->depth;
+    if (ca != cb) return ca; // camera canvases first, overlays on top
+    if (ca && a->eventCamera()->depth != b->eventCamera()->depth)
+        return a->eventCamera()->depth < b->eventCamera()->depth;
     return a->sortingOrder < b->sortingOrder;
 }
 
@@ -122,7 +123,8 @@ void appendGraphic(Batch& batch, Graphic& g, const UIMesh& m, const render::Came
         batch.colors.push_back(v.color * mult);
         batch.uvs.push_back(white ? whiteUv : v.uv);
     }
-    for (std::uint32_t i : m.indices) batch.indices.push_back(base + i);
+    for (std::uint32_t i : m.indices)
+        batch.indices.push_back(base + i);
 }
 
 void drawCanvas(Canvas& c, bool submit, int& count) {
@@ -133,7 +135,7 @@ void drawCanvas(Canvas& c, bool submit, int& count) {
         count += static_cast<int>(graphics.size());
         return;
     }
-    static Batch batch;   // its arrays keep their capacity from frame to frame
+    static Batch batch; // its arrays keep their capacity from frame to frame
     CanvasMeshes& cm = meshesOf(c);
     cm.drawnFrame = D().frame;
     batch.target = &cm;
@@ -161,13 +163,13 @@ void drawCanvas(Canvas& c, bool submit, int& count) {
     batch.flush();
     batch.texture.reset();
     batch.material.reset();
-    cm.slots.resize(batch.used);   // batches no longer drawn let their meshes go
+    cm.slots.resize(batch.used); // batches no longer drawn let their meshes go
 }
 } // namespace
 
 void buildGraphicMesh(Graphic& g, UIMesh& mesh) {
     mesh.clear();
-    static UIMesh base;   // kept for its capacity
+    static UIMesh base; // kept for its capacity
     base.clear();
     g.populateMesh(base);
     if (base.vertices.empty()) return;
@@ -183,11 +185,13 @@ void buildGraphicMesh(Graphic& g, UIMesh& mesh) {
             v.color = glm::vec4(glm::vec3(s.effectColor), a);
             mesh.vertices.push_back(v);
         }
-        for (std::uint32_t i : base.indices) mesh.indices.push_back(offset + i);
+        for (std::uint32_t i : base.indices)
+            mesh.indices.push_back(offset + i);
     }
     const auto offset = static_cast<std::uint32_t>(mesh.vertices.size());
     mesh.vertices.insert(mesh.vertices.end(), base.vertices.begin(), base.vertices.end());
-    for (std::uint32_t i : base.indices) mesh.indices.push_back(offset + i);
+    for (std::uint32_t i : base.indices)
+        mesh.indices.push_back(offset + i);
 }
 
 void drawCanvases() {
@@ -199,9 +203,11 @@ void drawCanvases() {
     int count = 0;
     DrawState& d = D();
     ++d.frame;
-    for (Canvas* c : roots) drawCanvas(*c, submit, count);
+    for (Canvas* c : roots)
+        drawCanvas(*c, submit, count);
     // Canvases gone or not drawn this frame let their meshes go.
-    std::erase_if(d.canvases, [&d](const CanvasMeshes& cm) { return !cm.canvas || cm.drawnFrame != d.frame; });
+    std::erase_if(d.canvases,
+                  [&d](const CanvasMeshes& cm) { return !cm.canvas || cm.drawnFrame != d.frame; });
     d.lastCount = count;
 }
 
@@ -218,9 +224,10 @@ std::shared_ptr<render::Texture> detail::atlasTexture() {
     if (d.atlasVersion != atlasVersion()) {
         const auto& a = atlasAlpha();
         auto& px = d.atlas->pixels();
-        for (int y = 0; y < size; ++y)   // the texture's rows go bottom first
+        for (int y = 0; y < size; ++y) // the texture's rows go bottom first
             for (int x = 0; x < size; ++x)
-                px[static_cast<std::size_t>(y) * size + x] = Color32{255, 255, 255, a[static_cast<std::size_t>(size - 1 - y) * size + x]};
+                px[static_cast<std::size_t>(y) * size + x] =
+                    Color32{255, 255, 255, a[static_cast<std::size_t>(size - 1 - y) * size + x]};
         d.atlas->Apply();
         d.atlasVersion = atlasVersion();
     }
@@ -232,8 +239,10 @@ void install() {
     D().installed = true;
     // After the cameras (-100) and before the render module draws its overlay queue (1000); the
     // developer GUI draws straight to the screen after that, on top of everything.
-    addHook(Hook::Render, [] { drawCanvases(); }, 900);
-    addHook(Hook::Render, [] { devgui::frame(); }, 1100);
+    addHook(
+        Hook::Render, [] { drawCanvases(); }, 900);
+    addHook(
+        Hook::Render, [] { devgui::frame(); }, 1100);
 }
 
 void reset() {

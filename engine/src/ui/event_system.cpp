@@ -16,7 +16,7 @@ Ref<EventSystem>& currentRef() {
 }
 
 bool resultBefore(const RaycastResult& a, const RaycastResult& b) {
-    if (a.overlay != b.overlay) return a.overlay;   // overlays draw over every camera
+    if (a.overlay != b.overlay) return a.overlay; // overlays draw over every camera
     if (!a.overlay && a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     return a.depth > b.depth;
@@ -51,7 +51,8 @@ void EventSystem::OnDestroy() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
     std::vector<RaycastResult> out;
-    for (GraphicRaycaster* r : GraphicRaycaster::enabledRaycasters()) r->Raycast(screenPoint, out);
+    for (GraphicRaycaster* r : GraphicRaycaster::enabledRaycasters())
+        r->Raycast(screenPoint, out);
     std::stable_sort(out.begin(), out.end(), resultBefore);
     return out;
 }
@@ -103,8 +104,10 @@ void EventSystem::processPress(PointerEventData& p, bool pressed, bool released)
         GameObject* newPressed = executeHierarchy(over, EventTriggerType::PointerDown, p);
         if (!newPressed) newPressed = eventHandler(over, EventTriggerType::PointerClick);
         const float now = time::unscaledTime();
-        if (newPressed && newPressed == p.pointerPress.get() && now - p.clickTime < 0.3f) ++p.clickCount;
-        else p.clickCount = 1;
+        if (newPressed && newPressed == p.pointerPress.get() && now - p.clickTime < 0.3f)
+            ++p.clickCount;
+        else
+            p.clickCount = 1;
         p.clickTime = now;
         p.pointerPress = newPressed ? newPressed->ref() : ObjectRef();
         p.rawPointerPress = over ? over->ref() : ObjectRef();
@@ -116,11 +119,13 @@ void EventSystem::processPress(PointerEventData& p, bool pressed, bool released)
         if (GameObject* press = p.pointerPress.get()) executeOn(press, EventTriggerType::PointerUp, p);
         GameObject* clickHandler = eventHandler(over, EventTriggerType::PointerClick);
         GameObject* press = p.pointerPress.get();
-        if (press && press == clickHandler && p.eligibleForClick) executeOn(press, EventTriggerType::PointerClick, p);
+        if (press && press == clickHandler && p.eligibleForClick)
+            executeOn(press, EventTriggerType::PointerClick, p);
         p.eligibleForClick = false;
         p.pointerPress.reset();
         p.rawPointerPress.reset();
-        if (GameObject* drag = p.pointerDrag.get(); drag && p.dragging) executeOn(drag, EventTriggerType::EndDrag, p);
+        if (GameObject* drag = p.pointerDrag.get(); drag && p.dragging)
+            executeOn(drag, EventTriggerType::EndDrag, p);
         p.dragging = false;
         p.pointerDrag.reset();
         enterExit(p, nullptr);
@@ -132,7 +137,8 @@ void EventSystem::processDrag(PointerEventData& p) {
     if (!drag) return;
     const bool moving = p.delta != glm::vec2(0.0f);
     if (!p.dragging && moving) {
-        const bool far = !p.useDragThreshold || glm::distance(p.pressPosition, p.position) >= pixelDragThreshold;
+        const bool far =
+            !p.useDragThreshold || glm::distance(p.pressPosition, p.position) >= pixelDragThreshold;
         if (far) {
             executeOn(drag, EventTriggerType::BeginDrag, p);
             p.dragging = true;
@@ -152,7 +158,8 @@ void EventSystem::processDrag(PointerEventData& p) {
 void EventSystem::enterExit(PointerEventData& p, GameObject* newEnter) {
     if (!newEnter || !p.pointerEnter) {
         const std::vector<ObjectRef> hovered = p.hovered;
-        for (auto& h : hovered) executeOn(h.get(), EventTriggerType::PointerExit, p);
+        for (auto& h : hovered)
+            executeOn(h.get(), EventTriggerType::PointerExit, p);
         p.hovered.clear();
         if (!newEnter) {
             p.pointerEnter.reset();

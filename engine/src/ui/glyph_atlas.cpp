@@ -13,10 +13,11 @@ namespace eng::ui::detail {
 namespace {
 constexpr int kAtlasSize = 1024;
 constexpr int kPad = 1;
-constexpr int kWhite = 4;   // the opaque block in the bottom right corner, below the glyph rows
+constexpr int kWhite = 4; // the opaque block in the bottom right corner, below the glyph rows
 
 struct Atlas {
-    std::vector<std::uint8_t> alpha = std::vector<std::uint8_t>(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    std::vector<std::uint8_t> alpha =
+        std::vector<std::uint8_t>(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
     std::map<std::tuple<int, bool, char32_t>, AtlasGlyph> entries;
     int penX = kPad, penY = kPad, rowHeight = 0;
     std::uint64_t version = 1;
@@ -25,7 +26,8 @@ struct Atlas {
 
 void fillWhite(Atlas& a) {
     for (int y = kAtlasSize - kWhite; y < kAtlasSize; ++y)
-        std::fill_n(&a.alpha[static_cast<std::size_t>(y) * kAtlasSize + kAtlasSize - kWhite], kWhite, std::uint8_t{255});
+        std::fill_n(&a.alpha[static_cast<std::size_t>(y) * kAtlasSize + kAtlasSize - kWhite], kWhite,
+                    std::uint8_t{255});
 }
 
 Atlas& atlas() {
@@ -78,8 +80,8 @@ const AtlasGlyph& atlasGlyph(int pixelSize, bool bold, char32_t cp) {
             place(a, g.width, g.height, x, y);
         }
         for (int row = 0; row < g.height; ++row)
-            std::memcpy(&a.alpha[static_cast<std::size_t>(y + row) * kAtlasSize + x], &g.alpha[static_cast<std::size_t>(row) * g.width],
-                        static_cast<std::size_t>(g.width));
+            std::memcpy(&a.alpha[static_cast<std::size_t>(y + row) * kAtlasSize + x],
+                        &g.alpha[static_cast<std::size_t>(row) * g.width], static_cast<std::size_t>(g.width));
         const float inv = 1.0f / static_cast<float>(kAtlasSize);
         // In the texture's own convention: rows bottom first, so v = 0 is the atlas's last row.
         e.uv = Rect{x * inv, 1.0f - (y + g.height) * inv, g.width * inv, g.height * inv};

@@ -13,12 +13,14 @@ void UIMesh::addQuad(const UIVertex& bl, const UIVertex& tl, const UIVertex& tr,
     vertices.push_back(tl);
     vertices.push_back(tr);
     vertices.push_back(br);
-    for (std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(base + i);
+    for (std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u})
+        indices.push_back(base + i);
 }
 
 // ----- screen points and rectangles -----------------------------------------------------------
 
-bool screenPointToLocalPoint(const RectTransform& rt, glm::vec2 screenPoint, const render::Camera* cam, glm::vec2& local) {
+bool screenPointToLocalPoint(const RectTransform& rt, glm::vec2 screenPoint, const render::Camera* cam,
+                             glm::vec2& local) {
     const detail::Ray ray = detail::screenRay(cam, screenPoint);
     const glm::mat4 inv = glm::inverse(rt.worldMatrix());
     const glm::vec3 o = glm::vec3(inv * glm::vec4(ray.origin, 1.0f));
@@ -36,7 +38,9 @@ bool rectangleContainsScreenPoint(const RectTransform& rt, glm::vec2 screenPoint
     return rt.rect().contains(local);
 }
 
-glm::vec2 worldToScreenPoint(const render::Camera* cam, const glm::vec3& world) { return detail::worldToScreen(cam, world); }
+glm::vec2 worldToScreenPoint(const render::Camera* cam, const glm::vec3& world) {
+    return detail::worldToScreen(cam, world);
+}
 
 // ----- Graphic ----------------------------------------------------------------------------------
 
@@ -93,9 +97,7 @@ void quad(UIMesh& m, const Rect& r, const Rect& uv, glm::vec4 c) {
 }
 } // namespace
 
-void Graphic::populateMesh(UIMesh& mesh) {
-    quad(mesh, rectTransform().rect(), Rect{0, 0, 1, 1}, color);
-}
+void Graphic::populateMesh(UIMesh& mesh) { quad(mesh, rectTransform().rect(), Rect{0, 0, 1, 1}, color); }
 
 // ----- Image ------------------------------------------------------------------------------------
 
@@ -108,7 +110,9 @@ void Image::SetNativeSize() {
 float Image::preferredWidth() { return sprite ? detail::spritePixelSize(*sprite).x : 0.0f; }
 float Image::preferredHeight() { return sprite ? detail::spritePixelSize(*sprite).y : 0.0f; }
 
-std::shared_ptr<render::Texture> Image::mainTexture() const { return sprite ? detail::spriteTexture(*sprite) : nullptr; }
+std::shared_ptr<render::Texture> Image::mainTexture() const {
+    return sprite ? detail::spriteTexture(*sprite) : nullptr;
+}
 
 namespace {
 // Shrinks r to the sprite's aspect, centred on the pivot's side as the element's own rectangle is.
@@ -128,11 +132,13 @@ Rect preserveAspectRect(Rect r, glm::vec2 spriteSize, glm::vec2 pivot) {
 }
 
 // A pie of the rectangle from the fill origin, fillAmount of a full turn.
-void radialFill(UIMesh& m, const Rect& r, const Rect& uv, glm::vec4 c, float amount, int origin, bool clockwise) {
+void radialFill(UIMesh& m, const Rect& r, const Rect& uv, glm::vec4 c, float amount, int origin,
+                bool clockwise) {
     constexpr float kTau = 6.28318530718f;
     const int segments = std::max(1, static_cast<int>(std::ceil(64.0f * amount)));
     const glm::vec2 ctr = r.center();
-    const float startAngle = (-0.25f + 0.25f * static_cast<float>(((origin % 4) + 4) % 4)) * kTau;   // 0 bottom, 1 right...
+    const float startAngle =
+        (-0.25f + 0.25f * static_cast<float>(((origin % 4) + 4) % 4)) * kTau; // 0 bottom, 1 right...
     auto pointAt = [&](float a) {
         const glm::vec2 dir(std::cos(a), std::sin(a));
         const float sx = std::abs(dir.x) > 1e-6f ? (r.width * 0.5f) / std::abs(dir.x) : 1e30f;
@@ -140,14 +146,16 @@ void radialFill(UIMesh& m, const Rect& r, const Rect& uv, glm::vec4 c, float amo
         return ctr + dir * std::min(sx, sy);
     };
     auto uvOf = [&](glm::vec2 p) {
-        const float u = r.width > 0 ? (p.x - r.x) / r.width : 0.0f, v = r.height > 0 ? (p.y - r.y) / r.height : 0.0f;
+        const float u = r.width > 0 ? (p.x - r.x) / r.width : 0.0f,
+                    v = r.height > 0 ? (p.y - r.y) / r.height : 0.0f;
         return glm::vec2(uv.x + u * uv.width, uv.y + v * uv.height);
     };
     const auto centerIndex = static_cast<std::uint32_t>(m.vertices.size());
     m.vertices.push_back(UIVertex{{ctr, 0.0f}, c, uvOf(ctr)});
     const float sweep = amount * kTau * (clockwise ? -1.0f : 1.0f);
     for (int i = 0; i <= segments; ++i) {
-        const glm::vec2 p = pointAt(startAngle + sweep * static_cast<float>(i) / static_cast<float>(segments));
+        const glm::vec2 p =
+            pointAt(startAngle + sweep * static_cast<float>(i) / static_cast<float>(segments));
         m.vertices.push_back(UIVertex{{p, 0.0f}, c, uvOf(p)});
         if (i > 0) {
             const auto cur = static_cast<std::uint32_t>(m.vertices.size() - 1);
@@ -162,7 +170,8 @@ void Image::populateMesh(UIMesh& mesh) {
     Rect uv{0, 0, 1, 1};
     if (sprite) {
         uv = detail::spriteUv(*sprite);
-        if (preserveAspect) r = preserveAspectRect(r, detail::spritePixelSize(*sprite), rectTransform().pivot());
+        if (preserveAspect)
+            r = preserveAspectRect(r, detail::spritePixelSize(*sprite), rectTransform().pivot());
     }
     if (type != ImageType::Filled) {
         quad(mesh, r, uv, color);

@@ -39,7 +39,8 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() {
     return out;
 }
 
-void LayoutGroup::placeChild(RectTransform& child, float left, float top, float width, float height, const Rect&) {
+void LayoutGroup::placeChild(RectTransform& child, float left, float top, float width, float height,
+                             const Rect&) {
     const glm::vec2 pv = child.pivot();
     child.setAnchors(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f));
     child.setSizeDelta(glm::vec2(width, height));
@@ -56,8 +57,10 @@ void HorizontalOrVerticalLayoutGroup::setLayout() {
     const bool controlCross = vertical_ ? childControlWidth : childControlHeight;
     const bool expandMain = vertical_ ? childForceExpandHeight : childForceExpandWidth;
     const bool expandCross = vertical_ ? childForceExpandWidth : childForceExpandHeight;
-    const float innerMain = (main == 0 ? r.width - padding.left - padding.right : r.height - padding.top - padding.bottom);
-    const float innerCross = (cross == 0 ? r.width - padding.left - padding.right : r.height - padding.top - padding.bottom);
+    const float innerMain =
+        (main == 0 ? r.width - padding.left - padding.right : r.height - padding.top - padding.bottom);
+    const float innerCross =
+        (cross == 0 ? r.width - padding.left - padding.right : r.height - padding.top - padding.bottom);
 
     std::vector<float> sizes(kids.size());
     float total = spacing * static_cast<float>(kids.size() - 1);
@@ -111,8 +114,8 @@ void GridLayoutGroup::setLayout() {
     for (int i = 0; i < n; ++i) {
         const int cx = startAxis == Axis::Horizontal ? i % cols : i / rows;
         const int cy = startAxis == Axis::Horizontal ? i / cols : i % rows;
-        placeChild(*kids[i], startX + cx * (cellSize.x + spacing.x), startY + cy * (cellSize.y + spacing.y), cellSize.x,
-                   cellSize.y, r);
+        placeChild(*kids[i], startX + cx * (cellSize.x + spacing.x), startY + cy * (cellSize.y + spacing.y),
+                   cellSize.x, cellSize.y, r);
     }
 }
 

@@ -21,27 +21,32 @@ Canvas* GraphicRaycaster::canvas() const { return gameObject().GetComponent<Canv
 
 void GraphicRaycaster::OnEnable() {
     auto& l = detail::raycasterList();
-    l.erase(std::remove_if(l.begin(), l.end(), [this](const Ref<GraphicRaycaster>& r) { return !r || r.get() == this; }), l.end());
+    l.erase(std::remove_if(l.begin(), l.end(),
+                           [this](const Ref<GraphicRaycaster>& r) { return !r || r.get() == this; }),
+            l.end());
     l.push_back(Ref<GraphicRaycaster>(this));
     EventSystem::current();
 }
 
 void GraphicRaycaster::OnDisable() {
     auto& l = detail::raycasterList();
-    l.erase(std::remove_if(l.begin(), l.end(), [this](const Ref<GraphicRaycaster>& r) { return !r || r.get() == this; }), l.end());
+    l.erase(std::remove_if(l.begin(), l.end(),
+                           [this](const Ref<GraphicRaycaster>& r) { return !r || r.get() == this; }),
+            l.end());
 }
 
 std::vector<GraphicRaycaster*> GraphicRaycaster::enabledRaycasters() {
     detail::prune();
     std::vector<GraphicRaycaster*> out;
-    for (auto& r : detail::raycasterList()) out.push_back(r.get());
+    for (auto& r : detail::raycasterList())
+        out.push_back(r.get());
     return out;
 }
 
 void GraphicRaycaster::Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& out) {
     Canvas* c = canvas();
     if (!c || !c->isActiveAndEnabled() || !isActiveAndEnabled()) return;
-    RectTransform::CacheScope scope;   // the layout pass's placements serve the hit tests too
+    RectTransform::CacheScope scope; // the layout pass's placements serve the hit tests too
     render::Camera* cam = c->eventCamera();
     const glm::vec3 camForward = detail::cameraForward(cam);
     const std::vector<Graphic*> graphics = c->graphicsInOrder(false);
@@ -93,7 +98,8 @@ bool deliver(Component* c, EventTriggerType type, PointerEventData* e) {
         if (auto* h = dynamic_cast<IPointerClickHandler*>(c)) return e ? (h->OnPointerClick(*e), true) : true;
         break;
     case EventTriggerType::InitializePotentialDrag:
-        if (auto* h = dynamic_cast<IInitializePotentialDragHandler*>(c)) return e ? (h->OnInitializePotentialDrag(*e), true) : true;
+        if (auto* h = dynamic_cast<IInitializePotentialDragHandler*>(c))
+            return e ? (h->OnInitializePotentialDrag(*e), true) : true;
         break;
     case EventTriggerType::BeginDrag:
         if (auto* h = dynamic_cast<IBeginDragHandler*>(c)) return e ? (h->OnBeginDrag(*e), true) : true;
@@ -156,7 +162,8 @@ void EventTrigger::run(EventTriggerType type, PointerEventData& e) {
     std::vector<std::shared_ptr<Event<PointerEventData&>>> hit;
     for (auto& t : triggers)
         if (t.eventID == type) hit.push_back(t.callback);
-    for (auto& cb : hit) cb->raise(e);
+    for (auto& cb : hit)
+        cb->raise(e);
 }
 
 } // namespace eng::ui

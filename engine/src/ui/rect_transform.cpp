@@ -9,7 +9,7 @@
 namespace eng::ui {
 
 namespace {
-std::uint64_t g_epoch = 0;     // the running scope's number (0: no scope, nothing is kept)
+std::uint64_t g_epoch = 0; // the running scope's number (0: no scope, nothing is kept)
 std::uint64_t g_counter = 0;
 } // namespace
 
@@ -104,7 +104,7 @@ void RectTransform::absorbExternalMove() const {
 
 void RectTransform::writeLocal() const {
     syncEpoch_ = g_epoch;
-    if (Canvas* c = drivingCanvas()) {   // a root canvas is placed over the screen
+    if (Canvas* c = drivingCanvas()) { // a root canvas is placed over the screen
         c->place();
         worldEpoch_ = 0;
         return;
@@ -154,14 +154,15 @@ void RectTransform::setAnchoredPosition(glm::vec2 v) {
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = rect();
-    return {glm::vec3(r.x, r.y, 0.0f), glm::vec3(r.x, r.y + r.height, 0.0f), glm::vec3(r.x + r.width, r.y + r.height, 0.0f),
-            glm::vec3(r.x + r.width, r.y, 0.0f)};
+    return {glm::vec3(r.x, r.y, 0.0f), glm::vec3(r.x, r.y + r.height, 0.0f),
+            glm::vec3(r.x + r.width, r.y + r.height, 0.0f), glm::vec3(r.x + r.width, r.y, 0.0f)};
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     auto c = GetLocalCorners();
     const glm::mat4 m = worldMatrix();
-    for (auto& p : c) p = glm::vec3(m * glm::vec4(p, 1.0f));
+    for (auto& p : c)
+        p = glm::vec3(m * glm::vec4(p, 1.0f));
     return c;
 }
 
@@ -189,7 +190,8 @@ void RectTransform::syncTransform() const {
     // Ancestors first, so that every parent rectangle is placed before its children.
     const RectTransform* chain[64];
     int n = 0;
-    for (const RectTransform* r = this; r && n < 64; r = r->parentRect()) chain[n++] = r;
+    for (const RectTransform* r = this; r && n < 64; r = r->parentRect())
+        chain[n++] = r;
     for (int i = n - 1; i >= 0; --i)
         if (g_epoch == 0 || chain[i]->syncEpoch_ != g_epoch) chain[i]->writeLocal();
 }
@@ -198,11 +200,13 @@ glm::mat4 RectTransform::worldMatrix() const {
     if (g_epoch != 0 && worldEpoch_ == g_epoch && syncEpoch_ == g_epoch) return world_;
     syncTransform();
     const Transform& t = transform();
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
-                            glm::scale(glm::mat4(1.0f), t.localScale);
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition) *
+                            glm::mat4_cast(t.localRotation) * glm::scale(glm::mat4(1.0f), t.localScale);
     glm::mat4 parent(1.0f);
-    if (RectTransform* p = parentRect()) parent = p->worldMatrix();
-    else if (t.parent()) parent = t.parent()->localToWorldMatrix();
+    if (RectTransform* p = parentRect())
+        parent = p->worldMatrix();
+    else if (t.parent())
+        parent = t.parent()->localToWorldMatrix();
     const glm::mat4 m = parent * local;
     if (g_epoch != 0) {
         world_ = m;

@@ -108,7 +108,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
         for (int a = 0; a < 2; ++a)
             if (off[a] != 0.0f) {
                 const float overStretch = -off[a], viewSize = view.size()[a];
-                const float rubber = (1.0f - 1.0f / (std::abs(overStretch) * 0.55f / std::max(viewSize, 1.0f) + 1.0f)) * viewSize;
+                const float rubber =
+                    (1.0f - 1.0f / (std::abs(overStretch) * 0.55f / std::max(viewSize, 1.0f) + 1.0f)) *
+                    viewSize;
                 pos[a] += off[a] + std::copysign(rubber, overStretch);
             }
     }
@@ -124,7 +126,8 @@ void ScrollRect::LateUpdate() {
     const float dt = time::unscaledDeltaTime();
     glm::vec2 pos = c->anchoredPosition();
     if (dragging_) {
-        if (inertia && dt > 0.0f) velocity = velocity + ((pos - prevPosition_) / dt - velocity) * std::min(1.0f, dt * 10.0f);
+        if (inertia && dt > 0.0f)
+            velocity = velocity + ((pos - prevPosition_) / dt - velocity) * std::min(1.0f, dt * 10.0f);
         prevPosition_ = pos;
         return;
     }

@@ -13,7 +13,9 @@ void Selectable::setInteractable(bool v) {
     applyTransition(false);
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && detail::groupStateOf(gameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && detail::groupStateOf(gameObject()).interactable;
+}
 
 SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -68,7 +70,7 @@ void Selectable::applyTransition(bool instant) {
     Graphic* g = target();
     if (!g) return;
     if (transition == Transition::ColorTint) {
-        const glm::vec4 c = s == SelectionState::Disabled    ? colors.disabledColor
+        const glm::vec4 c = s == SelectionState::Disabled      ? colors.disabledColor
                             : s == SelectionState::Pressed     ? colors.pressedColor
                             : s == SelectionState::Highlighted ? colors.highlightedColor
                                                                : colors.normalColor;
@@ -79,7 +81,7 @@ void Selectable::applyTransition(bool instant) {
         if (fadeTime_ <= 0.0f) g->tint = fadeTo_;
     } else if (transition == Transition::SpriteSwap) {
         if (auto* img = dynamic_cast<Image*>(g)) {
-            std::shared_ptr<render::Sprite> sp = s == SelectionState::Disabled    ? disabledSprite
+            std::shared_ptr<render::Sprite> sp = s == SelectionState::Disabled      ? disabledSprite
                                                  : s == SelectionState::Pressed     ? pressedSprite
                                                  : s == SelectionState::Highlighted ? highlightedSprite
                                                                                     : nullptr;

@@ -15,14 +15,29 @@ struct NamedColor {
     glm::vec4 c;
 };
 constexpr NamedColor kNames[] = {
-    {"black", {0, 0, 0, 1}},        {"white", {1, 1, 1, 1}},          {"red", {1, 0, 0, 1}},
-    {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},           {"blue", {0, 0, 1, 1}},
-    {"yellow", {1, 1, 0, 1}},       {"cyan", {0, 1, 1, 1}},           {"aqua", {0, 1, 1, 1}},
-    {"magenta", {1, 0, 1, 1}},      {"fuchsia", {1, 0, 1, 1}},        {"grey", {0.5f, 0.5f, 0.5f, 1}},
-    {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.647f, 0, 1}},    {"purple", {0.5f, 0, 0.5f, 1}},
-    {"brown", {0.647f, 0.165f, 0.165f, 1}}, {"navy", {0, 0, 0.5f, 1}}, {"teal", {0, 0.5f, 0.5f, 1}},
-    {"olive", {0.5f, 0.5f, 0, 1}},  {"maroon", {0.5f, 0, 0, 1}},      {"silver", {0.75f, 0.75f, 0.75f, 1}},
-    {"darkblue", {0, 0, 0.627f, 1}}, {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
+    {"black", {0, 0, 0, 1}},
+    {"white", {1, 1, 1, 1}},
+    {"red", {1, 0, 0, 1}},
+    {"green", {0, 0.5f, 0, 1}},
+    {"lime", {0, 1, 0, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"yellow", {1, 1, 0, 1}},
+    {"cyan", {0, 1, 1, 1}},
+    {"aqua", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"fuchsia", {1, 0, 1, 1}},
+    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}},
+    {"orange", {1, 0.647f, 0, 1}},
+    {"purple", {0.5f, 0, 0.5f, 1}},
+    {"brown", {0.647f, 0.165f, 0.165f, 1}},
+    {"navy", {0, 0, 0.5f, 1}},
+    {"teal", {0, 0.5f, 0.5f, 1}},
+    {"olive", {0.5f, 0.5f, 0, 1}},
+    {"maroon", {0.5f, 0, 0, 1}},
+    {"silver", {0.75f, 0.75f, 0.75f, 1}},
+    {"darkblue", {0, 0, 0.627f, 1}},
+    {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
 };
 
 int hexDigit(char c) {
@@ -50,14 +65,18 @@ std::vector<Styled> styleText(std::string_view text, bool rich, glm::vec4 base, 
             const std::size_t close = u.find(U'>', i);
             if (close != std::u32string::npos) {
                 std::string tag;
-                for (std::size_t k = i + 1; k < close; ++k) tag.push_back(u[k] < 128 ? static_cast<char>(u[k]) : '?');
+                for (std::size_t k = i + 1; k < close; ++k)
+                    tag.push_back(u[k] < 128 ? static_cast<char>(u[k]) : '?');
                 glm::vec4 c;
                 bool known = true;
                 if (tag.rfind("color=", 0) == 0) {
                     std::string v = tag.substr(6);
-                    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);
-                    if (parseColor(v, c)) colors.push_back(c);
-                    else known = false;
+                    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\''))
+                        v = v.substr(1, v.size() - 2);
+                    if (parseColor(v, c))
+                        colors.push_back(c);
+                    else
+                        known = false;
                 } else if (tag == "/color") {
                     if (colors.size() > 1) colors.pop_back();
                 } else if (tag == "b") {
@@ -79,7 +98,7 @@ std::vector<Styled> styleText(std::string_view text, bool rich, glm::vec4 base, 
 }
 
 struct Line {
-    std::size_t begin = 0, end = 0;   // characters [begin, end), trailing blanks excluded from the width
+    std::size_t begin = 0, end = 0; // characters [begin, end), trailing blanks excluded from the width
     float width = 0.0f;
 };
 
@@ -94,15 +113,18 @@ bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 // Breaks the characters into lines at newlines and, with maxWidth >= 0, at blanks (or inside a word
 // that is wider than the line on its own).
-std::vector<Line> breakLines(const std::vector<Styled>& s, font::Font regular, font::Font heavy, float maxWidth) {
+std::vector<Line> breakLines(const std::vector<Styled>& s, font::Font regular, font::Font heavy,
+                             float maxWidth) {
     std::vector<Line> lines;
     Line cur;
     float pen = 0.0f;
-    std::size_t lastBreak = std::string::npos;   // index of the blank after which the line may break
+    std::size_t lastBreak = std::string::npos; // index of the blank after which the line may break
     auto widthOf = [&](std::size_t b, std::size_t e) {
         float w = 0.0f;
-        while (e > b && isBlank(s[e - 1].cp)) --e;
-        for (std::size_t k = b; k < e; ++k) w += advanceOf(regular, heavy, s[k], k > b ? &s[k - 1] : nullptr);
+        while (e > b && isBlank(s[e - 1].cp))
+            --e;
+        for (std::size_t k = b; k < e; ++k)
+            w += advanceOf(regular, heavy, s[k], k > b ? &s[k - 1] : nullptr);
         return w;
     };
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -117,12 +139,14 @@ std::vector<Line> breakLines(const std::vector<Styled>& s, font::Font regular, f
         }
         const float adv = advanceOf(regular, heavy, s[i], i > cur.begin ? &s[i - 1] : nullptr);
         if (maxWidth >= 0.0f && !isBlank(s[i].cp) && pen + adv > maxWidth + 0.001f && i > cur.begin) {
-            const std::size_t cut = (lastBreak != std::string::npos && lastBreak >= cur.begin) ? lastBreak + 1 : i;
+            const std::size_t cut =
+                (lastBreak != std::string::npos && lastBreak >= cur.begin) ? lastBreak + 1 : i;
             cur.end = cut;
             cur.width = widthOf(cur.begin, cur.end);
             lines.push_back(cur);
             std::size_t next = cut;
-            while (next < s.size() && isBlank(s[next].cp)) ++next;
+            while (next < s.size() && isBlank(s[next].cp))
+                ++next;
             cur = Line{next, next, 0.0f};
             lastBreak = std::string::npos;
             pen = 0.0f;
@@ -154,7 +178,8 @@ bool parseColor(std::string_view v, glm::vec4& out) {
         return true;
     }
     std::string lower(v);
-    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const auto& n : kNames)
         if (lower == n.name) {
             out = n.c;
@@ -163,8 +188,8 @@ bool parseColor(std::string_view v, glm::vec4& out) {
     return false;
 }
 
-TextLayout Text::layoutText(std::string_view text, int fontSize, bool bold, bool richText, float maxWidth, float lineSpacing,
-                            glm::vec4 baseColor) {
+TextLayout Text::layoutText(std::string_view text, int fontSize, bool bold, bool richText, float maxWidth,
+                            float lineSpacing, glm::vec4 baseColor) {
     TextLayout out;
     const int px = std::max(1, fontSize);
     const font::Font regular = font::get(px, false), heavy = font::get(px, true);
@@ -179,7 +204,8 @@ TextLayout Text::layoutText(std::string_view text, int fontSize, bool bold, bool
         for (std::size_t k = l.begin; k < l.end; ++k) {
             if (k > l.begin) {
                 const font::Font f = s[k].bold ? heavy : regular;
-                if (s[k - 1].bold == s[k].bold) pen += static_cast<float>(font::kerning(f, s[k - 1].cp, s[k].cp));
+                if (s[k - 1].bold == s[k].bold)
+                    pen += static_cast<float>(font::kerning(f, s[k - 1].cp, s[k].cp));
             }
             out.glyphs.push_back({s[k].cp, {pen, baseline}, s[k].color, s[k].bold, static_cast<int>(li)});
             pen += static_cast<float>(font::glyph(s[k].bold ? heavy : regular, s[k].cp).advance);
@@ -193,7 +219,8 @@ TextLayout Text::layoutText(std::string_view text, int fontSize, bool bold, bool
 }
 
 float Text::preferredWidth() {
-    if (prefSize_ == fontSize && prefBold_ == bold && prefRich_ == supportRichText && prefText_ == text) return prefWidth_;
+    if (prefSize_ == fontSize && prefBold_ == bold && prefRich_ == supportRichText && prefText_ == text)
+        return prefWidth_;
     prefWidth_ = layoutText(text, fontSize, bold, supportRichText, -1.0f, lineSpacing, color).width;
     prefText_ = text;
     prefSize_ = fontSize;
@@ -211,7 +238,8 @@ const TextLayout& Text::layout() {
     const Rect r = rectTransform().rect();
     const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     if (cachedText_ == text && cachedSize_ == fontSize && cachedWidth_ == r.width && cachedBold_ == bold &&
-        cachedRich_ == supportRichText && cachedWrap_ == wrap && cachedSpacing_ == lineSpacing && cachedColor_ == color)
+        cachedRich_ == supportRichText && cachedWrap_ == wrap && cachedSpacing_ == lineSpacing &&
+        cachedColor_ == color)
         return cached_;
     cached_ = layoutText(text, fontSize, bold, supportRichText, wrap ? r.width : -1.0f, lineSpacing, color);
     cachedText_ = text;
@@ -234,13 +262,15 @@ void Text::populateMesh(UIMesh& mesh) {
     // Lines that fit (vertical truncation), and the block's top.
     std::size_t lineCount = lay.lineWidths.size();
     if (verticalOverflow == VerticalWrapMode::Truncate) {
-        while (lineCount > 0 && lineHeight * ((static_cast<float>(lineCount) - 1.0f) * lineSpacing + 1.0f) > r.height + 0.5f)
+        while (lineCount > 0 &&
+               lineHeight * ((static_cast<float>(lineCount) - 1.0f) * lineSpacing + 1.0f) > r.height + 0.5f)
             --lineCount;
         if (lineCount == 0) return;
     }
     const float blockHeight = lineHeight * ((static_cast<float>(lineCount) - 1.0f) * lineSpacing + 1.0f);
     const int row = detail::anchorRow(alignment), col = detail::anchorColumn(alignment);
-    const float top = row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + blockHeight) * 0.5f : r.y + blockHeight);
+    const float top =
+        row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + blockHeight) * 0.5f : r.y + blockHeight);
     // Glyphs are rasterised at the canvas's pixel size so that they stay sharp; placed in canvas units.
     Canvas* cv = canvas();
     const float scale = cv ? cv->scaleFactor() : 1.0f;
@@ -256,7 +286,8 @@ void Text::populateMesh(UIMesh& mesh) {
         const float gx = x0 + g.pen.x + ag.bearing.x * k, gy = top + g.pen.y + ag.bearing.y * k;
         const float w = ag.size.x * k, h = ag.size.y * k;
         const Rect uv = ag.uv;
-        mesh.addQuad(UIVertex{{gx, gy - h, 0}, g.color, {uv.x, uv.y}}, UIVertex{{gx, gy, 0}, g.color, {uv.x, uv.y + uv.height}},
+        mesh.addQuad(UIVertex{{gx, gy - h, 0}, g.color, {uv.x, uv.y}},
+                     UIVertex{{gx, gy, 0}, g.color, {uv.x, uv.y + uv.height}},
                      UIVertex{{gx + w, gy, 0}, g.color, {uv.x + uv.width, uv.y + uv.height}},
                      UIVertex{{gx + w, gy - h, 0}, g.color, {uv.x + uv.width, uv.y}});
     }

@@ -29,7 +29,8 @@ float cameraDepth(const render::Camera* cam);
 // Whether the camera can carry a canvas (present and enabled).
 bool cameraUsable(const render::Camera* cam);
 // The plane of a camera-space canvas: its centre, rotation, and the world height of the view there.
-void canvasPlane(const render::Camera& cam, float distance, glm::vec3& center, glm::quat& rotation, float& worldHeight);
+void canvasPlane(const render::Camera& cam, float distance, glm::vec3& center, glm::quat& rotation,
+                 float& worldHeight);
 
 // ----- sprites and textures (camera_bridge.cpp) -----
 glm::vec2 spritePixelSize(const render::Sprite& s);
@@ -39,9 +40,9 @@ glm::vec2 texturePixelSize(const render::Texture& t);
 
 // ----- glyphs (glyph_atlas.cpp) -----
 struct AtlasGlyph {
-    Rect uv;                  // in the atlas texture, 0..1, v = 0 at the bottom
-    glm::vec2 size{0.0f};     // bitmap pixels
-    glm::vec2 bearing{0.0f};  // bitmap top-left from the pen, pixels (y up)
+    Rect uv;                 // in the atlas texture, 0..1, v = 0 at the bottom
+    glm::vec2 size{0.0f};    // bitmap pixels
+    glm::vec2 bearing{0.0f}; // bitmap top-left from the pen, pixels (y up)
 };
 // The atlas entry of a glyph of the system font at a pixel size (rasterised on first use).
 const AtlasGlyph& atlasGlyph(int pixelSize, bool bold, char32_t cp);

@@ -18,10 +18,10 @@ struct Listener : Behaviour {
     void OnHit(float f) { heard.push_back("OnHit(" + std::to_string(static_cast<int>(f)) + ")"); }
     const MessageTable& messageTable() const override {
         static const MessageTable table(Behaviour::messageTable(), {
-            {"OnStart", &Listener::OnStart},
-            {"OnEnd", &Listener::OnEnd},
-            {"OnHit", &Listener::OnHit},
-        });
+                                                                       {"OnStart", &Listener::OnStart},
+                                                                       {"OnEnd", &Listener::OnEnd},
+                                                                       {"OnHit", &Listener::OnHit},
+                                                                   });
         return table;
     }
 };
@@ -91,13 +91,13 @@ TEST(Animator, TriggerMovesToNextStateAndExitTimeFollows) {
     anim->SetTrigger("Go");
     h.frame();
     EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Slide"));
-    h.frames(5);   // half a second into the slide
+    h.frames(5); // half a second into the slide
     EXPECT_NEAR(go->transform().localPosition.x, 5.0f, 1e-3f);
     EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
-    h.frames(6);   // past the exit time
+    h.frames(6); // past the exit time
     EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Spin"));
     EXPECT_NEAR(go->transform().localPosition.x, 10.0f, 1e-3f);
-    anim->SetTrigger("Go");   // no transition from Spin uses it: it stays set
+    anim->SetTrigger("Go"); // no transition from Spin uses it: it stays set
     h.frame();
     EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Spin"));
 }
@@ -109,7 +109,7 @@ TEST(Animator, BoolTransitionFromAnyStateAndSpeed) {
     anim->setController(controller());
     anim->speed = 2.0f;
     anim->Play("Slide");
-    h.frames(2);   // 0.2 s at speed 2
+    h.frames(2); // 0.2 s at speed 2
     EXPECT_NEAR(go->transform().localPosition.x, 4.0f, 1e-3f);
     anim->SetBool("Fast", true);
     EXPECT_TRUE(anim->GetBool("Fast"));
@@ -126,10 +126,10 @@ TEST(Animator, PlayFromNormalizedTimeOnTheLayerHoldingTheState) {
     EXPECT_NEAR(go->transform().localPosition.x, 2.5f, 1e-3f);
     h.frame();
     EXPECT_NEAR(go->transform().localPosition.x, 3.5f, 1e-3f);
-    anim->Play("Slide");   // already playing: goes on
+    anim->Play("Slide"); // already playing: goes on
     h.frame();
     EXPECT_NEAR(go->transform().localPosition.x, 4.5f, 1e-3f);
-    anim->Play("Slide", 0, 0.0f);   // from the start again
+    anim->Play("Slide", 0, 0.0f); // from the start again
     EXPECT_NEAR(go->transform().localPosition.x, 0.0f, 1e-3f);
     EXPECT_TRUE(anim->HasState(0, "Spin"));
     EXPECT_FALSE(anim->HasState(0, "Jump"));
@@ -153,11 +153,11 @@ TEST(Animator, EventsCallOperationsByNameAtClipTimes) {
     anim->setController(ctrl);
     h.frames(4);
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"OnStart"}));
-    h.frame();   // 0.5 s passes 0.45
+    h.frame(); // 0.5 s passes 0.45
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"OnStart", "OnHit(7)"}));
-    h.frames(6);   // 1.1 s: the loop comes round to 0 again
+    h.frames(6); // 1.1 s: the loop comes round to 0 again
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"OnStart", "OnHit(7)", "OnStart"}));
-    h.frames(4);   // 1.5 s
+    h.frames(4); // 1.5 s
     EXPECT_EQ(listener->heard.back(), "OnHit(7)");
 }
 
@@ -225,7 +225,7 @@ TEST(LegacyAnimation, NamedClipsSpeedAndUnknownNames) {
     EXPECT_EQ(anim->GetClipCount(), 2);
     ASSERT_TRUE(anim->Play("Looping"));
     anim->state("Looping")->speed = 5.0f;
-    h.frames(3);   // 1.5 s of clip time wraps to 0.5
+    h.frames(3); // 1.5 s of clip time wraps to 0.5
     EXPECT_NEAR(go->transform().localPosition.x, 5.0f, 1e-3f);
     EXPECT_TRUE(anim->isPlaying());
     EXPECT_FALSE(anim->Play("Missing"));

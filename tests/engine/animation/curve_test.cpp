@@ -18,13 +18,18 @@ TEST(AnimationCurve, HermiteSegmentsMatchHandComputedValues) {
         float t, expected;
     };
     const Case cases[] = {
-        {flat, 0.0f, 0.0f},   {flat, 0.5f, 0.625f}, {flat, 1.0f, 2.0f},   {flat, 1.5f, 3.375f}, {flat, 2.0f, 4.0f},
+        {flat, 0.0f, 0.0f},
+        {flat, 0.5f, 0.625f},
+        {flat, 1.0f, 2.0f},
+        {flat, 1.5f, 3.375f},
+        {flat, 2.0f, 4.0f},
         // s = 0.25: h10 = 0.140625, h01 = 0.15625, h11 = -0.046875 -> 0.28125 + 0.625 - 0.09375
         {sloped, 0.5f, 0.8125f},
         // s = 0.5: h10 = 0.125, h01 = 0.5, h11 = -0.125 -> 0.25 + 2 - 0.25
         {sloped, 1.0f, 2.0f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.t), c.expected, 1e-5f) << "t = " << c.t;
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.curve.Evaluate(c.t), c.expected, 1e-5f) << "t = " << c.t;
 }
 
 TEST(AnimationCurve, LinearConstantAndSingleKey) {
@@ -65,13 +70,13 @@ TEST(AnimationCurve, KeysStaySortedAndAddKeySmooths) {
     EXPECT_EQ(c.AddKey(2, 4), 0);
     EXPECT_EQ(c.AddKey(0, 0), 0);
     EXPECT_EQ(c.AddKey(1, 1), 1);
-    EXPECT_EQ(c.AddKey(1, 7), -1);   // a key already stands there
+    EXPECT_EQ(c.AddKey(1, 7), -1); // a key already stands there
     ASSERT_EQ(c.length(), 3);
-    EXPECT_FLOAT_EQ(c[1].inTangent, 2.0f);   // (4 - 0) / (2 - 0)
+    EXPECT_FLOAT_EQ(c[1].inTangent, 2.0f); // (4 - 0) / (2 - 0)
     EXPECT_FLOAT_EQ(c[0].outTangent, 0.0f);
     EXPECT_EQ(c.MoveKey(0, Keyframe{3, 9, 0, 0}), 2);
     EXPECT_FLOAT_EQ(c[0].time, 1.0f);
-    c.RemoveKey(5);   // logged, nothing happens
+    c.RemoveKey(5); // logged, nothing happens
     EXPECT_EQ(c.length(), 3);
 }
 
@@ -81,8 +86,8 @@ TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
     EXPECT_NEAR(mid.r, 0.75f, 1e-5f);
     EXPECT_NEAR(mid.b, 0.25f, 1e-5f);
     EXPECT_NEAR(mid.a, 0.5f, 1e-5f);
-    EXPECT_NEAR(g.Evaluate(0.8f).a, 0.0f, 1e-5f);   // past the last alpha key
-    EXPECT_NEAR(g.Evaluate(-1.0f).r, 1.0f, 1e-5f);  // clamped
+    EXPECT_NEAR(g.Evaluate(0.8f).a, 0.0f, 1e-5f);  // past the last alpha key
+    EXPECT_NEAR(g.Evaluate(-1.0f).r, 1.0f, 1e-5f); // clamped
     EXPECT_NEAR(g.Evaluate(2.0f).b, 1.0f, 1e-5f);
 }
 

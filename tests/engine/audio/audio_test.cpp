@@ -26,17 +26,21 @@ AudioSource* sourceWith(std::shared_ptr<AudioClip> clip, const char* name = "spe
 } // namespace
 
 TEST(Synth, ToneHasItsLengthFrequencyAndEnvelope) {
-    const auto samples = synth::render({.frequency = 1000.0f, .seconds = 0.5f, .volume = 0.5f,
-                                        .envelope = {.attack = 0.1f, .decay = 0.0f, .sustain = 1.0f, .release = 0.1f}},
-                                       8000);
+    const auto samples =
+        synth::render({.frequency = 1000.0f,
+                       .seconds = 0.5f,
+                       .volume = 0.5f,
+                       .envelope = {.attack = 0.1f, .decay = 0.0f, .sustain = 1.0f, .release = 0.1f}},
+                      8000);
     ASSERT_EQ(samples.size(), 4000u);
     EXPECT_NEAR(samples[0], 0.0f, 1e-6f);
     // 1 kHz at 8 kHz: a quarter period is 2 samples; the middle is at full sustain.
     EXPECT_NEAR(samples[2002], 0.5f * std::sin(6.2831853f * 1000.0f * 2002 / 8000), 1e-3f);
     float peak = 0;
-    for (float s : samples) peak = std::max(peak, std::abs(s));
+    for (float s : samples)
+        peak = std::max(peak, std::abs(s));
     EXPECT_NEAR(peak, 0.5f, 1e-3f);
-    EXPECT_LT(std::abs(samples.back()), 0.01f);   // released
+    EXPECT_LT(std::abs(samples.back()), 0.01f); // released
     const auto clip = synth::makeClip("c", samples, 8000);
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
     EXPECT_EQ(clip->samples(), 4000);
@@ -46,13 +50,14 @@ TEST(Synth, SweepNoiseAndMixing) {
     auto sweep = synth::render({.frequency = 200.0f, .endFrequency = 800.0f, .seconds = 1.0f}, 8000);
     auto count = [](const std::vector<float>& v, std::size_t from, std::size_t to) {
         int n = 0;
-        for (std::size_t i = from + 1; i < to; ++i) n += (v[i - 1] < 0) != (v[i] < 0);
+        for (std::size_t i = from + 1; i < to; ++i)
+            n += (v[i - 1] < 0) != (v[i] < 0);
         return n;
     };
-    EXPECT_GT(count(sweep, 6000, 8000), 2 * count(sweep, 0, 2000));   // faster at the end
+    EXPECT_GT(count(sweep, 6000, 8000), 2 * count(sweep, 0, 2000)); // faster at the end
     auto a = synth::render({.wave = synth::Wave::Noise, .seconds = 0.1f, .seed = 7}, 8000);
     auto b = synth::render({.wave = synth::Wave::Noise, .seconds = 0.1f, .seed = 7}, 8000);
-    EXPECT_EQ(a, b);   // the same seed, the same noise
+    EXPECT_EQ(a, b); // the same seed, the same noise
     std::vector<float> mix;
     synth::mixInto(mix, a, 0.5f, 8000);
     EXPECT_EQ(mix.size(), 4000u + a.size());
@@ -98,7 +103,7 @@ TEST(AudioSource, TimeSetBeforePlayStartsThere) {
     s->setTime(1.25f);
     s->Play();
     EXPECT_NEAR(s->time(), 1.25f, 1e-4f);
-    s->setTime(9.0f);   // clamped to the clip
+    s->setTime(9.0f); // clamped to the clip
     EXPECT_NEAR(s->time(), 2.0f, 1e-4f);
 }
 
@@ -127,7 +132,7 @@ TEST(AudioMixer, GroupAndListenerVolumesMultiply) {
 TEST(AudioMixer, ParametersInDecibels) {
     testing_support::Harness h;
     audio::exposeParameter("GameMusicAttn", AudioGroup::Music);
-    EXPECT_TRUE(audio::setParameter("GameMusicAttn", -40.0f * 0.5f * 2.0f));   // -40 dB
+    EXPECT_TRUE(audio::setParameter("GameMusicAttn", -40.0f * 0.5f * 2.0f)); // -40 dB
     EXPECT_NEAR(audio::groupVolume(AudioGroup::Music), 0.01f, 1e-5f);
     EXPECT_TRUE(audio::setParameter("GameMusicAttn", -80.0f));
     EXPECT_EQ(audio::groupVolume(AudioGroup::Music), 0.0f);
@@ -149,7 +154,7 @@ TEST(AudioSource, OneShotsPlayOverTheClipAndEveryPlayIsTraced) {
     s->PlayOneShot(beep("bounce", 0.2f));
     EXPECT_EQ(audio::voices().size(), 3u);
     h.frames(3);
-    EXPECT_EQ(audio::voices().size(), 1u);   // the one-shots ended
+    EXPECT_EQ(audio::voices().size(), 1u); // the one-shots ended
     EXPECT_TRUE(s->isPlaying());
     const auto& lines = trace::lines();
     ASSERT_EQ(lines.size(), 3u);

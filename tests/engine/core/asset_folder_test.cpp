@@ -12,7 +12,7 @@ TEST(AssetFolder, FoundNextToTheExecutableElseInTheInstallPrefix) {
     struct Case {
         const char* what;
         bool nextTo, installed;
-        const char* found;   // relative to the case's folder; "" = none
+        const char* found; // relative to the case's folder; "" = none
     };
     const Case cases[] = {
         {"build tree", true, false, "bin/data"},
@@ -21,7 +21,8 @@ TEST(AssetFolder, FoundNextToTheExecutableElseInTheInstallPrefix) {
         {"neither", false, false, ""},
     };
     for (const Case& c : cases) {
-        const fs::path root = testing_support::tempFolder(std::string("assets-") + (c.nextTo ? "n" : "") + (c.installed ? "i" : ""));
+        const fs::path root = testing_support::tempFolder(std::string("assets-") + (c.nextTo ? "n" : "") +
+                                                          (c.installed ? "i" : ""));
         fs::create_directories(root / "bin");
         if (c.nextTo) fs::create_directories(root / "bin" / "data");
         if (c.installed) fs::create_directories(root / "share" / "zumi" / "data");

@@ -51,10 +51,10 @@ TEST(Events, SubscriptionMovesResetsAndReportsWhetherItHoldsOne) {
     Subscription moved(std::move(first));
     EXPECT_FALSE(first);
     EXPECT_TRUE(moved);
-    first.reset();   // the moved-from guard owns nothing: the listener stays
+    first.reset(); // the moved-from guard owns nothing: the listener stays
     ev.raise();
     EXPECT_EQ(a, 1);
-    moved = subscribe(ev, [&] { ++b; });   // assigning drops the listener it held
+    moved = subscribe(ev, [&] { ++b; }); // assigning drops the listener it held
     ev.raise();
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);
@@ -99,9 +99,9 @@ struct Receiver : Behaviour {
     void Tick(const std::any& arg) { record("Tick", arg); }
     const MessageTable& messageTable() const override {
         static const MessageTable table(Behaviour::messageTable(), {
-            {"OnSpawn", &Receiver::OnSpawn},
-            {"Tick", &Receiver::Tick},
-        });
+                                                                       {"OnSpawn", &Receiver::OnSpawn},
+                                                                       {"Tick", &Receiver::Tick},
+                                                                   });
         return table;
     }
 };
@@ -130,7 +130,9 @@ TEST(Messages, SendReachesTheObjectAndBroadcastItsActiveChildren) {
 TEST(Messages, MissingReceiverIsAnErrorOnlyWhenRequired) {
     testing_support::Harness h;
     auto* go = GameObject::Create("plain");
-    auto noReceiver = [] { return testing_support::countLogged("SendMessage SetProgress has no receiver! (plain)"); };
+    auto noReceiver = [] {
+        return testing_support::countLogged("SendMessage SetProgress has no receiver! (plain)");
+    };
     const int before = noReceiver();
     go->SendMessage("SetProgress", {}, SendMessageOptions::DontRequireReceiver);
     EXPECT_EQ(noReceiver(), before);
@@ -166,10 +168,10 @@ struct Shape : Behaviour {
     void Resize(float s) { calls.push_back("Shape.Resize " + std::to_string(static_cast<int>(s * 10.0f))); }
     const MessageTable& messageTable() const override {
         static const MessageTable table(Behaviour::messageTable(), {
-            {"Grow", &Shape::Grow},
-            {"Paint", &Shape::Paint},
-            {"Resize", &Shape::Resize},
-        });
+                                                                       {"Grow", &Shape::Grow},
+                                                                       {"Paint", &Shape::Paint},
+                                                                       {"Resize", &Shape::Resize},
+                                                                   });
         return table;
     }
 };
@@ -186,12 +188,12 @@ struct Star : Shape {
     }
     const MessageTable& messageTable() const override {
         static const MessageTable table(Shape::messageTable(), {
-            {"Paint", &Star::Paint},
-            {"Tint", &Star::Tint},
-            {"Name", &Star::Name},
-            {"Highlight", &Star::Highlight, false},
-            {"Wake", &Star::Wake},
-        });
+                                                                   {"Paint", &Star::Paint},
+                                                                   {"Tint", &Star::Tint},
+                                                                   {"Name", &Star::Name},
+                                                                   {"Highlight", &Star::Highlight, false},
+                                                                   {"Wake", &Star::Wake},
+                                                               });
         return table;
     }
 };
@@ -208,7 +210,7 @@ TEST(MessageTable, DerivedOperationsComeFirstAndTheBaseAnswersTheRest) {
     EXPECT_EQ(star->calls, (std::vector<std::string>{"Star.Paint", "Shape.Grow"}));
     EXPECT_EQ(plain->calls, (std::vector<std::string>{"Shape.Paint"}));
     const int before = testing_support::countLogged("SendMessage Tint has no receiver! (shape)");
-    plain->SendMessage("Tint", 1);   // the derived class's operation is not the base's
+    plain->SendMessage("Tint", 1); // the derived class's operation is not the base's
     EXPECT_EQ(testing_support::countLogged("SendMessage Tint has no receiver! (shape)"), before + 1);
     EXPECT_EQ(plain->calls.size(), 1u);
     EXPECT_TRUE(star->messageTable().has("Grow"));
@@ -219,7 +221,9 @@ TEST(MessageTable, DerivedOperationsComeFirstAndTheBaseAnswersTheRest) {
 TEST(MessageTable, UnknownNamesAreAnErrorOnlyWithARequiredReceiver) {
     testing_support::Harness h;
     auto* star = GameObject::Create("star")->AddComponent<Star>();
-    auto noReceiver = [] { return testing_support::countLogged("SendMessage Shine has no receiver! (star)"); };
+    auto noReceiver = [] {
+        return testing_support::countLogged("SendMessage Shine has no receiver! (star)");
+    };
     auto notCalled = [] { return testing_support::countLogged("Star.Shine couldn't be called."); };
     const int before = noReceiver(), beforeInvoke = notCalled();
     star->SendMessage("Shine", {}, SendMessageOptions::DontRequireReceiver);
@@ -249,7 +253,7 @@ TEST(MessageTable, AnOperationReturningFalseDeclinesTheMessage) {
 struct ArgCase {
     const char* op;
     std::any arg;
-    std::vector<std::string> calls;   // what the star records; empty: the call is skipped
+    std::vector<std::string> calls; // what the star records; empty: the call is skipped
 };
 class MessageTableArgs : public testing::TestWithParam<ArgCase> {};
 
@@ -259,23 +263,20 @@ TEST_P(MessageTableArgs, TheArgumentIsPassedThroughAsTheOperationTakesIt) {
     const int before = testing_support::countLogged("has no receiver");
     star->SendMessage(GetParam().op, GetParam().arg);
     EXPECT_EQ(star->calls, GetParam().calls);
-    EXPECT_EQ(testing_support::countLogged("has no receiver"), before);   // a skipped call still counts as received
+    EXPECT_EQ(testing_support::countLogged("has no receiver"),
+              before); // a skipped call still counts as received
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MessageTableArgs,
-                         testing::Values(ArgCase{"Resize", 1.5f, {"Shape.Resize 15"}},
-                                         ArgCase{"Resize", 2.5, {"Shape.Resize 25"}},
-                                         ArgCase{"Resize", 3, {"Shape.Resize 30"}},
-                                         ArgCase{"Resize", std::string("big"), {}},
-                                         ArgCase{"Resize", {}, {}},
-                                         ArgCase{"Tint", Hue::Blue, {"Star.Tint 2"}},
-                                         ArgCase{"Tint", 1, {"Star.Tint 1"}},
-                                         ArgCase{"Tint", 1.0f, {}},
-                                         ArgCase{"Name", std::string("Vega"), {"Star.Name Vega"}},
-                                         ArgCase{"Name", 7, {}},
-                                         ArgCase{"Highlight", true, {"Star.Highlight on"}},
-                                         ArgCase{"Highlight", {}, {"Star.Highlight off"}},
-                                         ArgCase{"Highlight", 1, {"Star.Highlight off"}}),
-                         [](const testing::TestParamInfo<ArgCase>& i) {
-                             return std::string(i.param.op) + std::to_string(i.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MessageTableArgs,
+    testing::Values(ArgCase{"Resize", 1.5f, {"Shape.Resize 15"}}, ArgCase{"Resize", 2.5, {"Shape.Resize 25"}},
+                    ArgCase{"Resize", 3, {"Shape.Resize 30"}}, ArgCase{"Resize", std::string("big"), {}},
+                    ArgCase{"Resize", {}, {}}, ArgCase{"Tint", Hue::Blue, {"Star.Tint 2"}},
+                    ArgCase{"Tint", 1, {"Star.Tint 1"}}, ArgCase{"Tint", 1.0f, {}},
+                    ArgCase{"Name", std::string("Vega"), {"Star.Name Vega"}}, ArgCase{"Name", 7, {}},
+                    ArgCase{"Highlight", true, {"Star.Highlight on"}},
+                    ArgCase{"Highlight", {}, {"Star.Highlight off"}},
+                    ArgCase{"Highlight", 1, {"Star.Highlight off"}}),
+    [](const testing::TestParamInfo<ArgCase>& i) {
+        return std::string(i.param.op) + std::to_string(i.index);
+    });

@@ -32,9 +32,14 @@ TEST(FindMiss, EachWayAWantedComponentAppearsIsFoundAfterAMiss) {
         std::function<std::function<Wanted*()>()> arrange;
     };
     const Case cases[] = {
-        {"added", [] { return std::function<Wanted*()>([] { return GameObject::Create("w")->AddComponent<Wanted>(); }); }},
+        {"added",
+         [] {
+             return std::function<Wanted*()>([] { return GameObject::Create("w")->AddComponent<Wanted>(); });
+         }},
         {"a subclass added",
-         [] { return std::function<Wanted*()>([] { return GameObject::Create("d")->AddComponent<Derived>(); }); }},
+         [] {
+             return std::function<Wanted*()>([] { return GameObject::Create("d")->AddComponent<Derived>(); });
+         }},
         {"its object activated",
          [] {
              auto* go = GameObject::Create("w");
@@ -55,7 +60,8 @@ TEST(FindMiss, EachWayAWantedComponentAppearsIsFoundAfterAMiss) {
              auto* on = GameObject::Create("on");
              auto* w = GameObject::Create("w", &off->transform())->AddComponent<Wanted>();
              off->SetActive(false);
-             return std::function<Wanted*()>([on, w] { return w->transform().SetParent(&on->transform()), w; });
+             return std::function<Wanted*()>(
+                 [on, w] { return w->transform().SetParent(&on->transform()), w; });
          }},
     };
     for (const Case& c : cases) {

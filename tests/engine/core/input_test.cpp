@@ -14,7 +14,7 @@ TouchPhase phase0() { return input::getTouch(0).phase; }
 TEST(Input, TouchGoesThroughItsPhasesOneFrameEach) {
     testing_support::Harness h;
     input::touchDown(0, {100, 200});
-    EXPECT_EQ(input::touchCount(), 0);   // takes effect at the next frame
+    EXPECT_EQ(input::touchCount(), 0); // takes effect at the next frame
     h.frame();
     ASSERT_EQ(input::touchCount(), 1);
     EXPECT_EQ(phase0(), TouchPhase::Began);

@@ -44,7 +44,8 @@ Recorder* make(const std::string& tag, Transform* parent = nullptr) {
 std::vector<std::string> only(const std::string& suffix) {
     std::vector<std::string> out;
     for (auto& c : calls())
-        if (c.size() > suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(c);
+        if (c.size() > suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0)
+            out.push_back(c);
     return out;
 }
 
@@ -62,8 +63,8 @@ TEST(Lifecycle, FirstFrameRunsCallbacksInEngineOrderAndCreationOrder) {
     EXPECT_EQ(calls(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
     calls().clear();
     h.frame();
-    EXPECT_EQ(calls(), (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
-                                                 "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate",
+                                                 "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST(Lifecycle, ObjectCreatedInUpdateStartsNextFrameAndDestroyedOneGoesAtFrameEnd) {
@@ -153,7 +154,7 @@ TEST(Lifecycle, InstanceMayDestroyItsOwnObjectInAwake) {
     auto* go = GameObject::Create("dup");
     Ref<SelfDestroying> self(go->AddComponent<SelfDestroying>());
     auto* rec = go->AddComponent<Recorder>("late");
-    EXPECT_TRUE(self);   // still present until the frame ends
+    EXPECT_TRUE(self); // still present until the frame ends
     EXPECT_EQ(FindObjectOfType<SelfDestroying>(), nullptr);
     EXPECT_EQ(FindGameObject("dup"), nullptr);
     (void)rec;
@@ -169,7 +170,7 @@ TEST(Handles, StaleHandleStaysAbsentAfterItsSlotIsReused) {
     ObjectRef oa(&a->gameObject());
     Destroy(&a->gameObject());
     h.frame();
-    auto* b = make("b");   // takes the freed slots
+    auto* b = make("b"); // takes the freed slots
     EXPECT_FALSE(ra);
     EXPECT_FALSE(oa);
     EXPECT_EQ(ra.get(), nullptr);
@@ -245,7 +246,7 @@ TEST(TransformTest, ParentingKeepsWorldPlacement) {
     c->transform().localPosition = {0, 0, 1};
     c->transform().SetParent(&p->transform(), true);
     EXPECT_NEAR(glm::distance(c->transform().position(), glm::vec3(0, 0, 1)), 0.0f, 1e-5);
-    c->transform().localPosition = {0, 0, 1};   // +Z of a parent turned 90 degrees is world +X
+    c->transform().localPosition = {0, 0, 1}; // +Z of a parent turned 90 degrees is world +X
     EXPECT_NEAR(glm::distance(c->transform().position(), glm::vec3(2, 2, 3)), 0.0f, 1e-5);
     EXPECT_EQ(p->transform().Find("c"), &c->transform());
 }
@@ -253,7 +254,7 @@ TEST(TransformTest, ParentingKeepsWorldPlacement) {
 TEST(StackTrace, NamesTheCallingFunctionsInnermostFirst) {
     const std::string s = currentStackTrace();
     EXPECT_NE(s.find('\n'), std::string::npos);
-    EXPECT_EQ(s.find("currentStackTrace"), std::string::npos);   // the capture itself is left out
+    EXPECT_EQ(s.find("currentStackTrace"), std::string::npos); // the capture itself is left out
     EXPECT_NE(s.find("engine_tests"), std::string::npos);
 }
 

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 
 #include "core/prefs_internal.hpp"
-#include "engine/core/prefs_support.hpp"
 #include "eng/log.hpp"
 #include "eng/prefs.hpp"
+#include "engine/core/prefs_support.hpp"
 #include "support/harness.hpp"
 
 using namespace eng;
@@ -35,9 +35,9 @@ struct DamageCase {
     const char* name;
     // Puts the damaged store in place; the other files it makes, with their contents, must stay.
     std::function<std::map<std::string, std::string>(const std::string& dir)> make;
-    const char* why;      // what the one log line says
-    const char* keptAs;   // where the file goes ("" when it must stay where it is)
-    bool saves;           // whether the store saves afterwards
+    const char* why;    // what the one log line says
+    const char* keptAs; // where the file goes ("" when it must stay where it is)
+    bool saves;         // whether the store saves afterwards
 };
 
 std::function<std::map<std::string, std::string>(const std::string&)> text(std::string t) {
@@ -53,29 +53,41 @@ const std::vector<DamageCase>& damageCases() {
         {"garbage", text(std::string("\x01\xff\xfe not json", 13)), "not JSON", "prefs.json.bad", true},
         {"not an object", text("[1, 2, 3]"), "not a JSON object", "prefs.json.bad", true},
         {"empty", text(""), "not JSON", "prefs.json.bad", true},
-        {"a named pipe", [](const std::string& dir) {
+        {"a named pipe",
+         [](const std::string& dir) {
              ::mkfifo((dir + "/prefs.json").c_str(), 0644);
              return std::map<std::string, std::string>{};
-         }, "a named pipe", "prefs.json.bad", true},
-        {"a link to /dev/zero", [](const std::string& dir) {
+         },
+         "a named pipe", "prefs.json.bad", true},
+        {"a link to /dev/zero",
+         [](const std::string& dir) {
              fs::create_symlink("/dev/zero", dir + "/prefs.json");
              return std::map<std::string, std::string>{};
-         }, "a device", "prefs.json.bad", true},
-        {"a folder", [](const std::string& dir) {
+         },
+         "a device", "prefs.json.bad", true},
+        {"a folder",
+         [](const std::string& dir) {
              fs::create_directory(dir + "/prefs.json");
              return std::map<std::string, std::string>{};
-         }, "a folder", "prefs.json.bad", true},
-        {"over the size bound", [](const std::string& dir) {
+         },
+         "a folder", "prefs.json.bad", true},
+        {"over the size bound",
+         [](const std::string& dir) {
              writeFile(dir + "/prefs.json", "{}" + std::string(prefs::detail::kMaxFileBytes, ' '));
              return std::map<std::string, std::string>{};
-         }, "larger than", "prefs.json.bad", true},
-        {"a second damaged file", [](const std::string& dir) {
+         },
+         "larger than", "prefs.json.bad", true},
+        {"a second damaged file",
+         [](const std::string& dir) {
              writeFile(dir + "/prefs.json.bad", "first");
              writeFile(dir + "/prefs.json.bad.1", "second");
              writeFile(dir + "/prefs.json", "{third");
-             return std::map<std::string, std::string>{{"prefs.json.bad", "first"}, {"prefs.json.bad.1", "second"}};
-         }, "not JSON", "prefs.json.bad.2", true},
-        {"no free name to keep it", [](const std::string& dir) {
+             return std::map<std::string, std::string>{{"prefs.json.bad", "first"},
+                                                       {"prefs.json.bad.1", "second"}};
+         },
+         "not JSON", "prefs.json.bad.2", true},
+        {"no free name to keep it",
+         [](const std::string& dir) {
              std::map<std::string, std::string> others;
              for (int i = 0; i < prefs::detail::kMaxKeptFiles; ++i) {
                  const std::string name = "prefs.json.bad" + (i == 0 ? "" : "." + std::to_string(i));
@@ -85,15 +97,20 @@ const std::vector<DamageCase>& damageCases() {
              writeFile(dir + "/prefs.json", "{kept in place");
              others["prefs.json"] = "{kept in place";
              return others;
-         }, "could not be kept aside", "", false},
-        {"a symlink loop", [](const std::string& dir) {
+         },
+         "could not be kept aside", "", false},
+        {"a symlink loop",
+         [](const std::string& dir) {
              fs::create_symlink("prefs.json", dir + "/prefs.json");
              return std::map<std::string, std::string>{};
-         }, "cannot be read", "", false},
-        {"a link to a missing file", [](const std::string& dir) {
+         },
+         "cannot be read", "", false},
+        {"a link to a missing file",
+         [](const std::string& dir) {
              fs::create_symlink(dir + "/unmounted/prefs.json", dir + "/prefs.json");
              return std::map<std::string, std::string>{};
-         }, "cannot be read", "", false},
+         },
+         "cannot be read", "", false},
     };
     return cases;
 }
@@ -109,12 +126,12 @@ TEST(PrefsDamage, DamagedFilesAreKeptAsideOrLeftAloneAndNeverOverwritten) {
         EXPECT_FALSE(prefs::load(dir)) << c.name;
         EXPECT_TRUE(prefs::keys().empty()) << c.name;
         EXPECT_EQ(linesWith(c.why), 1) << c.name;
-        EXPECT_EQ(linesWith("prefs.json"), 1) << c.name;   // one line, naming the file
+        EXPECT_EQ(linesWith("prefs.json"), 1) << c.name; // one line, naming the file
         if (*c.keptAs) {
             EXPECT_TRUE(h.logged(std::string("kept as '") + dir + "/" + c.keptAs + "'")) << c.name;
             struct stat kept {};
             ASSERT_EQ(::lstat((dir + "/" + c.keptAs).c_str(), &kept), 0) << c.name;
-            EXPECT_EQ(kept.st_ino, before.st_ino) << c.name;   // the very file, moved
+            EXPECT_EQ(kept.st_ino, before.st_ino) << c.name; // the very file, moved
             EXPECT_FALSE(present(dir + "/prefs.json")) << c.name;
         } else {
             EXPECT_FALSE(h.logged("kept as '")) << c.name;
@@ -166,22 +183,28 @@ TEST(PrefsDamage, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
 TEST(PrefsDamage, AnUnusableDataFolderIsSaidInOneLineAndNothingIsWritten) {
     struct Case {
         const char* name;
-        std::function<std::string(const std::string& base)> make;   // gives the data folder
+        std::function<std::string(const std::string& base)> make; // gives the data folder
         const char* why;
     };
     const std::vector<Case> cases = {
-        {"a file", [](const std::string& base) {
+        {"a file",
+         [](const std::string& base) {
              writeFile(base + "/data", "mine");
              return base + "/data";
-         }, "is a file, not a folder"},
-        {"a symlink loop", [](const std::string& base) {
+         },
+         "is a file, not a folder"},
+        {"a symlink loop",
+         [](const std::string& base) {
              fs::create_symlink(base + "/loop", base + "/loop");
              return base + "/loop";
-         }, "is a symlink loop"},
-        {"not creatable", [](const std::string& base) {
+         },
+         "is a symlink loop"},
+        {"not creatable",
+         [](const std::string& base) {
              writeFile(base + "/file", "mine");
              return base + "/file/data";
-         }, "cannot be created"},
+         },
+         "cannot be created"},
     };
     for (const auto& c : cases) {
         testing_support::Harness h;

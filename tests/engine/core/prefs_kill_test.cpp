@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/core/prefs_support.hpp"
 #include "eng/log.hpp"
 #include "eng/prefs.hpp"
 #include "eng/random.hpp"
 #include "eng/trace.hpp"
+#include "engine/core/prefs_support.hpp"
 #include "support/harness.hpp"
 
 using namespace eng;
@@ -28,7 +28,8 @@ pid_t startSaver(const std::string& dir, const std::string& traceFile, int round
     prefs::reset();
     prefs::load(dir);
     for (int gen = 0;; ++gen) {
-        for (int k = 0; k < 300; ++k) prefs::setString("key" + std::to_string(k), std::string(40, 'a' + gen % 26));
+        for (int k = 0; k < 300; ++k)
+            prefs::setString("key" + std::to_string(k), std::string(40, 'a' + gen % 26));
         prefs::setInt("generation", gen);
         prefs::setInt("round", round);
         prefs::save();
@@ -41,7 +42,7 @@ int lastTracedSave(const std::string& traceFile) {
     std::string line;
     int last = 0;
     while (std::getline(in, line)) {
-        if (in.eof()) break;   // a line cut by the kill
+        if (in.eof()) break; // a line cut by the kill
         const auto at = line.rfind("(save ");
         if (line.find(" prefs saved ") != std::string::npos && at != std::string::npos)
             last = std::max(last, std::stoi(line.substr(at + 6)));
@@ -73,18 +74,19 @@ TEST(PrefsKill, BackgroundSavesKilledAtRandomMomentsLoseNothingTraced) {
     eng::random::seed(7);
     int traced = 0;
     for (int round = 0; round < 60; ++round) {
-        std::filesystem::remove(traceFile);   // a child killed before it opens it must not show old lines
+        std::filesystem::remove(traceFile); // a child killed before it opens it must not show old lines
         const pid_t pid = startSaver(dir, traceFile, round);
         ASSERT_GE(pid, 0);
         if (round % 2 == 1)
-            for (int waited = 0; waited < 5000 && lastTracedSave(traceFile) == 0; ++waited) ::usleep(1000);
+            for (int waited = 0; waited < 5000 && lastTracedSave(traceFile) == 0; ++waited)
+                ::usleep(1000);
         ::usleep(static_cast<useconds_t>(200 + eng::random::range(0, 20000)));
         killAndWait(pid);
         const int last = lastTracedSave(traceFile);
         const std::string text = readFile(dir + "/prefs.json");
         if (text.empty()) {
             ASSERT_EQ(last, 0) << "round " << round << ": a traced save is missing";
-            continue;   // killed before the first rename
+            continue; // killed before the first rename
         }
         const auto j = nlohmann::json::parse(text, nullptr, false);
         ASSERT_FALSE(j.is_discarded()) << "round " << round;
@@ -93,7 +95,7 @@ TEST(PrefsKill, BackgroundSavesKilledAtRandomMomentsLoseNothingTraced) {
             EXPECT_EQ(j["round"]["int"], round) << "round " << round << ": a traced save is missing";
             EXPECT_GE(j["generation"]["int"].get<int>(), last - 1) << "round " << round;
         }
-        EXPECT_LE(tempFiles(dir), 1) << "round " << round;   // the next load clears what a kill left
+        EXPECT_LE(tempFiles(dir), 1) << "round " << round; // the next load clears what a kill left
         traced += last > 0;
     }
     EXPECT_GE(traced, 30);

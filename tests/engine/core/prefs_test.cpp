@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/core/prefs_support.hpp"
 #include "eng/app.hpp"
 #include "eng/core.hpp"
 #include "eng/engine.hpp"
@@ -14,6 +13,7 @@
 #include "eng/script.hpp"
 #include "eng/time.hpp"
 #include "eng/trace.hpp"
+#include "engine/core/prefs_support.hpp"
 #include "support/harness.hpp"
 
 using namespace eng;
@@ -52,7 +52,7 @@ TEST(Prefs, AnyByteStringSurvivesASaveAndALoad) {
     struct Case {
         const char* name;
         std::string value;
-        const char* member;   // the shape it is written in
+        const char* member; // the shape it is written in
     };
     const std::vector<Case> cases = {
         {"ascii", "plain", "string"},
@@ -69,7 +69,8 @@ TEST(Prefs, AnyByteStringSurvivesASaveAndALoad) {
     testing_support::Harness h;
     const auto dir = testing_support::tempFolder("prefs-bytes");
     ASSERT_TRUE(prefs::load(dir));
-    for (const auto& c : cases) prefs::setString(c.name, c.value);
+    for (const auto& c : cases)
+        prefs::setString(c.name, c.value);
     ASSERT_TRUE(prefs::save());
     ASSERT_TRUE(prefs::flush());
     const auto j = parsed(dir);
@@ -105,7 +106,8 @@ TEST(Prefs, KeysThatAreNotUtf8AndFloatsThatAreNotFiniteAreRefusedAtSet) {
 TEST(Prefs, MembersTheStoreCannotUseAreKeptAsTheyWereAndLoggedOnce) {
     testing_support::Harness h;
     const auto dir = testing_support::tempFolder("prefs-shapes");
-    const std::string text = R"({"good": {"int": 3}, "bare": 5, "two": {"int": 1, "float": 2}, "kind": {"int": "x"},
+    const std::string text =
+        R"({"good": {"int": 3}, "bare": 5, "two": {"int": 1, "float": 2}, "kind": {"int": "x"},
         "big": {"int": 99999999999}, "huge": {"int": 18446744073709551615}, "fine": {"string": "ok"},
         "wide": {"float": 1e39}, "low": {"float": -1e39}, "whole": {"int": 1.0}, "hex": {"bytes": "zz"},
         "other": {"colour": "red"}, "list": [1, 2], "nothing": null, "replaced": {"int": 1.5}})";
@@ -114,20 +116,21 @@ TEST(Prefs, MembersTheStoreCannotUseAreKeptAsTheyWereAndLoggedOnce) {
     EXPECT_FALSE(prefs::load(dir));
     EXPECT_TRUE(prefs::canSave());
     EXPECT_EQ(prefs::keys(), (std::vector<std::string>{"fine", "good"}));
-    const std::vector<std::string> odd = {"bare", "two", "kind", "big", "huge", "wide", "low", "whole", "hex", "other",
-                                          "list", "nothing"};
+    const std::vector<std::string> odd = {"bare", "two",   "kind", "big",   "huge", "wide",
+                                          "low",  "whole", "hex",  "other", "list", "nothing"};
     for (const auto& k : odd) {
         EXPECT_FALSE(prefs::hasKey(k)) << k;
         EXPECT_EQ(testing_support::countLogged("'" + k + "'"), 1) << k;
     }
     EXPECT_EQ(prefs::getFloat("wide", -1.0f), -1.0f);
-    prefs::setInt("replaced", 2);   // a value set under the key takes the kept member's place
+    prefs::setInt("replaced", 2); // a value set under the key takes the kept member's place
     prefs::setInt("good", 4);
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(prefs::save());
         ASSERT_TRUE(prefs::flush());
         const auto j = parsed(dir);
-        for (const auto& k : odd) EXPECT_EQ(j[k], original[k]) << k << " in save " << round;
+        for (const auto& k : odd)
+            EXPECT_EQ(j[k], original[k]) << k << " in save " << round;
         EXPECT_EQ(j["replaced"], nlohmann::json({{"int", 2}}));
         EXPECT_EQ(j["good"], nlohmann::json({{"int", 4}}));
         prefs::reset();
@@ -171,7 +174,8 @@ TEST(Prefs, BackgroundSavesAreWrittenInOrderAndTheLastOneAlwaysLands) {
     const auto dir = testing_support::tempFolder("prefs-background");
     ASSERT_TRUE(prefs::load(dir));
     for (int gen = 0; gen < 40; ++gen) {
-        for (int k = 0; k < 50; ++k) prefs::setInt("key" + std::to_string(k), gen);
+        for (int k = 0; k < 50; ++k)
+            prefs::setInt("key" + std::to_string(k), gen);
         ASSERT_TRUE(prefs::save());
     }
     ASSERT_TRUE(prefs::flush());
@@ -195,7 +199,8 @@ TEST(Prefs, EngineShutdownWaitsForTheLastWrite) {
     {
         testing_support::Harness h;
         ASSERT_TRUE(prefs::load(dir));
-        for (int k = 0; k < 200; ++k) prefs::setString("key" + std::to_string(k), std::string(100, 'q'));
+        for (int k = 0; k < 200; ++k)
+            prefs::setString("key" + std::to_string(k), std::string(100, 'q'));
         ASSERT_TRUE(prefs::save());
     }
     EXPECT_EQ(parsed(dir)["key199"], nlohmann::json({{"string", std::string(100, 'q')}}));
@@ -213,7 +218,7 @@ TEST(Prefs, AFailedBackgroundWriteIsReportedAndTheOldFileStays) {
     EXPECT_TRUE(prefs::save());
     EXPECT_FALSE(prefs::flush());
     EXPECT_EQ(testing_support::countLogged("Cannot save the preference store"), 1);
-    EXPECT_TRUE(prefs::flush());   // reported once
+    EXPECT_TRUE(prefs::flush()); // reported once
 }
 
 TEST(Prefs, TemporaryFilesLeftByAKilledSaveAreRemovedAtLoad) {
@@ -238,7 +243,7 @@ class WritesOnQuit : public Behaviour {
 
 struct QuitPath {
     const char* name;
-    std::function<long long()> run;   // ends a run; returns the frames it ran
+    std::function<long long()> run; // ends a run; returns the frames it ran
 };
 } // namespace
 
@@ -266,7 +271,7 @@ TEST(Prefs, EveryWayARunEndsWritesTheStore) {
         testing_support::Harness h;
         const auto dir = testing_support::tempFolder(std::string("prefs-at-quit-") + path.name);
         ASSERT_TRUE(prefs::load(dir));
-        prefs::setInt("NewHighScore", 1);   // never saved by hand
+        prefs::setInt("NewHighScore", 1); // never saved by hand
         GameObject::Create("quitter")->AddComponent<WritesOnQuit>();
         EXPECT_LT(path.run(), 1000) << path.name;
         ASSERT_TRUE(prefs::flush()) << path.name;

@@ -32,7 +32,7 @@ TEST(Routines, EachWaitEndsOnItsClock) {
         const char* name;
         std::function<WaitAwaiter()> wait;
         float timeScale;
-        int frames;   // frames after the start, at 50 frames a second
+        int frames; // frames after the start, at 50 frames a second
     };
     const std::vector<Case> cases = {
         {"next frame", [] { return nextFrame(); }, 1.0f, 1},
@@ -179,7 +179,7 @@ TEST(Routines, ConditionHoldingSharedStateIsFreedOnce) {
     auto flag = std::make_shared<bool>(false);
     int done = 0;
     auto r = [](std::shared_ptr<bool> f, int& d) -> Routine {
-        auto isSet = [f] { return *f; };   // owns a shared_ptr, so it is named first
+        auto isSet = [f] { return *f; }; // owns a shared_ptr, so it is named first
         co_await until(isSet);
         co_await until(isSet);
         ++d;

@@ -58,7 +58,7 @@ TEST(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_FLOAT_EQ(op->progress, 1.0f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(scene::count(), 2);
-    EXPECT_EQ(scene::active()->name, "Game");   // additive loads leave the active scene alone
+    EXPECT_EQ(scene::active()->name, "Game"); // additive loads leave the active scene alone
     EXPECT_NE(FindGameObject("gameThing"), nullptr);
     auto un = scene::unloadAsync("Hud");
     h.frame();

@@ -15,7 +15,7 @@ using namespace eng;
 TEST(Script, BadOrOutOfRangeNumbersAreRefusedNamingTheLine) {
     struct Case {
         const char* line;
-        const char* error;   // what the message says after "line 2: "
+        const char* error; // what the message says after "line 2: "
     };
     const std::vector<Case> cases = {
         {"set k float 1e39", "set float needs a number within the float range"},
@@ -53,8 +53,9 @@ TEST(Script, BadOrOutOfRangeNumbersAreRefusedNamingTheLine) {
 }
 
 TEST(Script, NumbersInRangeAreTakenAsTheirValueSubnormalsIncluded) {
-    const auto p = script::parse("set a float 1e-40\nset b float 1e-45\nset c float 1.1754942e-38\nset d float -3.4028235e38\n"
-                                 "set e int -2147483648\nwait 3\nwait 1.5s\ntouch down -16384 32768\ntilt -16 0 16\n");
+    const auto p = script::parse(
+        "set a float 1e-40\nset b float 1e-45\nset c float 1.1754942e-38\nset d float -3.4028235e38\n"
+        "set e int -2147483648\nwait 3\nwait 1.5s\ntouch down -16384 32768\ntilt -16 0 16\n");
     ASSERT_TRUE(p.ok) << p.error;
     ASSERT_EQ(p.commands.size(), 9u);
     EXPECT_EQ(p.commands[0].floatValue, 1e-40f);
@@ -91,7 +92,8 @@ TEST(Script, FilesThatAreNoScriptsAreRefusedWithTheReason) {
     {
         std::ofstream out(big, std::ios::binary);
         const std::string line(1023, '#');
-        for (std::size_t i = 0; i <= script::kMaxScriptBytes / 1024; ++i) out << line << '\n';
+        for (std::size_t i = 0; i <= script::kMaxScriptBytes / 1024; ++i)
+            out << line << '\n';
     }
     const std::vector<Case> cases = {
         {dir, "it is a folder, not a file"},
@@ -123,7 +125,9 @@ TEST(Script, TouchesFarOffTheScreenAreHeldWithinOneScreenOfItsEdges) {
     ASSERT_EQ(input::touchCount(), 1);
     // x held at 2 x 100, y (top-left origin) held at -200, which is 200 - (-200) from the bottom.
     EXPECT_EQ(input::getTouch(0).position, glm::vec2(200.0f, 400.0f));
-    EXPECT_EQ(testing_support::countLogged("Script line 3: touch (32768, -16384) is far off the screen; held at (200, -200)"), 1);
+    EXPECT_EQ(testing_support::countLogged(
+                  "Script line 3: touch (32768, -16384) is far off the screen; held at (200, -200)"),
+              1);
 }
 
 TEST(Script, AScreenshotNotReachedIsPending) {

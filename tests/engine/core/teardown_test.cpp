@@ -18,7 +18,8 @@ struct Tagged : Behaviour {
 
 std::vector<std::string> tagsOf(const std::vector<Tagged*>& v) {
     std::vector<std::string> out;
-    for (auto* t : v) out.push_back(t->tag);
+    for (auto* t : v)
+        out.push_back(t->tag);
     return out;
 }
 
@@ -28,7 +29,8 @@ TEST(Teardown, InterleavedDestroysKeepTheListsInCreationOrder) {
     std::vector<std::string> log;
     testing_support::Harness h;
     std::vector<Tagged*> made;
-    for (const char* t : {"a", "b", "c", "d", "e"}) made.push_back(GameObject::Create(t)->AddComponent<Tagged>(t, &log));
+    for (const char* t : {"a", "b", "c", "d", "e"})
+        made.push_back(GameObject::Create(t)->AddComponent<Tagged>(t, &log));
     Destroy(&made[1]->gameObject());
     Destroy(&made[3]->gameObject());
     h.frame();
@@ -50,7 +52,8 @@ TEST(Teardown, ManyChildrenGoLastFirstBeforeTheirParent) {
     testing_support::Harness h;
     auto* parent = GameObject::Create("p");
     parent->AddComponent<Tagged>("p", &log);
-    for (int i = 0; i < 50; ++i) GameObject::Create("c", &parent->transform())->AddComponent<Tagged>(std::to_string(i), &log);
+    for (int i = 0; i < 50; ++i)
+        GameObject::Create("c", &parent->transform())->AddComponent<Tagged>(std::to_string(i), &log);
     auto* keep = GameObject::Create("keep", &parent->transform());
     keep->transform().SetParent(nullptr);
     Destroy(parent);
@@ -70,11 +73,14 @@ TEST(Teardown, SiblingsDestroyedOneByOneLeaveTheOthersInOrder) {
     testing_support::Harness h;
     auto* parent = GameObject::Create("p");
     std::vector<GameObject*> kids;
-    for (int i = 0; i < 6; ++i) kids.push_back(GameObject::Create(std::to_string(i), &parent->transform()));
-    for (int i : {0, 2, 5}) Destroy(kids[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i)
+        kids.push_back(GameObject::Create(std::to_string(i), &parent->transform()));
+    for (int i : {0, 2, 5})
+        Destroy(kids[static_cast<std::size_t>(i)]);
     h.frame();
     std::vector<std::string> names;
-    for (Transform* t : parent->transform().children()) names.push_back(t->name());
+    for (Transform* t : parent->transform().children())
+        names.push_back(t->name());
     EXPECT_EQ(names, (std::vector<std::string>{"1", "3", "4"}));
 }
 
@@ -93,7 +99,8 @@ TEST(Teardown, ADelayedDestroyQueuedByAnOnDestroyWaitsItsTurn) {
     ch->late = &later->gameObject();
     Destroy(&now->gameObject());
     h.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"now.OnDisable", "now.OnDestroy", "chained.OnDisable", "chained.OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"now.OnDisable", "now.OnDestroy", "chained.OnDisable",
+                                             "chained.OnDestroy"}));
     log.clear();
     h.frame();
     EXPECT_TRUE(log.empty());

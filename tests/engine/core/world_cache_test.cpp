@@ -12,7 +12,8 @@ using namespace eng;
 namespace {
 
 void expectNear(glm::vec3 a, glm::vec3 b, const char* what) {
-    EXPECT_NEAR(glm::distance(a, b), 0.0f, 1e-4f) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ")";
+    EXPECT_NEAR(glm::distance(a, b), 0.0f, 1e-4f)
+        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ")";
 }
 
 // Three levels: root > mid > leaf, each read once so that everything is remembered.
@@ -42,12 +43,37 @@ TEST(WorldCache, ReadsFollowEveryChangeUpTheChain) {
         glm::vec3 leafPosition, leafScale;
     };
     const Case cases[] = {
-        {"root moved", [](Chain& c) { c.root->localPosition = {5, 0, 0}; }, {5, 0, 1}, {1, 1, 1}},
+        {"root moved",
+         [](Chain& c) {
+             c.root->localPosition = {5, 0, 0};
+         },
+         {5, 0, 1},
+         {1, 1, 1}},
         {"root axis written", [](Chain& c) { c.root->localPosition.y = 2; }, {0, 2, 1}, {1, 1, 1}},
-        {"mid turned", [](Chain& c) { c.mid->setLocalEulerAngles({0, 90, 0}); }, {1, 0, 0}, {1, 1, 1}},
-        {"root scaled", [](Chain& c) { c.root->localScale = {2, 2, 2}; }, {0, 0, 2}, {2, 2, 2}},
-        {"leaf moved", [](Chain& c) { c.leaf->localPosition = {0, 3, 0}; }, {0, 3, 0}, {1, 1, 1}},
-        {"root moved by a setter", [](Chain& c) { c.root->setPosition({0, 0, -4}); }, {0, 0, -3}, {1, 1, 1}},
+        {"mid turned",
+         [](Chain& c) {
+             c.mid->setLocalEulerAngles({0, 90, 0});
+         },
+         {1, 0, 0},
+         {1, 1, 1}},
+        {"root scaled",
+         [](Chain& c) {
+             c.root->localScale = {2, 2, 2};
+         },
+         {0, 0, 2},
+         {2, 2, 2}},
+        {"leaf moved",
+         [](Chain& c) {
+             c.leaf->localPosition = {0, 3, 0};
+         },
+         {0, 3, 0},
+         {1, 1, 1}},
+        {"root moved by a setter",
+         [](Chain& c) {
+             c.root->setPosition({0, 0, -4});
+         },
+         {0, 0, -3},
+         {1, 1, 1}},
     };
     for (const Case& k : cases) {
         testing_support::Harness h;

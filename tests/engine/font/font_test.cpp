@@ -43,7 +43,8 @@ TEST_F(FontTest, GlyphBitmapIsCroppedToItsInk) {
     EXPECT_NEAR(g.bearingX, g.minX, 1);
     // Ink on its left column (the stem), none missing from its top row.
     int top = 0;
-    for (int x = 0; x < g.width; ++x) top += g.alpha[x];
+    for (int x = 0; x < g.width; ++x)
+        top += g.alpha[x];
     EXPECT_GT(top, 0);
     EXPECT_GT(g.advance, g.width);
 }
@@ -99,11 +100,12 @@ TEST(FontUtf8, DecodesAndReplacesInvalidBytes) {
         {"\xE2\x82\xAC", U"\u20AC"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
         {"a\xFFz", U"a\uFFFDz"},
-        {"\xC3", U"\uFFFD"},            // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},  // overlong
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},   // surrogate
+        {"\xC3", U"\uFFFD"},                     // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, // surrogate
     };
-    for (const auto& c : cases) EXPECT_EQ(eng::font::decodeUtf8(c.text), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(eng::font::decodeUtf8(c.text), c.expected) << c.text;
 }
 
 } // namespace

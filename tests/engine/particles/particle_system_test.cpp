@@ -22,10 +22,10 @@ ParticleSystem* makeSystem(float rate, float lifetime) {
 TEST(ParticleSystem, RateOverTimeEmitsSteadilyAndLifetimeEndsParticles) {
     testing_support::Harness h({.frameSeconds = 0.1f});
     auto* ps = makeSystem(10.0f, 0.55f);
-    EXPECT_TRUE(ps->isPlaying());   // played on awake
-    h.frames(3);                    // 0.3 s at 10 a second
+    EXPECT_TRUE(ps->isPlaying()); // played on awake
+    h.frames(3);                  // 0.3 s at 10 a second
     EXPECT_EQ(ps->particleCount(), 3);
-    h.frames(7);   // 1.0 s: ten made, the four older than 0.55 s gone
+    h.frames(7); // 1.0 s: ten made, the four older than 0.55 s gone
     EXPECT_EQ(ps->particleCount(), 6);
     for (const auto& p : ps->particles()) {
         EXPECT_GT(p.remainingLifetime, 0.0f);
@@ -39,9 +39,9 @@ TEST(ParticleSystem, BurstsFireAtTheirTimesAndCycles) {
     ps->bursts = {{0.0f, 30}, {0.25f, 5, 2, 0.2f}};
     h.frame();
     EXPECT_EQ(ps->particleCount(), 30);
-    h.frames(2);   // 0.3 s: the second burst's first cycle
+    h.frames(2); // 0.3 s: the second burst's first cycle
     EXPECT_EQ(ps->particleCount(), 35);
-    h.frames(2);   // 0.5 s: its second cycle (0.45)
+    h.frames(2); // 0.5 s: its second cycle (0.45)
     EXPECT_EQ(ps->particleCount(), 40);
     h.frames(5);
     EXPECT_EQ(ps->particleCount(), 40);
@@ -56,7 +56,7 @@ TEST(ParticleSystem, NonLoopingSystemStopsEmittingAfterItsDurationAndEndsWhenEmp
     const int made = ps->particleCount();
     EXPECT_GT(made, 0);
     EXPECT_FALSE(ps->isEmitting());
-    EXPECT_TRUE(ps->isPlaying());   // its particles still live
+    EXPECT_TRUE(ps->isPlaying()); // its particles still live
     h.frames(4);
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_FALSE(ps->isPlaying());
@@ -71,7 +71,7 @@ TEST(ParticleSystem, StopLetsParticlesFinishAndClearRemovesThem) {
     const int left = ps->particleCount();
     EXPECT_EQ(left, 10);
     h.frames(3);
-    EXPECT_EQ(ps->particleCount(), 8);   // no new ones; the first two died
+    EXPECT_EQ(ps->particleCount(), 8); // no new ones; the first two died
     ps->Clear();
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_TRUE(ps->isStopped());
@@ -97,7 +97,7 @@ TEST(ParticleSystem, SimulateRunsOnGivenSecondsEvenAtTimeScaleZero) {
     auto* ps = makeSystem(10.0f, 2.0f);
     time::setTimeScale(0.0f);
     h.frames(5);
-    EXPECT_EQ(ps->particleCount(), 0);   // game time stands still
+    EXPECT_EQ(ps->particleCount(), 0); // game time stands still
     ps->Simulate(0.5f, true, false);
     EXPECT_EQ(ps->particleCount(), 5);
     EXPECT_TRUE(ps->isPaused());
@@ -119,9 +119,9 @@ TEST(ParticleSystem, GravityAndStartSpeedMoveParticles) {
     h.frames(10);
     ASSERT_EQ(ps->particleCount(), 1);
     const Particle& p = ps->particles()[0];
-    EXPECT_NEAR(p.position.z, 2.0f, 1e-3f);            // 2 units a second along +Z for a second
+    EXPECT_NEAR(p.position.z, 2.0f, 1e-3f); // 2 units a second along +Z for a second
     EXPECT_NEAR(p.velocity.y, -9.81f, 1e-3f);
-    EXPECT_NEAR(p.position.y, -9.81f * 0.55f, 1e-2f);  // stepped: sum of 0.1 * v after each step
+    EXPECT_NEAR(p.position.y, -9.81f * 0.55f, 1e-2f); // stepped: sum of 0.1 * v after each step
 }
 
 TEST(ParticleSystem, WorldSpaceParticlesStayWhenTheEmitterMoves) {
@@ -146,7 +146,7 @@ TEST(ParticleSystem, GetAndSetTheParticleArray) {
     std::vector<Particle> copy;
     ASSERT_EQ(ps->GetParticles(copy), 4);
     copy[0].position = {1, 2, 3};
-    copy[1].remainingLifetime = 0.0f;   // dead: dropped
+    copy[1].remainingLifetime = 0.0f; // dead: dropped
     ps->SetParticles(copy, 3);
     ASSERT_EQ(ps->particleCount(), 2);
     EXPECT_EQ(ps->particles()[0].position, glm::vec3(1, 2, 3));
@@ -158,7 +158,8 @@ TEST(ParticleSystem, ShapesPlaceParticlesInsideTheirVolumes) {
         ParticleShape shape;
         float limit;
     };
-    for (const Case c : {Case{ParticleShape::Sphere, 2.0f}, Case{ParticleShape::Box, 1.5f}, Case{ParticleShape::Circle, 2.0f}}) {
+    for (const Case c : {Case{ParticleShape::Sphere, 2.0f}, Case{ParticleShape::Box, 1.5f},
+                         Case{ParticleShape::Circle, 2.0f}}) {
         auto* ps = makeSystem(0.0f, 5.0f);
         ps->shape = c.shape;
         ps->radius = 2.0f;
@@ -166,7 +167,8 @@ TEST(ParticleSystem, ShapesPlaceParticlesInsideTheirVolumes) {
         ps->Emit(200);
         for (const auto& p : ps->particles()) {
             const glm::vec3 a = glm::abs(p.position);
-            const float reach = c.shape == ParticleShape::Box ? glm::max(glm::max(a.x, a.y), a.z) : glm::length(p.position);
+            const float reach =
+                c.shape == ParticleShape::Box ? glm::max(glm::max(a.x, a.y), a.z) : glm::length(p.position);
             EXPECT_LE(reach, c.limit + 1e-4f);
             if (c.shape == ParticleShape::Circle) {
                 EXPECT_NEAR(p.position.z, 0.0f, 1e-6f);

@@ -54,7 +54,8 @@ struct Recorder2D : Behaviour, CollisionListener2D {
     void OnTriggerExit2D(Collider2D& other) override { events.push_back("texit:" + other.gameObject().name); }
     int count(const std::string& e) const {
         int n = 0;
-        for (auto& s : events) n += s == e;
+        for (auto& s : events)
+            n += s == e;
         return n;
     }
 };
@@ -69,7 +70,7 @@ TEST(Physics2DBody, FallsAndLandsWithOneEnter) {
     h.seconds(3.0f);
     EXPECT_NEAR(b->transform().position().y, 0.5f, 0.05f);
     EXPECT_EQ(rec->count("enter:ground"), 1);
-    EXPECT_NEAR(rec->lastNormal.y, -1.0f, 1e-3f);   // from the ball towards the ground
+    EXPECT_NEAR(rec->lastNormal.y, -1.0f, 1e-3f); // from the ball towards the ground
     EXPECT_EQ(b->transform().position().z, 0.0f);
 }
 

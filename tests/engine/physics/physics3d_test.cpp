@@ -60,7 +60,8 @@ struct Recorder : Behaviour, CollisionListener {
     void OnTriggerExit(Collider& other) override { events.push_back("texit:" + other.gameObject().name); }
     int count(const std::string& e) const {
         int n = 0;
-        for (auto& s : events) n += s == e;
+        for (auto& s : events)
+            n += s == e;
         return n;
     }
 };
@@ -110,10 +111,12 @@ TEST(Physics3DRaycast, TriggersFollowTheQuerySetting) {
     b->GetComponent<BoxCollider>()->isTrigger = true;
     RaycastHit hit;
     EXPECT_TRUE(physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_FALSE(physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfinity, kAllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(
+        physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfinity, kAllLayers, QueryTriggerInteraction::Ignore));
     physics::setQueriesHitTriggers(false);
     EXPECT_FALSE(physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_TRUE(physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfinity, kAllLayers, QueryTriggerInteraction::Collide));
+    EXPECT_TRUE(
+        physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInfinity, kAllLayers, QueryTriggerInteraction::Collide));
 }
 
 TEST(Physics3DRaycast, FollowsATransformMovedThisFrameAndDisabledColliders) {
@@ -139,7 +142,7 @@ TEST(Physics3DRaycast, ScaledAndRotatedBox) {
     RaycastHit hit;
     ASSERT_TRUE(physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 8.0f, 1e-3f);
-    b->transform().setLocalEulerAngles({0, 90, 0});   // the long side now lies along x
+    b->transform().setLocalEulerAngles({0, 90, 0}); // the long side now lies along x
     ASSERT_TRUE(physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
 }
@@ -149,7 +152,7 @@ TEST(Physics3DRaycast, MeshReportsTriangleAndTextureCoordinate) {
     auto* go = GameObject::Create("quad");
     go->AddComponent<MeshCollider>(MeshColliderDef{.mesh = quad()});
     go->transform().localPosition = {10, -2, 0};
-    go->transform().localScale = {4, 1, 4};   // spans x 8..12, z -2..2
+    go->transform().localScale = {4, 1, 4}; // spans x 8..12, z -2..2
     RaycastHit hit;
     ASSERT_TRUE(physics::Raycast({11, 5, 1.5f}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.gameObject(), go);

@@ -11,8 +11,8 @@
 
 #include "eng/app.hpp"
 #include "eng/engine.hpp"
-#include "eng/prefs.hpp"
 #include "eng/input.hpp"
+#include "eng/prefs.hpp"
 #include "eng/window.hpp"
 #include "platform/platform_internal.hpp"
 #include "support/harness.hpp"
@@ -25,8 +25,9 @@ namespace {
 class SdlInput : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: the window tests need an X server (run them under Xvfb)";
-        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);   // the test window is hidden, so never focused
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no DISPLAY: the window tests need an X server (run them under Xvfb)";
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1); // the test window is hidden, so never focused
         harness_ = std::make_unique<testing_support::Harness>(EngineConfig{.headless = false});
         if (!window::open({.title = "input test", .width = 540, .height = 960, .visible = false}))
             GTEST_SKIP() << "no window with a GL 3.3 core context on this display";
@@ -37,7 +38,7 @@ class SdlInput : public ::testing::Test {
     }
     void frame() { harness_->frame(); }
 #if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler driverAllocations_;   // the window system keeps some for the process's life
+    __lsan::ScopedDisabler driverAllocations_; // the window system keeps some for the process's life
 #endif
     std::unique_ptr<testing_support::Harness> harness_;
 };
@@ -65,7 +66,7 @@ TEST_F(SdlInput, MouseIsTouchZeroWithTheOriginAtTheBottomLeft) {
     EXPECT_EQ(input::getTouch(0).phase, input::TouchPhase::Ended);
     frame();
     EXPECT_EQ(input::touchCount(), 0);
-    synthetic::mouseMotion(10, 10);   // moving with no button pressed is no touch
+    synthetic::mouseMotion(10, 10); // moving with no button pressed is no touch
     frame();
     EXPECT_EQ(input::touchCount(), 0);
 }
@@ -83,12 +84,15 @@ TEST_F(SdlInput, EscapeIsTheBackKey) {
 
 TEST_F(SdlInput, ArrowKeysAndWheelTiltWithinOneG) {
     synthetic::key(input::Key::Right, true);
-    for (int i = 0; i < 10; ++i) frame();
-    EXPECT_NEAR(input::acceleration().x, 0.5f, 0.02f);   // 3 g a second for 1/6 s
-    for (int i = 0; i < 30; ++i) frame();
+    for (int i = 0; i < 10; ++i)
+        frame();
+    EXPECT_NEAR(input::acceleration().x, 0.5f, 0.02f); // 3 g a second for 1/6 s
+    for (int i = 0; i < 30; ++i)
+        frame();
     EXPECT_FLOAT_EQ(input::acceleration().x, 1.0f);
     synthetic::key(input::Key::Right, false);
-    for (int i = 0; i < 30; ++i) frame();
+    for (int i = 0; i < 30; ++i)
+        frame();
     EXPECT_FLOAT_EQ(input::acceleration().x, 0.0f);
     synthetic::wheel(-3);
     frame();
@@ -114,7 +118,7 @@ TEST_F(SdlInput, FocusLossCancelsTouchesAndReachesTheApp) {
     frame();
     ASSERT_EQ(input::touchCount(), 1);
     EXPECT_EQ(input::getTouch(0).phase, input::TouchPhase::Canceled);
-    synthetic::mouseButton(50, 50, false);   // the release after the loss is no touch of its own
+    synthetic::mouseButton(50, 50, false); // the release after the loss is no touch of its own
     frame();
     EXPECT_EQ(input::touchCount(), 0);
     synthetic::windowChange(synthetic::WindowChange::FocusGained);
@@ -143,7 +147,7 @@ TEST_F(SdlInput, ClosingTheWindowQuits) {
 TEST_F(SdlInput, ClosingTheWindowWritesTheStore) {
     const auto dir = testing_support::tempFolder("prefs-window-close");
     ASSERT_TRUE(prefs::load(dir));
-    prefs::setInt("NewHighScore", 1);   // never saved by hand
+    prefs::setInt("NewHighScore", 1); // never saved by hand
     synthetic::quit();
     EXPECT_LT(run(600), 600);
     ASSERT_TRUE(prefs::flush()); // the save at quit goes to the background writer
@@ -159,10 +163,10 @@ TEST_F(SdlInput, GameControllersAreListedReadAndDetached) {
     frame();
     ASSERT_EQ(input::controllers().size(), 1u);
     EXPECT_EQ(input::controllers()[0].id, pad);
-    synthetic::controllerButton(pad, 0, true);    // A
-    synthetic::controllerButton(pad, 14, true);   // d-pad right
-    synthetic::controllerAxis(pad, 0, 1.0f);      // left stick x
-    synthetic::controllerAxis(pad, 1, -1.0f);     // left stick up (SDL's y grows downwards)
+    synthetic::controllerButton(pad, 0, true);  // A
+    synthetic::controllerButton(pad, 14, true); // d-pad right
+    synthetic::controllerAxis(pad, 0, 1.0f);    // left stick x
+    synthetic::controllerAxis(pad, 1, -1.0f);   // left stick up (SDL's y grows downwards)
     frame();
     frame();
     const input::Controller c = input::controllers()[0];

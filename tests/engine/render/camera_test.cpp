@@ -28,13 +28,13 @@ void expectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
 TEST(Camera, PerspectiveWorldToScreenMatchesHandValues) {
     testing_support::Harness h({.screenWidth = 1080, .screenHeight = 1920});
     Camera* cam = makeCamera({0, 0, -10});
-    cam->fieldOfView = 90.0f;   // tan(45) = 1: at depth 10 the view is 20 units high
+    cam->fieldOfView = 90.0f; // tan(45) = 1: at depth 10 the view is 20 units high
     EXPECT_NEAR(cam->aspect(), 0.5625f, 1e-6f);
     expectNear(cam->WorldToScreenPoint({0, 0, 0}), {540, 960, 10});
     expectNear(cam->WorldToScreenPoint({0, 10, 0}), {540, 1920, 10});
     expectNear(cam->WorldToScreenPoint({5.625f, -5, 0}), {1080, 480, 10});
     expectNear(cam->WorldToViewportPoint({0, -10, 0}), {0.5f, 0.0f, 10.0f});
-    expectNear(cam->WorldToScreenPoint({0, 0, 10}), {540, 960, 20});   // further away, same centre
+    expectNear(cam->WorldToScreenPoint({0, 0, 10}), {540, 960, 20}); // further away, same centre
 }
 
 TEST(Camera, ScreenToWorldInvertsWorldToScreen) {
@@ -111,8 +111,8 @@ TEST(Camera, MainIsTheTaggedEnabledCameraAndAllAreSortedByDepth) {
 TEST(Camera, LeftHandedViewLooksAlongPlusZ) {
     testing_support::Harness h({.screenWidth = 100, .screenHeight = 100});
     Camera* cam = makeCamera({0, 0, 0});
-    cam->transform().setEulerAngles({0, 90, 0});   // now looking along +X
+    cam->transform().setEulerAngles({0, 90, 0}); // now looking along +X
     const glm::vec3 s = cam->WorldToScreenPoint({10, 0, 0});
     expectNear(s, {50, 50, 10});
-    EXPECT_GT(cam->WorldToScreenPoint({10, 0, -1}).x, 50.0f);   // -Z is to the right when facing +X
+    EXPECT_GT(cam->WorldToScreenPoint({10, 0, -1}).x, 50.0f); // -Z is to the right when facing +X
 }

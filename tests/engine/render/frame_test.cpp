@@ -21,7 +21,8 @@ Camera* makeCamera() {
     return cam;
 }
 
-MeshRenderer* makeMesh(const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, glm::vec3 at = {}) {
+MeshRenderer* makeMesh(const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
+                       glm::vec3 at = {}) {
     auto* go = GameObject::Create(name);
     go->transform().setPosition(at);
     go->AddComponent<MeshFilter>()->setSharedMesh(std::move(mesh));
@@ -32,7 +33,8 @@ MeshRenderer* makeMesh(const std::string& name, std::shared_ptr<Mesh> mesh, std:
 
 int drawsOn(const std::string& target) {
     int n = 0;
-    for (const auto& d : lastFrameDraws()) n += d.target == target;
+    for (const auto& d : lastFrameDraws())
+        n += d.target == target;
     return n;
 }
 
@@ -44,7 +46,8 @@ TEST(RenderFrame, MeshesSharingAMaterialAreBatchedIntoOneDraw) {
     auto quad = makeQuadMesh();
     auto shared = std::make_shared<Material>();
     shared->name = "Shared";
-    for (int i = 0; i < 5; ++i) makeMesh("q" + std::to_string(i), quad, shared, {static_cast<float>(i), 0, 0});
+    for (int i = 0; i < 5; ++i)
+        makeMesh("q" + std::to_string(i), quad, shared, {static_cast<float>(i), 0, 0});
     auto other = std::make_shared<Material>(findShader("Lit/VertexColor"));
     other->name = "Other";
     makeMesh("lit", quad, other);
@@ -116,14 +119,16 @@ TEST(RenderFrame, TransparentRenderersSortByLayerOrderThenDistance) {
     make("low-order", 0, -3, "Default");
     h.frame();
     std::vector<std::string> order;
-    for (const auto& d : lastFrameDraws()) order.push_back(d.material);
+    for (const auto& d : lastFrameDraws())
+        order.push_back(d.material);
     EXPECT_EQ(order, (std::vector<std::string>{"low-order", "far", "near", "front-layer"}));
 }
 
 TEST(RenderFrame, SpritesOfOneTextureBatchAndDifferentTexturesDoNot) {
     testing_support::Harness h;
     makeCamera();
-    auto a = Sprite::Create(std::make_shared<Texture>(8, 8)), b = Sprite::Create(std::make_shared<Texture>(8, 8));
+    auto a = Sprite::Create(std::make_shared<Texture>(8, 8)),
+         b = Sprite::Create(std::make_shared<Texture>(8, 8));
     for (int i = 0; i < 6; ++i) {
         auto* sr = GameObject::Create("s")->AddComponent<SpriteRenderer>();
         sr->sprite = i < 4 ? a : b;
@@ -153,7 +158,7 @@ TEST(RenderFrame, RenderTextureCamerasDrawFirstAndReadBackTheirClearColour) {
     Texture copy(16, 16);
     ASSERT_TRUE(readPixels(rtCam->targetTexture.get(), Rect{0, 0, 16, 16}, copy));
     EXPECT_EQ(copy.GetPixel32(3, 3), Color32(255, 0, 0, 255));
-    EXPECT_FALSE(readPixels(rtCam->targetTexture.get(), Rect{8, 8, 16, 16}, copy));   // past its edge
+    EXPECT_FALSE(readPixels(rtCam->targetTexture.get(), Rect{8, 8, 16, 16}, copy)); // past its edge
 }
 
 TEST(RenderFrame, OverlayDrawsAfterCamerasInCallOrder) {
@@ -163,7 +168,8 @@ TEST(RenderFrame, OverlayDrawsAfterCamerasInCallOrder) {
     auto panel = std::make_shared<Mesh>();
     panel->setVertices({{0, 0, 0}, {0, 100, 0}, {100, 100, 0}, {100, 0, 0}});
     panel->setTriangles({0, 1, 2, 0, 2, 3});
-    auto m1 = std::make_shared<Material>(*spriteMaterial()), m2 = std::make_shared<Material>(*spriteMaterial());
+    auto m1 = std::make_shared<Material>(*spriteMaterial()),
+         m2 = std::make_shared<Material>(*spriteMaterial());
     m1->name = "first", m2->name = "second";
     drawOverlay(panel, m1);
     drawOverlay(panel, m2);
@@ -173,10 +179,10 @@ TEST(RenderFrame, OverlayDrawsAfterCamerasInCallOrder) {
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[1].material, "first");
     EXPECT_EQ(d[2].material, "second");
-    EXPECT_EQ(d[3].material, "first");   // a clip of its own keeps it apart
+    EXPECT_EQ(d[3].material, "first"); // a clip of its own keeps it apart
     EXPECT_EQ(d[3].cameraIndex, -1);
     h.frame();
-    EXPECT_EQ(lastFrameDraws().size(), 1u);   // overlay draws last one frame
+    EXPECT_EQ(lastFrameDraws().size(), 1u); // overlay draws last one frame
 }
 
 TEST(RenderFrame, LinesAndTrails) {
@@ -192,10 +198,11 @@ TEST(RenderFrame, LinesAndTrails) {
         trailGo->transform().setPosition({static_cast<float>(i), 0, 0});
         h.frame();
     }
-    EXPECT_EQ(trail->positionCount(), 4);   // points older than 0.35 s are gone
+    EXPECT_EQ(trail->positionCount(), 4); // points older than 0.35 s are gone
     EXPECT_EQ(trail->GetPosition(3), glm::vec3(5, 0, 0));
     int lineVerts = 0;
-    for (const auto& d : lastFrameDraws()) lineVerts += d.vertices;
+    for (const auto& d : lastFrameDraws())
+        lineVerts += d.vertices;
     EXPECT_EQ(lineVerts, 6 + 8);
     line->setPositionCount(1);
     line->SetPosition(3, {});
@@ -209,7 +216,7 @@ TEST(RenderText, LayoutMeasuresAndCentres) {
     TextStyle st;
     st.pixelSize = 40;
     const Rect left = appendText(m, "Hi you", st);
-    EXPECT_EQ(m.vertexCount(), 5 * 4);   // the space has no quad
+    EXPECT_EQ(m.vertexCount(), 5 * 4); // the space has no quad
     EXPECT_NEAR(left.width, font::measure(font::get(40), "Hi you"), 0.5f);
     EXPECT_NEAR(left.x, 0.0f, 1e-4f);
     Mesh c;
@@ -235,7 +242,7 @@ TEST(RenderText, TextMeshDrawsThroughTheGlyphAtlas) {
     EXPECT_EQ(lastFrameDraws()[0].vertices, 7 * 4);
     EXPECT_EQ(lastFrameDraws()[0].shader, "Sprites/Default");
     const Bounds b = t->bounds();
-    EXPECT_NEAR(b.center.x, 0.0f, 0.05f);   // anchored in its middle
+    EXPECT_NEAR(b.center.x, 0.0f, 0.05f); // anchored in its middle
     EXPECT_NEAR(b.center.y, 0.0f, 0.05f);
 }
 
@@ -277,7 +284,7 @@ TEST(RenderFrame, CameraRenderDrawsOnDemandIntoItsTexture) {
     testing_support::Harness h;
     auto* go = GameObject::Create("once");
     auto* cam = go->AddComponent<Camera>();
-    cam->setEnabled(false);   // not part of the frame's passes
+    cam->setEnabled(false); // not part of the frame's passes
     cam->clearFlags = CameraClearFlags::SolidColor;
     cam->backgroundColor = {0, 0, 1, 1};
     cam->targetTexture = std::make_shared<RenderTexture>(8, 8);

@@ -28,9 +28,11 @@ constexpr int kW = 540, kH = 960;
 class GLDrawing : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: the drawing tests need an X server (run them under Xvfb)";
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no DISPLAY: the drawing tests need an X server (run them under Xvfb)";
         harness_ = std::make_unique<testing_support::Harness>(eng::EngineConfig{.headless = false});
-        const bool opened = window::open({.title = "drawing test", .width = kW, .height = kH, .visible = false});
+        const bool opened =
+            window::open({.title = "drawing test", .width = kW, .height = kH, .visible = false});
         if (!opened) GTEST_SKIP() << "no window with a GL 3.3 core context on this display";
         ASSERT_EQ(deviceKind(), DeviceKind::GL);
     }
@@ -94,7 +96,7 @@ void buildScene() {
     auto unlit = std::make_shared<Material>(findShader("Unlit/VertexColor"));
     addMesh(place("red quad", {-1.5f, 3, 0}, 1.5f), colouredQuad({255, 0, 0, 255}), unlit);
     auto blue = makeQuadMesh();
-    blue->setColors(std::vector<Color>(4, Color(0, 0, 1, 1)));   // float colours
+    blue->setColors(std::vector<Color>(4, Color(0, 0, 1, 1))); // float colours
     addMesh(place("blue quad", {-1.5f, -3, 0}, 1.5f), blue, unlit);
     auto lit = std::make_shared<Material>(findShader("Lit/VertexColor"));
     lit->setMainColor({0.2f, 1.0f, 0.2f, 1});
@@ -128,7 +130,9 @@ void buildScene() {
     label->color = {1, 1, 1, 1};
 }
 
-bool near(glm::ivec3 a, glm::ivec3 b, int tol = 8) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::ivec3(tol))); }
+bool near(glm::ivec3 a, glm::ivec3 b, int tol = 8) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::ivec3(tol)));
+}
 
 } // namespace
 
@@ -168,7 +172,8 @@ TEST_F(GLDrawing, KnownSceneIsDrawnWhereItShouldBe) {
     EXPECT_GT(bright, 300) << "text label";
     EXPECT_EQ(outside, 0);
     std::set<int> colours;
-    for (std::size_t i = 0; i < pic.px.size(); i += 4 * 97) colours.insert(pic.px[i] << 16 | pic.px[i + 1] << 8 | pic.px[i + 2]);
+    for (std::size_t i = 0; i < pic.px.size(); i += 4 * 97)
+        colours.insert(pic.px[i] << 16 | pic.px[i + 1] << 8 | pic.px[i + 2]);
     EXPECT_GT(colours.size(), 8u) << "the picture is not empty";
 }
 

@@ -12,11 +12,13 @@ using namespace eng::render;
 TEST(Mesh, NormalsFaceTheViewerOfClockwiseTriangles) {
     auto quad = makeQuadMesh();
     quad->RecalculateNormals();
-    for (const auto& n : quad->normals()) EXPECT_NEAR(n.z, -1.0f, 1e-6f);
+    for (const auto& n : quad->normals())
+        EXPECT_NEAR(n.z, -1.0f, 1e-6f);
     auto cube = makeCubeMesh();
     const auto normals = cube->normals();
-    cube->RecalculateNormals();   // flat faces: the same as built, unless a face is wound backwards
-    for (std::size_t i = 0; i < normals.size(); ++i) EXPECT_GT(glm::dot(normals[i], cube->normals()[i]), 0.5f) << i;
+    cube->RecalculateNormals(); // flat faces: the same as built, unless a face is wound backwards
+    for (std::size_t i = 0; i < normals.size(); ++i)
+        EXPECT_GT(glm::dot(normals[i], cube->normals()[i]), 0.5f) << i;
     EXPECT_EQ(cube->bounds().size(), glm::vec3(1.0f));
 }
 
@@ -29,12 +31,12 @@ TEST(Mesh, SubmeshesIndicesColoursAndVersions) {
     m.setSubmeshTriangles({0, 2, 3}, 1);
     EXPECT_EQ(m.triangles().size(), 6u);
     const auto v = m.version();
-    m.setSubmeshTriangles({0, 1, 9}, 1);   // past the vertices: logged, kept as it was
+    m.setSubmeshTriangles({0, 1, 9}, 1); // past the vertices: logged, kept as it was
     EXPECT_TRUE(h.logged("an index is past the 4 vertices"));
     EXPECT_EQ(m.GetIndices(1), (std::vector<std::uint32_t>{0, 2, 3}));
     m.setColors({{1, 0, 0, 1}});
     EXPECT_EQ(m.colorAt(0), Color32(255, 0, 0, 255));
-    EXPECT_EQ(m.colorAt(3), Color32(255, 255, 255, 255));   // none given: white
+    EXPECT_EQ(m.colorAt(3), Color32(255, 255, 255, 255)); // none given: white
     m.setColors32({{1, 2, 3, 4}});
     EXPECT_TRUE(m.colors().empty());
     EXPECT_GT(m.version(), v);
@@ -62,8 +64,8 @@ TEST(Texture, PixelsBilinearAndOutOfRange) {
 TEST(Texture, PngHasTheTopRowFirst) {
     Texture t(3, 2);
     for (int x = 0; x < 3; ++x) {
-        t.SetPixel32(x, 0, {10, 20, 30, 255});    // bottom row
-        t.SetPixel32(x, 1, {200, 100, 50, 255});  // top row
+        t.SetPixel32(x, 0, {10, 20, 30, 255});   // bottom row
+        t.SetPixel32(x, 1, {200, 100, 50, 255}); // top row
     }
     const auto png = t.EncodeToPNG();
     ASSERT_GT(png.size(), 8u);
@@ -72,8 +74,8 @@ TEST(Texture, PngHasTheTopRowFirst) {
     ASSERT_NE(px, nullptr);
     EXPECT_EQ(w, 3);
     EXPECT_EQ(hgt, 2);
-    EXPECT_EQ(px[0], 200);              // first row in the file: our top row
-    EXPECT_EQ(px[3 * 4 + 0], 10);       // second row: our bottom row
+    EXPECT_EQ(px[0], 200);        // first row in the file: our top row
+    EXPECT_EQ(px[3 * 4 + 0], 10); // second row: our bottom row
     stbi_image_free(px);
 }
 
@@ -125,7 +127,7 @@ TEST(Renderer, MaterialMakesAnOwnCopyOnceAndSharedStaysShared) {
     auto own = a->material();
     EXPECT_NE(own, shared);
     EXPECT_EQ(own->name, "Piece (Instance)");
-    EXPECT_EQ(a->material(), own);   // made once
+    EXPECT_EQ(a->material(), own); // made once
     own->setMainColor({1, 0, 0, 1});
     EXPECT_EQ(shared->color(), Color(1.0f));
     EXPECT_EQ(b->sharedMaterial(), shared);

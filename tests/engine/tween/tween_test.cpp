@@ -16,9 +16,10 @@ struct Receiver : Behaviour {
     int completions = 0;
     void ResetPunchPlatform() { ++completions; }
     const MessageTable& messageTable() const override {
-        static const MessageTable table(Behaviour::messageTable(), {
-            {"ResetPunchPlatform", &Receiver::ResetPunchPlatform},
-        });
+        static const MessageTable table(Behaviour::messageTable(),
+                                        {
+                                            {"ResetPunchPlatform", &Receiver::ResetPunchPlatform},
+                                        });
         return table;
     }
 };
@@ -45,11 +46,12 @@ TEST(TweenEasing, NamedCurvesAtHandComputedPoints) {
         {Ease::easeInElastic, 0.0f, 0.0f},
         {Ease::easeOutBounce, 1.0f, 1.0f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(evaluate(c.e, 0.0f, 1.0f, c.t), c.expected, 1e-4f) << easeName(c.e) << " at " << c.t;
+    for (const auto& c : cases)
+        EXPECT_NEAR(evaluate(c.e, 0.0f, 1.0f, c.t), c.expected, 1e-4f) << easeName(c.e) << " at " << c.t;
     // Every curve starts at the start and ends at the end.
     for (int i = 0; i <= static_cast<int>(Ease::easeInOutElastic); ++i) {
         const auto e = static_cast<Ease>(i);
-        if (e == Ease::spring) continue;   // overshoots on the way but still lands
+        if (e == Ease::spring) continue; // overshoots on the way but still lands
         EXPECT_NEAR(evaluate(e, 2.0f, 5.0f, 0.0f), 2.0f, 1e-4f) << easeName(e);
         EXPECT_NEAR(evaluate(e, 2.0f, 5.0f, 1.0f), 5.0f, 1e-4f) << easeName(e);
     }
@@ -78,7 +80,8 @@ TEST(Tween, MoveToFollowsTheEaseAndCallsBackByFunction) {
     testing_support::Harness h({.frameSeconds = 0.1f});
     auto* go = GameObject::Create("a");
     int done = 0;
-    auto handle = moveTo(*go, {10, 0, 0}, {.time = 1.0f, .ease = Ease::linear, .onCompleteFn = [&] { ++done; }});
+    auto handle =
+        moveTo(*go, {10, 0, 0}, {.time = 1.0f, .ease = Ease::linear, .onCompleteFn = [&] { ++done; }});
     EXPECT_TRUE(isRunning(handle));
     h.frame();
     EXPECT_NEAR(go->transform().position().x, 1.0f, 1e-4f);
@@ -98,9 +101,9 @@ TEST(Tween, DelayAndLocalMoveWithEaseInBack) {
     parent->transform().setPosition({100, 0, 0});
     auto* go = GameObject::Create("c", &parent->transform());
     moveTo(*go, {0, -0.5f, 0}, {.time = 1.0f, .delay = 0.45f, .ease = Ease::easeInBack, .isLocal = true});
-    h.frames(4);   // still waiting
+    h.frames(4); // still waiting
     EXPECT_EQ(go->transform().localPosition.y, 0.0f);
-    h.frames(6);   // 0.55 s into the move: easeInBack first backs off the way it goes
+    h.frames(6); // 0.55 s into the move: easeInBack first backs off the way it goes
     EXPECT_NEAR(go->transform().localPosition.y, -0.5f * evaluate(Ease::easeInBack, 0, 1, 0.55f), 1e-3f);
     h.frames(6);
     EXPECT_NEAR(go->transform().localPosition.y, -0.5f, 1e-5f);
@@ -112,7 +115,11 @@ TEST(Tween, PunchRotationReturnsAndCallsItsOperationByName) {
     auto* platform = GameObject::Create("platform");
     auto* receiver = platform->AddComponent<Receiver>();
     auto* pivot = GameObject::Create("pivot", &platform->transform());
-    punchRotation(*pivot, {6, 0, -6}, {.time = 2.0f, .isLocal = true, .onComplete = "ResetPunchPlatform", .onCompleteTarget = platform->ref()});
+    punchRotation(*pivot, {6, 0, -6},
+                  {.time = 2.0f,
+                   .isLocal = true,
+                   .onComplete = "ResetPunchPlatform",
+                   .onCompleteTarget = platform->ref()});
     h.frames(3);
     EXPECT_GT(glm::angle(pivot->transform().localRotation), 0.01f);
     h.frames(40);
@@ -183,12 +190,13 @@ TEST(Tween, RotateToTakesTheShortWayAndPingPongLoops) {
     auto* a = GameObject::Create("a");
     a->transform().setEulerAngles({0, 350, 0});
     rotateTo(*a, {0, 10, 0}, {.time = 1.0f, .ease = Ease::linear});
-    h.frames(5);   // half way along the 20 degrees: at 0 (or 360)
+    h.frames(5); // half way along the 20 degrees: at 0 (or 360)
     const float y = a->transform().eulerAngles().y;
     EXPECT_TRUE(std::abs(y) < 1e-2f || std::abs(y - 360.0f) < 1e-2f) << y;
     auto* b = GameObject::Create("b");
     float last = 0.0f;
-    valueTo(*b, 0.0f, 1.0f, [&](float v) { last = v; }, {.time = 0.5f, .ease = Ease::linear, .loopType = LoopType::pingPong});
-    h.frames(8);   // 0.8 s: 0.3 s of the 0.5 s on the way back
+    valueTo(*b, 0.0f, 1.0f, [&](float v) { last = v; },
+            {.time = 0.5f, .ease = Ease::linear, .loopType = LoopType::pingPong});
+    h.frames(8); // 0.8 s: 0.3 s of the 0.5 s on the way back
     EXPECT_NEAR(last, 0.4f, 1e-4f);
 }

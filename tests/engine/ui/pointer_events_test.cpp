@@ -137,7 +137,7 @@ TEST(PointerEvents, CanvasGroupsSwitchHitsAndInteractionForEverythingUnderThem) 
     group->blocksRaycasts = true;
     group->interactable = false;
     uitest::tap(kMid);
-    EXPECT_EQ(under->clicks, 1);   // the tap stops at the group's button, which does not click
+    EXPECT_EQ(under->clicks, 1); // the tap stops at the group's button, which does not click
     EXPECT_EQ(over->clicks, 0);
     EXPECT_EQ(over->button->currentSelectionState(), SelectionState::Disabled);
 }
@@ -198,12 +198,13 @@ TEST(PointerEvents, ReleasingAwayFromThePressedElementGivesNoClick) {
 TEST(PointerEvents, DragBeginsPastTheThresholdAndEndsOnRelease) {
     testing_support::Harness h;
     Canvas* c = uitest::makeCanvas();
-    auto* img = uitest::makeGraphic<Image>(c->transform(), "pad", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600}});
+    auto* img = uitest::makeGraphic<Image>(c->transform(), "pad",
+                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600}});
     Recorder rec;
     rec.attach(*img->gameObject().AddComponent<EventTrigger>());
     input::touchDown(0, kMid);
     stepFrame();
-    input::touchMove(0, kMid + glm::vec2(5, 0));   // under the 10 pixel threshold
+    input::touchMove(0, kMid + glm::vec2(5, 0)); // under the 10 pixel threshold
     stepFrame();
     input::touchMove(0, kMid + glm::vec2(40, 0));
     stepFrame();
@@ -211,14 +212,15 @@ TEST(PointerEvents, DragBeginsPastTheThresholdAndEndsOnRelease) {
     stepFrame();
     input::touchUp(0, kMid + glm::vec2(80, 0));
     stepFrame();
-    EXPECT_EQ(rec.calls,
-              (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "up", "click", "end", "exit"}));
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "up", "click",
+                                                   "end", "exit"}));
 }
 
 TEST(PointerEvents, ANestedCanvasBelongsToItsOwnRaycaster) {
     testing_support::Harness h;
     Canvas* root = uitest::makeCanvas("root");
-    auto* inner = uitest::makeRect(root->transform(), "inner", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto* inner =
+        uitest::makeRect(root->transform(), "inner", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     inner->gameObject().AddComponent<Canvas>();
     auto* innerCaster = inner->gameObject().AddComponent<GraphicRaycaster>();
     auto* img = uitest::makeGraphic<Image>(inner->transform(), "button", kCentre);
@@ -245,7 +247,7 @@ TEST(PointerEvents, AToggleFlipsOnEveryClickAndTellsItsListeners) {
     uitest::tap(kMid);
     uitest::tap(kMid);
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
-    toggle->setIsOn(true);   // no change, no call
+    toggle->setIsOn(true); // no change, no call
     EXPECT_EQ(seen.size(), 2u);
     toggle->SetIsOnWithoutNotify(false);
     EXPECT_EQ(seen.size(), 2u);
@@ -270,8 +272,10 @@ TEST(PointerEvents, AColourTintFollowsPressAndRelease) {
 TEST(PointerEvents, AScrollViewMovesItsContentByDragAndHoldsItInside) {
     testing_support::Harness h;
     Canvas* c = uitest::makeCanvas();
-    auto* view = uitest::makeGraphic<Image>(c->transform(), "view", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}});
-    auto* content = uitest::makeRect(view->transform(), "content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000}});
+    auto* view = uitest::makeGraphic<Image>(c->transform(), "view",
+                                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}});
+    auto* content =
+        uitest::makeRect(view->transform(), "content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000}});
     auto* scroll = view->gameObject().AddComponent<ScrollRect>();
     scroll->content = Ref<RectTransform>(content);
     scroll->horizontal = false;

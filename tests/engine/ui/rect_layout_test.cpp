@@ -51,9 +51,12 @@ TEST_P(RectLayoutScreens, AnchorsAndPivotsGiveTheHandComputedRectangles) {
     testing_support::Harness h(screen(k.w, k.h));
     Canvas* c = uitest::makeCanvas();
     auto* corner = uitest::makeRect(c->transform(), "corner", {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}});
-    auto* topRight = uitest::makeRect(c->transform(), "topRight", {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {200, 100}});
-    auto* stretch = uitest::makeRect(c->transform(), "stretch", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}});
-    auto* child = uitest::makeRect(stretch->transform(), "child", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 100}, {300, 40}});
+    auto* topRight =
+        uitest::makeRect(c->transform(), "topRight", {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {200, 100}});
+    auto* stretch =
+        uitest::makeRect(c->transform(), "stretch", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}});
+    auto* child = uitest::makeRect(stretch->transform(), "child",
+                                   {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 100}, {300, 40}});
     c->updateLayout();
     expectCorners(*corner, k.corner, "corner");
     expectCorners(*topRight, k.topRight, "topRight");
@@ -65,11 +68,21 @@ TEST_P(RectLayoutScreens, AnchorsAndPivotsGiveTheHandComputedRectangles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoScreens, RectLayoutScreens,
-                         ::testing::Values(Case{1080, 1920, {{10, 20}, {110, 70}}, {{870, 1800}, {1070, 1900}}, {{20, 30}, {1060, 1890}},
+                         ::testing::Values(Case{1080,
+                                                1920,
+                                                {{10, 20}, {110, 70}},
+                                                {{870, 1800}, {1070, 1900}},
+                                                {{20, 30}, {1060, 1890}},
                                                 {{390, 90}, {690, 130}}},
-                                           Case{540, 960, {{10, 20}, {110, 70}}, {{330, 840}, {530, 940}}, {{20, 30}, {520, 930}},
+                                           Case{540,
+                                                960,
+                                                {{10, 20}, {110, 70}},
+                                                {{330, 840}, {530, 940}},
+                                                {{20, 30}, {520, 930}},
                                                 {{120, 90}, {420, 130}}}),
-                         [](const ::testing::TestParamInfo<Case>& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
 
 TEST(RectLayout, ScaleWithScreenSizeKeepsTheDesignLayoutAndScalesIt) {
     testing_support::Harness h(screen(540, 960));
@@ -78,7 +91,8 @@ TEST(RectLayout, ScaleWithScreenSizeKeepsTheDesignLayoutAndScalesIt) {
     c->referenceResolution = {1080, 1920};
     EXPECT_FLOAT_EQ(c->scaleFactor(), 0.5f);
     EXPECT_EQ(c->size(), glm::vec2(1080, 1920));
-    auto* topRight = uitest::makeRect(c->transform(), "topRight", {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {200, 100}});
+    auto* topRight =
+        uitest::makeRect(c->transform(), "topRight", {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {200, 100}});
     c->updateLayout();
     expectCorners(*topRight, {{435, 900}, {535, 950}}, "scaled");
 }
@@ -103,7 +117,7 @@ TEST(RectLayout, LocalPositionFollowsTheAnchoredPositionBothWays) {
     // The canvas rectangle runs from -540 to 540 about its centre: the anchor sits at (540, -960).
     EXPECT_FLOAT_EQ(rt->transform().localPosition.x, 490.0f);
     EXPECT_FLOAT_EQ(rt->transform().localPosition.y, -910.0f);
-    rt->transform().localPosition.x += 30.0f;   // moved by someone else (a tween)
+    rt->transform().localPosition.x += 30.0f; // moved by someone else (a tween)
     EXPECT_FLOAT_EQ(rt->anchoredPosition().x, -20.0f);
     rt->setAnchoredPosition({0, 0});
     EXPECT_FLOAT_EQ(rt->transform().localPosition.x, 540.0f);
@@ -138,7 +152,8 @@ TEST(RectLayout, InsetFromAParentEdgeAndSizeWithAnchors) {
 TEST(RectLayout, ChildRectanglesStackThroughScaledAndMovedParents) {
     testing_support::Harness h(screen(1000, 1000));
     Canvas* c = uitest::makeCanvas();
-    auto* panel = uitest::makeRect(c->transform(), "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {400, 200}});
+    auto* panel = uitest::makeRect(c->transform(), "panel",
+                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {400, 200}});
     panel->transform().localScale = glm::vec3(0.5f);
     auto* box = uitest::makeRect(panel->transform(), "box", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}});
     c->updateLayout();
@@ -149,14 +164,16 @@ TEST(RectLayout, ChildRectanglesStackThroughScaledAndMovedParents) {
 TEST(RectLayout, WorldMatricesMatchTheTransformsAndFollowChangesBetweenPasses) {
     testing_support::Harness h(screen(1000, 1000));
     Canvas* c = uitest::makeCanvas();
-    auto* panel = uitest::makeRect(c->transform(), "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {400, 200}});
+    auto* panel = uitest::makeRect(c->transform(), "panel",
+                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {400, 200}});
     panel->transform().setLocalEulerAngles({0, 0, 30});
     auto* box = uitest::makeRect(panel->transform(), "box", {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50}});
     auto* img = box->gameObject().AddComponent<Image>();
     c->updateLayout();
     const glm::mat4 a = box->worldMatrix(), b = box->transform().localToWorldMatrix();
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) EXPECT_NEAR(a[i][j], b[i][j], 1e-3f);
+        for (int j = 0; j < 4; ++j)
+            EXPECT_NEAR(a[i][j], b[i][j], 1e-3f);
     std::vector<RaycastResult> hits;
     const glm::vec3 centre = box->transform().TransformPoint({-25, -25, 0});
     c->gameObject().GetComponent<GraphicRaycaster>()->Raycast(glm::vec2(centre), hits);
@@ -182,12 +199,12 @@ TEST(DevGui, HeadlessFramesRunTheGuiPassAndDrawNothing) {
         EXPECT_FALSE(devgui::button({10, 50, 200, 40}, "Main Menu"));
         devgui::box({10, 100, 300, 100}, "a log line", 17.0f);
     });
-    uitest::makeCanvas();   // the module's frame hook comes with the first canvas
+    uitest::makeCanvas(); // the module's frame hook comes with the first canvas
     h.frames(3);
     EXPECT_EQ(passes, 3);
     EXPECT_EQ(devgui::frameCount(), 3);
     devgui::guiPass().remove(id);
     h.frames(2);
-    EXPECT_EQ(devgui::frameCount(), 3);   // no listener, no frame
+    EXPECT_EQ(devgui::frameCount(), 3); // no listener, no frame
     devgui::shutdown();
 }

@@ -19,7 +19,8 @@ const RectDef kBox{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 400}}
 
 float minX(const UIMesh& m) {
     float x = 1e30f;
-    for (auto& v : m.vertices) x = std::min(x, v.position.x);
+    for (auto& v : m.vertices)
+        x = std::min(x, v.position.x);
     return x;
 }
 } // namespace
@@ -109,7 +110,8 @@ TEST(UIText, TruncationDropsLinesThatDoNotFit) {
 TEST(UIShadow, SeveralShadowsEachCopyTheGraphicBelowIt) {
     testing_support::Harness h;
     Canvas* c = uitest::makeCanvas();
-    auto* img = uitest::makeGraphic<Image>(c->transform(), "box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}});
+    auto* img = uitest::makeGraphic<Image>(c->transform(), "box",
+                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}});
     img->color = {1, 1, 1, 0.5f};
     auto* s1 = img->gameObject().AddComponent<Shadow>();
     s1->effectColor = {1, 0, 0, 1};
@@ -121,9 +123,9 @@ TEST(UIShadow, SeveralShadowsEachCopyTheGraphicBelowIt) {
     UIMesh m;
     buildGraphicMesh(*img, m);
     ASSERT_EQ(m.vertices.size(), 12u);
-    EXPECT_EQ(m.vertices[0].color, glm::vec4(0, 0, 1, 1));      // the later shadow, lowest
-    EXPECT_EQ(m.vertices[4].color, glm::vec4(1, 0, 0, 0.5f));   // takes the graphic's alpha
-    EXPECT_EQ(m.vertices[8].color, glm::vec4(1, 1, 1, 0.5f));   // the graphic itself, on top
+    EXPECT_EQ(m.vertices[0].color, glm::vec4(0, 0, 1, 1));    // the later shadow, lowest
+    EXPECT_EQ(m.vertices[4].color, glm::vec4(1, 0, 0, 0.5f)); // takes the graphic's alpha
+    EXPECT_EQ(m.vertices[8].color, glm::vec4(1, 1, 1, 0.5f)); // the graphic itself, on top
     EXPECT_EQ(m.vertices[0].position - m.vertices[8].position, glm::vec3(4, -4, 0));
     EXPECT_EQ(m.vertices[4].position - m.vertices[8].position, glm::vec3(2, -2, 0));
     s1->setEnabled(false);
@@ -134,7 +136,8 @@ TEST(UIShadow, SeveralShadowsEachCopyTheGraphicBelowIt) {
 TEST(UIImage, FilledImagesDrawTheirShareFromTheOrigin) {
     testing_support::Harness h;
     Canvas* c = uitest::makeCanvas();
-    auto* img = uitest::makeGraphic<Image>(c->transform(), "bar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {200, 20}});
+    auto* img = uitest::makeGraphic<Image>(c->transform(), "bar",
+                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {200, 20}});
     img->type = ImageType::Filled;
     img->fillAmount = 0.25f;
     UIMesh m;
@@ -180,7 +183,8 @@ TEST(UIImage, NativeSizeIsTheSpritesPixelSize) {
 TEST(UILayoutGroup, AColumnStacksChildrenFromTheTop) {
     testing_support::Harness h;
     Canvas* c = uitest::makeCanvas();
-    auto* col = uitest::makeRect(c->transform(), "column", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 600}});
+    auto* col = uitest::makeRect(c->transform(), "column",
+                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 600}});
     auto* group = col->gameObject().AddComponent<VerticalLayoutGroup>();
     group->padding.top = 10;
     group->padding.left = 20;
@@ -188,9 +192,10 @@ TEST(UILayoutGroup, AColumnStacksChildrenFromTheTop) {
     group->childForceExpandHeight = false;
     group->childForceExpandWidth = false;
     std::vector<RectTransform*> kids;
-    for (float hgt : {50.0f, 60.0f, 70.0f}) kids.push_back(uitest::makeRect(col->transform(), "row", {{}, {}, {}, {}, {100, hgt}}));
+    for (float hgt : {50.0f, 60.0f, 70.0f})
+        kids.push_back(uitest::makeRect(col->transform(), "row", {{}, {}, {}, {}, {100, hgt}}));
     c->updateLayout();
-    const float top = 960 + 300;   // the column's top edge on screen
+    const float top = 960 + 300; // the column's top edge on screen
     const float expectTops[] = {top - 10, top - 65, top - 130};
     for (int i = 0; i < 3; ++i) {
         const auto w = kids[i]->GetWorldCorners();
@@ -202,13 +207,15 @@ TEST(UILayoutGroup, AColumnStacksChildrenFromTheTop) {
 TEST(UILayoutGroup, ARowControllingWidthsShareTheSpace) {
     testing_support::Harness h;
     Canvas* c = uitest::makeCanvas();
-    auto* row = uitest::makeRect(c->transform(), "row", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 100}});
+    auto* row = uitest::makeRect(c->transform(), "row",
+                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 100}});
     auto* group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
     group->childControlWidth = true;
     group->childControlHeight = true;
     group->spacing = 10;
     std::vector<RectTransform*> kids;
-    for (int i = 0; i < 3; ++i) kids.push_back(uitest::makeRect(row->transform(), "cell", {}));
+    for (int i = 0; i < 3; ++i)
+        kids.push_back(uitest::makeRect(row->transform(), "cell", {}));
     c->updateLayout();
     for (int i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(kids[i]->rect().width, 100.0f);
@@ -220,14 +227,16 @@ TEST(UILayoutGroup, ARowControllingWidthsShareTheSpace) {
 TEST(UILayoutGroup, AGridFillsRowsOfEqualCells) {
     testing_support::Harness h;
     Canvas* c = uitest::makeCanvas();
-    auto* grid = uitest::makeRect(c->transform(), "grid", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {330, 400}});
+    auto* grid = uitest::makeRect(c->transform(), "grid",
+                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {330, 400}});
     auto* group = grid->gameObject().AddComponent<GridLayoutGroup>();
     group->cellSize = {100, 50};
     group->spacing = {10, 10};
     std::vector<RectTransform*> kids;
-    for (int i = 0; i < 5; ++i) kids.push_back(uitest::makeRect(grid->transform(), "cell", {}));
+    for (int i = 0; i < 5; ++i)
+        kids.push_back(uitest::makeRect(grid->transform(), "cell", {}));
     c->updateLayout();
-    const auto w = kids[4]->GetWorldCorners();   // second row, second column
+    const auto w = kids[4]->GetWorldCorners(); // second row, second column
     EXPECT_FLOAT_EQ(w[1].x, 540 - 165 + 110);
     EXPECT_FLOAT_EQ(w[1].y, 960 + 200 - 60);
     EXPECT_EQ(kids[4]->rect().size(), glm::vec2(100, 50));
@@ -254,7 +263,8 @@ TEST(UICanvas, ACameraCanvasFillsTheCamerasViewAndTakesTapsThroughIt) {
     EXPECT_NEAR(bl.y, 0.0f, 1e-2f);
     EXPECT_NEAR(tr.x, 1080.0f, 1e-2f);
     EXPECT_NEAR(tr.y, 1920.0f, 1e-2f);
-    auto* img = uitest::makeGraphic<Image>(c->transform(), "button", {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 200}});
+    auto* img =
+        uitest::makeGraphic<Image>(c->transform(), "button", {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 200}});
     auto* b = img->gameObject().AddComponent<Button>();
     int clicks = 0;
     b->onClick.add([&] { ++clicks; });

@@ -26,7 +26,8 @@ std::shared_ptr<render::Sprite> checkerSprite() {
     tex->name = "checker";
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            tex->SetPixel32(x, y, ((x / 8 + y / 8) % 2) ? Color32{250, 220, 60, 255} : Color32{200, 40, 60, 255});
+            tex->SetPixel32(x, y,
+                            ((x / 8 + y / 8) % 2) ? Color32{250, 220, 60, 255} : Color32{200, 40, 60, 255});
     tex->Apply();
     return render::Sprite::Create(tex);
 }
@@ -43,7 +44,8 @@ Text* label(Transform& parent, const std::string& s, int size, const RectDef& d)
 
 TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display: set DISPLAY (for example an Xvfb server) to run the drawing test";
+    if (!display || !*display)
+        GTEST_SKIP() << "no display: set DISPLAY (for example an Xvfb server) to run the drawing test";
 #if defined(__SANITIZE_ADDRESS__)
     // The GL driver and the window system keep allocations for the life of the process.
     __lsan::ScopedDisabler driverAllocations;
@@ -63,9 +65,11 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     Canvas* c = uitest::makeCanvas("Screen");
     c->scaleMode = ScaleMode::ScaleWithScreenSize;
     c->referenceResolution = {1080, 1920};
-    auto* panel = uitest::makeGraphic<Image>(c->transform(), "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {900, 900}});
+    auto* panel = uitest::makeGraphic<Image>(
+        c->transform(), "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {900, 900}});
     panel->color = {0.95f, 0.55f, 0.15f, 1.0f};
-    auto* picture = uitest::makeGraphic<Image>(panel->transform(), "Picture", {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 60}, {400, 400}});
+    auto* picture = uitest::makeGraphic<Image>(
+        panel->transform(), "Picture", {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 60}, {400, 400}});
     picture->sprite = checkerSprite();
     Text* title = label(panel->transform(), "ZUMI", 220, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 300}});
     auto* s1 = title->gameObject().AddComponent<Shadow>();
@@ -74,16 +78,23 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     auto* s2 = title->gameObject().AddComponent<Shadow>();
     s2->effectColor = {0.6f, 0.0f, 0.3f, 1.0f};
     s2->effectDistance = {20, -20};
-    auto* buttonImage = uitest::makeGraphic<Image>(c->transform(), "PlayButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -500}, {600, 180}});
+    auto* buttonImage = uitest::makeGraphic<Image>(
+        c->transform(), "PlayButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -500}, {600, 180}});
     buttonImage->color = {0.2f, 0.75f, 0.3f, 1.0f};
     buttonImage->gameObject().AddComponent<Button>();
     Text* play = label(buttonImage->transform(), "PLAY", 100, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
 
     render::Texture shot(window::width(), window::height());
     bool read = false;
-    const int hook = addHook(Hook::Render, [&] {
-        read = render::readPixels(nullptr, render::Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())}, shot);
-    }, 1050);
+    const int hook = addHook(
+        Hook::Render,
+        [&] {
+            read = render::readPixels(
+                nullptr,
+                render::Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())},
+                shot);
+        },
+        1050);
     stepFrames(2);
     removeHook(hook);
     ASSERT_TRUE(read);
@@ -95,8 +106,11 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     std::printf("UI drawing written to %s\n", out.string().c_str());
 
     // Canvas units are half a pixel here (1080 x 1920 laid out on 540 x 960).
-    auto px = [&](float cx, float cy) { return shot.GetPixel32(static_cast<int>(cx * 0.5f), static_cast<int>(cy * 0.5f)); };
-    const Color32 background = px(40, 40), panelPx = px(540 - 420, 960 + 250), buttonPx = px(540 - 280, 960 - 500);
+    auto px = [&](float cx, float cy) {
+        return shot.GetPixel32(static_cast<int>(cx * 0.5f), static_cast<int>(cy * 0.5f));
+    };
+    const Color32 background = px(40, 40), panelPx = px(540 - 420, 960 + 250),
+                  buttonPx = px(540 - 280, 960 - 500);
     EXPECT_NEAR(background.r, 20, 3);
     EXPECT_NEAR(background.b, 56, 3);
     EXPECT_NEAR(panelPx.r, 242, 3);
@@ -104,11 +118,13 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     EXPECT_NEAR(buttonPx.g, 191, 3);
     EXPECT_NEAR(buttonPx.r, 51, 3);
     // The picture's checker shows both of its colours.
-    const Color32 a = px(540 - 200 + 20, 960 + 250 - 450 + 60 + 20), b = px(540 - 200 + 20 + 45, 960 + 250 - 450 + 60 + 20);
+    const Color32 a = px(540 - 200 + 20, 960 + 250 - 450 + 60 + 20),
+                  b = px(540 - 200 + 20 + 45, 960 + 250 - 450 + 60 + 20);
     EXPECT_NE(a, b);
     // The title's glyphs (white) and its shadows (dark) are both there.
     int white = 0, dark = 0;
-    for (int y = static_cast<int>((960 + 250 + 450 - 340) * 0.5f); y < static_cast<int>((960 + 250 + 450 - 40) * 0.5f); ++y)
+    for (int y = static_cast<int>((960 + 250 + 450 - 340) * 0.5f);
+         y < static_cast<int>((960 + 250 + 450 - 40) * 0.5f); ++y)
         for (int x = 60; x < 480; ++x) {
             const Color32 p = shot.GetPixel32(x, y);
             if (p.r > 240 && p.g > 240 && p.b > 240) ++white;
@@ -118,7 +134,7 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     EXPECT_GT(dark, 300);
 
     // What a widget draws is kept between frames: a change of colour or text shows on the next frame.
-    auto buttonRow = [&] {   // the caption's row across the button, in pixels
+    auto buttonRow = [&] { // the caption's row across the button, in pixels
         std::vector<Color32> row;
         for (int x = static_cast<int>((540 - 280) * 0.5f); x < static_cast<int>((540 + 280) * 0.5f); ++x)
             row.push_back(shot.GetPixel32(x, static_cast<int>((960 - 500) * 0.5f)));
@@ -126,16 +142,22 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     };
     auto nextFrame = [&] {
         read = false;
-        const int again = addHook(Hook::Render, [&] {
-            read = render::readPixels(nullptr, render::Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())}, shot);
-        }, 1050);
+        const int again = addHook(
+            Hook::Render,
+            [&] {
+                read = render::readPixels(
+                    nullptr,
+                    render::Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())},
+                    shot);
+            },
+            1050);
         stepFrames(1);
         removeHook(again);
         return read;
     };
     const std::vector<Color32> playRow = buttonRow();
     ASSERT_TRUE(nextFrame());
-    EXPECT_EQ(buttonRow(), playRow);   // nothing changed, nothing moved
+    EXPECT_EQ(buttonRow(), playRow); // nothing changed, nothing moved
     buttonImage->color = {0.9f, 0.1f, 0.1f, 1.0f};
     ASSERT_TRUE(nextFrame());
     EXPECT_NEAR(px(540 - 280, 960 - 500).r, 230, 3);
@@ -144,7 +166,7 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     play->text = "GO";
     ASSERT_TRUE(nextFrame());
     EXPECT_NE(buttonRow(), redRow);
-    EXPECT_NEAR(px(540 - 280, 960 - 500).r, 230, 3);   // the button itself stays red
+    EXPECT_NEAR(px(540 - 280, 960 - 500).r, 230, 3); // the button itself stays red
 
     // The developer GUI draws in the same window, over everything.
     int passes = 0;

@@ -26,7 +26,8 @@ TEST(BRVModal, ShowingTakesPointerInputFromTheOtherRegisteredScreens) {
     auto* sa = makeScreen<RecordingScreen>("a", {}, &a);
     auto* sb = makeScreen<RecordingScreen>("b", {}, &b);
     auto* modal = makeScreen<TestModal>("modal", kSmallModal, &m);
-    for (BRVScreen* s : std::vector<BRVScreen*>{sa, sb, modal}) BRVUI::AddScreen(s);
+    for (BRVScreen* s : std::vector<BRVScreen*>{sa, sb, modal})
+        BRVUI::AddScreen(s);
     sa->Show(true);
     sb->Show(true);
     calls().clear();
@@ -52,9 +53,9 @@ TEST(BRVModal, AModalBlocksTapsOnTheScreenUnderIt) {
     BRVUI::AddScreen(modal);
     screen->Show(true);
     modal->Show(true);
-    tap({100, 100});   // on the menu, away from the modal's panel
+    tap({100, 100}); // on the menu, away from the modal's panel
     EXPECT_EQ(*a.clicks, 0);
-    tap({540, 960});   // on the modal's panel
+    tap({540, 960}); // on the modal's panel
     EXPECT_EQ(*m.clicks, 1);
     EXPECT_EQ(*a.clicks, 0);
     modal->Hide(true);
@@ -68,16 +69,17 @@ TEST(BRVModal, HidingOneOfTwoModalsGivesInputBackEvenBehindTheOther) {
     auto* screen = makeScreen<RecordingScreen>("menu", {}, &a);
     auto* first = makeScreen<TestModal>("first", kSmallModal, &m1);
     auto* second = makeScreen<OtherModal>("second", {.sortingOrder = 20, .panelSize = {200, 200}}, &m2);
-    for (BRVScreen* s : std::vector<BRVScreen*>{screen, first, second}) BRVUI::AddScreen(s);
+    for (BRVScreen* s : std::vector<BRVScreen*>{screen, first, second})
+        BRVUI::AddScreen(s);
     screen->Show(true);
     first->Show(true);
     second->Show(true);
     EXPECT_EQ(BRVModal::modalDisplayCount, 2);
-    EXPECT_FALSE(m1.raycaster->enabled());   // the second modal blocks the first
+    EXPECT_FALSE(m1.raycaster->enabled()); // the second modal blocks the first
     second->Hide(true);
     EXPECT_EQ(BRVModal::modalDisplayCount, 1);
     EXPECT_TRUE(BRVModal::ModalDisplayed());
-    EXPECT_TRUE(a.raycaster->enabled());   // behind the first modal, still shown, input is back
+    EXPECT_TRUE(a.raycaster->enabled()); // behind the first modal, still shown, input is back
     tap({100, 100});
     EXPECT_EQ(*a.clicks, 1);
 }
@@ -119,7 +121,7 @@ TEST(BRVModal, CloseCancelsThenHidesWithTheSlide) {
     modal->OnCloseClicked();
     EXPECT_EQ(calls().front(), "OnModalCancelled");
     EXPECT_NE(std::find(calls().begin(), calls().end(), "OnModalHide"), calls().end());
-    EXPECT_TRUE(modal->IsVisible());   // sliding out
+    EXPECT_TRUE(modal->IsVisible()); // sliding out
     h.frames(50);
     EXPECT_FALSE(modal->IsVisible());
     EXPECT_EQ(BRVModal::modalDisplayCount, 0);

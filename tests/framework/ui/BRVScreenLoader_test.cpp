@@ -11,9 +11,9 @@ using namespace screentest;
 
 namespace {
 void registerThree() {
-    registerScreenScene<ScreenA>("SceneA");   // build index 0
-    registerScreenScene<ScreenB>("SceneB");   // 1
-    registerScreenScene<ScreenC>("SceneC");   // 2
+    registerScreenScene<ScreenA>("SceneA"); // build index 0
+    registerScreenScene<ScreenB>("SceneB"); // 1
+    registerScreenScene<ScreenC>("SceneC"); // 2
 }
 
 } // namespace
@@ -26,7 +26,8 @@ using loadertest::Unlisted;
 
 namespace {
 void registerUnlistedScene(const std::string& name) {
-    eng::scene::registerScene(name, [name](eng::Scene&) { makeScreen<Unlisted>(name + " screen", {.tagged = true}); });
+    eng::scene::registerScene(
+        name, [name](eng::Scene&) { makeScreen<Unlisted>(name + " screen", {.tagged = true}); });
 }
 } // namespace
 
@@ -34,10 +35,11 @@ TEST(BRVScreenLoader, LoadsTheListedScreensInTurnHalfASecondOfRealTimeApart) {
     testing_support::Harness h;
     registerThree();
     ProgressLog log;
-    auto* loader = makeLoader({record(0, "screentest.ScreenA"), record(1, "screentest.ScreenB"), record(2, "screentest.ScreenC", false)});
+    auto* loader = makeLoader({record(0, "screentest.ScreenA"), record(1, "screentest.ScreenB"),
+                               record(2, "screentest.ScreenC", false)});
     BRVScreenLoader::RegisterResponder(&log);
     EXPECT_FALSE(BRVScreenLoader::ScreensLoaded());
-    eng::time::setTimeScale(0.0f);   // real time: a paused game does not hold the loader
+    eng::time::setTimeScale(0.0f); // real time: a paused game does not hold the loader
     h.seconds(3.0f);
     ASSERT_EQ(log.progress.size(), 3u);
     EXPECT_FLOAT_EQ(log.progress[0], 1.0f / 3.0f);
@@ -53,11 +55,12 @@ TEST(BRVScreenLoader, LoadsTheListedScreensInTurnHalfASecondOfRealTimeApart) {
     ASSERT_NE(a, nullptr);
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(a->IsVisible());
-    EXPECT_TRUE(c->IsVisible());   // not hidden on load
+    EXPECT_TRUE(c->IsVisible()); // not hidden on load
     EXPECT_EQ(a->transform().parent(), &loader->transform());
     EXPECT_EQ(loader->screensSetup, 3);
     EXPECT_TRUE(loader->screens[1].IsLoaded());
-    EXPECT_EQ(loader->screens[1].ToString(), "[BRVScreenInformation: IsLoaded=True, ScreenType=screentest.ScreenB]");
+    EXPECT_EQ(loader->screens[1].ToString(),
+              "[BRVScreenInformation: IsLoaded=True, ScreenType=screentest.ScreenB]");
 }
 
 TEST(BRVScreenLoader, WithoutAnIntervalTheScreensFollowAtOnce) {
@@ -100,10 +103,10 @@ TEST(BRVScreenLoader, PresentLoadsAModalsSceneOnFirstUseAndReusesItAfter) {
     modal->Hide(true);
     int again = 0;
     BRVScreen::Present<QuitModal>("QuitModal", [&](BRVScreen* s) { again += s == modal; });
-    EXPECT_EQ(again, 1);   // registered: called back at once
+    EXPECT_EQ(again, 1); // registered: called back at once
     EXPECT_EQ(loader->screensLoaded, 2);
     EXPECT_EQ(modal->transform().localPosition, glm::vec3(200, 0, 0));
-    BRVScreen::Present<QuitModal>("QuitModal", nullptr);   // no callback is no error
+    BRVScreen::Present<QuitModal>("QuitModal", nullptr); // no callback is no error
 }
 
 TEST(BRVScreenLoader, PresentWithoutALoaderDoesNothing) {
@@ -147,7 +150,8 @@ TEST(BRVScreenLoader, AStartUpWithoutALoaderSaysWhatIsMissing) {
 TEST(BRVScreenLoader, AScreenThatNeverLoadsStopsTheStartUpWithOneClearLine) {
     testing_support::Harness h;
     registerThree();
-    eng::scene::registerScene("Broken", [](eng::Scene&) { eng::GameObject::Create("no screen here"); });   // index 3
+    eng::scene::registerScene("Broken",
+                              [](eng::Scene&) { eng::GameObject::Create("no screen here"); }); // index 3
     ProgressLog log;
     makeLoader({record(3, "screentest.ScreenB"), record(0, "screentest.ScreenA")});
     BRVScreenLoader::RegisterResponder(&log);
@@ -168,12 +172,14 @@ TEST(BRVScreenLoader, AClassListedTwiceStopsTheSequenceAtTheSecondAndSaysSo) {
     testing_support::Harness h;
     registerThree();
     ProgressLog log;
-    makeLoader({record(0, "screentest.ScreenA"), record(0, "screentest.ScreenA"), record(1, "screentest.ScreenB")});
+    makeLoader(
+        {record(0, "screentest.ScreenA"), record(0, "screentest.ScreenA"), record(1, "screentest.ScreenB")});
     BRVScreenLoader::RegisterResponder(&log);
     h.seconds(3.0f);
     EXPECT_EQ(log.progress.size(), 1u);
     EXPECT_FALSE(BRVUI::IsScreenLoaded<ScreenB>());
-    EXPECT_TRUE(h.logged("the start-up cannot finish: the screen screentest.ScreenA of scene 0 was loaded before"));
+    EXPECT_TRUE(
+        h.logged("the start-up cannot finish: the screen screentest.ScreenA of scene 0 was loaded before"));
 }
 
 TEST(BRVScreenLoader, ASkippedRecordKeepsTheStartUpFromCompletingAndSaysSo) {
@@ -186,7 +192,8 @@ TEST(BRVScreenLoader, ASkippedRecordKeepsTheStartUpFromCompletingAndSaysSo) {
     BRVScreenLoader::RegisterResponder(&log);
     h.seconds(2.0f);
     EXPECT_EQ(log.completions, 0);
-    EXPECT_TRUE(h.logged("the start-up cannot finish: 1 of 2 listed screens loaded; not loaded: screentest.ScreenB (scene 1)"));
+    EXPECT_TRUE(h.logged("the start-up cannot finish: 1 of 2 listed screens loaded; not loaded: "
+                         "screentest.ScreenB (scene 1)"));
 }
 
 TEST(BRVScreenLoader, ConcurrentLoadingTellsNoResponder) {
@@ -211,36 +218,38 @@ TEST(BRVScreenLoader, ConcurrentLoadingTellsNoResponder) {
 TEST(BRVScreenLoader, ARecordNamingAnUnknownClassStopsTheStartUpWithOneClearLine) {
     testing_support::Harness h;
     registerThree();
-    registerUnlistedScene("Unlisted");   // index 3
+    registerUnlistedScene("Unlisted"); // index 3
     ProgressLog log;
-    makeLoader({record(0, "screentest.ScreenA"), record(3, "loadertest.Unlisted"), record(1, "screentest.ScreenB")});
+    makeLoader(
+        {record(0, "screentest.ScreenA"), record(3, "loadertest.Unlisted"), record(1, "screentest.ScreenB")});
     BRVScreenLoader::RegisterResponder(&log);
     h.seconds(3.0f);
-    EXPECT_EQ(log.progress.size(), 1u);   // ScreenA only
+    EXPECT_EQ(log.progress.size(), 1u); // ScreenA only
     EXPECT_EQ(log.completions, 0);
     EXPECT_FALSE(BRVScreenLoader::ScreensLoaded());
     EXPECT_FALSE(BRVUI::IsScreenLoaded<Unlisted>());
     EXPECT_FALSE(BRVUI::IsScreenLoaded<ScreenB>());
     EXPECT_EQ(testing_support::countLogged("the start-up cannot finish"), 1);
-    EXPECT_TRUE(h.logged("the start-up cannot finish: the screen class 'loadertest.Unlisted' of scene 3 is not known by name"));
+    EXPECT_TRUE(h.logged("the start-up cannot finish: the screen class 'loadertest.Unlisted' of scene 3 is "
+                         "not known by name"));
 }
 
 TEST(BRVScreenLoader, AScreenThatHasWokenDoesNotMakeItsClassKnownByName) {
     testing_support::Harness h;
     screen_types::clear();
-    registerUnlistedScene("Unlisted");   // index 0
+    registerUnlistedScene("Unlisted"); // index 0
     eng::scene::load("Unlisted", eng::scene::LoadMode::Additive);
     h.frames(2);
     ASSERT_NE(eng::FindObjectOfType<Unlisted>(), nullptr);
     EXPECT_FALSE(screen_types::find("loadertest.Unlisted").has_value());
-    EXPECT_TRUE(screen_types::find("BRVScreen").has_value());   // the framework's own classes
+    EXPECT_TRUE(screen_types::find("BRVScreen").has_value()); // the framework's own classes
     EXPECT_TRUE(screen_types::find("BRVModal").has_value());
 }
 
 TEST(BRVScreenLoader, ConcurrentLoadingSkipsAnUnknownClassAndSaysSo) {
     testing_support::Harness h;
     registerThree();
-    registerUnlistedScene("Unlisted");   // index 3
+    registerUnlistedScene("Unlisted"); // index 3
     auto* go = eng::GameObject::Create("ScreenLoader");
     go->SetActive(false);
     auto* loader = go->AddComponent<BRVScreenLoader>();

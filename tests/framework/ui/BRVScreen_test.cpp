@@ -40,7 +40,8 @@ TEST(BRVScreen, ShowRunsItsStepsInOrderAndTheContentsMissThePreShowMessage) {
     auto* s = makeScreen<RecordingScreen>("screen", {}, &p);
     take();
     s->Show(true);
-    EXPECT_EQ(take(), (Calls{"msg:OnScreenPreShow", "OnPreShow", "OnShow", "msg:OnScreenShow", "inner:OnScreenShow"}));
+    EXPECT_EQ(take(), (Calls{"msg:OnScreenPreShow", "OnPreShow", "OnShow", "msg:OnScreenShow",
+                             "inner:OnScreenShow"}));
     EXPECT_TRUE(s->IsVisible());
     EXPECT_TRUE(p.contents->activeSelf());
     EXPECT_TRUE(p.canvas->enabled());
@@ -57,35 +58,36 @@ TEST(BRVScreen, ShowAndHideRunAgainWhateverTheState) {
     take();
     s->Show(true);
     take();
-    s->Show(true);   // the contents are on now, so they hear the pre-show message too
-    EXPECT_EQ(take(), (Calls{"msg:OnScreenPreShow", "inner:OnScreenPreShow", "OnPreShow", "OnShow", "msg:OnScreenShow",
-                             "inner:OnScreenShow"}));
+    s->Show(true); // the contents are on now, so they hear the pre-show message too
+    EXPECT_EQ(take(), (Calls{"msg:OnScreenPreShow", "inner:OnScreenPreShow", "OnPreShow", "OnShow",
+                             "msg:OnScreenShow", "inner:OnScreenShow"}));
     s->Hide(true);
     s->Hide(true);
-    EXPECT_EQ(take(), (Calls{"OnHide", "msg:OnScreenHide", "inner:OnScreenHide", "OnHide", "msg:OnScreenHide"}));
+    EXPECT_EQ(take(),
+              (Calls{"OnHide", "msg:OnScreenHide", "inner:OnScreenHide", "OnHide", "msg:OnScreenHide"}));
 }
 
 TEST(BRVScreen, TheSlideTakesPointEightSecondsOfScaledTimeEasedQuadInOut) {
     testing_support::Harness h;
     Parts p;
     auto* s = makeScreen<RecordingScreen>("screen", {.transition = true}, &p);
-    h.frame();   // the transition takes its resting and off-screen places on its first frame
+    h.frame(); // the transition takes its resting and off-screen places on its first frame
     take();
     s->Show(false);
-    EXPECT_EQ(take(), (Calls{"msg:OnScreenPreShow", "OnPreShow", "OnShow", "msg:OnScreenShow", "inner:OnScreenShow",
-                             "OnTransitionStart", "OnShowTransitionStart"}));
+    EXPECT_EQ(take(), (Calls{"msg:OnScreenPreShow", "OnPreShow", "OnShow", "msg:OnScreenShow",
+                             "inner:OnScreenShow", "OnTransitionStart", "OnShowTransitionStart"}));
     EXPECT_EQ(p.container->rectTransform().anchoredPosition(), glm::vec2(0, -1920));
-    h.frames(12);   // 0.2 s of 0.8 s
+    h.frames(12); // 0.2 s of 0.8 s
     const float expected = -1920.0f + 1920.0f * BRVEase::QuadInOut(12.0f / 48.0f);
     EXPECT_NEAR(p.container->rectTransform().anchoredPosition().y, expected, 0.05f);
     eng::time::setTimeScale(0.0f);
-    h.frames(60);   // a paused game holds the slide
+    h.frames(60); // a paused game holds the slide
     EXPECT_NEAR(p.container->rectTransform().anchoredPosition().y, expected, 0.05f);
     eng::time::setTimeScale(1.0f);
-    h.frame();      // the new time scale holds from the next frame's deltas
+    h.frame(); // the new time scale holds from the next frame's deltas
     h.frames(36);
     EXPECT_TRUE(take().empty());
-    h.frame();      // the timer reached 0 on the last frame; the completion comes one frame later
+    h.frame(); // the timer reached 0 on the last frame; the completion comes one frame later
     EXPECT_EQ(take(), (Calls{"OnTransitionComplete", "OnShowTransitionComplete"}));
     EXPECT_EQ(p.container->rectTransform().anchoredPosition(), glm::vec2(0, 0));
 }
@@ -98,7 +100,8 @@ TEST(BRVScreen, AHideSlideKeepsTheContentsOnUntilItEnds) {
     s->Show(true);
     take();
     s->Hide(false);
-    EXPECT_EQ(take(), (Calls{"OnHide", "msg:OnScreenHide", "inner:OnScreenHide", "OnTransitionStart", "OnHideTransitionStart"}));
+    EXPECT_EQ(take(), (Calls{"OnHide", "msg:OnScreenHide", "inner:OnScreenHide", "OnTransitionStart",
+                             "OnHideTransitionStart"}));
     h.frames(40);
     EXPECT_TRUE(s->IsVisible());
     EXPECT_TRUE(p.contents->activeSelf());

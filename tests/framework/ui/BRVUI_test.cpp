@@ -41,14 +41,14 @@ TEST(BRVUI, FetchWaitsForTheExactClassAndServesTheQueueInOrder) {
     EXPECT_TRUE(served.empty());
     auto* a = makeScreen<ScreenA>("a");
     BRVUI::AddScreen(a);
-    EXPECT_TRUE(served.empty());   // registration alone serves nothing
+    EXPECT_TRUE(served.empty()); // registration alone serves nothing
     BRVUI::OnScreenLoaded(a);
     EXPECT_EQ(served, (std::vector<std::string>{"a1", "a2"}));
     ASSERT_EQ(BRVUI::screenFuncs.size(), 1u);
     BRVUI::FetchScreen<ScreenA>([&](BRVScreen*) { served.push_back("now"); });
     EXPECT_EQ(served.back(), "now");
     BRVUI::ClearScreens();
-    EXPECT_EQ(BRVUI::screenFuncs.size(), 1u);   // clearing keeps the queue
+    EXPECT_EQ(BRVUI::screenFuncs.size(), 1u); // clearing keeps the queue
 }
 
 TEST(BRVUI, ClearingEmptiesTheRegistryOnlyWhenItIsOn) {
@@ -100,11 +100,13 @@ TEST(BRVUI, ScenesWithoutAScreenLogAndNeverCallBack) {
     testing_support::Harness h;
     BRVUI::SetClearScreensOnSceneChange(false);
     eng::scene::registerScene("Empty", [](eng::Scene&) { eng::GameObject::Create("nothing"); });
-    eng::scene::registerScene("NoScreen", [](eng::Scene&) { eng::GameObject::Create("tagged")->tag = "UIOverlay"; });
+    eng::scene::registerScene("NoScreen",
+                              [](eng::Scene&) { eng::GameObject::Create("tagged")->tag = "UIOverlay"; });
     int calls = 0;
     BRVUI::LoadScreen("Empty", [&](BRVScreen*) { ++calls; });
     h.frames(5);
-    EXPECT_TRUE(h.logged("No Screens found with Tag 'UIOverlay', please ensure this is set on the object that is the BRVScreen"));
+    EXPECT_TRUE(h.logged("No Screens found with Tag 'UIOverlay', please ensure this is set on the object "
+                         "that is the BRVScreen"));
     BRVUI::LoadScreen("NoScreen", [&](BRVScreen*) { ++calls; });
     h.frames(5);
     EXPECT_TRUE(h.logged("Screen component is null! Scene(str:NoScreen/int:-1)"));

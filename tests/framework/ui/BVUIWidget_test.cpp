@@ -27,7 +27,7 @@ TEST(BVUIWidget, ColourComesFromTheImageFirstAndAlphaChangesAlone) {
     EXPECT_EQ(w->GetColor(), eng::Color(1, 0, 0, 1));
     w->SetAlpha(0.25f);
     EXPECT_EQ(w->Image()->color, eng::Color(1, 0, 0, 0.25f));
-    EXPECT_EQ(w->Text()->color, eng::Color(1, 0, 0, 0.25f));   // the image's colour is the one read
+    EXPECT_EQ(w->Text()->color, eng::Color(1, 0, 0, 0.25f)); // the image's colour is the one read
     w->SetColor(std::nullopt, 0.5f, std::nullopt, std::nullopt);
     EXPECT_EQ(w->Text()->color, eng::Color(1, 0.5f, 0, 0.25f));
     EXPECT_EQ(w->Widget(), w->Image());
@@ -38,11 +38,12 @@ TEST(BVUIWidget, WithoutTextOrImageColourIsMagentaAndLogged) {
     testing_support::Harness h;
     auto* c = widgettest::canvas();
     BVUIWidget* w = nullptr;
-    element(c->transform(), "bare", {10, 10}, {0, 0}, [&](eng::GameObject& go) { w = go.AddComponent<BVUIWidget>(); });
+    element(c->transform(), "bare", {10, 10}, {0, 0},
+            [&](eng::GameObject& go) { w = go.AddComponent<BVUIWidget>(); });
     EXPECT_EQ(w->GetColor(), eng::Color(1, 0, 1, 1));
     EXPECT_TRUE(h.logged("Unsupported GetColor - No Text/Image"));
     EXPECT_EQ(w->Widget(), nullptr);
-    w->SetAlpha(0.5f);   // nothing to set, no harm
+    w->SetAlpha(0.5f); // nothing to set, no harm
 }
 
 namespace {
@@ -64,13 +65,13 @@ TEST(BRVUIAnimation, RestsDisplacedThenSlidesInOnScreenShowInRealTime) {
     testing_support::Harness h;
     auto* c = widgettest::canvas();
     BRVUIAnimation* a = slide(c);
-    h.frame();   // its first frame: resting place taken, element displaced
+    h.frame(); // its first frame: resting place taken, element displaced
     EXPECT_EQ(a->startPosition, glm::vec2(10, 20));
     EXPECT_NEAR(a->rectTransform()->anchoredPosition().y, -280.0f, 1e-3f);
-    eng::time::setTimeScale(0.0f);   // slides run on real time
+    eng::time::setTimeScale(0.0f); // slides run on real time
     a->gameObject().BroadcastMessage("OnScreenShow", {}, eng::SendMessageOptions::DontRequireReceiver);
     EXPECT_TRUE(a->isPlaying);
-    h.frames(15);   // 0.25 s of 0.5 s
+    h.frames(15); // 0.25 s of 0.5 s
     const float e = BRVEase::QuadOut(1.0f - 0.5f);
     EXPECT_NEAR(a->rectTransform()->anchoredPosition().y, 20.0f - 300.0f * e, 0.05f);
     h.frames(15);
@@ -157,7 +158,7 @@ TEST(BVUIGroup, ChildrenReachingPastTheEdgesShiftTheGroupBack) {
         auto* icon = eng::GameObject::Create("icon", &go.transform());
         auto* rt = eng::ui::RectTransform::of(*icon);
         rt->setSizeDelta({40, 40});
-        rt->setAnchoredPosition({-60, 0});   // reaches 80 left of the centre
+        rt->setAnchoredPosition({-60, 0}); // reaches 80 left of the centre
         g = go.AddComponent<BVUIGroup>();
     });
     g->Text()->text = "12";
@@ -168,7 +169,8 @@ TEST(BVUIGroup, ChildrenReachingPastTheEdgesShiftTheGroupBack) {
     // left = -w/2, minLeft = left + (-80); right = w/2, maxRight = right + (-40 + 20 = -40 -> stays right).
     const float left = -w * 0.5f, right = w * 0.5f;
     const float minLeft = left + (-60 - 20), maxRight = std::max(right, right + (-60 + 20));
-    EXPECT_NEAR(g->rectTransform()->anchoredPosition().x, ((left - minLeft) + (right - maxRight)) * 0.5f, 1e-3f);
+    EXPECT_NEAR(g->rectTransform()->anchoredPosition().x, ((left - minLeft) + (right - maxRight)) * 0.5f,
+                1e-3f);
 }
 
 TEST(BVUIGroup, WithoutChildrenTheGroupSitsAtZero) {
@@ -195,22 +197,25 @@ TEST(BRVUIBasicAnimation, ProgressOneIsRestAndZeroIsDisplacedBySizeFractions) {
     EXPECT_EQ(eng::ui::RectTransform::of(a->gameObject())->anchoredPosition(), glm::vec2(105, -95));
     a->SetInverseProgress(0.0f);
     EXPECT_EQ(eng::ui::RectTransform::of(a->gameObject())->anchoredPosition(), glm::vec2(5, 5));
-    a->SetProgress(2.0f);   // not clamped
+    a->SetProgress(2.0f); // not clamped
     EXPECT_EQ(eng::ui::RectTransform::of(a->gameObject())->anchoredPosition(), glm::vec2(-95, 105));
 }
 
 TEST(BRVUILayout, TheScrollAreaTakesTheSummedHeightOfItsChildren) {
     testing_support::Harness h;
     auto* c = widgettest::canvas();
-    auto* area = element(c->transform(), "area", {0, 0}, {0, 0}, [](eng::GameObject& go) { go.AddComponent<eng::ui::Image>(); })
-                     ->GetComponent<eng::ui::Image>();
-    auto* a = element(area->transform(), "a", {10, 40}, {0, 0}, [](eng::GameObject& go) { go.AddComponent<eng::ui::Image>(); })
-                  ->GetComponent<eng::ui::Image>();
-    auto* b = element(area->transform(), "b", {10, 60}, {0, 0}, [](eng::GameObject& go) { go.AddComponent<eng::ui::Image>(); })
-                  ->GetComponent<eng::ui::Image>();
+    auto* area = element(c->transform(), "area", {0, 0}, {0, 0}, [](eng::GameObject& go) {
+                     go.AddComponent<eng::ui::Image>();
+                 })->GetComponent<eng::ui::Image>();
+    auto* a = element(area->transform(), "a", {10, 40}, {0, 0}, [](eng::GameObject& go) {
+                  go.AddComponent<eng::ui::Image>();
+              })->GetComponent<eng::ui::Image>();
+    auto* b = element(area->transform(), "b", {10, 60}, {0, 0}, [](eng::GameObject& go) {
+                  go.AddComponent<eng::ui::Image>();
+              })->GetComponent<eng::ui::Image>();
     BRVUILayout::BeginScrollArea(area);
     BRVUILayout::ScrollAreaAddChild(area, a);
-    BRVUILayout::ScrollAreaAddChild(a, b);   // another parent: not counted
+    BRVUILayout::ScrollAreaAddChild(a, b); // another parent: not counted
     BRVUILayout::ScrollAreaAddChild(area, b);
     BRVUILayout::AddScrollPadding(20);
     EXPECT_TRUE(h.logged("ScrollAreaAddChild: 60 ...Sum = 100"));

@@ -44,7 +44,7 @@ TEST(DataToggle, AFreshStoreStartsFromTheDefaultAndSavesTheWriteBack) {
     h.frame();
     EXPECT_TRUE(d->UIToggle()->isOn());
     EXPECT_EQ(eng::prefs::getInt("__zumi_sound"), 1);
-    eng::prefs::flush();   // saves are written in the background
+    eng::prefs::flush(); // saves are written in the background
     EXPECT_TRUE(std::filesystem::exists(eng::prefs::filePath()));
     d->UIToggle()->setIsOn(false);
     EXPECT_EQ(eng::prefs::getInt("__zumi_sound"), 0);
@@ -76,9 +76,10 @@ class Refusing : public DataToggleButtonController {
     bool CanValueChange(bool) override { return false; }
 };
 
-template <class Controller> ToggleButton* toggleButton(eng::Transform& parent, const std::string& key,
-                                                       std::shared_ptr<eng::render::Sprite> on,
-                                                       std::shared_ptr<eng::render::Sprite> off) {
+template <class Controller>
+ToggleButton* toggleButton(eng::Transform& parent, const std::string& key,
+                           std::shared_ptr<eng::render::Sprite> on,
+                           std::shared_ptr<eng::render::Sprite> off) {
     ToggleButton* tb = nullptr;
     element(parent, "button", {10, 10}, {0, 0}, [&](eng::GameObject& go) {
         go.AddComponent<eng::ui::Image>();
@@ -98,12 +99,12 @@ TEST(DataToggleButtonController, AClickFlipsTheStoredValueAndTheSprite) {
     auto on = eng::render::Sprite::Create(std::make_shared<eng::render::Texture>(2, 2));
     auto off = eng::render::Sprite::Create(std::make_shared<eng::render::Texture>(2, 2));
     ToggleButton* tb = toggleButton<DataToggleButtonController>(c->transform(), "__zumi_music", on, off);
-    EXPECT_EQ(tb->Image()->sprite, on);   // the stored default is on
+    EXPECT_EQ(tb->Image()->sprite, on); // the stored default is on
     tb->OnClick();
     EXPECT_FALSE(BRVBasicData::GetBool("__zumi_music", true));
     EXPECT_EQ(tb->Image()->sprite, off);
     BRVBasicData::SetBool("__zumi_music", true);
-    EXPECT_EQ(tb->Image()->sprite, off);   // until the screen shows again
+    EXPECT_EQ(tb->Image()->sprite, off); // until the screen shows again
     tb->gameObject().BroadcastMessage("OnScreenShow", {}, eng::SendMessageOptions::DontRequireReceiver);
     EXPECT_EQ(tb->Image()->sprite, on);
 }

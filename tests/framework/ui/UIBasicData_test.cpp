@@ -25,7 +25,8 @@ eng::EngineConfig withData(const std::string& name) {
     return c;
 }
 
-UIBasicData* boundLabel(eng::Transform& parent, const std::string& text, const std::string& key, bool format = true) {
+UIBasicData* boundLabel(eng::Transform& parent, const std::string& text, const std::string& key,
+                        bool format = true) {
     UIBasicData* d = nullptr;
     element(parent, "label", {400, 60}, {0, 0}, [&](eng::GameObject& go) {
         go.AddComponent<eng::ui::Text>()->text = text;
@@ -56,20 +57,21 @@ TEST_P(UIBasicDataShows, TheStoredValueInItsText) {
     EXPECT_EQ(textOf(d), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Markers, UIBasicDataShows,
-                         ::testing::Values(BoundCase{"MarkerGrouped", "Best: @{value}", true, "Best: 12,345"},
-                                           BoundCase{"MarkerPlain", "Best: @{value}", false, "Best: 12345"},
-                                           BoundCase{"NoMarker", "Best", true, "12,345"},
-                                           BoundCase{"TwoMarkers", "@{value} of @{value}", true, "12,345 of 12,345"},
-                                           BoundCase{"CapitalMarkerKeepsText", "Best: @{VALUE}", true, "Best: @{VALUE}"}),
-                         [](const ::testing::TestParamInfo<BoundCase>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Markers, UIBasicDataShows,
+    ::testing::Values(BoundCase{"MarkerGrouped", "Best: @{value}", true, "Best: 12,345"},
+                      BoundCase{"MarkerPlain", "Best: @{value}", false, "Best: 12345"},
+                      BoundCase{"NoMarker", "Best", true, "12,345"},
+                      BoundCase{"TwoMarkers", "@{value} of @{value}", true, "12,345 of 12,345"},
+                      BoundCase{"CapitalMarkerKeepsText", "Best: @{VALUE}", true, "Best: @{VALUE}"}),
+    [](const ::testing::TestParamInfo<BoundCase>& i) { return i.param.name; });
 
 TEST(UIBasicData, AWriteOfTheKeyUpdatesTheLabelBeforeItReturns) {
     testing_support::Harness h(withData("basicdata-write"));
     auto* c = widgettest::canvas();
     UIBasicData* d = boundLabel(c->transform(), "Coins: @{value}", "coins");
     h.frame();
-    EXPECT_EQ(textOf(d), "Coins: 0");   // a missing key reads 0 and is written with 0
+    EXPECT_EQ(textOf(d), "Coins: 0"); // a missing key reads 0 and is written with 0
     EXPECT_TRUE(eng::prefs::hasKey("coins"));
     BRVBasicData::SetInt("coins", 1000000);
     EXPECT_EQ(textOf(d), "Coins: 1,000,000");
@@ -85,7 +87,7 @@ TEST(UIBasicData, AnEmptyKeyLeavesTheLabelAndAllValuesCanBeRefreshed) {
     d->autoUpdate = false;
     h.frame();
     EXPECT_EQ(textOf(none), "as is");
-    eng::prefs::setInt("games", 7);   // behind the store's back: no responder hears it
+    eng::prefs::setInt("games", 7); // behind the store's back: no responder hears it
     UIBasicData::UpdateAllValues();
     EXPECT_EQ(textOf(d), "7");
 }
@@ -145,7 +147,8 @@ TEST(FitText, WidensEveryTimeTheWideTextComesAndIgnoresNarrowerOnesWithoutShrink
     });
     t->text = "a wide wide label";
     const float change = t->preferredWidth() - 100.0f;
-    for (int i = 0; i < 3; ++i) t->gameObject().SendMessage("OnTextUpdated");
+    for (int i = 0; i < 3; ++i)
+        t->gameObject().SendMessage("OnTextUpdated");
     EXPECT_NEAR(prt->sizeDelta().x, 100.0f + 3 * change * 0.5f, 1e-3f);
     EXPECT_NEAR(prt->anchoredPosition().x, 3 * change * 0.25f, 1e-3f);
     t->text = "a";
@@ -217,7 +220,8 @@ TEST(GradientShadow, MakesItsStepsOfShadowsAlongTheGradient) {
     // After a frame the shadows spread by the pulse: the last reaches 10/9 of the offset at its widest.
     const float p = (std::sin((eng::time::time() + gs->delay) * 4.0f) + 1.0f) * 0.5f;
     EXPECT_NEAR(gs->shadowComponents[9]->effectDistance.x, 5.0f * (10.0f / 9.0f) * p, 1e-4f);
-    EXPECT_NEAR(eng::ui::RectTransform::of(gs->gameObject())->anchoredPosition().x, -5.0f * p * 2.0f * 0.9f, 1e-4f);
+    EXPECT_NEAR(eng::ui::RectTransform::of(gs->gameObject())->anchoredPosition().x, -5.0f * p * 2.0f * 0.9f,
+                1e-4f);
 }
 
 TEST(BVUIDynamicGradientText, WritesTheViewportHeightsOfItsTopAndBottom) {
@@ -246,7 +250,8 @@ TEST(UITextField, FindsItsLabelOrSaysItIsMissing) {
         go.AddComponent<eng::ui::Text>();
         withText = go.AddComponent<UITextField>();
     });
-    element(c->transform(), "b", {1, 1}, {0, 0}, [&](eng::GameObject& go) { without = go.AddComponent<UITextField>(); });
+    element(c->transform(), "b", {1, 1}, {0, 0},
+            [&](eng::GameObject& go) { without = go.AddComponent<UITextField>(); });
     EXPECT_NE(withText->Text(), nullptr);
     EXPECT_EQ(without->Text(), nullptr);
     EXPECT_TRUE(h.logged("UITextField: the UI text is missing on b"));

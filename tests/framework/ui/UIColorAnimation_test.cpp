@@ -17,8 +17,10 @@ UIColorAnimation* fader(eng::Transform& parent, const std::string& name, eng::Co
                         const std::function<void(eng::GameObject&)>& more = nullptr) {
     UIColorAnimation* a = nullptr;
     element(parent, name, {100, 100}, {0, 0}, [&](eng::GameObject& go) {
-        if (text) go.AddComponent<eng::ui::Text>()->color = c;
-        else go.AddComponent<eng::ui::Image>()->color = c;
+        if (text)
+            go.AddComponent<eng::ui::Text>()->color = c;
+        else
+            go.AddComponent<eng::ui::Image>()->color = c;
         if (more) more(go);
         a = go.AddComponent<UIColorAnimation>();
     });
@@ -57,7 +59,7 @@ TEST(UIColorAnimation, TheAlphaMultiplierScalesTheEndsAndChildrenGetTheElementsA
     EXPECT_GT(alpha, 0.3f);
     EXPECT_LT(alpha, 0.45f);
     EXPECT_NEAR(child->Alpha(), alpha * 2.0f, 1e-4f);
-    EXPECT_EQ(child->color().g, 1.0f);   // the child keeps its own colour
+    EXPECT_EQ(child->color().g, 1.0f); // the child keeps its own colour
     // A start alpha equal to the current one leaves it as it is, unmultiplied.
     UIColorAnimation* same = fader(c->transform(), "same", {1, 1, 1, 1});
     same->alphaMultiplier = 0.5f;
@@ -73,7 +75,7 @@ TEST(UIColorAnimation, AColourFadeWithoutAStartJumpsToThePreviousStart) {
     h.seconds(0.6f);
     EXPECT_EQ(a->color(), eng::Color(0, 0, 1, 1));
     a->Animate(0.5f, eng::Color(1, 1, 1, 1));
-    EXPECT_EQ(a->color(), eng::Color(0, 1, 0, 1));   // back to the last fade's start
+    EXPECT_EQ(a->color(), eng::Color(0, 1, 0, 1)); // back to the last fade's start
     h.seconds(0.6f);
     EXPECT_EQ(a->color(), eng::Color(1, 1, 1, 1));
 }
@@ -132,7 +134,8 @@ TEST(ImageSequence, FlipsFramesOnScaledTimeAndShowsOneMoreAfterAStop) {
     testing_support::Harness h;
     auto* c = widgettest::canvas();
     std::vector<std::shared_ptr<eng::render::Sprite>> frames;
-    for (int i = 0; i < 3; ++i) frames.push_back(eng::render::Sprite::Create(std::make_shared<eng::render::Texture>(4, 4)));
+    for (int i = 0; i < 3; ++i)
+        frames.push_back(eng::render::Sprite::Create(std::make_shared<eng::render::Texture>(4, 4)));
     ImageSequence* seq = nullptr;
     element(c->transform(), "flip", {10, 10}, {0, 0}, [&](eng::GameObject& go) {
         go.AddComponent<eng::ui::Image>();
@@ -155,7 +158,7 @@ TEST(ImageSequence, FlipsFramesOnScaledTimeAndShowsOneMoreAfterAStop) {
     eng::time::setTimeScale(1.0f);
     seq->Reset();
     h.frames(12);
-    EXPECT_EQ(seq->currentFrameIndex, 0);   // wrapped round once more, then ended
+    EXPECT_EQ(seq->currentFrameIndex, 0); // wrapped round once more, then ended
     h.frames(30);
     EXPECT_EQ(seq->currentFrameIndex, 0);
     EXPECT_TRUE(seq->Image()->enabled());
@@ -166,9 +169,12 @@ TEST(ImageSequence, FlipsFramesOnScaledTimeAndShowsOneMoreAfterAStop) {
 TEST(UISpriteToggle, ShowsTheStateGraphicAndWritesOnOrOff) {
     testing_support::Harness h;
     auto* c = widgettest::canvas();
-    auto* labelGo = element(c->transform(), "label", {10, 10}, {0, 0}, [](eng::GameObject& go) { go.AddComponent<eng::ui::Text>()->text = "Music"; });
-    auto* onGo = element(c->transform(), "on", {10, 10}, {0, 0}, [](eng::GameObject& go) { go.AddComponent<eng::ui::Image>(); });
-    auto* offGo = element(c->transform(), "off", {10, 10}, {0, 0}, [](eng::GameObject& go) { go.AddComponent<eng::ui::Image>(); });
+    auto* labelGo = element(c->transform(), "label", {10, 10}, {0, 0},
+                            [](eng::GameObject& go) { go.AddComponent<eng::ui::Text>()->text = "Music"; });
+    auto* onGo = element(c->transform(), "on", {10, 10}, {0, 0},
+                         [](eng::GameObject& go) { go.AddComponent<eng::ui::Image>(); });
+    auto* offGo = element(c->transform(), "off", {10, 10}, {0, 0},
+                          [](eng::GameObject& go) { go.AddComponent<eng::ui::Image>(); });
     UISpriteToggle* st = nullptr;
     eng::ui::Toggle* toggle = nullptr;
     element(c->transform(), "toggle", {10, 10}, {0, 0}, [&](eng::GameObject& go) {

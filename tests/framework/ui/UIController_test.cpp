@@ -7,13 +7,16 @@
 
 TEST(UIController, EachKeyRaisesItsOwnEvent) {
     UIController::UIControllerEvent* events[] = {
-        &UIController::OnPauseButtonPressed,     &UIController::OnRestartButtonPressed, &UIController::OnQuitButtonPressed,
-        &UIController::OnShareFacebookPressed,   &UIController::OnShareTwitterPressed,  &UIController::OnShareOtherPressed,
-        &UIController::OnMusicTogglePressed,     &UIController::OnSFXTogglePressed,     &UIController::OnLeaderboardOpenPressed,
-        &UIController::OnLeaderboardClosePressed};
+        &UIController::OnPauseButtonPressed,     &UIController::OnRestartButtonPressed,
+        &UIController::OnQuitButtonPressed,      &UIController::OnShareFacebookPressed,
+        &UIController::OnShareTwitterPressed,    &UIController::OnShareOtherPressed,
+        &UIController::OnMusicTogglePressed,     &UIController::OnSFXTogglePressed,
+        &UIController::OnLeaderboardOpenPressed, &UIController::OnLeaderboardClosePressed};
     std::vector<int> heard;
-    for (int i = 0; i < 10; ++i) events[i]->add([&heard, i] { heard.push_back(i); });
-    for (int k = 9; k >= 0; --k) UIController::Trigger(static_cast<UIControllerEventKey>(k));
+    for (int i = 0; i < 10; ++i)
+        events[i]->add([&heard, i] { heard.push_back(i); });
+    for (int k = 9; k >= 0; --k)
+        UIController::Trigger(static_cast<UIControllerEventKey>(k));
     EXPECT_EQ(heard, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
     UIController::Trigger(static_cast<UIControllerEventKey>(10));
     UIController::Trigger(static_cast<UIControllerEventKey>(-1));
@@ -29,7 +32,7 @@ TEST(UIController, HandlersRunInTheOrderAddedAndRemovingOneLeavesTheOther) {
     UIController::OnRestartButtonPressed.remove(12345);
     UIController::Trigger(UIController::OnRestartButtonPressed);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b"}));
-    UIController::Trigger(UIControllerEventKey::OnQuitButtonPressed);   // nobody listens: nothing happens
+    UIController::Trigger(UIControllerEventKey::OnQuitButtonPressed); // nobody listens: nothing happens
 }
 
 TEST(UIControllerEventHelper, AButtonWithAnUnsetKeyRaisesPause) {
@@ -42,6 +45,6 @@ TEST(UIControllerEventHelper, AButtonWithAnUnsetKeyRaisesPause) {
     int pauses = 0;
     UIController::OnPauseButtonPressed.add([&] { ++pauses; });
     button->Press();
-    UIController::Trigger(UIControllerEventKey::OnPauseButtonPressed);   // the back key's way in
+    UIController::Trigger(UIControllerEventKey::OnPauseButtonPressed); // the back key's way in
     EXPECT_EQ(pauses, 2);
 }

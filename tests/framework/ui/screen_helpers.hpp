@@ -39,17 +39,18 @@ class MessageProbe : public eng::Behaviour {
     void OnScreenShow() { calls().push_back(tag + "OnScreenShow"); }
     void OnScreenHide() { calls().push_back(tag + "OnScreenHide"); }
     const eng::MessageTable& messageTable() const override {
-        static const eng::MessageTable table(eng::Behaviour::messageTable(), {
-            {"OnScreenPreShow", &MessageProbe::OnScreenPreShow},
-            {"OnScreenShow", &MessageProbe::OnScreenShow},
-            {"OnScreenHide", &MessageProbe::OnScreenHide},
-        });
+        static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                             {
+                                                 {"OnScreenPreShow", &MessageProbe::OnScreenPreShow},
+                                                 {"OnScreenShow", &MessageProbe::OnScreenShow},
+                                                 {"OnScreenHide", &MessageProbe::OnScreenHide},
+                                             });
         return table;
     }
 };
 
-#define RECORD_HOOK(access, name) \
-  access:                         \
+#define RECORD_HOOK(access, name)                                                                            \
+    access:                                                                                                  \
     void name() override { calls().push_back(#name); }
 
 // A screen that records every overridable operation.
@@ -78,9 +79,9 @@ struct ScreenDef {
     BRV::Opacity opacity = BRV::Opacity::Transparent;
     bool hideOnAwake = true;
     int sortingOrder = 0;
-    bool button = true;             // a full-size button on the panel
+    bool button = true; // a full-size button on the panel
     glm::vec2 panelSize{1080, 1920};
-    bool tagged = false;            // tagged "UIOverlay"
+    bool tagged = false; // tagged "UIOverlay"
 };
 
 struct Parts {
@@ -94,8 +95,9 @@ struct Parts {
 };
 
 // Builds the screen of class S under `parent` (a scene builder's objects); returns it.
-template <class S> S* makeScreen(const std::string& name, const ScreenDef& d = {}, Parts* parts = nullptr,
-                                  eng::Transform* parent = nullptr) {
+template <class S>
+S* makeScreen(const std::string& name, const ScreenDef& d = {}, Parts* parts = nullptr,
+              eng::Transform* parent = nullptr) {
     static std::vector<std::unique_ptr<int>> counters;
     auto* go = eng::GameObject::Create(name, parent);
     go->SetActive(false);
@@ -119,7 +121,8 @@ template <class S> S* makeScreen(const std::string& name, const ScreenDef& d = {
         button = panelGo->AddComponent<eng::ui::Button>();
         button->onClick.add([clicks] { ++*clicks; });
     }
-    if (d.transition) go->AddComponent<BRVScreenTransition>()->container = eng::Ref<eng::ui::Graphic>(container);
+    if (d.transition)
+        go->AddComponent<BRVScreenTransition>()->container = eng::Ref<eng::ui::Graphic>(container);
     auto* probe = go->AddComponent<MessageProbe>();
     probe->tag = "msg:";
     auto* innerProbe = contents->AddComponent<MessageProbe>();
@@ -130,7 +133,7 @@ template <class S> S* makeScreen(const std::string& name, const ScreenDef& d = {
     s->container = eng::Ref<eng::ui::Graphic>(container);
     s->opacity = d.opacity;
     s->hideOnAwake = d.hideOnAwake;
-    go->SetActive(true);   // under an inactive parent it wakes with the parent
+    go->SetActive(true); // under an inactive parent it wakes with the parent
     if (parts) *parts = Parts{go, canvas, raycaster, contents, container, button, clicks};
     return s;
 }

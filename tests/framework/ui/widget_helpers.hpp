@@ -19,8 +19,8 @@ inline eng::ui::Canvas* canvas() {
 
 // An element under `parent`, sized and placed, with `build` adding and setting its components while
 // the object is still asleep.
-inline eng::GameObject* element(eng::Transform& parent, const std::string& name, glm::vec2 size, glm::vec2 pos,
-                                const std::function<void(eng::GameObject&)>& build) {
+inline eng::GameObject* element(eng::Transform& parent, const std::string& name, glm::vec2 size,
+                                glm::vec2 pos, const std::function<void(eng::GameObject&)>& build) {
     auto* go = eng::GameObject::Create(name, &parent);
     go->SetActive(false);
     auto* rt = eng::ui::RectTransform::of(*go);

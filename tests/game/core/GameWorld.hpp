@@ -30,8 +30,12 @@ struct LandingRecorder : eng::Behaviour, IBounceShapeEventResponder {
     void OnBounce() override { calls.push_back("bounce"); }
     void OnBounceMissed() override { calls.push_back("missed"); }
     void OnGameOverBounce() override { calls.push_back("gameover"); }
-    void OnShapeUpdated(QXMatchType t) override { calls.push_back("shape" + std::to_string(static_cast<int>(t))); }
-    int count(const std::string& c) const { return static_cast<int>(std::count(calls.begin(), calls.end(), c)); }
+    void OnShapeUpdated(QXMatchType t) override {
+        calls.push_back("shape" + std::to_string(static_cast<int>(t)));
+    }
+    int count(const std::string& c) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), c));
+    }
 };
 
 // Counts the splashes it takes, in place of the scene's lava surface.
@@ -54,7 +58,7 @@ struct GameWorld {
     QXBounceShape* ball = nullptr;
     ZMBounceShapeInputController* ctl = nullptr;
     QXGameManager* gm = nullptr;
-    QXLiquid* lava = nullptr;   // the scene's lava surface
+    QXLiquid* lava = nullptr; // the scene's lava surface
     LandingRecorder* responder = nullptr;
 
     // Loads the scene and runs its first frame; with `holdBall` the bounce cycle is stopped.
@@ -80,12 +84,15 @@ struct GameWorld {
         platform->liquid = eng::Ref<eng::Component>(r);
         return r;
     }
-    QXPlatformPiece* piece(int i) const { return platform->platformPieces[static_cast<std::size_t>(i)].get(); }
+    QXPlatformPiece* piece(int i) const {
+        return platform->platformPieces[static_cast<std::size_t>(i)].get();
+    }
     float width() const { return static_cast<float>(eng::input::screenWidth()); }
     // Trace lines of sounds played with this clip name.
     int sounds(const std::string& clip) const {
         int n = 0;
-        for (const auto& l : eng::trace::lines()) n += l.find("sound " + clip + " ") != std::string::npos;
+        for (const auto& l : eng::trace::lines())
+            n += l.find("sound " + clip + " ") != std::string::npos;
         return n;
     }
     void frame() { h.frame(); }

@@ -23,15 +23,15 @@ struct RunningTutorial : ZMTutorialManager {
 TEST(PlatformWheelMomentum, DragTurnsInFourAndAHalfDegreeSteps) {
     GameWorld w;
     w.platform->SetPlatformAngle(0.0f, false);
-    EXPECT_NEAR(w.spin->DeviceSensitivity(), 2.5657f, 1e-3f);   // 1080 px at 420 dpi
+    EXPECT_NEAR(w.spin->DeviceSensitivity(), 2.5657f, 1e-3f); // 1080 px at 420 dpi
     w.down(0.5f);
     w.frame();
-    w.move(0.4f);   // a tenth of the screen to the left
+    w.move(0.4f); // a tenth of the screen to the left
     w.frame();
-    EXPECT_FLOAT_EQ(w.platform->Angle(), 27.0f);   // RoundTo(25.66, 4.5)
-    w.move(0.6f);   // to the right: lower angles
+    EXPECT_FLOAT_EQ(w.platform->Angle(), 27.0f); // RoundTo(25.66, 4.5)
+    w.move(0.6f);                                // to the right: lower angles
     w.frame();
-    EXPECT_FLOAT_EQ(w.platform->Angle(), 333.0f);   // RoundTo(-25.66, 4.5) = -27
+    EXPECT_FLOAT_EQ(w.platform->Angle(), 333.0f); // RoundTo(-25.66, 4.5) = -27
     w.up(0.6f);
     w.frame();
     EXPECT_FALSE(w.spin->IsInputDown());
@@ -58,9 +58,10 @@ TEST(PlatformWheelMomentum, FlingPowerThresholdsAndTheSquaredPower) {
     struct Row {
         float speed, power;
     };
-    const Row rows[] = {{1.9f, 0.0f}, {-1.9f, 0.0f}, {2.0f, 1.0f}, {3.0f, 2.0f},      {3.4f, 2.4f},
+    const Row rows[] = {{1.9f, 0.0f},  {-1.9f, 0.0f},   {2.0f, 1.0f},  {3.0f, 2.0f},    {3.4f, 2.4f},
                         {3.5f, 6.25f}, {-3.5f, -6.25f}, {6.0f, 25.0f}, {40.0f, 800.0f}, {0.0f, 0.0f}};
-    for (const Row& r : rows) EXPECT_FLOAT_EQ(w.spin->FormatGesturePower(r.speed), r.power) << r.speed;
+    for (const Row& r : rows)
+        EXPECT_FLOAT_EQ(w.spin->FormatGesturePower(r.speed), r.power) << r.speed;
 }
 
 TEST(PlatformWheelMomentum, FlingSpinsAtTheReleaseSpeedAndDecaysPerFrame) {
@@ -86,7 +87,7 @@ TEST(PlatformWheelMomentum, FlingSpinsAtTheReleaseSpeedAndDecaysPerFrame) {
 TEST(PlatformWheelMomentum, TurnRateIsCappedWhileThePowerStaysHigh) {
     GameWorld w;
     w.platform->SetPlatformAngle(180.0f, false);
-    w.drag(0.3f, 0.6f, 3);   // 6 screen widths a second: 25 quarter turns a second
+    w.drag(0.3f, 0.6f, 3); // 6 screen widths a second: 25 quarter turns a second
     EXPECT_NEAR(w.spin->spinStartPower, 2250.0f, 0.1f);
     const float a = w.platform->Angle();
     w.frame();
@@ -155,7 +156,7 @@ TEST(PlatformWheelMomentum, OneFrameTapStopsASpinWhereItIs) {
 
 TEST(PlatformWheelMomentum, HeldTouchSnapsToTheChosenQuarterTurn) {
     GameWorld w;
-    w.ball->UpdateShape(QXMatchType::Red);   // piece 1 at 90
+    w.ball->UpdateShape(QXMatchType::Red); // piece 1 at 90
     w.platform->SetPlatformAngle(32.0f, false);
     w.spin->spinPower = 300.0f;
     w.down(0.5f);
@@ -201,7 +202,7 @@ TEST(PlatformWheelMomentum, MovingASnappingTouchTurnsItIntoADrag) {
     w.spin->bounceCount = 3;
     w.down(0.5f);
     w.frame();
-    w.move(0.5f + 30.0f / w.width());   // 30 pixels
+    w.move(0.5f + 30.0f / w.width()); // 30 pixels
     w.frame();
     EXPECT_FALSE(w.spin->shouldSnapToAngle);
     EXPECT_EQ(w.spin->bounceCount, 0);
@@ -218,7 +219,7 @@ TEST(PlatformWheelMomentum, SpinsArePointsEachTimeTheTouchDownAngleIsPassed) {
     for (int i = 0; i < 600 && w.spin->IsSpinning(); ++i) {
         w.frame();
         const float now = w.platform->Angle();
-        if (now > last) ++wraps;   // turning down through 0 jumps to just below 360
+        if (now > last) ++wraps; // turning down through 0 jumps to just below 360
         last = now;
     }
     EXPECT_GE(wraps, 2);

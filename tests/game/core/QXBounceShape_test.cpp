@@ -25,7 +25,7 @@ bool stepToLanding(GameWorld& w, int maxFrames = 400) {
 
 // The ball as the next landing should find it: this shape, a cycle started from the platform.
 void serve(GameWorld& w, QXMatchType type) {
-    if (type == QXMatchType::Fire) {   // UpdateShape(type) takes type mod 4: Fire would be the triangle
+    if (type == QXMatchType::Fire) { // UpdateShape(type) takes type mod 4: Fire would be the triangle
         w.ball->SetVisible(false);
         w.ball->SetShape(type);
     } else {
@@ -43,9 +43,10 @@ TEST(QXBounceShape, LandingsOnATurningPlatformAreJudged) {
     // A red shape; the platform flung into a spin from the blue piece, then stopped by a touch.
     serve(w, QXMatchType::Red);
     w.platform->SetPlatformAngle(270.0f, false);
-    w.drag(0.5f, 0.675f, 3);   // 3.5 screen widths a second: 562.5 degrees a second
+    w.drag(0.5f, 0.675f, 3); // 3.5 screen widths a second: 562.5 degrees a second
     ASSERT_TRUE(w.spin->IsSpinning());
-    while (w.platform->Angle() > 140.0f && w.spin->IsSpinning()) w.frame();
+    while (w.platform->Angle() > 140.0f && w.spin->IsSpinning())
+        w.frame();
     w.down(0.5f);
     w.frame();
     EXPECT_FLOAT_EQ(w.spin->snapToAngle, 90.0f) << "the red piece is a raised neighbour within 60 degrees";
@@ -87,7 +88,8 @@ TEST(QXBounceShape, LandingsOnATurningPlatformAreJudged) {
     EXPECT_EQ(w.responder->count("missed"), 2);
     EXPECT_FALSE(w.ctl->didBounce);
     EXPECT_TRUE(alive(w, QXMatchType::Yellow));
-    for (int i = 0; i < 200 && alive(w, QXMatchType::Yellow); ++i) w.frame();
+    for (int i = 0; i < 200 && alive(w, QXMatchType::Yellow); ++i)
+        w.frame();
     EXPECT_FALSE(alive(w, QXMatchType::Yellow));
     EXPECT_FALSE(w.piece(0)->IsRaised());
     EXPECT_EQ(w.ball->AliveShapeCount(), 2);
@@ -136,7 +138,8 @@ TEST(QXBounceShape, LossesSlowTheGameUntilTheLastColour) {
 
 TEST(QXBounceShape, NextShapeWithOneColourLeftIsThatColour) {
     GameWorld w;
-    for (QXMatchType t : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Blue}) w.ball->GetShapeWithType(t)->alive = false;
+    for (QXMatchType t : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Blue})
+        w.ball->GetShapeWithType(t)->alive = false;
     ZMTutorialManager::ForceFireballSpawn(true);
     for (int i = 0; i < 5; ++i) {
         w.ball->UpdateShape();

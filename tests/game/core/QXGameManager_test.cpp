@@ -6,10 +6,10 @@
 #include "eng/app.hpp"
 #include "eng/input.hpp"
 #include "framework/ZMStats.hpp"
+#include "framework/ZMTurboManager.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMColor.hpp"
 #include "game/core/ZMTutorialManager.hpp"
-#include "framework/ZMTurboManager.hpp"
 #include "support/harness.hpp"
 #include "tests/game/core/GameWorld.hpp"
 
@@ -159,7 +159,8 @@ TEST(QXGameManager, LossOfTheSecondLastColourRecordsItsCause) {
         bool fire;
         const char* action;
     };
-    const Row rows[] = {{ZMDeathType::HitPlatform, true, "fireball"}, {ZMDeathType::HitPlatform, false, "wrong_platform"},
+    const Row rows[] = {{ZMDeathType::HitPlatform, true, "fireball"},
+                        {ZMDeathType::HitPlatform, false, "wrong_platform"},
                         {ZMDeathType::HitLava, false, "lava"}};
     for (const Row& r : rows) {
         GameWorld w;
@@ -195,7 +196,8 @@ TEST(ZMTutorialManagerStatics, SafeWithoutAManagerAndWarnOnce) {
     ZMTutorialManager::FireballHitFallenPlatform();
     ZMTutorialManager::TriggerTiltToCollect();
     int warnings = 0;
-    for (const auto& l : log::captured()) warnings += l.find("An instance of ZMTutorialManager is needed") != std::string::npos;
+    for (const auto& l : log::captured())
+        warnings += l.find("An instance of ZMTutorialManager is needed") != std::string::npos;
     EXPECT_EQ(warnings, 1);
     EXPECT_FALSE(ZMTutorialManager::IsTutorialComplete());
     EXPECT_TRUE(ZMTutorialManager::SuppressCoinSpawning());

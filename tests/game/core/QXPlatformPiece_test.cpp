@@ -12,7 +12,7 @@ TEST(QXPlatformPiece, HighlightClimbsInAThirdOfASecondAndSoundsOnce) {
     GameWorld w;
     w.platform->SetPlatformAngle(0.0f, false);
     w.frames(2);
-    w.platform->SetPlatformAngle(93.0f, false);   // 3 degrees off: in the window
+    w.platform->SetPlatformAngle(93.0f, false); // 3 degrees off: in the window
     QXPlatformPiece* p = w.piece(1);
     ASSERT_EQ(p->TargetPerfectAmount(), 1.0f);
     w.frames(10);
@@ -36,8 +36,8 @@ TEST(QXPlatformPiece, HighlightClimbsInAThirdOfASecondAndSoundsOnce) {
 
 TEST(QXPlatformPiece, NotesFollowTheTypeNames) {
     GameWorld w;
-    w.piece(2)->SetPerfectHighlightAmount(1.0f);   // type Green
-    w.piece(3)->SetPerfectHighlightAmount(1.0f);   // type Blue
+    w.piece(2)->SetPerfectHighlightAmount(1.0f); // type Green
+    w.piece(3)->SetPerfectHighlightAmount(1.0f); // type Blue
     w.frame();
     EXPECT_EQ(w.sounds("LightGreen"), 1);
     EXPECT_EQ(w.sounds("LightBlue"), 1);
@@ -66,7 +66,8 @@ TEST(QXPlatformPiece, LandingFlashesAndDipsHalfAUnitForAThirdOfASecond) {
     const float rest = p->transform().localPosition.y;
     p->OnCollide();
     EXPECT_FLOAT_EQ(p->flashTimer, 0.3f);
-    EXPECT_NEAR(p->transform().localPosition.y, rest - 0.5f + 0.5f / 18.0f, 1e-3f) << "the first step of the dip";
+    EXPECT_NEAR(p->transform().localPosition.y, rest - 0.5f + 0.5f / 18.0f, 1e-3f)
+        << "the first step of the dip";
     EXPECT_FLOAT_EQ(p->FlashProgress(), 1.0f);
     w.h.seconds(0.4f);
     EXPECT_NEAR(p->transform().localPosition.y, rest, 1e-4f);

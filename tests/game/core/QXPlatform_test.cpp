@@ -47,7 +47,8 @@ TEST(QXPlatform, PieceChangeRaisesTheGameEventWithTheNewFrontPiece) {
     GameWorld w;
     w.platform->SetPlatformAngle(0.0f, false);
     std::vector<QXPlatformPiece*> seen;
-    auto sub = subscribe(QXGameManager::OnPlatformPieceChanged, [&](QXPlatformPiece* p) { seen.push_back(p); });
+    auto sub =
+        subscribe(QXGameManager::OnPlatformPieceChanged, [&](QXPlatformPiece* p) { seen.push_back(p); });
     w.platform->SetPlatformAngle(10.0f, false);
     w.platform->SetPlatformAngle(100.0f, false);
     ASSERT_EQ(seen.size(), 1u);
@@ -87,7 +88,7 @@ TEST(QXPlatform, SnapRoundsToFourAndAHalfDegrees) {
     GameWorld w;
     w.platform->SetPlatformAngle(25.7f, true);
     EXPECT_FLOAT_EQ(w.platform->Angle(), 27.0f);
-    w.platform->SetPlatformAngle(6.75f, true);   // 1.5 steps: the even step, 9
+    w.platform->SetPlatformAngle(6.75f, true); // 1.5 steps: the even step, 9
     EXPECT_FLOAT_EQ(w.platform->Angle(), 9.0f);
 }
 
@@ -109,7 +110,7 @@ TEST(QXPlatform, TurnTicksEveryFortyFiveDegreesOfTravel) {
 }
 
 TEST(QXPlatform, AnAngleFarBeyondAnIntOfTurnStepsStillTicksWithoutOverflow) {
-    GameWorld w;   // a drag far off the screen adds a huge angle; the sanitized build traps an overflow
+    GameWorld w; // a drag far off the screen adds a huge angle; the sanitized build traps an overflow
     w.platform->SetPlatformAngle(1e12f, false);
     w.frame();
     const int before = w.sounds("Turn");
@@ -135,11 +136,13 @@ TEST(QXPlatform, CornerSplashesOnlyWhenTheAngleChanges) {
 
 TEST(QXPlatform, SnapTargetPrefersTheMatchingNearPieceThenANeighbour) {
     GameWorld w;
-    w.ball->UpdateShape(QXMatchType::Red);   // piece 1
+    w.ball->UpdateShape(QXMatchType::Red); // piece 1
     w.platform->SetPlatformAngle(95.0f, false);
-    EXPECT_FLOAT_EQ(w.platform->BestMatchAngleWithMomentum(100.0f), 90.0f) << "the near piece is red and raised";
+    EXPECT_FLOAT_EQ(w.platform->BestMatchAngleWithMomentum(100.0f), 90.0f)
+        << "the near piece is red and raised";
     w.platform->SetPlatformAngle(30.0f, false);
-    EXPECT_FLOAT_EQ(w.platform->BestMatchAngleWithMomentum(100.0f), 90.0f) << "neighbour at index + 1, 60 away";
+    EXPECT_FLOAT_EQ(w.platform->BestMatchAngleWithMomentum(100.0f), 90.0f)
+        << "neighbour at index + 1, 60 away";
     // With a negative momentum the neighbour at index - 1 (piece 3 at 270, 120 away) is checked first,
     // then index + 1: piece 1 at 90 lies 60 away, so it wins whatever its colour.
     w.platform->SetPlatformAngle(30.0f, false);
@@ -159,7 +162,8 @@ TEST(QXPlatform, FireballSnapsToAFallenNeighbour) {
     GameWorld w;
     w.ball->SetShape(QXMatchType::Fire);
     w.platform->SetPlatformAngle(30.0f, false);
-    EXPECT_FLOAT_EQ(w.platform->BestMatchAngleWithMomentum(100.0f), 0.0f) << "all raised: the nearest quarter turn";
+    EXPECT_FLOAT_EQ(w.platform->BestMatchAngleWithMomentum(100.0f), 0.0f)
+        << "all raised: the nearest quarter turn";
     w.piece(1)->SetRaised(false);
     EXPECT_FLOAT_EQ(w.platform->BestMatchAngleWithMomentum(100.0f), 90.0f);
     EXPECT_FLOAT_EQ(w.platform->BestMatchAngleWithMomentum(-100.0f), 90.0f);
@@ -209,7 +213,7 @@ TEST(QXPlatform, RotateEndsTheSpinAndTheGameSpeedShortensIt) {
 TEST(QXPlatform, RotateWithoutAPieceLogsAndStays) {
     GameWorld w;
     w.platform->SetPlatformAngle(20.0f, false);
-    w.platform->RotatePieceToFront(QXMatchType::Fire);   // nothing has fallen
+    w.platform->RotatePieceToFront(QXMatchType::Fire); // nothing has fallen
     EXPECT_TRUE(w.h.logged("PlatformPiece is null!"));
     w.frames(30);
     EXPECT_FLOAT_EQ(w.platform->Angle(), 20.0f);
@@ -236,16 +240,17 @@ TEST(QXPlatform, PunchSplashesWhenCloseAndShakesOnANearMiss) {
     w.platform->PunchPlatform(false);
     EXPECT_EQ(lava->splashCount, before + 1);
     EXPECT_EQ(tween::count(w.platform->pivotTransform->gameObject()), 1);
-    w.platform->SetPlatformAngle(131.0f, false);   // 41 degrees off the quarter turn at 90
+    w.platform->SetPlatformAngle(131.0f, false); // 41 degrees off the quarter turn at 90
     before = lava->splashCount;
     w.platform->PunchPlatform(false);
     EXPECT_EQ(lava->splashCount, before);
-    EXPECT_EQ(tween::count(w.platform->pivotTransform->gameObject()), 2) << "the weak punch and the near-miss shake";
+    EXPECT_EQ(tween::count(w.platform->pivotTransform->gameObject()), 2)
+        << "the weak punch and the near-miss shake";
 }
 
 TEST(QXPlatform, RestingDipGrowsAwayFromTheFront) {
     GameWorld w;
-    w.h.seconds(1.2f);   // the dip has eased in
+    w.h.seconds(1.2f); // the dip has eased in
     ASSERT_FLOAT_EQ(w.platform->platformDipScale, 1.0f);
     w.platform->SetPlatformAngle(0.0f, false);
     EXPECT_EQ(w.platform->GetPlatformPieceDip(w.piece(0)), 0.0f);
@@ -280,7 +285,8 @@ TEST(QXPlatform, BadRequestsAreLoggedAndSkipped) {
     w.platform->RaisePlatformPiece(0);
     EXPECT_TRUE(w.h.logged("Platform piece is already raised: Piece0"));
     EXPECT_EQ(w.platform->RaiseRandomPlatformPiece(), nullptr);
-    EXPECT_TRUE(w.h.logged("RaiseRandomPlatformPiece - <b>No platform pieces have fallen</b> - cannot raise any"));
+    EXPECT_TRUE(
+        w.h.logged("RaiseRandomPlatformPiece - <b>No platform pieces have fallen</b> - cannot raise any"));
     w.piece(3)->SetRaised(false);
     EXPECT_EQ(w.platform->MissingPlatformPieceCount(), 1);
     EXPECT_EQ(w.platform->GetLostPiece(), w.piece(3));
@@ -296,7 +302,8 @@ TEST(QXPlatform, MissingSpinInputIsLoggedOnEveryCall) {
     EXPECT_EQ(p->SpinSpeed(), 0.0f);
     EXPECT_EQ(p->BounceChainCount(), 0);
     int n = 0;
-    for (const auto& l : log::captured()) n += l.find("Missing component, PlatformWheelMomentum") != std::string::npos;
+    for (const auto& l : log::captured())
+        n += l.find("Missing component, PlatformWheelMomentum") != std::string::npos;
     EXPECT_EQ(n, 2);
 }
 

@@ -64,8 +64,13 @@ TEST(QXShape, JumpSoundsByAccuracy) {
 
 TEST(QXShape, DeathPositionsByIndex) {
     GameWorld w;
-    const glm::vec3 expected[] = {{2.5f, -3.5f, -2.5f}, {2.5f, -3.5f, 2.5f}, {-2.5f, -3.5f, 2.5f}, {-2.5f, -3.5f, -2.5f}, {-2.5f, -3.5f, -2.5f}};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(w.ball->shapes[static_cast<std::size_t>(i)]->deathSpawnPositon, expected[i]) << i;
+    const glm::vec3 expected[] = {{2.5f, -3.5f, -2.5f},
+                                  {2.5f, -3.5f, 2.5f},
+                                  {-2.5f, -3.5f, 2.5f},
+                                  {-2.5f, -3.5f, -2.5f},
+                                  {-2.5f, -3.5f, -2.5f}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(w.ball->shapes[static_cast<std::size_t>(i)]->deathSpawnPositon, expected[i]) << i;
     QXShape* s = w.ball->shapes[1].get();
     s->ResetToDeathPosition();
     EXPECT_NEAR(glm::length(s->transform().position() - expected[1]), 0.0f, 1e-4f);

@@ -83,11 +83,11 @@ TEST(ZMEyeBlinker, BlinksEveryIntervalPlusDuration) {
     h.frame();
     h.seconds(0.9f);
     EXPECT_FLOAT_EQ(go->transform().localScale.y, 1.0f);
-    h.seconds(0.2f);   // 1.1 s: half way through the blink
+    h.seconds(0.2f); // 1.1 s: half way through the blink
     EXPECT_LT(go->transform().localScale.y, 0.3f);
     h.seconds(0.2f);
     EXPECT_FLOAT_EQ(go->transform().localScale.y, 1.0f);
-    h.seconds(1.0f);   // 2.3 s: half way through the second blink
+    h.seconds(1.0f); // 2.3 s: half way through the second blink
     EXPECT_LT(go->transform().localScale.y, 0.5f);
 }
 
@@ -101,7 +101,7 @@ TEST(ZMEyeBlinker, RestartBringsTheBlinkLoopBack) {
     h.frame();
     h.seconds(1.1f);
     ASSERT_LT(go->transform().localScale.y, 0.5f);
-    BRVTimerManager::RemoveAllTimers();   // a restart that drops the framework timers
+    BRVTimerManager::RemoveAllTimers(); // a restart that drops the framework timers
     BRVGameEventManager::TriggerGameRestart();
     EXPECT_FLOAT_EQ(go->transform().localScale.y, 1.0f);
     h.seconds(1.1f);
@@ -145,7 +145,8 @@ TEST(ZMShapeMorphController, BlueCompletesOnlyOnItsOwnEvent) {
     EXPECT_FALSE(shape->enabled());
     EXPECT_TRUE(h.logged("wqdwgfw"));
     EXPECT_FLOAT_EQ(ZMShapeMorphController::GetStartTimeWithType(QXMatchType::Blue), 0.75f);
-    for (const char* e : {"OnMorphedYellow", "OnMorphedRed", "OnMorphedGreen"}) go->SendMessage(e);
+    for (const char* e : {"OnMorphedYellow", "OnMorphedRed", "OnMorphedGreen"})
+        go->SendMessage(e);
     EXPECT_FALSE(shape->enabled());
     go->SendMessage("OnMorphedBlue");
     EXPECT_TRUE(shape->enabled());
@@ -169,7 +170,7 @@ TEST(ZMBounceMissedShapeAnimator, FliesAndRemovesItselfAfterAFlight) {
     a->Run([&] { ++done; });
     EXPECT_EQ(go->transform().rotation(), first);
     h.seconds(0.2f);
-    a->Remove();   // during the flight: the copy goes at its end, the callback is replaced
+    a->Remove(); // during the flight: the copy goes at its end, the callback is replaced
     EXPECT_FALSE(go->isDestroying());
     h.seconds(0.6f);
     EXPECT_EQ(done, 1);

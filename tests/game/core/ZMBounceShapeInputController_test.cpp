@@ -31,7 +31,7 @@ TEST(ZMBounceShapeInputController, OneBounceTakesTwoSecondsOverTheGameSpeed) {
     w.ball->UpdateShape(QXMatchType::Red);
     w.ctl->Enable();
     EXPECT_NEAR(framesToLanding(w), 61, 1) << "1 s at speed 2";
-    w.ctl->perfectBounce = true;   // after a perfect landing the cycle runs at 0.9
+    w.ctl->perfectBounce = true; // after a perfect landing the cycle runs at 0.9
     w.ball->UpdateShape(QXMatchType::Red);
     w.ctl->Enable();
     w.ctl->perfectBounce = true;
@@ -65,9 +65,11 @@ TEST(ZMBounceShapeInputController, TiltMovesTheBallSidewaysMostAtThePeak) {
     w.ctl->Enable();
     w.h.seconds(1.0f);
     EXPECT_NEAR(w.ctl->currentX, 2.5f, 0.05f) << "a full tilt saturates at xSize";
-    EXPECT_NEAR(w.ctl->xMovementBounds->localPosition.x, w.ctl->currentX * w.ctl->ballPositionModifier, 1e-4f);
+    EXPECT_NEAR(w.ctl->xMovementBounds->localPosition.x, w.ctl->currentX * w.ctl->ballPositionModifier,
+                1e-4f);
     EXPECT_EQ(w.ctl->xMovementBounds->localPosition.x, w.ctl->xMovementBounds->localPosition.z);
-    for (int i = 0; i < 200 && w.ctl->ballPositionModifier != 0.0f; ++i) w.frame();
+    for (int i = 0; i < 200 && w.ctl->ballPositionModifier != 0.0f; ++i)
+        w.frame();
     EXPECT_EQ(w.ctl->xMovementBounds->localPosition.x, 0.0f) << "no offset at a landing";
 }
 
@@ -124,10 +126,11 @@ TEST(ZMBounceShapeInputController, LandingThatDoesNotBounceFallsUntilTheSineTurn
     GameWorld w;
     w.ball->UpdateShape(QXMatchType::Red);
     w.platform->SetPlatformAngle(0.0f, false);
-    w.piece(0)->SetRaised(false);   // a gap at the front
+    w.piece(0)->SetRaised(false); // a gap at the front
     w.ctl->Enable();
     framesToLanding(w);
-    for (int i = 0; i < 130 && w.ctl->didBounce; ++i) w.frame();
+    for (int i = 0; i < 130 && w.ctl->didBounce; ++i)
+        w.frame();
     ASSERT_FALSE(w.ctl->didBounce);
     EXPECT_FALSE(w.ball->GetShapeWithType(QXMatchType::Red)->IsAlive() && w.ctl->ballYPosition < -4.0f);
     int falling = 0;

@@ -54,15 +54,18 @@ TEST(ZMShapeController, ShowsOnlyTheChildrenOfTheType) {
     auto* display = eng::GameObject::Create("Display")->AddComponent<ZMShapeController>();
     std::vector<ZMShapeTag*> tags;
     for (int i = 0; i < 4; ++i) {
-        auto* t = eng::GameObject::Create("s" + std::to_string(i), &display->transform())->AddComponent<ZMShapeTag>();
+        auto* t = eng::GameObject::Create("s" + std::to_string(i), &display->transform())
+                      ->AddComponent<ZMShapeTag>();
         t->type = static_cast<QXMatchType>(i);
         display->shapes.emplace_back(t);
         tags.push_back(t);
     }
     display->SetShape(QXMatchType::Circle);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(tags[i]->gameObject().activeSelf(), i == 2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(tags[i]->gameObject().activeSelf(), i == 2);
     display->SetShape(QXMatchType::Fire);
-    for (auto* t : tags) EXPECT_FALSE(t->gameObject().activeSelf());
+    for (auto* t : tags)
+        EXPECT_FALSE(t->gameObject().activeSelf());
 
     std::vector<ZMMatchType*> list;
     auto* m1 = eng::GameObject::Create("m1")->AddComponent<ZMMatchType>();

@@ -24,7 +24,8 @@ TEST_F(GameStateTest, StartsLoadingWithEveryStateActive) {
     EXPECT_EQ(ZMGameStateManager::PreviousGameState(), ZMGameState::None);
     EXPECT_FALSE(ZMGameStateManager::IsGame());
     EXPECT_FALSE(ZMGameStateManager::IsMenu());
-    for (int s = 0; s <= 6; ++s) EXPECT_TRUE(ZMGameStateManager::IsActiveState(static_cast<ZMGameState>(s)));
+    for (int s = 0; s <= 6; ++s)
+        EXPECT_TRUE(ZMGameStateManager::IsActiveState(static_cast<ZMGameState>(s)));
 }
 
 TEST_F(GameStateTest, ChangeLogsRemembersAndRaisesWithNewStateVisible) {
@@ -88,7 +89,7 @@ TEST_F(GameStateTest, ComponentControllerOnInLoadingAndItsStateOnly) {
     auto* go = eng::GameObject::Create("C");
     auto* target = go->AddComponent<Switchable>();
     auto* ctl = go->AddComponent<SwitchableController>();
-    ctl->activeState = ZMGameState::Menu;   // set after creation: loading counts as active anyway
+    ctl->activeState = ZMGameState::Menu; // set after creation: loading counts as active anyway
     EXPECT_TRUE(target->enabled());
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
     EXPECT_TRUE(target->enabled());
@@ -103,7 +104,7 @@ TEST_F(GameStateTest, ComponentControllerAppliesCurrentStateAtCreation) {
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
     auto* go = eng::GameObject::Create("C");
     auto* target = go->AddComponent<Switchable>();
-    go->AddComponent<SwitchableController>();   // activeState Game
+    go->AddComponent<SwitchableController>(); // activeState Game
     EXPECT_FALSE(target->enabled());
 }
 
@@ -113,7 +114,7 @@ TEST_F(GameStateTest, ComponentControllerWithoutTargetStaysSilent) {
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
     go->AddComponent<Switchable>();
     ZMGameStateManager::SetGameState(ZMGameState::Game);
-    EXPECT_EQ(ctl->component(), nullptr);   // looked up once, at creation
+    EXPECT_EQ(ctl->component(), nullptr); // looked up once, at creation
 }
 
 TEST_F(GameStateTest, ControllerUnsubscribesWhenDestroyed) {

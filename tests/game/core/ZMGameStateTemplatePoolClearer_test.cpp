@@ -12,9 +12,8 @@ namespace {
 class ClearerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        eng::resources::registerTemplate("Templates/Dot", [](eng::Transform* parent) {
-            return eng::GameObject::Create("Dot", parent);
-        });
+        eng::resources::registerTemplate(
+            "Templates/Dot", [](eng::Transform* parent) { return eng::GameObject::Create("Dot", parent); });
         auto* go = eng::GameObject::Create("Pool");
         go->SetActive(false);
         pool = go->AddComponent<TemplatePoolComponent>();
@@ -75,7 +74,7 @@ TEST(RendererControllers, RendererAndSetFollowTheState) {
     sctl->activeState = ZMGameState::Menu;
     go->SetActive(true);
     setGo->SetActive(true);
-    EXPECT_TRUE(r->enabled());   // loading: on
+    EXPECT_TRUE(r->enabled()); // loading: on
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     EXPECT_FALSE(r->enabled());
     EXPECT_FALSE(a->enabled());

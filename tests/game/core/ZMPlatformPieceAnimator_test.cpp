@@ -18,7 +18,8 @@ TEST(ZMPlatformPieceAnimator, FallSinksFastAtFirstAndPauseStopsIt) {
     ASSERT_NE(a, nullptr);
     EXPECT_FLOAT_EQ(a->endPosition.y, top - 5.7f);
     w.h.seconds(1.5f);
-    EXPECT_NEAR(a->transform().localPosition.y, top - 5.7f * 0.75f, 0.08f) << "QuadOut: three quarters at half time";
+    EXPECT_NEAR(a->transform().localPosition.y, top - 5.7f * 0.75f, 0.08f)
+        << "QuadOut: three quarters at half time";
     BRVGameEventManager::TriggerGamePaused();
     const float held = a->transform().localPosition.y;
     w.h.seconds(1.0f);
@@ -34,7 +35,7 @@ TEST(ZMPlatformPieceAnimator, RiseOvershootsAndEndsOnTheRestingHeight) {
     GameWorld w;
     w.h.seconds(1.2f);
     w.platform->SetPlatformAngle(0.0f, false);
-    QXPlatformPiece* p = w.piece(2);   // the back piece rests lowest
+    QXPlatformPiece* p = w.piece(2); // the back piece rests lowest
     p->SetRaised(false);
     w.h.seconds(3.2f);
     p->SetRaised(true);
@@ -77,7 +78,8 @@ TEST(ZMPlatformPieceAnimator, RestartSendsAnimatorsAndEffectsBack) {
     EXPECT_EQ(TemplateManager::PieceAnimator_RedPool()->Count(), 1);
     EXPECT_EQ(TemplateManager::fireSubmergeEffectPool()->InUseCount(), 0);
     w.h.seconds(3.5f);
-    EXPECT_EQ(TemplateManager::PieceAnimator_YellowPool()->Count(), 1) << "a returned animator stops its motion";
+    EXPECT_EQ(TemplateManager::PieceAnimator_YellowPool()->Count(), 1)
+        << "a returned animator stops its motion";
 }
 
 TEST(ZMPlatformPieceAnimator, OneSubmergeEffectAtATime) {
@@ -86,13 +88,13 @@ TEST(ZMPlatformPieceAnimator, OneSubmergeEffectAtATime) {
     p->SetRaised(false);
     w.frames(5);
     ASSERT_NE(p->pieceAnimator.get(), nullptr);
-    p->GetPieceAnimator();   // placed again while it still holds its effect
+    p->GetPieceAnimator(); // placed again while it still holds its effect
     EXPECT_EQ(TemplateManager::fireSubmergeEffectPool()->InUseCount(), 1);
 }
 
 TEST(ZMPlatformPieceAnimator, LogLinesWearThePieceDisplayColour) {
     GameWorld w;
-    w.piece(2)->SetRaised(false);   // type Green shows the palette's blue (30, 149, 246)
+    w.piece(2)->SetRaised(false); // type Green shows the palette's blue (30, 149, 246)
     EXPECT_TRUE(w.h.logged("<b><color=#1E95F6FF>Fall</color></b>"));
     EXPECT_TRUE(w.h.logged("OnSpawn (PieceAnimator_Blue"));
 }

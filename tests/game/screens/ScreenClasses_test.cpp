@@ -13,17 +13,19 @@ using namespace screentest;
 namespace {
 // A scene holding one tagged screen of class S; the class itself is not registered here.
 template <class S> void screenScene(const std::string& name) {
-    eng::scene::registerScene(name, [name](eng::Scene&) { makeScreen<S>(name + " screen", {.tagged = true}); });
+    eng::scene::registerScene(name,
+                              [name](eng::Scene&) { makeScreen<S>(name + " screen", {.tagged = true}); });
 }
 } // namespace
 
 TEST(ScreenClasses, EachListedGameScreenLoadsOnceByItsClassName) {
     testing_support::Harness h;
-    screenScene<ZMGameUIScreen>("GameUI");        // build index 0
-    screenScene<ZMPauseScreen>("PauseMenu");      // 1
-    screenScene<ZMCountdownScreen>("Countdown");  // 2
+    screenScene<ZMGameUIScreen>("GameUI");       // build index 0
+    screenScene<ZMPauseScreen>("PauseMenu");     // 1
+    screenScene<ZMCountdownScreen>("Countdown"); // 2
     ProgressLog log;
-    auto* loader = makeLoader({record(0, "ZMGameUIScreen"), record(1, "ZMPauseScreen"), record(2, "ZMCountdownScreen")});
+    auto* loader =
+        makeLoader({record(0, "ZMGameUIScreen"), record(1, "ZMPauseScreen"), record(2, "ZMCountdownScreen")});
     BRVScreenLoader::RegisterResponder(&log);
     h.seconds(3.0f);
     EXPECT_EQ(log.completions, 1);
@@ -41,5 +43,6 @@ TEST(ScreenClasses, EachListedGameScreenLoadsOnceByItsClassName) {
     EXPECT_EQ(ui->transform().localPosition, glm::vec3(0, 0, 0));
     EXPECT_EQ(pause->transform().localPosition, glm::vec3(200, 0, 0));
     EXPECT_EQ(countdown->transform().localPosition, glm::vec3(400, 0, 0));
-    for (const auto& r : loader->screens) EXPECT_TRUE(r.IsLoaded()) << r.type;
+    for (const auto& r : loader->screens)
+        EXPECT_TRUE(r.IsLoaded()) << r.type;
 }

@@ -134,5 +134,6 @@ TEST(ZMEndScreenAnimationController, ItNamesTheHatPanelWhenLeftUnwired) {
     EXPECT_TRUE(unset.empty());
     e.controller->hatUnlockAnimationController = {};
     e.controller->UnsetReferences(unset);
-    EXPECT_EQ(unset, std::vector<std::string>{"ZMEndScreenAnimationController::hatUnlockAnimationController is unset"});
+    EXPECT_EQ(unset, std::vector<std::string>{
+                         "ZMEndScreenAnimationController::hatUnlockAnimationController is unset"});
 }

@@ -6,9 +6,9 @@
 
 #include "eng/time.hpp"
 #include "framework/BRVGameEventManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/screen_helpers.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
@@ -63,7 +63,7 @@ TEST(ZMGameUIScreen, CountingUpTakesAFramePerValueAndTheLastSevenSlower) {
     testing_support::Harness harness;
     Hud h = makeHud();
     h.screen->SetScore(20, false);
-    EXPECT_EQ(h.score->text, "1");   // the first step runs at once
+    EXPECT_EQ(h.score->text, "1"); // the first step runs at once
     harness.frames(12);
     EXPECT_EQ(h.screen->currentScore, 13);
     EXPECT_GT(h.score->transform().localScale.x, 1.0f);
@@ -90,11 +90,11 @@ TEST(ZMGameUIScreen, ASecondScoreDuringTheCountOnlyMovesTheTarget) {
     h.screen->SetScore(31, false);
     const int before = h.screen->currentScore;
     harness.frame();
-    EXPECT_EQ(h.screen->currentScore, before + 1);   // one routine, not two
+    EXPECT_EQ(h.screen->currentScore, before + 1); // one routine, not two
     eng::time::setTimeScale(0.0f);
     harness.frames(10);
     harness.frames(10);
-    EXPECT_LE(h.screen->currentScore, before + 2);   // a pause freezes the count
+    EXPECT_LE(h.screen->currentScore, before + 2); // a pause freezes the count
 }
 
 TEST(ZMGameUIScreen, PointsGainedShowWithAPlusAndNothingForZero) {
@@ -109,9 +109,11 @@ TEST(ZMGameUIScreen, PointsGainedShowWithAPlusAndNothingForZero) {
 
 TEST(ZMGameUIScreen, MoveNamesJoinTheirParts) {
     const std::map<std::string, std::string> sheet = {
-        {"PERFECT_TITLE", "Perfect"},          {"SPIN_SINGLE_TITLE", "Spin"},         {"SPIN_DOUBLE_TITLE", "Double spin"},
-        {"SPIN_TRIPLE_TITLE", "Triple spin"},  {"SPIN_X_TITLE", "{X}x spin"},          {"CHAIN_SINGLE_TITLE", "Chain"},
-        {"CHAIN_DOUBLE_TITLE", "Double chain"}, {"CHAIN_TRIPLE_TITLE", "Triple chain"}, {"CHAIN_X_TITLE", "{X}x chain"}};
+        {"PERFECT_TITLE", "Perfect"},           {"SPIN_SINGLE_TITLE", "Spin"},
+        {"SPIN_DOUBLE_TITLE", "Double spin"},   {"SPIN_TRIPLE_TITLE", "Triple spin"},
+        {"SPIN_X_TITLE", "{X}x spin"},          {"CHAIN_SINGLE_TITLE", "Chain"},
+        {"CHAIN_DOUBLE_TITLE", "Double chain"}, {"CHAIN_TRIPLE_TITLE", "Triple chain"},
+        {"CHAIN_X_TITLE", "{X}x chain"}};
     // The localization package's sheet, standing in for the package.
     ScreenServices::localizedText = [&](const std::string& key, const std::string& s) {
         EXPECT_EQ(s, "GAMEPLAY");

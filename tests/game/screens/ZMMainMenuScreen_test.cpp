@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "eng/time.hpp"
-#include "game/core/QXGameManager.hpp"
 #include "framework/ZMGameStateManager.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "support/harness.hpp"
 #include "tests/game/screens/menu_helpers.hpp"

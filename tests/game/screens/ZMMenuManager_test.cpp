@@ -5,10 +5,10 @@
 #include "eng/time.hpp"
 #include "framework/BRVBasicData.hpp"
 #include "framework/BRVTime.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "framework/ZMGameStateManager.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "support/harness.hpp"
 #include "tests/game/screens/menu_helpers.hpp"
@@ -175,10 +175,12 @@ TEST(ZMMenuManager, ItNamesEachSceneReferenceLeftUnwired) {
     MenuScene s;
     std::vector<std::string> unset;
     s.manager->UnsetReferences(unset);
-    EXPECT_EQ(unset, (std::vector<std::string>{
-                         "ZMMenuManager::islandCamera is unset", "ZMMenuManager::introAnimator is unset",
-                         "ZMMenuManager::flyingShapes is unset", "ZMMenuManager::volcanoEruptionTrigger is unset"}));
-    s.manager->flyingShapes = eng::Ref<ZMFlyingShapes>(eng::GameObject::Create("Shapes")->AddComponent<ZMFlyingShapes>());
+    EXPECT_EQ(unset, (std::vector<std::string>{"ZMMenuManager::islandCamera is unset",
+                                               "ZMMenuManager::introAnimator is unset",
+                                               "ZMMenuManager::flyingShapes is unset",
+                                               "ZMMenuManager::volcanoEruptionTrigger is unset"}));
+    s.manager->flyingShapes =
+        eng::Ref<ZMFlyingShapes>(eng::GameObject::Create("Shapes")->AddComponent<ZMFlyingShapes>());
     s.manager->volcanoEruptionTrigger = eng::GameObject::Create("VolcanoTrigger")->ref();
     unset.clear();
     s.manager->UnsetReferences(unset);

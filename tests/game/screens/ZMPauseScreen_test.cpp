@@ -51,7 +51,7 @@ TEST(ZMPauseScreen, APauseBeforeItLoadedShowsItShortlyAfterTheLoad) {
     BRVGameEventManager::TriggerGamePaused();
     EXPECT_FALSE(s->IsVisible());
     EXPECT_TRUE(s->displayOnLoad);
-    eng::time::setTimeScale(0.0f);   // the game is paused: the short wait is real time
+    eng::time::setTimeScale(0.0f); // the game is paused: the short wait is real time
     s->OnLoad();
     EXPECT_FALSE(s->displayOnLoad);
     h.frames(2);
@@ -131,7 +131,7 @@ TEST(ZMGameModals, PresentLoadsTheModalsSceneAndSlidesItIn) {
     auto* restart = BRVUI::GetScreen<ZMRestartLivesModal>();
     ASSERT_NE(restart, nullptr);
     EXPECT_TRUE(restart->IsVisible());
-    EXPECT_TRUE(restart->Transition()->animationEnabled);   // with its slide
+    EXPECT_TRUE(restart->Transition()->animationEnabled); // with its slide
     EXPECT_FALSE(restart->bodyText->activeSelf());
     ZMQuitGameModal::Present();
     h.frames(5);
@@ -148,7 +148,7 @@ TEST(ZMPlayButtonRotator, TurnsByTheTargetsChangeOfHeading) {
     r->SetTarget(&cam->transform());
     h.frame();
     EXPECT_NEAR(button->transform().eulerAngles().z, 0.0f, 1e-3f);
-    cam->transform().setEulerAngles({0, 20, 0});   // 30 degrees on, across 360
+    cam->transform().setEulerAngles({0, 20, 0}); // 30 degrees on, across 360
     h.frame();
     EXPECT_NEAR(button->transform().eulerAngles().z, 30.0f, 1e-2f);
 }

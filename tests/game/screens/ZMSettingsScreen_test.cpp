@@ -82,7 +82,8 @@ TEST(ZMSettingsScreen, ItsSocialButtonsOpenTheConfiguredPagesInTheBrowser) {
     const auto lines = eng::trace::lines();
     eng::trace::keepInMemory(false);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("service openURL https://www.facebook.com/zumigame"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("service openURL https://www.facebook.com/zumigame"), std::string::npos)
+        << lines[0];
     EXPECT_NE(lines[1].find("service openURL https://twitter.com/zumi_game"), std::string::npos) << lines[1];
 }
 

@@ -160,7 +160,8 @@ struct HookLog {
     }
     ~HookLog() {
         ScreenServices::revealHat = ScreenServices::hideHat = nullptr;
-        ScreenServices::revealPolaroid = ScreenServices::hidePolaroid = ScreenServices::resetPolaroid = nullptr;
+        ScreenServices::revealPolaroid = ScreenServices::hidePolaroid = ScreenServices::resetPolaroid =
+            nullptr;
         ScreenServices::setupShareImage = nullptr;
     }
 };

@@ -75,7 +75,7 @@ TEST_F(QXBackgroundTest, AFlashDuringATransitionCompletesItAtOnce) {
     EXPECT_EQ(bottom(), sky->colorThemes[2].bottom);
     EXPECT_EQ(top(), sky->colorThemes[2].top);
     h.frame();
-    EXPECT_NE(top(), sky->colorThemes[2].top);   // flashing white at the top
+    EXPECT_NE(top(), sky->colorThemes[2].top); // flashing white at the top
     h.seconds(0.45f);
     EXPECT_EQ(top(), sky->colorThemes[2].top);
 }
@@ -96,7 +96,7 @@ TEST_F(QXBackgroundTest, TheHudGetsTheScoreColourWithTheBottomAtOnceAndHalfOfItA
     sky->SetNewColors(sky->colorThemes[3], 0.5f);
     h.seconds(0.6f);
     const glm::vec4 half{0.0f, 0.0f, 0.4f, 1.0f};
-    EXPECT_NEAR(hud->scoreDescriptionLabelColor.b, half.b, 1e-5f);   // the HUD fades the alpha itself
+    EXPECT_NEAR(hud->scoreDescriptionLabelColor.b, half.b, 1e-5f); // the HUD fades the alpha itself
 }
 
 // The end screen's overlay, registered like any loaded screen, shown or hidden.
@@ -114,7 +114,7 @@ TEST_F(QXBackgroundTest, TheEndScreenKeepsItsScoreColour) {
     sky->SetNewColors(sky->colorThemes[3], 0.3f);
     h.seconds(0.4f);
     EXPECT_TRUE(h.logged("Game over screen visible - dont set score color"));
-    EXPECT_GT(std::abs(hud->scoreDescriptionLabelColor.b - 0.4f), 1e-3f);   // no closing half-score colour
+    EXPECT_GT(std::abs(hud->scoreDescriptionLabelColor.b - 0.4f), 1e-3f); // no closing half-score colour
 }
 
 TEST_F(QXBackgroundTest, AHiddenEndScreenLeavesTheScoreColourToTheSky) {
@@ -123,7 +123,7 @@ TEST_F(QXBackgroundTest, AHiddenEndScreenLeavesTheScoreColourToTheSky) {
     sky->SetNewColors(sky->colorThemes[3], 0.3f);
     h.seconds(0.4f);
     EXPECT_FALSE(h.logged("Game over screen visible - dont set score color"));
-    EXPECT_NEAR(hud->scoreDescriptionLabelColor.b, 0.4f, 1e-5f);   // half of the theme's score colour
+    EXPECT_NEAR(hud->scoreDescriptionLabelColor.b, 0.4f, 1e-5f); // half of the theme's score colour
 }
 
 TEST_F(QXBackgroundTest, WithoutAHudTheSkyStillChanges) {

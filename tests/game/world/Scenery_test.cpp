@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "eng/time.hpp"
-#include "game/core/QXGameManager.hpp"
 #include "framework/ZMGameStateManager.hpp"
+#include "framework/ZMTurboManager.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/world/QXCloudSystem.hpp"
 #include "game/world/ZMFlyingShapes.hpp"
 #include "game/world/ZMGodEyes.hpp"
 #include "game/world/ZMGodRocks.hpp"
 #include "game/world/ZMIntroPlatform.hpp"
 #include "game/world/ZMSea.hpp"
-#include "framework/ZMTurboManager.hpp"
 #include "render/ParticleAutoDestroy.hpp"
 #include "support/harness.hpp"
 
@@ -30,7 +30,7 @@ TEST(ZMSea, WavesAreCalmAtFirstAndFollowTurbo) {
     ZMTurboManager::TurboMode = true;
     auto* r = quad("Sea");
     auto* sea = r->gameObject().AddComponent<ZMSea>();
-    EXPECT_FLOAT_EQ(sea->seaMaterial->GetFloat("_WaveSpeed"), 30.0f);   // calm, whatever the flag
+    EXPECT_FLOAT_EQ(sea->seaMaterial->GetFloat("_WaveSpeed"), 30.0f); // calm, whatever the flag
     ZMTurboManager::TriggerTurboModeActivated();
     EXPECT_FLOAT_EQ(sea->seaMaterial->GetFloat("_WaveSpeed"), 70.0f);
     EXPECT_FLOAT_EQ(sea->seaMaterial->GetFloat("_WaveHeight"), 4.5f);
@@ -75,7 +75,7 @@ TEST(ZMFlyingShapes, FlyUpThenBackAtRestInTheMenu) {
     h.seconds(1.5f);
     const float y = go->transform().localPosition.y;
     EXPECT_GT(y, 48.0f);
-    EXPECT_LT(y, 60.0f);   // cubic: slow at first
+    EXPECT_LT(y, 60.0f); // cubic: slow at first
     h.seconds(1.6f);
     EXPECT_FLOAT_EQ(go->transform().localPosition.y, 100.0f);
     EXPECT_NEAR(go->transform().localScale.x, 0.5f, 0.01f);
@@ -91,7 +91,7 @@ TEST(QXCloudSystem, TurnsOncePerFrameAndNotWhilePaused) {
     testing_support::Harness h;
     auto* ring = eng::GameObject::Create("Ring")->AddComponent<QXCloudSystem>();
     ring->rotationPerSecond = {0.0f, 2.0f, 0.0f};
-    h.frames(10);   // the first frame starts it
+    h.frames(10); // the first frame starts it
     EXPECT_NEAR(ring->transform().localEulerAngles().y, 20.0f, 0.01f);
     eng::time::setTimeScale(0.0f);
     h.frames(5);

@@ -51,7 +51,7 @@ TEST(ZMCoinRushManager, FormationTexts) {
 struct BadTable {
     const char* text;
     const char* logged;
-    int formations;   // -1: no list
+    int formations; // -1: no list
 };
 
 TEST(ZMCoinRushManager, MalformedTablesAreLoggedAndSkipped) {
@@ -77,7 +77,8 @@ TEST(ZMCoinRushManager, MalformedTablesAreLoggedAndSkipped) {
         } else {
             ASSERT_TRUE(list) << c.text;
             EXPECT_EQ(static_cast<int>(list->size()), c.formations) << c.text;
-            for (const auto& f : *list) EXPECT_EQ(f.size() % 2, 0u) << c.text;
+            for (const auto& f : *list)
+                EXPECT_EQ(f.size() % 2, 0u) << c.text;
         }
     }
 }
@@ -106,9 +107,10 @@ TEST(ZMCoinRushManager, TheShippedTableLoads) {
 }
 
 TEST(ZMCoinRushManager, TheDevelopmentCopyMatchesTheTable) {
-    testing_support::Harness h;   // the game's own data folder, whatever an earlier test set
+    testing_support::Harness h; // the game's own data folder, whatever an earlier test set
     const std::string data = eng::resources::assetFolder();
-    EXPECT_EQ(readFile(data + "/Data/coinrushpatterns.json"), readFile(data + "/Resources/Data/coinrushpatterns.json"));
+    EXPECT_EQ(readFile(data + "/Data/coinrushpatterns.json"),
+              readFile(data + "/Resources/Data/coinrushpatterns.json"));
 }
 
 TEST(ZMCoinRushManager, AMissingTableLeavesNoFormations) {
@@ -144,9 +146,11 @@ TEST(ZMCoinRushManager, AnEmptyDevelopmentFileReadsAsOneEmptyFormation) {
 TEST(ZMCoinRushTextureConverter, DarkPixelsColumnByColumnFromTheBottom) {
     testing_support::Harness h;
     eng::render::Texture t(3, 2, {255, 255, 255, 255});
-    for (auto [x, y] : {std::pair{0, 0}, {2, 1}, {0, 1}}) t.SetPixel32(x, y, {0, 0, 0, 255});
+    for (auto [x, y] : {std::pair{0, 0}, {2, 1}, {0, 1}})
+        t.SetPixel32(x, y, {0, 0, 0, 255});
     auto points = ZMCoinRushTextureConverter::ConvertTextureToPoints(t);
-    EXPECT_EQ(ZMCoinRushTextureConverter::ConvertPointsToInlinePointArray(points), (std::vector<std::int32_t>{0, 0, 0, 1, 2, 1}));
+    EXPECT_EQ(ZMCoinRushTextureConverter::ConvertPointsToInlinePointArray(points),
+              (std::vector<std::int32_t>{0, 0, 0, 1, 2, 1}));
 }
 
 TEST(ZMCoinRushTextureConverter, AWidePictureIsClipped) {
@@ -155,7 +159,8 @@ TEST(ZMCoinRushTextureConverter, AWidePictureIsClipped) {
     t.name = "wide";
     auto points = ZMCoinRushTextureConverter::ConvertTextureToPoints(t);
     EXPECT_EQ(points.size(), 15u);
-    EXPECT_TRUE(h.logged("Texture[wide] is over the maximum width of 15px - it is 17px wide. It will be clipped"));
+    EXPECT_TRUE(
+        h.logged("Texture[wide] is over the maximum width of 15px - it is 17px wide. It will be clipped"));
 }
 
 } // namespace

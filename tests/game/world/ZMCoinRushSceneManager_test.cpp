@@ -51,7 +51,7 @@ class ZMCoinRushSceneManagerTest : public ::testing::Test {
 TEST_F(ZMCoinRushSceneManagerTest, TheCharacterEntersMovesAndLeavesForTheMoon) {
     auto* m = makeScene();
     ASSERT_TRUE(ctl->rushShape);
-    EXPECT_EQ(ctl->rushShape->name, "Rush/Hexagon");   // the test type without a game manager
+    EXPECT_EQ(ctl->rushShape->name, "Rush/Hexagon"); // the test type without a game manager
     EXPECT_FALSE(ctl->enabled());
     EXPECT_EQ(ctl->transform().position(), glm::vec3(0.0f, -8.0f, 0.0f));
     h.seconds(1.5f);
@@ -59,10 +59,10 @@ TEST_F(ZMCoinRushSceneManagerTest, TheCharacterEntersMovesAndLeavesForTheMoon) {
     h.seconds(0.55f);
     EXPECT_EQ(ctl->transform().position(), m->activeCharacterPosition);
     EXPECT_TRUE(ctl->enabled());
-    h.seconds(4.5f);   // 6.55 s
+    h.seconds(4.5f); // 6.55 s
     EXPECT_TRUE(ctl->InputDisabled());
     EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::CoinRush);
-    h.seconds(1.0f);   // 7.55 s
+    h.seconds(1.0f); // 7.55 s
     EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::MoonReached);
     EXPECT_TRUE(h.logged("TRIGGER MOON Scene"));
     EXPECT_EQ(ctl->transform().position(), glm::vec3(0.0f, 12.0f, 0.0f));
@@ -78,7 +78,7 @@ TEST_F(ZMCoinRushSceneManagerTest, WithAGameTheBallsColourAndTheSkyAreUsed) {
     sky->topColor = {0.1f, 0.2f, 0.3f, 1.0f};
     sky->bottomColor = {0.4f, 0.5f, 0.6f, 1.0f};
     skyGo->SetActive(true);
-    h.frame();   // the sky starts and builds its gradient
+    h.frame(); // the sky starts and builds its gradient
     auto* back = eng::GameObject::Create("Back")->AddComponent<eng::render::MeshFilter>();
     back->setSharedMesh(eng::render::makeQuadMesh());
     auto* trans = eng::GameObject::Create("Trans")->AddComponent<eng::render::MeshFilter>();

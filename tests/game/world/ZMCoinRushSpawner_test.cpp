@@ -30,7 +30,7 @@ class ZMCoinRushSpawnerTest : public ::testing::Test {
         s->coinMarkerTemplate = "Test/RushMarker";
         s->rushMarkerContainer = eng::Ref<eng::Transform>(&container->transform());
         go->SetActive(true);
-        h.frame();   // Start
+        h.frame(); // Start
         // Without a camera the band is [-1, 2]; the formation lies 100 units up.
         return s;
     }
@@ -56,35 +56,36 @@ TEST_F(ZMCoinRushSpawnerTest, TheFormationLiesAHundredUnitsUpCentredOnTheSpawner
 }
 
 TEST_F(ZMCoinRushSpawnerTest, TheFormationIndexWraps) {
-    auto* s = makeSpawner(4);   // the fifth rush with 3 formations: formation 1
+    auto* s = makeSpawner(4); // the fifth rush with 3 formations: formation 1
     EXPECT_EQ(s->activeMarkers.size(), 1u);
 }
 
 TEST_F(ZMCoinRushSpawnerTest, MarkersTakeCoinsComingDownThroughTheTopAndCollectingReturnsBoth) {
     auto* s = makeSpawner();
-    lower(-99.0f);   // row 0 at y 1: inside the band, crossed the top
+    lower(-99.0f); // row 0 at y 1: inside the band, crossed the top
     ZMCoinRushMarker* m = s->activeMarkers[0].get();
     ASSERT_TRUE(m->coin);
     ZMRushCoin* coin = m->coin.get();
     EXPECT_EQ(coin->transform().parent(), &m->transform());
-    EXPECT_FALSE(s->activeMarkers[2]->coin);   // row 2 at y 3: still above
+    EXPECT_FALSE(s->activeMarkers[2]->coin); // row 2 at y 3: still above
     const int idle = s->CoinPool()->Count();
     coin->Collect();
     EXPECT_EQ(s->CoinPool()->Count(), idle + 1);
-    EXPECT_EQ(ZMCoinRushManager::RushCoinsCollected, 1);   // counted without a game manager
+    EXPECT_EQ(ZMCoinRushManager::RushCoinsCollected, 1); // counted without a game manager
     EXPECT_EQ(s->activeMarkers.size(), 2u);
-    EXPECT_TRUE(s->activeMarkers[0]->coin);   // the other marker of row 0 still carries its coin
+    EXPECT_TRUE(s->activeMarkers[0]->coin); // the other marker of row 0 still carries its coin
     EXPECT_FALSE(h.logged("ZMCoin should not be removed while inside a rush marker - investigate"));
 }
 
 TEST_F(ZMCoinRushSpawnerTest, UncollectedCoinsLeaveThroughTheBottomWithOneWarningEach) {
     auto* s = makeSpawner();
-    lower(-99.0f);    // row 0 (two markers) at y 1: coins
-    lower(-102.0f);   // row 0 at y -2: below the band; row 2 at y 0: a coin
+    lower(-99.0f);  // row 0 (two markers) at y 1: coins
+    lower(-102.0f); // row 0 at y -2: below the band; row 2 at y 0: a coin
     ASSERT_EQ(s->activeMarkers.size(), 1u);
     EXPECT_TRUE(s->activeMarkers[0]->coin);
     int warnings = 0;
-    for (const auto& l : eng::log::captured()) warnings += l.find("should not be removed while inside a rush marker") != std::string::npos;
+    for (const auto& l : eng::log::captured())
+        warnings += l.find("should not be removed while inside a rush marker") != std::string::npos;
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(s->CoinPool()->Count(), 39);
     EXPECT_EQ(s->MarkerPool()->Count(), 49);
@@ -92,7 +93,8 @@ TEST_F(ZMCoinRushSpawnerTest, UncollectedCoinsLeaveThroughTheBottomWithOneWarnin
 
 TEST_F(ZMCoinRushSpawnerTest, TheLoopEndsWhenEveryMarkerIsBack) {
     makeSpawner();
-    for (float y = -97.0f; y >= -106.0f; y -= 1.0f) lower(y);
+    for (float y = -97.0f; y >= -106.0f; y -= 1.0f)
+        lower(y);
     EXPECT_TRUE(h.logged("No remaining active markers"));
 }
 
@@ -106,7 +108,8 @@ TEST_F(ZMCoinRushSpawnerTest, NoFormationLaysNothingAndEndsAtOnce) {
 
 TEST_F(ZMCoinRushSpawnerTest, AFormationOfTheFullCapacityUsesEveryMarker) {
     std::vector<std::int32_t> big;
-    for (int i = 0; i < 166; ++i) big.insert(big.end(), {i % 15, i / 15});
+    for (int i = 0; i < 166; ++i)
+        big.insert(big.end(), {i % 15, i / 15});
     ZMCoinRushManager::CoinRushFormations() = {ZMCoinRushFormation::CreateWithDataList(big)};
     auto* s = makeSpawner();
     EXPECT_EQ(s->activeMarkers.size(), 166u);
@@ -124,8 +127,8 @@ TEST(ZMRushCoin, RestsThenHalfTurnsEveryTwoSeconds) {
     auto* c = eng::GameObject::Create("RushCoin")->AddComponent<ZMRushCoin>();
     EXPECT_FLOAT_EQ(c->SpinAngleAt(0.0f), 180.0f);
     EXPECT_FLOAT_EQ(c->SpinAngleAt(1.39f), 180.0f);
-    EXPECT_NEAR(c->SpinAngleAt(1.6f), 180.0f + 180.0f * 2.0f / 9.0f, 0.01f);   // QuadInOut(1/3) = 2/9
-    EXPECT_NEAR(c->SpinAngleAt(1.9f), 170.0f, 0.01f);                         // past 270: minus 180
+    EXPECT_NEAR(c->SpinAngleAt(1.6f), 180.0f + 180.0f * 2.0f / 9.0f, 0.01f); // QuadInOut(1/3) = 2/9
+    EXPECT_NEAR(c->SpinAngleAt(1.9f), 170.0f, 0.01f);                        // past 270: minus 180
     EXPECT_NEAR(c->SpinAngleAt(2.0f), 180.0f, 0.01f);
     auto* marker = eng::GameObject::Create("M");
     marker->transform().localPosition = {1.0f, 3.0f, 0.0f};

@@ -69,7 +69,8 @@ TEST_F(ZMCoinRushTransitionTest, WithAGameTheBallGoesAndTheRushSceneIsAskedForOn
     float minimumDelay = 0.0f;
     bool additive = false;
     std::function<void()> onLoaded;
-    ZMCoinRushTransitionManager::LoadSceneHook = [&](const std::string& s, float d, std::function<void()> done, bool a) {
+    ZMCoinRushTransitionManager::LoadSceneHook = [&](const std::string& s, float d,
+                                                     std::function<void()> done, bool a) {
         scene = s;
         minimumDelay = d;
         onLoaded = std::move(done);

@@ -25,7 +25,8 @@ class ZMCoinSpawnerTest : public ::testing::Test {
     ZMCoinFormation* formation(int difficulty, int coins) {
         auto* f = eng::GameObject::Create("Formation")->AddComponent<ZMCoinFormation>();
         f->difficulty = difficulty;
-        for (int i = 0; i < coins; ++i) f->coinPositions.push_back({static_cast<float>(i), 10.0f, -2.0f});
+        for (int i = 0; i < coins; ++i)
+            f->coinPositions.push_back({static_cast<float>(i), 10.0f, -2.0f});
         return f;
     }
     ZMCoinSpawner* makeSpawner(std::vector<ZMCoinFormation*> fs) {
@@ -33,7 +34,8 @@ class ZMCoinSpawnerTest : public ::testing::Test {
         go->SetActive(false);
         auto* s = go->AddComponent<ZMCoinSpawner>();
         s->coinTemplate = "Test/Coin";
-        for (auto* f : fs) s->formations.emplace_back(f);
+        for (auto* f : fs)
+            s->formations.emplace_back(f);
         go->SetActive(true);
         return s;
     }

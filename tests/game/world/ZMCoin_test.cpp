@@ -43,7 +43,7 @@ class ZMCoinTest : public ::testing::Test {
 TEST_F(ZMCoinTest, ACollectedCoinScoresOnceAndGoesBack) {
     ZMCoin* c = spawn();
     worldtest::touch(*c);
-    worldtest::touch(*c);   // a second contact of the same spawn counts nothing
+    worldtest::touch(*c); // a second contact of the same spawn counts nothing
     EXPECT_EQ(points, 1);
     EXPECT_TRUE(h.logged("OmniEmitter[CoinCollectEffect] cannot be found"));
     EXPECT_TRUE(spawner->activeCoins.empty());
@@ -123,7 +123,7 @@ TEST(ZMCollectable, WithoutResponderTheFirstAndLastStepsStillRun) {
     auto ref = go->ref();
     c->Collect();
     h.frame();
-    EXPECT_FALSE(ref);   // the base destroys its object
+    EXPECT_FALSE(ref); // the base destroys its object
 }
 
 } // namespace

@@ -18,7 +18,8 @@ class ZMLightningTest : public ::testing::Test {
         renderer = go->AddComponent<eng::render::SpriteRenderer>();
         bolt = go->AddComponent<ZMLightning>();
         auto tex = std::make_shared<eng::render::Texture>(4, 4);
-        for (int i = 0; i < 6; ++i) bolt->spriteFrames.push_back(eng::render::Sprite::Create(tex));
+        for (int i = 0; i < 6; ++i)
+            bolt->spriteFrames.push_back(eng::render::Sprite::Create(tex));
         go->SetActive(true);
         h.frame();
     }
@@ -39,13 +40,13 @@ TEST_F(ZMLightningTest, StartsHiddenAndClear) {
 }
 
 TEST_F(ZMLightningTest, SixFramesAfterABlankThenAFade) {
-    bolt->Flash(1.0f);   // no light: the flip-book alone
+    bolt->Flash(1.0f); // no light: the flip-book alone
     EXPECT_FALSE(renderer->enabled());
     EXPECT_FLOAT_EQ(renderer->color.a, 1.0f);
     h.seconds(0.04f);
     EXPECT_TRUE(renderer->enabled());
     EXPECT_EQ(bolt->currentSpriteFrameIndex, 0);
-    h.seconds(0.18f);   // 0.22 s: the last frame (5) shows from 0.18 s (waits end on whole frames)
+    h.seconds(0.18f); // 0.22 s: the last frame (5) shows from 0.18 s (waits end on whole frames)
     EXPECT_EQ(bolt->currentSpriteFrameIndex, 5);
     EXPECT_EQ(renderer->sprite, bolt->spriteFrames[5]);
     h.seconds(0.4f);

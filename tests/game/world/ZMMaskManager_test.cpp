@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ZMTurboManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMMaskManagerHub.hpp"
 #include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
-#include "framework/ZMTurboManager.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -32,7 +32,8 @@ class ZMMaskManagerTest : public ::testing::Test {
     }
     void TearDown() override { ZMMaskManager::summonMask = nullptr; }
     void setAlive(int n) {
-        for (int i = 0; i < 4; ++i) ball->shapes[static_cast<std::size_t>(i)]->alive = i < n;
+        for (int i = 0; i < 4; ++i)
+            ball->shapes[static_cast<std::size_t>(i)]->alive = i < n;
     }
     testing_support::Harness h;
     QXBounceShape* ball = nullptr;
@@ -73,11 +74,12 @@ TEST_F(ZMMaskManagerTest, CountdownStartsBetween8And15AndSummonsAtZero) {
     EXPECT_GE(ZMMaskManager::Countdown, 8);
     EXPECT_LE(ZMMaskManager::Countdown, 15);
     const int n = ZMMaskManager::Countdown;
-    for (int i = 0; i < n; ++i) ZMMaskManager::OnShapeBounce();
+    for (int i = 0; i < n; ++i)
+        ZMMaskManager::OnShapeBounce();
     EXPECT_EQ(summons, 1);
     EXPECT_TRUE(ZMMaskManager::IsActive);
     EXPECT_FALSE(ZMMaskManager::CountdownActive);
-    ZMMaskManager::OnShapeBounce();   // the carrier is out: not counted
+    ZMMaskManager::OnShapeBounce(); // the carrier is out: not counted
     EXPECT_EQ(summons, 1);
 }
 
@@ -136,7 +138,7 @@ TEST(ZMMovingCollectable, ResetMask) {
     EXPECT_FALSE(ZMMovingCollectable::MaskExists);
     EXPECT_EQ(ZMMovingCollectable::MaskCount, 0);
     EXPECT_EQ(ZMMovingCollectable::MaterialIndex, 0);
-    ZMMovingCollectable::ReturnToPool();   // none out: nothing
+    ZMMovingCollectable::ReturnToPool(); // none out: nothing
 }
 
 } // namespace

@@ -40,7 +40,7 @@ class ZMMaskTest : public ::testing::Test {
 };
 
 TEST_F(ZMMaskTest, TheCarrierSpawnsOffScreenWithTheNextDesign) {
-    ZMMovingCollectable::MaterialIndex = 6;   // 6 mod 4: the third design
+    ZMMovingCollectable::MaterialIndex = 6; // 6 mod 4: the third design
     ZMMovingCollectable* c = spawnCarrier();
     ASSERT_TRUE(c);
     EXPECT_TRUE(ZMMovingCollectable::MaskExists);
@@ -58,7 +58,7 @@ TEST_F(ZMMaskTest, TheCarrierMovesOnEachFallAndLeavesOnTheEighth) {
     for (int move = 1; move <= 7; ++move) {
         QXGameManager::OnShapeFall.raise();
         EXPECT_EQ(c->moveCounter, move);
-        h.seconds(6.0f);   // at most 1.7 x the move's length (28 units at 10 a second)
+        h.seconds(6.0f); // at most 1.7 x the move's length (28 units at 10 a second)
         EXPECT_TRUE(c->canMove);
         EXPECT_LT(glm::distance(c->currentPosition, c->targetPosition), 0.5f);
     }
@@ -68,7 +68,7 @@ TEST_F(ZMMaskTest, TheCarrierMovesOnEachFallAndLeavesOnTheEighth) {
     EXPECT_TRUE(h.logged("ON TARGET REACHED"));
     EXPECT_FALSE(ZMMovingCollectable::MaskExists);
     EXPECT_FALSE(ZMMovingCollectable::maskInstance);
-    EXPECT_TRUE(ZMMaskManager::CountdownActive);   // a new countdown, not longer than before
+    EXPECT_TRUE(ZMMaskManager::CountdownActive); // a new countdown, not longer than before
     EXPECT_LE(ZMMaskManager::Countdown, 15);
     EXPECT_EQ(ZMMovingCollectable::MaterialIndex, 0);
     EXPECT_EQ(TemplateManager::Mask1Pool()->Count(), 1);
@@ -98,7 +98,7 @@ TEST_F(ZMMaskTest, UsingTheMaskFreezesTimeAndEndsInAboutFourSecondsOfRealTime) {
     ZMMovingCollectable* c = spawnCarrier();
     ZMMask* mask = c->currentMask.get();
     worldtest::touch(*c);
-    worldtest::touch(*c);   // collected once only
+    worldtest::touch(*c); // collected once only
     EXPECT_EQ(collectedCalls, 1);
     EXPECT_TRUE(ZMMask::IsEquipped());
     EXPECT_EQ(mask->transform().parent(), &g.shape(1)->transform());
@@ -107,11 +107,11 @@ TEST_F(ZMMaskTest, UsingTheMaskFreezesTimeAndEndsInAboutFourSecondsOfRealTime) {
     EXPECT_TRUE(h.logged("Scale time complete -> on equipped"));
     EXPECT_TRUE(h.logged("Fallen platform piece is null! - FIX FIX FIX"));
     EXPECT_TRUE(mask->eyeLeft->IsOn());
-    h.seconds(2.5f);   // 3.1 s: the revive effect has arrived, the mask flies off
+    h.seconds(2.5f); // 3.1 s: the revive effect has arrived, the mask flies off
     EXPECT_TRUE(h.logged("OnRespawnEffectComplete - Reviving (NULL)"));
     EXPECT_FALSE(mask->eyeLeft->IsOn());
     EXPECT_EQ(useCompleteCalls, 0);
-    h.seconds(1.4f);   // 4.5 s
+    h.seconds(1.4f); // 4.5 s
     EXPECT_FLOAT_EQ(eng::time::timeScale(), 1.0f);
     EXPECT_EQ(useCompleteCalls, 1);
     EXPECT_FALSE(ZMMask::IsEquipped());
@@ -139,7 +139,7 @@ TEST_F(ZMMaskTest, ARestartDuringTheUseGivesTheEffectsBack) {
     worldtest::touch(*c);
     h.seconds(1.0f);
     EXPECT_EQ(TemplateManager::maskRespawnEffectPool()->Count(), 0);
-    ZMMovingCollectable::RemoveAll();   // what a restart does
+    ZMMovingCollectable::RemoveAll(); // what a restart does
     EXPECT_EQ(TemplateManager::maskRespawnEffectPool()->Count(), 1);
     EXPECT_EQ(TemplateManager::Mask1Pool()->Count(), 1);
     EXPECT_FALSE(ZMMask::IsEquipped());
@@ -193,7 +193,8 @@ class ZMMaskCountdownTest : public ::testing::Test {
         auto* mm = go->AddComponent<ZMMaskManager>();
         effect = go->AddComponent<ZMMaskCountdownEffect>();
         for (int i = 0; i < 4; ++i) {
-            auto* ps = eng::GameObject::Create("Light", &go->transform())->AddComponent<eng::ParticleSystem>();
+            auto* ps =
+                eng::GameObject::Create("Light", &go->transform())->AddComponent<eng::ParticleSystem>();
             ps->playOnAwake = false;
             effect->maskLightEffects.emplace_back(ps);
         }
@@ -205,7 +206,8 @@ class ZMMaskCountdownTest : public ::testing::Test {
     void TearDown() override { ZMMaskManager::summonMask = nullptr; }
     int lit() const {
         int n = 0;
-        for (auto& l : effect->maskLightEffects) n += l->isPlaying();
+        for (auto& l : effect->maskLightEffects)
+            n += l->isPlaying();
         return n;
     }
     testing_support::Harness h;
@@ -215,14 +217,14 @@ class ZMMaskCountdownTest : public ::testing::Test {
 TEST_F(ZMMaskCountdownTest, LightsComeOnOneByOneOverTheLastBounces) {
     ZMMaskManager::StartSpawnCountdown();
     ZMMaskManager::Countdown = 5;
-    ZMMaskManager::OnShapeBounce();   // 4 left
+    ZMMaskManager::OnShapeBounce(); // 4 left
     EXPECT_EQ(lit(), 0);
-    ZMMaskManager::OnShapeBounce();   // 3
+    ZMMaskManager::OnShapeBounce(); // 3
     EXPECT_EQ(lit(), 1);
-    ZMMaskManager::OnShapeBounce();   // 2
-    ZMMaskManager::OnShapeBounce();   // 1
+    ZMMaskManager::OnShapeBounce(); // 2
+    ZMMaskManager::OnShapeBounce(); // 1
     EXPECT_EQ(lit(), 3);
-    ZMMaskManager::OnShapeBounce();   // 0: the mask comes with the fourth light
+    ZMMaskManager::OnShapeBounce(); // 0: the mask comes with the fourth light
     EXPECT_EQ(lit(), 4);
     EXPECT_TRUE(ZMMaskManager::IsActive);
     ZMMaskManager::OnMaskEquipped();

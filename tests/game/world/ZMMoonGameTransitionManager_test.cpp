@@ -49,7 +49,8 @@ TEST_F(ZMMoonGameTransitionTest, StartsWithTheHolderUpAndTheBeamsOff) {
     EXPECT_FLOAT_EQ(strength(), 0.0f);
 }
 
-TEST_F(ZMMoonGameTransitionTest, WithoutAGameAYellowShapeComesDownAndTheCallbackComesAfterFourPointEightSeconds) {
+TEST_F(ZMMoonGameTransitionTest,
+       WithoutAGameAYellowShapeComesDownAndTheCallbackComesAfterFourPointEightSeconds) {
     int calls = 0;
     mgr->TriggerTransition([&] { ++calls; });
     ASSERT_TRUE(mgr->shapeInstance);
@@ -57,9 +58,9 @@ TEST_F(ZMMoonGameTransitionTest, WithoutAGameAYellowShapeComesDownAndTheCallback
     EXPECT_TRUE(beam->enabled());
     h.seconds(0.2f);
     EXPECT_NEAR(strength(), 0.11f, 0.01f);
-    h.seconds(2.2f);   // 2.4 s: halfway down
+    h.seconds(2.2f); // 2.4 s: halfway down
     EXPECT_NEAR(holder->transform().localPosition.y, (26.0f - 5.3f) / 2.0f, 0.5f);
-    h.seconds(2.3f);   // 4.7 s
+    h.seconds(2.3f); // 4.7 s
     EXPECT_EQ(calls, 0);
     h.seconds(0.15f);
     EXPECT_EQ(calls, 1);

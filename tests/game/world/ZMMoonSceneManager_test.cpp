@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/ui/BVUICountingText.hpp"
 #include "framework/ZMGameStateManager.hpp"
+#include "framework/ui/BVUICountingText.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
 #include "support/harness.hpp"
@@ -44,7 +44,7 @@ class ZMMoonSceneManagerTest : public ::testing::Test {
 
 TEST_F(ZMMoonSceneManagerTest, MoonReachedRunsTheSequenceOnce) {
     worldtest::MiniGame g = worldtest::makeMiniGame();
-    g.show(1);   // red: the square
+    g.show(1); // red: the square
     ZMCoinRushManager::RushCoinsCollected = 12;
     EXPECT_FALSE(animator->animationComponent()->enabled());
     ZMGameStateManager::SetGameState(ZMGameState::MoonReached);
@@ -55,12 +55,12 @@ TEST_F(ZMMoonSceneManagerTest, MoonReachedRunsTheSequenceOnce) {
     EXPECT_EQ(label->current, 0);
     ZMGameStateManager::SetGameState(ZMGameState::CoinRush);
     ZMGameStateManager::SetGameState(ZMGameState::MoonReached);
-    EXPECT_EQ(wrapper->transform().childCount(), 1);   // unsubscribed in its own handler
+    EXPECT_EQ(wrapper->transform().childCount(), 1); // unsubscribed in its own handler
 }
 
 TEST_F(ZMMoonSceneManagerTest, AMissingMoonShapeIsLoggedAndTheRestGoesOn) {
     worldtest::MiniGame g = worldtest::makeMiniGame();
-    g.show(0);   // no triangle template
+    g.show(0); // no triangle template
     ZMCoinRushManager::RushCoinsCollected = 0;
     ZMGameStateManager::SetGameState(ZMGameState::MoonReached);
     EXPECT_TRUE(h.logged("the moon shape template for 0 is missing"));
@@ -76,9 +76,10 @@ TEST_F(ZMMoonSceneManagerTest, TheEclipseTintsTheMoonShape) {
     ZMMoonShape* s = animator->moonShapeInstance.get();
     ASSERT_TRUE(s);
     s->renderer = eng::Ref<eng::render::Renderer>(s->GetComponent<eng::render::MeshRenderer>());
-    s->GetComponent<eng::render::MeshRenderer>()->setSharedMaterial(std::make_shared<eng::render::Material>());
+    s->GetComponent<eng::render::MeshRenderer>()->setSharedMaterial(
+        std::make_shared<eng::render::Material>());
     s->moonTintColor = {0.2f, 0.3f, 0.4f, 1.0f};
-    animator->eclipse = 2.0f;   // clamped to 1
+    animator->eclipse = 2.0f; // clamped to 1
     h.frame();
     EXPECT_FLOAT_EQ(s->GetComponent<eng::render::MeshRenderer>()->sharedMaterial()->color().a, 0.5f);
     EXPECT_FLOAT_EQ(s->GetComponent<eng::render::MeshRenderer>()->sharedMaterial()->color().r, 0.2f);

@@ -29,8 +29,10 @@ inline ParticleRealtimeAnimator* realtimeParticles(eng::Transform* parent, const
 inline ZMMaskEyeEffect* eye(eng::Transform* parent, const char* name) {
     auto* go = eng::GameObject::Create(name, parent);
     auto* e = go->AddComponent<ZMMaskEyeEffect>();
-    e->eyeBeamParticleSystem = eng::Ref<ParticleRealtimeAnimator>(realtimeParticles(&go->transform(), "Beam"));
-    e->eyeGlowParticleSystem = eng::Ref<ParticleRealtimeAnimator>(realtimeParticles(&go->transform(), "Glow"));
+    e->eyeBeamParticleSystem =
+        eng::Ref<ParticleRealtimeAnimator>(realtimeParticles(&go->transform(), "Beam"));
+    e->eyeGlowParticleSystem =
+        eng::Ref<ParticleRealtimeAnimator>(realtimeParticles(&go->transform(), "Glow"));
     return e;
 }
 
@@ -55,7 +57,8 @@ inline void registerMaskTemplates() {
         auto* go = eng::GameObject::Create("Carrier", parent);
         go->SetActive(false);
         auto* c = go->AddComponent<ZMMovingCollectable>();
-        c->maskParent = eng::Ref<eng::Transform>(&eng::GameObject::Create("MaskParent", &go->transform())->transform());
+        c->maskParent =
+            eng::Ref<eng::Transform>(&eng::GameObject::Create("MaskParent", &go->transform())->transform());
         c->maskTemplates = {"1", "2", "3", "4"};
         c->moveLocations = {{-3.0f, 2.0f}, {3.0f, 2.0f}, {-3.0f, 8.0f}, {3.0f, 8.0f}};
         c->offscreenPosition = {0.0f, 30.0f};
