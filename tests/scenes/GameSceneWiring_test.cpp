@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/BRVColor.hpp"
+#include "game/world/ZMHat.hpp"
 #include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "render/OmniEmitterManager.hpp"
@@ -126,6 +127,26 @@ TEST(GameSceneWiring, ASunkenPieceShowsTheFacesOfItsLavaHoleBesideRaisedNeighbou
     EXPECT_EQ(facesShown(w.piece(2)), std::make_pair(false, true)) << "its left neighbour sank first";
     EXPECT_EQ(facesShown(w.piece(0)), std::make_pair(false, false));
     EXPECT_EQ(facesShown(w.piece(3)), std::make_pair(false, false));
+}
+
+TEST(GameSceneWiring, EachColourShapeHoldsAHatOfItsColourThatStaysHiddenWhileLocked) {
+    GameWorld w;
+    for (const auto& ref : w.ball->shapes) {
+        QXShape* shape = ref.get();
+        ASSERT_NE(shape, nullptr);
+        if (shape->IsFireball()) {
+            EXPECT_EQ(shape->hatObject.get(), nullptr) << "no hat belongs to the fireball";
+            continue;
+        }
+        auto* hat = dynamic_cast<ZMHat*>(shape->hatObject.get());
+        ASSERT_NE(hat, nullptr) << shape->gameObject().name;
+        EXPECT_EQ(hat->type, shape->type);
+        shape->SetVisible(true);
+        const auto renderers = hat->gameObject().GetComponentsInChildren<eng::render::Renderer>(true);
+        EXPECT_FALSE(renderers.empty()) << shape->gameObject().name;
+        for (auto* r : renderers)
+            EXPECT_FALSE(r->isActiveAndEnabled()) << shape->gameObject().name << " shows a hat not unlocked";
+    }
 }
 
 TEST(GameSceneWiring, ALostColourStartsTheMaskCountdown) {
