@@ -136,6 +136,29 @@ std::shared_ptr<eng::render::Mesh> Box(glm::vec3 size) {
     return b.mesh();
 }
 
+std::shared_ptr<eng::render::Mesh> Wall(float yaw, float length, float depth, float facingYaw) {
+    Builder b;
+    const glm::vec3 out = yawDir(yaw) * length, down(0.0f, -depth, 0.0f);
+    b.face({glm::vec3(0.0f), out, out + down, down}, yawDir(facingYaw), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    return b.mesh();
+}
+
+std::shared_ptr<eng::render::Mesh> Cone(float radius, float height, int segments) {
+    Builder b;
+    const glm::vec3 tip(0.0f, height, 0.0f);
+    std::vector<glm::vec3> base;
+    for (int i = 0; i < segments; ++i)
+        base.push_back(yawDir(360.0f * static_cast<float>(i) / static_cast<float>(segments)) * radius);
+    b.face(base, {0, -1, 0});
+    for (int i = 0; i < segments; ++i) {
+        const glm::vec3 p = base[static_cast<std::size_t>(i)];
+        const glm::vec3 q = base[static_cast<std::size_t>((i + 1) % segments)];
+        const glm::vec3 mid = glm::normalize(p + q) * height + glm::vec3(0.0f, radius, 0.0f);
+        b.face({p, q, tip}, glm::normalize(mid));
+    }
+    return b.mesh();
+}
+
 std::shared_ptr<eng::CollisionMesh> CollisionOf(const eng::render::Mesh& mesh) {
     auto c = std::make_shared<eng::CollisionMesh>();
     c->vertices = mesh.vertices();

@@ -1,6 +1,6 @@
 // The meshes of the game scene, made by code: the platform's quarter pieces, the ball's shapes, eyes,
-// the shadow disc and the lava ground; and the materials that colour them.
-// Directions on the ground follow the engine's yaw: yaw y points along (sin y, 0, cos y).
+// the shadow disc, the lava ground, the walls of the lava holes and the hats; and the materials that colour
+// them. Directions on the ground follow the engine's yaw: yaw y points along (sin y, 0, cos y).
 #pragma once
 
 #include <memory>
@@ -26,6 +26,11 @@ std::shared_ptr<eng::render::Mesh> Ground(float size);
 std::shared_ptr<eng::render::Mesh> Ball();
 // A box centred on the origin.
 std::shared_ptr<eng::render::Mesh> Box(glm::vec3 size);
+// An upright wall along the ground from the origin out to `length` at yaw `yaw`, from y = 0 down to
+// y = -depth, facing the side given by `facingYaw`.
+std::shared_ptr<eng::render::Mesh> Wall(float yaw, float length, float depth, float facingYaw);
+// A cone standing on the ground: a base of `radius` at y = 0 and its tip at y = height.
+std::shared_ptr<eng::render::Mesh> Cone(float radius, float height, int segments = 16);
 
 // The collision shape of a mesh (positions, triangles, uvs).
 std::shared_ptr<eng::CollisionMesh> CollisionOf(const eng::render::Mesh& mesh);

@@ -23,9 +23,11 @@
 #include "game/core/ZMBounceShapeAnimator.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "render/FlatGridMesh.hpp"
 #include "render/OmniEmitterManager.hpp"
+#include "render/ParticleEmissionController.hpp"
 #include "render/QXLiquid.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameSceneStarter.hpp"
@@ -38,6 +40,12 @@ using namespace game_templates;
 
 namespace game_scene {
 namespace {
+
+// From the platform's top down to the lava surface under it.
+constexpr float kLavaDepth = 1.9f;
+
+// Where the ball lands: on the front piece, under its bounds.
+const glm::vec3 kLandingSpot{1.5f, 0.0f, -1.5f};
 
 GameObject* make(const char* name, Transform* parent = nullptr, glm::vec3 pos = glm::vec3(0.0f)) {
     auto* go = GameObject::Create(name, parent);
@@ -117,12 +125,29 @@ QXLiquid* buildGround(Transform* wrapper) {
     return liquid;
 }
 
+// The edge of the hole a sunken piece leaves, under the platform in the piece's place: its left face
+// runs down the side towards the previous piece (local yaw +45), its right face down the side towards
+// the next one (-45), both facing into the hole, from the platform's top down into the lava.
+ZMLavaHole* buildLavaHole(int index, Transform* platform, float yaw) {
+    static const char* names[] = {"LavaHole0", "LavaHole1", "LavaHole2", "LavaHole3"};
+    static auto rock = game_meshes::Lit({0.35f, 0.12f, 0.06f, 1.0f});
+    static auto left = game_meshes::Wall(45.0f, kPlatformRadius, kLavaDepth, -45.0f);
+    static auto right = game_meshes::Wall(-45.0f, kPlatformRadius, kLavaDepth, 45.0f);
+    auto* go = make(names[index], platform);
+    go->transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
+    auto* hole = go->AddComponent<ZMLavaHole>();
+    hole->leftRenderer = Ref<Renderer>(drawn(make("LeftFace", &go->transform()), left, rock));
+    hole->rightRenderer = Ref<Renderer>(drawn(make("RightFace", &go->transform()), right, rock));
+    return hole;
+}
+
 QXPlatformPiece* buildPiece(int index, Transform* platform) {
     static const char* names[] = {"Piece0", "Piece1", "Piece2", "Piece3"};
     const auto type = static_cast<QXMatchType>(index);
     auto* go = make(names[index], platform);
     // Piece i comes to the front (yaw kFrontYaw) when the platform turns to i * 90.
-    go->transform().setLocalEulerAngles({0.0f, kFrontYaw - 90.0f * static_cast<float>(index), 0.0f});
+    const float yaw = kFrontYaw - 90.0f * static_cast<float>(index);
+    go->transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
     drawn(go, PieceMesh(), game_meshes::Lit(ColorOf(type)));
     go->AddComponent<MeshCollider>(MeshColliderDef{.mesh = game_meshes::CollisionOf(*PieceMesh())});
     auto* spin = make("LavaSpin", &go->transform(), {0.0f, -0.3f, kPlatformRadius * 0.8f});
@@ -137,6 +162,7 @@ QXPlatformPiece* buildPiece(int index, Transform* platform) {
     piece->type = type;
     piece->flashColor = {1.0f, 1.0f, 1.0f, 1.0f};
     piece->lavaSpinEffect = Ref<ParticleSystem>(ps);
+    piece->lavaHole = Ref<Component>(buildLavaHole(index, platform, yaw));
     return piece;
 }
 
@@ -182,6 +208,37 @@ std::shared_ptr<AnimatorController> bounceAnimations() {
     return c;
 }
 
+// A system that only ever shows what its emitter places in it.
+ParticleSystem* burstParticles(GameObject* go, const glm::vec4& fadeFrom) {
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->rateOverTime = 0.0f;
+    ps->colorOverLifetime = Gradient({{fadeFrom, 0.0f}, {fadeFrom, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    return ps;
+}
+
+// The smoke ring that spreads flat over the piece at every landing, and the stones that jump out of it
+// in the colour of the piece landed on.
+void buildLandingBursts(QXBounceShape* ball, Transform* bounds) {
+    auto* smoke = make("SmokeRing", bounds, kLandingSpot + glm::vec3(0.0f, 0.05f, 0.0f));
+    auto* smokeParticles = burstParticles(smoke, {0.9f, 0.85f, 0.8f, 1.0f});
+    smokeParticles->drag = 3.0f;
+    smokeParticles->sizeScale = 0.6f;
+    ball->smokeRingEmitter = Ref<Component>(smoke->AddComponent<RingParticleEmitter>());
+    // The stones' ring lies in the emitter's x-y plane and is launched along its z: turned to point up.
+    auto* stones = make("StoneBurst", bounds, kLandingSpot + glm::vec3(0.0f, 0.05f, 0.0f));
+    stones->transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto* stoneParticles = burstParticles(stones, {1.0f, 1.0f, 1.0f, 1.0f});
+    stoneParticles->gravityModifier = 2.0f;
+    stoneParticles->sizeScale = 0.15f;
+    auto* stoneEmitter = stones->AddComponent<StoneParticleEmissionController>();
+    stoneEmitter->particleCount = 12;
+    stoneEmitter->emitForce = 2.0f;
+    stoneEmitter->lifetime = 0.6f;
+    ball->stoneParticleEmitter = Ref<Component>(stoneEmitter);
+}
+
 QXBounceShape* buildBall(Transform* wrapper) {
     auto* bounds = make("BallBounds", wrapper);
     auto* go = make("Ball", &bounds->transform());
@@ -204,7 +261,8 @@ QXBounceShape* buildBall(Transform* wrapper) {
     drawn(orb, game_meshes::Ball(), game_meshes::Transparent({1.0f, 0.95f, 0.6f, 0.25f}))->setEnabled(false);
     ball->speedOrb = orb->ref();
     ball->bounceShapeAnimator = Ref<ZMBounceShapeAnimator>(anim);
-    auto* splash = make("LavaSplash", &bounds->transform(), {1.5f, 0.0f, -1.5f});
+    buildLandingBursts(ball, &bounds->transform());
+    auto* splash = make("LavaSplash", &bounds->transform(), kLandingSpot);
     auto* ps = splash->AddComponent<ParticleSystem>();
     ps->playOnAwake = false;
     ps->looping = false;
@@ -217,7 +275,7 @@ QXBounceShape* buildBall(Transform* wrapper) {
     ps->angle = 35.0f;
     splash->transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
     ball->lavaSplashParticleSystem = Ref<ParticleSystem>(ps);
-    auto* shadow = make("Shadow", &bounds->transform(), {1.5f, 0.0f, -1.5f});
+    auto* shadow = make("Shadow", &bounds->transform(), kLandingSpot);
     drawn(shadow, game_meshes::Disc(0.75f), nullptr);
     auto* projector = shadow->AddComponent<QXShadowProjector>();
     shadow->AddComponent<ShadowDisc>();

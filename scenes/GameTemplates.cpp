@@ -12,6 +12,7 @@
 #include "game/core/ZMEyeBlinker.hpp"
 #include "game/core/ZMPlatformPieceAnimator.hpp"
 #include "game/core/ZMShapeEyes.hpp"
+#include "game/world/ZMHat.hpp"
 #include "render/OmniEmitterManager.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/ReturnWhenDone.hpp"
@@ -84,6 +85,19 @@ ZMShapeEyes* buildEyes(GameObject* body, float zFront, std::vector<Ref<Renderer>
     return e;
 }
 
+// The hat holder on top of a shape, wearing its colour's hat. A hat is worn only once it is unlocked, so
+// the model is switched off until then; the shape shows and hides what the holder wears.
+ZMHat* buildHat(QXMatchType type, GameObject* visual, float top) {
+    static auto cone = game_meshes::Cone(0.3f, 0.45f);
+    auto* holder = child("Hat", visual, {0.0f, top, 0.0f});
+    auto* hat = holder->AddComponent<ZMHat>();
+    hat->type = type;
+    auto* model = child("HatModel", holder, {0.0f, -0.05f, 0.0f});
+    drawn(model, cone, shared(ColorOf(type) * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f)))->setEnabled(false);
+    model->SetActive(false);
+    return hat;
+}
+
 struct ShapeLook {
     int sides;
     float radius;
@@ -108,6 +122,7 @@ GameObject* buildShape(QXMatchType type, ShapeLook look, const std::string& path
     s->facadeTemplate = path;
     s->shapeObject = body->ref();
     s->shapeEyes = Ref<ZMShapeEyes>(eyes);
+    s->hatObject = Ref<Component>(buildHat(type, visual, look.radius * 0.9f));
     s->shadowMaterial = shadowMaterial();
     s->shapeRenderers = shown;
     s->maskAnchorPosition = {0.0f, look.radius, 0.0f};

@@ -27,7 +27,8 @@ void QXShape::SetRenderersEnabled(bool on) {
 }
 
 void QXShape::UnsetReferences(std::vector<std::string>& out) const {
-    RequireInterface<WornVisual>(out, hatObject.get(), "QXShape::hatObject", "WornVisual");
+    // No hat is made for the fireball: every hat belongs to a colour.
+    if (!IsFireball()) RequireInterface<WornVisual>(out, hatObject.get(), "QXShape::hatObject", "WornVisual");
 }
 
 void QXShape::SetVisible(bool visible) {

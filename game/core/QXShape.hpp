@@ -27,7 +27,7 @@ class QXShape : public QXPiece, public ReferenceCensus {
     void UnsetReferences(std::vector<std::string>& out) const override;
     // ----- scene values ---------------------------------------------------------------------------
     eng::ObjectRef shapeObject;         // carries the shape's renderer
-    eng::Ref<eng::Component> hatObject; // a WornVisual; may be absent
+    eng::Ref<eng::Component> hatObject; // a WornVisual; none on the fireball
     eng::Ref<ZMShapeEyes> shapeEyes;
     std::shared_ptr<eng::render::Material> shadowMaterial;
     std::vector<eng::Ref<eng::render::Renderer>> shapeRenderers; // switched together

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "eng/render.hpp"
+#include "game/core/QXMatchType.hpp"
 #include "game/core/WornVisual.hpp"
 
 class ZMHat : public eng::Behaviour, public WornVisual {
   public:
+    QXMatchType type = QXMatchType::Yellow; // the colour whose hat the holder wears
+
     // Enables or disables the renderers of the hat (nothing when it has none).
     void SetVisible(bool visible) override {
         for (auto* r : gameObject().GetComponentsInChildren<eng::render::Renderer>(true))

@@ -1,10 +1,13 @@
 // What the game scene wires: the lava surface the platform and ball splash, the named effect emitters
-// of the landings, the landing bursts through their interfaces, and the mask manager that hears a lost
-// colour.
+// of the landings, the smoke ring and stone burst of a landing, the lava holes of the pieces, and the
+// mask manager that hears a lost colour.
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include "framework/BRVColor.hpp"
+#include "game/world/ZMHat.hpp"
+#include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "render/OmniEmitterManager.hpp"
 #include "render/ParticleEmissionController.hpp"
@@ -57,24 +60,93 @@ TEST(GameSceneWiring, PerfectAndFireballLandingsFireTheirNamedEmitters) {
             << id;
 }
 
-TEST(GameSceneWiring, ALandingFiresTheRingAndTheTintedStones) {
+// Steps the held ball through one cycle of its own until it lands.
+bool landOnce(GameWorld& w, int maxFrames = 400) {
+    w.ctl->Enable();
+    for (int i = 0; i < maxFrames; ++i) {
+        const float t = w.ctl->ballTimer;
+        w.frame();
+        if (w.ctl->ballTimer < t - 0.5f) return true;
+    }
+    return false;
+}
+
+float horizontalDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+TEST(GameSceneWiring, ALandingFiresTheScenesRingAndStonesUnderTheBallInTheShapesColour) {
     GameWorld w;
-    auto* ringObject = eng::GameObject::Create("SmokeRing");
-    auto* ringParticles = ringObject->AddComponent<eng::ParticleSystem>();
-    ringParticles->playOnAwake = false;
-    w.ball->smokeRingEmitter = eng::Ref<eng::Component>(ringObject->AddComponent<RingParticleEmitter>());
-    auto* stoneObject = eng::GameObject::Create("Stones");
-    auto* stoneParticles = stoneObject->AddComponent<eng::ParticleSystem>();
-    stoneParticles->playOnAwake = false;
-    auto* stones = stoneObject->AddComponent<StoneParticleEmissionController>();
-    stones->particleCount = 4;
-    w.ball->stoneParticleEmitter = eng::Ref<eng::Component>(stones);
-    ringParticles->Clear();
-    stoneParticles->Clear();
-    w.ball->CollideEffect(false, QXMatchType::Red);
-    EXPECT_EQ(ringParticles->particleCount(), 40);
-    ASSERT_EQ(stoneParticles->particleCount(), 4);
-    EXPECT_EQ(stones->particleColor, QXGameManager::GetColor(QXMatchType::Red));
+    auto* ring = dynamic_cast<RingParticleEmitter*>(w.ball->smokeRingEmitter.get());
+    auto* stones = dynamic_cast<StoneParticleEmissionController*>(w.ball->stoneParticleEmitter.get());
+    ASSERT_NE(ring, nullptr) << "the scene gives the ball no smoke ring";
+    ASSERT_NE(stones, nullptr) << "the scene gives the ball no stone burst";
+    ASSERT_NE(ring->particleSystem(), nullptr);
+    ASSERT_NE(stones->particleSystem(), nullptr);
+    ASSERT_GT(ring->particleCount, 0);
+    ASSERT_GT(stones->particleCount, 0);
+    w.ball->UpdateShape(QXMatchType::Red);
+    w.platform->SetPlatformAngle(90.0f, false); // the red piece at the front
+    ring->particleSystem()->Clear();
+    stones->particleSystem()->Clear();
+    ASSERT_TRUE(landOnce(w));
+    EXPECT_EQ(w.responder->count("bounce"), 1);
+    EXPECT_EQ(ring->particleSystem()->particleCount(), ring->particleCount);
+    EXPECT_EQ(stones->particleSystem()->particleCount(), stones->particleCount);
+    const glm::vec4 red = QXGameManager::GetColor(QXMatchType::Red);
+    EXPECT_EQ(stones->particleColor, red);
+    for (const eng::Particle& p : stones->particleSystem()->particles())
+        EXPECT_EQ(p.startColor, BRVColor::ToColor32(red));
+    const glm::vec3 ballAt = w.ball->transform().position();
+    EXPECT_LT(horizontalDistance(ring->transform().position(), ballAt), 1.0f);
+    EXPECT_LT(horizontalDistance(stones->transform().position(), ballAt), 1.0f);
+    EXPECT_LT(ring->transform().position().y, ballAt.y);
+}
+
+// The faces of a piece's lava hole: shown or not, left then right.
+std::pair<bool, bool> facesShown(QXPlatformPiece* piece) {
+    auto* hole = dynamic_cast<ZMLavaHole*>(piece->lavaHole.get());
+    if (!hole || !hole->leftRenderer || !hole->rightRenderer) return {false, false};
+    return {hole->leftRenderer->enabled(), hole->rightRenderer->enabled()};
+}
+
+TEST(GameSceneWiring, ASunkenPieceShowsTheFacesOfItsLavaHoleBesideRaisedNeighbours) {
+    GameWorld w;
+    for (int i = 0; i < 4; ++i) {
+        auto* hole = dynamic_cast<ZMLavaHole*>(w.piece(i)->lavaHole.get());
+        ASSERT_NE(hole, nullptr) << "piece " << i << " has no lava hole in the scene";
+        ASSERT_NE(hole->leftRenderer.get(), nullptr);
+        ASSERT_NE(hole->rightRenderer.get(), nullptr);
+        ASSERT_NE(hole->leftRenderer->gameObject().GetComponent<eng::render::MeshFilter>(), nullptr);
+        EXPECT_EQ(facesShown(w.piece(i)), std::make_pair(false, false)) << "piece " << i;
+    }
+    w.piece(1)->SetRaised(false);
+    EXPECT_EQ(facesShown(w.piece(1)), std::make_pair(true, true));
+    w.piece(2)->SetRaised(false);
+    EXPECT_EQ(facesShown(w.piece(1)), std::make_pair(true, false)) << "its right neighbour sank too";
+    EXPECT_EQ(facesShown(w.piece(2)), std::make_pair(false, true)) << "its left neighbour sank first";
+    EXPECT_EQ(facesShown(w.piece(0)), std::make_pair(false, false));
+    EXPECT_EQ(facesShown(w.piece(3)), std::make_pair(false, false));
+}
+
+TEST(GameSceneWiring, EachColourShapeHoldsAHatOfItsColourThatStaysHiddenWhileLocked) {
+    GameWorld w;
+    for (const auto& ref : w.ball->shapes) {
+        QXShape* shape = ref.get();
+        ASSERT_NE(shape, nullptr);
+        if (shape->IsFireball()) {
+            EXPECT_EQ(shape->hatObject.get(), nullptr) << "no hat belongs to the fireball";
+            continue;
+        }
+        auto* hat = dynamic_cast<ZMHat*>(shape->hatObject.get());
+        ASSERT_NE(hat, nullptr) << shape->gameObject().name;
+        EXPECT_EQ(hat->type, shape->type);
+        shape->SetVisible(true);
+        const auto renderers = hat->gameObject().GetComponentsInChildren<eng::render::Renderer>(true);
+        EXPECT_FALSE(renderers.empty()) << shape->gameObject().name;
+        for (auto* r : renderers)
+            EXPECT_FALSE(r->isActiveAndEnabled()) << shape->gameObject().name << " shows a hat not unlocked";
+    }
 }
 
 TEST(GameSceneWiring, ALostColourStartsTheMaskCountdown) {
