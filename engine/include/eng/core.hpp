@@ -346,7 +346,7 @@ class Transform : public Component {
     void takeOutOfParent(); // keeps the order of the siblings left
     Transform* parent_ = nullptr;
     // A child torn down from the middle of the list leaves a null hole there instead of shifting the rest
-    // (see Internals::teardown); `holes_` counts them and kids() closes them before anyone reads the list.
+    // (see Internals::leaveParent); `holes_` counts them and kids() closes them before anyone reads the list.
     mutable std::vector<Transform*> children_;
     mutable std::uint32_t holes_ = 0;
     std::uint32_t siblingIndex_ = 0; // its place in the parent's children_, holes counted
