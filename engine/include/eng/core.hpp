@@ -287,8 +287,8 @@ class Transform : public Component {
     Transform* parent() const { return parent_; }
     // Re-parents; with worldPositionStays the world placement is kept. nullptr = scene root.
     void SetParent(Transform* p, bool worldPositionStays = true);
-    const std::vector<Transform*>& children() const { return children_; }
-    int childCount() const { return static_cast<int>(children_.size()); }
+    const std::vector<Transform*>& children() const { return kids(); }
+    int childCount() const { return static_cast<int>(kids().size()); }
     Transform* GetChild(int i) const;                  // nullptr (and a log line) out of range
     Transform* Find(std::string_view childName) const; // direct child by name, or a "a/b" path
     int GetSiblingIndex() const;
@@ -336,8 +336,20 @@ class Transform : public Component {
         bool valid = false, inverseValid = false;
     };
     const WorldCache& world() const;
+    // The children in order, holes closed first: every reader of the hierarchy goes through here.
+    std::vector<Transform*>& kids() const {
+        if (holes_) closeHoles();
+        return children_;
+    }
+    void closeHoles() const;
+    void renumberChildrenFrom(std::size_t i) const;
+    void takeOutOfParent(); // keeps the order of the siblings left
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // A child torn down from the middle of the list leaves a null hole there instead of shifting the rest
+    // (see Internals::leaveParent); `holes_` counts them and kids() closes them before anyone reads the list.
+    mutable std::vector<Transform*> children_;
+    mutable std::uint32_t holes_ = 0;
+    std::uint32_t siblingIndex_ = 0; // its place in the parent's children_, holes counted
     mutable WorldCache cache_;
 };
 

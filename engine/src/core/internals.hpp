@@ -30,6 +30,9 @@ struct Internals {
     // Tears one object down now, children first.
     static void teardown(GameObject* go);
     static void teardownComponent(Component* c);
+    // Takes a torn-down transform out of its parent's children (see object.cpp), and closes the holes left.
+    static void leaveParent(Transform* t);
+    static void closeChildHoles();
     static void compact();
     // Takes a torn-down entry out of its creation-ordered list (the gap closes at compaction).
     static void unlist(Component* c);

@@ -80,6 +80,11 @@ bool& needsCompaction() {
     static bool b = false;
     return b;
 }
+// Parents whose list of children has holes left by teardown, each once.
+std::vector<Ref<Transform>>& parentsWithHoles() {
+    static std::vector<Ref<Transform>> v;
+    return v;
+}
 
 struct InvokeEntry {
     Ref<Behaviour> owner;
@@ -297,7 +302,7 @@ void GameObject::BroadcastMessage(std::string_view op, const std::any& arg, Send
         GameObject* g = todo[i].get();
         if (!g || !g->activeInHierarchy()) continue;
         if (g->sendHere(op, arg)) handled = true;
-        for (Transform* ch : g->transform_->children_)
+        for (Transform* ch : g->transform_->children())
             todo.emplace_back(&ch->gameObject());
     }
     if (!handled && o == SendMessageOptions::RequireReceiver) noReceiver(op, *this);
@@ -408,7 +413,7 @@ void Internals::runLateUpdate() {
 
 void GameObject::destroyingMark() {
     destroying_ = true;
-    for (Transform* ch : transform_->children_)
+    for (Transform* ch : transform_->children())
         ch->gameObject().destroyingMark();
 }
 
@@ -439,6 +444,7 @@ void Destroy(Component* c, float delay) {
 void DestroyImmediate(GameObject* go) {
     if (!go) return;
     Internals::teardown(go);
+    Internals::closeChildHoles();
 }
 
 void Internals::endOfFrame() {
@@ -468,6 +474,7 @@ void Internals::endOfFrame() {
         }
         p.resize(keep);
     }
+    closeChildHoles();
     compact();
 }
 
@@ -488,9 +495,9 @@ void Internals::teardownComponent(Component* c) {
 void Internals::teardown(GameObject* go) {
     ObjectRef self(go);
     go->destroying_ = true;
-    // Children first.
-    while (!go->transform_->children_.empty()) {
-        Transform* ch = go->transform_->children_.back();
+    // Children first (last first, so each leaves from the back of the list).
+    while (!go->transform_->kids().empty()) {
+        Transform* ch = go->transform_->kids().back();
         teardown(&ch->gameObject());
         if (!self.get()) return;
     }
@@ -506,13 +513,7 @@ void Internals::teardown(GameObject* go) {
         c->destroyed_ = true;
         if (c->awoken_) c->OnDestroy();
     }
-    if (Transform* parent = go->transform_->parent_) {
-        // Children go last first, so the one to remove is usually at the back: search from there.
-        auto& sib = parent->children_;
-        auto it = std::find(sib.rbegin(), sib.rend(), go->transform_);
-        if (it != sib.rend()) sib.erase(std::next(it).base());
-        go->transform_->parent_ = nullptr;
-    }
+    if (go->transform_->parent_) leaveParent(go->transform_);
     for (auto& c : go->components_) {
         unlist(c.get());
         componentAlloc().give(detail::componentSlots(), c->slot_);
@@ -522,6 +523,35 @@ void Internals::teardown(GameObject* go) {
     // Children's transforms pointed at us; they are gone already. Free components last.
     go->components_.clear();
     delete go;
+}
+
+// A torn-down object leaves its parent's list in constant time: from the back it is popped, from anywhere
+// else its entry becomes a hole. Erasing there would shift every later sibling, and siblings destroyed one
+// by one in creation order sit at the front, so a frame tearing many of them down would be quadratic.
+// The holes never show: every reader of a list of children (children(), childCount(), GetChild(), Find(),
+// the sibling index, re-parenting, the messages, teardown's own children-first loop) reads it through
+// Transform::kids(), which closes its holes first, keeping the order. So a disable or destroy callback sees
+// exactly the list that erasing at once would leave: itself still there, the siblings torn down before it
+// gone, those queued after it still there. (Taking every object of the frame out of its parent before any
+// callback ran would be simpler, but a callback would then no longer find itself or the siblings queued
+// after it under their parent.) What nobody read is closed once, at the end of the pass.
+void Internals::leaveParent(Transform* t) {
+    Transform* parent = t->parent_;
+    auto& sib = parent->children_;
+    t->parent_ = nullptr;
+    if (t->siblingIndex_ + 1 == sib.size()) {
+        sib.pop_back();
+        return;
+    }
+    sib[t->siblingIndex_] = nullptr;
+    if (parent->holes_++ == 0) parentsWithHoles().emplace_back(parent);
+}
+
+void Internals::closeChildHoles() {
+    auto& v = parentsWithHoles();
+    for (auto& r : v)
+        if (Transform* t = r.get()) t->kids();
+    v.clear();
 }
 
 void Internals::unlist(Component* c) {
@@ -558,6 +588,7 @@ void Internals::destroyAll() {
         if (g && !g->transform().parent()) roots.emplace_back(g);
     for (auto& r : roots)
         if (GameObject* g = r.get()) teardown(g);
+    closeChildHoles();
     pending().clear();
     invokes().clear();
     compact();

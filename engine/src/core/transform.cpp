@@ -46,6 +46,27 @@ glm::vec3 quatToEuler(const glm::quat& qIn) {
     return {wrap360(x * kRad2Deg), wrap360(y * kRad2Deg), wrap360(z * kRad2Deg)};
 }
 
+void Transform::closeHoles() const {
+    std::size_t n = 0;
+    for (Transform* c : children_)
+        if (c) c->siblingIndex_ = static_cast<std::uint32_t>(n), children_[n++] = c;
+    children_.resize(n);
+    holes_ = 0;
+}
+
+void Transform::renumberChildrenFrom(std::size_t i) const {
+    for (; i < children_.size(); ++i)
+        if (children_[i]) children_[i]->siblingIndex_ = static_cast<std::uint32_t>(i);
+}
+
+void Transform::takeOutOfParent() {
+    auto& sib = parent_->kids();
+    const std::size_t i = siblingIndex_;
+    sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(i));
+    parent_->renumberChildrenFrom(i);
+    parent_ = nullptr;
+}
+
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;
     for (Transform* t = p; t; t = t->parent_)
@@ -57,12 +78,10 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     const glm::quat wr = rotation();
     const glm::vec3 ws = lossyScale();
     const bool wasActive = gameObject().activeInHierarchy();
-    if (parent_) {
-        auto& sib = parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-    }
+    if (parent_) takeOutOfParent();
     parent_ = p;
     if (p) {
+        siblingIndex_ = static_cast<std::uint32_t>(p->children_.size());
         p->children_.push_back(this);
         if (gameObject().scene() != p->gameObject().scene())
             Internals::moveToScene(&gameObject(), p->gameObject().scene());
@@ -88,7 +107,7 @@ Transform* Transform::GetChild(int i) const {
         log::error("Transform child out of bounds: " + std::to_string(i) + " of " + name());
         return nullptr;
     }
-    return children_[static_cast<std::size_t>(i)];
+    return kids()[static_cast<std::size_t>(i)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -97,7 +116,7 @@ Transform* Transform::Find(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* c : cur->children_)
+        for (Transform* c : cur->kids())
             if (c->name() == part) {
                 next = c;
                 break;
@@ -112,15 +131,17 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+    parent_->kids(); // numbers are only exact once the holes are closed
+    return static_cast<int>(siblingIndex_);
 }
 void Transform::SetSiblingIndex(int i) {
     if (!parent_) return;
-    auto& s = parent_->children_;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    auto& s = parent_->kids();
+    const int from = static_cast<int>(siblingIndex_);
+    s.erase(s.begin() + from);
     i = std::clamp(i, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + i, this);
+    parent_->renumberChildrenFrom(static_cast<std::size_t>(std::min(from, i)));
 }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
