@@ -135,6 +135,11 @@ BENCHMARK(BM_UIMeshBuild)->Unit(benchmark::kMicrosecond);
 // One GL frame's UI work on the main thread: building the canvases' batches and submitting them
 // (from the UI's drawing hook to the end of the overlay queue's draws). Arg 0: a still screen;
 // arg 1: one label's text and one row's colour change every frame; arg 2: one row only.
+// The time is the main thread's wall time between the two hooks, nothing waits for the GPU inside it
+// (no glFinish or read-back): what it holds of the driver is what the GL calls cost their caller (on
+// llvmpipe the vertex work and binning of the draw; rasterising runs on the driver's own threads and
+// finishes at the swap, outside). On a loaded machine the wall time also holds the thread's waits to
+// be scheduled, so compare runs made under the same load.
 void BM_UIFrameGL(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY (run under Xvfb)");
