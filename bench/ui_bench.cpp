@@ -152,6 +152,10 @@ void BM_UIFrameGL(benchmark::State& state) {
         eng::shutdown();
         return;
     }
+    // As on a game screen, a camera clears the screen before the UI draws (without one, the overlay
+    // queue would clear it inside the measured time).
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->AddComponent<render::Camera>()->clearFlags = render::CameraClearFlags::SolidColor;
     UIScene s = build(false);
     if (state.range(0) == 2) // one row of five: the fixed cost of a UI pass on this driver
         for (std::size_t i = 1; i < s.labels.size(); ++i)
