@@ -135,6 +135,11 @@ BENCHMARK(BM_UIMeshBuild)->Unit(benchmark::kMicrosecond);
 // One GL frame's UI work on the main thread: building the canvases' batches and submitting them
 // (from the UI's drawing hook to the end of the overlay queue's draws). Arg 0: a still screen;
 // arg 1: one label's text and one row's colour change every frame; arg 2: one row only.
+// The time is the main thread's wall time between the two hooks, nothing waits for the GPU inside it
+// (no glFinish or read-back): what it holds of the driver is what the GL calls cost their caller (on
+// llvmpipe the vertex work and binning of the draw; rasterising runs on the driver's own threads and
+// finishes at the swap, outside). On a loaded machine the wall time also holds the thread's waits to
+// be scheduled, so compare runs made under the same load.
 void BM_UIFrameGL(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY (run under Xvfb)");
@@ -147,6 +152,10 @@ void BM_UIFrameGL(benchmark::State& state) {
         eng::shutdown();
         return;
     }
+    // As on a game screen, a camera clears the screen before the UI draws (without one, the overlay
+    // queue would clear it inside the measured time).
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->AddComponent<render::Camera>()->clearFlags = render::CameraClearFlags::SolidColor;
     UIScene s = build(false);
     if (state.range(0) == 2) // one row of five: the fixed cost of a UI pass on this driver
         for (std::size_t i = 1; i < s.labels.size(); ++i)

@@ -27,9 +27,11 @@
 namespace eng::ui {
 
 class Canvas;
+class CanvasGroup;
 class Graphic;
 class GraphicRaycaster;
 class LayoutGroup;
+class Shadow;
 
 // ================================================================================================
 // 1. Rectangles and canvases
@@ -103,12 +105,14 @@ class RectTransform : public Component {
       private:
         bool owner_ = false;
     };
-    // Internal: the components of the element's object that the layout pass looks for, kept while the
-    // object's component list is unchanged.
+    // Internal: the components of the element's object that the layout pass and the drawing look for,
+    // kept while the object's component list is unchanged.
     struct NodeParts {
         Canvas* canvas = nullptr;
         std::vector<LayoutGroup*> groups;
         std::vector<Graphic*> graphics;
+        std::vector<CanvasGroup*> canvasGroups;
+        std::vector<Shadow*> shadows;
     };
     const NodeParts& nodeParts() const;
 

@@ -2,6 +2,10 @@
 // hierarchy order, batched while they share a texture, in screen pixels after the cameras.
 #include <algorithm>
 #include <map>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "eng/app.hpp"
 #include "eng/engine.hpp"
@@ -12,8 +16,22 @@
 namespace eng::ui {
 
 namespace {
+// What one graphic added to its batch last time it was drawn (screen pixels, colours multiplied,
+// indices from 0), with the key of everything that geometry came from: while the key is the same the
+// geometry is reused as it is.
+struct GraphicCache {
+    std::string key;
+    std::shared_ptr<render::Texture> texture; // the batch's texture (the atlas for plain graphics)
+    std::vector<glm::vec3> positions;
+    std::vector<Color> colors;
+    std::vector<glm::vec2> uvs;
+    std::vector<std::uint32_t> indices;
+    std::int64_t seenFrame = -1;
+};
+
 // The meshes one canvas drew with last frame, one per batch; they are kept and rewritten in place only
-// where their geometry changed, so an unchanged screen uploads nothing.
+// where their geometry changed, so an unchanged screen uploads nothing. When every graphic of the
+// canvas is unchanged and in the same order, the kept meshes are submitted again untouched.
 struct BatchSlot {
     std::shared_ptr<render::Texture> texture;
     std::shared_ptr<render::Material> material;
@@ -23,6 +41,8 @@ struct CanvasMeshes {
     Ref<Canvas> canvas;
     std::vector<BatchSlot> slots;
     std::int64_t drawnFrame = -1;
+    std::vector<const Graphic*> order; // the graphics drawn last frame, in order
+    int drawnCount = 0;                // of which had geometry
 };
 
 struct DrawState {
@@ -32,12 +52,104 @@ struct DrawState {
     std::uint64_t atlasVersion = 0;
     std::map<std::uint32_t, std::shared_ptr<render::Material>> materials; // by texture id
     std::vector<CanvasMeshes> canvases;
+    std::unordered_map<const Graphic*, GraphicCache> graphics;
+    // Per object, this frame: the canvas groups' alpha product and the nearest canvas (see upFrom).
+    std::unordered_map<const Transform*, std::pair<float, Canvas*>> up;
     std::int64_t frame = 0;
     UIMesh scratch;
+    std::string key; // the key being built, kept for its capacity
 };
 DrawState& D() {
     static DrawState d;
     return d;
+}
+
+// Appends the bytes of plain values (and strings with their length) to a key.
+struct KeyWriter {
+    std::string& out;
+    template <class T> KeyWriter& operator<<(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        out.append(reinterpret_cast<const char*>(&v), sizeof v);
+        return *this;
+    }
+    KeyWriter& operator<<(const std::string& str) {
+        *this << str.size();
+        out.append(str);
+        return *this;
+    }
+};
+
+// What an object inherits from above, worked out once per object a frame: the alpha product of the
+// enabled canvas groups from it up (as detail::groupStateOf, stopping above a group that ignores its
+// parents) and the nearest canvas (as GetComponentInParent<Canvas>). `rt` is the object's rectangle
+// (none: the object has none, or it is not known), whose kept component lists spare a search.
+std::pair<float, Canvas*> upFrom(const Transform& t, const RectTransform* rt) {
+    auto& memo = D().up;
+    if (auto it = memo.find(&t); it != memo.end()) return it->second;
+    float alpha = 1.0f;
+    bool stop = false;
+    auto addGroup = [&](const CanvasGroup* g) {
+        if (!g || !g->enabled() || g->isDestroying()) return;
+        alpha *= g->alpha;
+        if (g->ignoreParentGroups) stop = true;
+    };
+    Canvas* canvas = nullptr;
+    if (rt) {
+        const RectTransform::NodeParts& parts = rt->nodeParts();
+        canvas = parts.canvas;
+        if (canvas && canvas->isDestroying()) canvas = t.gameObject().GetComponent<Canvas>();
+        for (const CanvasGroup* g : parts.canvasGroups)
+            addGroup(g);
+    } else {
+        canvas = t.gameObject().GetComponent<Canvas>();
+        for (auto& c : t.gameObject().components())
+            addGroup(dynamic_cast<const CanvasGroup*>(c.get()));
+    }
+    if (const Transform* parent = t.parent(); parent && (!stop || !canvas)) {
+        const auto [parentAlpha, parentCanvas] = upFrom(*parent, rt ? rt->parentRect() : nullptr);
+        if (!stop) alpha *= parentAlpha;
+        if (!canvas) canvas = parentCanvas;
+    }
+    return memo[&t] = {alpha, canvas};
+}
+
+// Graphic::renderMultiplier, from the alpha above worked out once per object.
+glm::vec4 multiplierOf(Graphic& g) {
+    glm::vec4 m = g.tint;
+    m.a *= g.crossFadeAlpha * upFrom(g.transform(), &g.rectTransform()).first;
+    return m;
+}
+
+// The key of everything a graphic's drawn geometry depends on; false for a kind of graphic whose
+// geometry it cannot know (drawn anew every frame). The kind is told by its exact type: a class derived
+// from one of these may draw from fields of its own.
+bool graphicKey(Graphic& g, const render::Camera* cam, const std::shared_ptr<render::Texture>& tex,
+                bool white, std::string& key) {
+    key.clear();
+    KeyWriter w{key};
+    const std::type_info* type = &typeid(g);
+    w << type;
+    if (type == &typeid(Image)) {
+        auto& img = static_cast<Image&>(g);
+        w << img.sprite.get() << img.type << img.fillMethod << img.fillAmount << img.fillOrigin
+          << img.fillClockwise << img.preserveAspect << img.rectTransform().pivot();
+        if (img.sprite) w << detail::spriteUv(*img.sprite) << detail::spritePixelSize(*img.sprite);
+    } else if (type == &typeid(RawImage)) {
+        w << static_cast<RawImage&>(g).uvRect;
+    } else if (type == &typeid(Text)) {
+        auto& t = static_cast<Text&>(g);
+        Canvas* cv = upFrom(t.transform(), &t.rectTransform()).second;
+        w << t.text << t.fontSize << t.bold << t.alignment << t.supportRichText << t.horizontalOverflow
+          << t.verticalOverflow << t.lineSpacing << (cv ? cv->scaleFactor() : 1.0f);
+    } else if (type != &typeid(Graphic)) {
+        return false;
+    }
+    w << g.rectTransform().rect() << g.color << multiplierOf(g) << g.transform().localToWorldMatrix()
+      << tex.get() << g.material.get() << white << detail::atlasGeneration() << cam;
+    if (cam) w << cam->viewProjection() << cam->pixelRect();
+    for (const Shadow* s : g.rectTransform().nodeParts().shadows)
+        w << s->enabled() << s->isDestroying() << s->effectColor << s->effectDistance << s->useGraphicAlpha;
+    return true;
 }
 
 std::shared_ptr<render::Material> materialFor(const std::shared_ptr<render::Texture>& tex) {
@@ -55,7 +167,7 @@ CanvasMeshes& meshesOf(Canvas& c) {
     DrawState& d = D();
     for (auto& cm : d.canvases)
         if (cm.canvas.get() == &c) return cm;
-    d.canvases.push_back({Ref<Canvas>(&c), {}, -1});
+    d.canvases.push_back({Ref<Canvas>(&c), {}, -1, {}, 0});
     return d.canvases.back();
 }
 
@@ -109,22 +221,57 @@ bool drawsBefore(Canvas* a, Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
 }
 
-// Plain graphics (no texture, no material of their own) draw from the glyph atlas's white corner, so
-// they batch with the text around them instead of breaking the batch at every change of texture.
-void appendGraphic(Batch& batch, Graphic& g, const UIMesh& m, const render::Camera* cam, bool white) {
-    const glm::vec4 mult = g.renderMultiplier();
+// A graphic's geometry as its batch takes it, kept from the last frame while its key is the same;
+// `changed` tells whether it was built anew. Plain graphics (no texture, no material of their own) draw
+// from the glyph atlas's white corner, so they batch with the text around them instead of breaking the
+// batch at every change of texture.
+GraphicCache& geometryOf(Graphic& g, const render::Camera* cam, bool& changed) {
+    DrawState& d = D();
+    std::shared_ptr<render::Texture> tex = g.mainTexture();
+    const bool white = !tex && !g.material;
+    if (white) tex = detail::atlasTexture();
+    if (!tex) tex = render::whiteTexture();
+    GraphicCache& gc = d.graphics[&g];
+    gc.seenFrame = d.frame;
+    const bool keyed = graphicKey(g, cam, tex, white, d.key);
+    changed = !keyed || gc.texture != tex || d.key != gc.key;
+    if (!changed) return gc;
+    gc.key = keyed ? d.key : std::string();
+    gc.texture = tex;
+    gc.positions.clear();
+    gc.colors.clear();
+    gc.uvs.clear();
+    UIMesh& m = d.scratch;
+    buildGraphicMesh(g, m);
+    gc.indices.assign(m.indices.begin(), m.indices.end());
+    if (m.indices.empty()) return gc;
+    const glm::vec4 mult = multiplierOf(g);
     const glm::mat4 model = g.transform().localToWorldMatrix();
     const glm::vec2 whiteUv = detail::atlasWhiteUv();
-    const auto base = static_cast<std::uint32_t>(batch.positions.size());
     for (const UIVertex& v : m.vertices) {
         const glm::vec3 world = glm::vec3(model * glm::vec4(v.position, 1.0f));
-        const glm::vec2 screen = detail::worldToScreen(cam, world);
-        batch.positions.emplace_back(screen, 0.0f);
-        batch.colors.push_back(v.color * mult);
-        batch.uvs.push_back(white ? whiteUv : v.uv);
+        gc.positions.emplace_back(detail::worldToScreen(cam, world), 0.0f);
+        gc.colors.push_back(v.color * mult);
+        gc.uvs.push_back(white ? whiteUv : v.uv);
     }
-    for (std::uint32_t i : m.indices)
+    return gc;
+}
+
+void appendGraphic(Batch& batch, const GraphicCache& gc) {
+    const auto base = static_cast<std::uint32_t>(batch.positions.size());
+    batch.positions.insert(batch.positions.end(), gc.positions.begin(), gc.positions.end());
+    batch.colors.insert(batch.colors.end(), gc.colors.begin(), gc.colors.end());
+    batch.uvs.insert(batch.uvs.end(), gc.uvs.begin(), gc.uvs.end());
+    for (std::uint32_t i : gc.indices)
         batch.indices.push_back(base + i);
+}
+
+// Submits the meshes a canvas drew with last frame again, as they are.
+void resubmit(const CanvasMeshes& cm) {
+    for (const BatchSlot& slot : cm.slots) {
+        if (slot.material && !slot.material->mainTexture()) slot.material->setMainTexture(slot.texture);
+        render::drawOverlay(slot.mesh, slot.material ? slot.material : materialFor(slot.texture));
+    }
 }
 
 void drawCanvas(Canvas& c, bool submit, int& count) {
@@ -135,35 +282,45 @@ void drawCanvas(Canvas& c, bool submit, int& count) {
         count += static_cast<int>(graphics.size());
         return;
     }
-    static Batch batch; // its arrays keep their capacity from frame to frame
     CanvasMeshes& cm = meshesOf(c);
     cm.drawnFrame = D().frame;
+    RectTransform::CacheScope scope;            // no game code runs while the graphics are looked at
+    static std::vector<GraphicCache*> geometry; // kept for its capacity
+    geometry.clear();
+    bool same =
+        graphics.size() == cm.order.size() && std::equal(graphics.begin(), graphics.end(), cm.order.begin());
+    for (Graphic* g : graphics) {
+        bool changed = false;
+        geometry.push_back(&geometryOf(*g, cam, changed));
+        same = same && !changed;
+    }
+    if (same) {
+        resubmit(cm);
+        count += cm.drawnCount;
+        return;
+    }
+    static Batch batch; // its arrays keep their capacity from frame to frame
     batch.target = &cm;
     batch.used = 0;
-    UIMesh& m = D().scratch;
-    std::shared_ptr<render::Texture> atlas;
-    for (Graphic* g : graphics) {
-        buildGraphicMesh(*g, m);
-        if (m.indices.empty()) continue;
-        ++count;
-        std::shared_ptr<render::Texture> tex = g->mainTexture();
-        const bool white = !tex && !g->material;
-        if (white) {
-            if (!atlas) atlas = detail::atlasTexture();
-            tex = atlas;
-        }
-        if (!tex) tex = render::whiteTexture();
-        if (tex != batch.texture || g->material != batch.material) {
+    int drawn = 0;
+    for (std::size_t k = 0; k < graphics.size(); ++k) {
+        const GraphicCache& gc = *geometry[k];
+        if (gc.indices.empty()) continue;
+        ++drawn;
+        if (gc.texture != batch.texture || graphics[k]->material != batch.material) {
             batch.flush();
-            batch.texture = tex;
-            batch.material = g->material;
+            batch.texture = gc.texture;
+            batch.material = graphics[k]->material;
         }
-        appendGraphic(batch, *g, m, cam, white);
+        appendGraphic(batch, gc);
     }
     batch.flush();
     batch.texture.reset();
     batch.material.reset();
     cm.slots.resize(batch.used); // batches no longer drawn let their meshes go
+    cm.order.assign(graphics.begin(), graphics.end());
+    cm.drawnCount = drawn;
+    count += drawn;
 }
 } // namespace
 
@@ -203,11 +360,15 @@ void drawCanvases() {
     int count = 0;
     DrawState& d = D();
     ++d.frame;
+    d.up.clear();
     for (Canvas* c : roots)
         drawCanvas(*c, submit, count);
-    // Canvases gone or not drawn this frame let their meshes go.
+    // Glyphs rasterised while building this frame's text reach the atlas texture before it is drawn.
+    if (submit && d.atlas) detail::atlasTexture();
+    // Canvases gone or not drawn this frame, and graphics not drawn, let their meshes go.
     std::erase_if(d.canvases,
                   [&d](const CanvasMeshes& cm) { return !cm.canvas || cm.drawnFrame != d.frame; });
+    std::erase_if(d.graphics, [&d](const auto& entry) { return entry.second.seenFrame != d.frame; });
     d.lastCount = count;
 }
 
@@ -250,6 +411,7 @@ void reset() {
     detail::raycasterList().clear();
     D().materials.clear();
     D().canvases.clear();
+    D().graphics.clear();
     D().lastCount = 0;
 }
 

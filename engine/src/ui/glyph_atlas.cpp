@@ -21,6 +21,7 @@ struct Atlas {
     std::map<std::tuple<int, bool, char32_t>, AtlasGlyph> entries;
     int penX = kPad, penY = kPad, rowHeight = 0;
     std::uint64_t version = 1;
+    std::uint64_t generation = 1; // changes only when the atlas starts again (every glyph moves)
     bool warned = false;
 };
 
@@ -46,6 +47,7 @@ void clearAtlas(Atlas& a) {
     a.penX = a.penY = kPad;
     a.rowHeight = 0;
     ++a.version;
+    ++a.generation;
 }
 
 // Finds room for a w x h bitmap; false when the atlas is full.
@@ -95,6 +97,7 @@ const AtlasGlyph& atlasGlyph(int pixelSize, bool bold, char32_t cp) {
 const std::vector<std::uint8_t>& atlasAlpha() { return atlas().alpha; }
 int atlasSize() { return kAtlasSize; }
 std::uint64_t atlasVersion() { return atlas().version; }
+std::uint64_t atlasGeneration() { return atlas().generation; }
 glm::vec2 atlasWhiteUv() {
     // Rows go bottom first in the texture, so the atlas's last rows are at v = 0.
     const float c = (static_cast<float>(kAtlasSize) - kWhite * 0.5f) / static_cast<float>(kAtlasSize);

@@ -38,6 +38,8 @@ const RectTransform::NodeParts& RectTransform::nodeParts() const {
         if (auto* cv = dynamic_cast<Canvas*>(comp); cv && !parts_.canvas) parts_.canvas = cv;
         if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) parts_.groups.push_back(lg);
         if (auto* g = dynamic_cast<Graphic*>(comp)) parts_.graphics.push_back(g);
+        if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) parts_.canvasGroups.push_back(cg);
+        if (auto* sh = dynamic_cast<Shadow*>(comp)) parts_.shadows.push_back(sh);
     }
     partsCount_ = comps.size();
     partsLast_ = last;

@@ -50,6 +50,8 @@ const AtlasGlyph& atlasGlyph(int pixelSize, bool bold, char32_t cp);
 const std::vector<std::uint8_t>& atlasAlpha();
 int atlasSize();
 std::uint64_t atlasVersion();
+// A number that changes only when the atlas starts again, moving every glyph kept in it.
+std::uint64_t atlasGeneration();
 // The centre of an opaque white block kept in a corner of the atlas (plain graphics draw from it).
 glm::vec2 atlasWhiteUv();
 // The atlas texture (uploaded when it changed; draw.cpp); none headless.
