@@ -85,19 +85,7 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     Text* play = label(buttonImage->transform(), "PLAY", 100, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
 
     render::Texture shot(window::width(), window::height());
-    bool read = false;
-    const int hook = addHook(
-        Hook::Render,
-        [&] {
-            read = render::readPixels(
-                nullptr,
-                render::Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())},
-                shot);
-        },
-        1050);
-    stepFrames(2);
-    removeHook(hook);
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(uitest::readScreenAfter(2, shot));
     EXPECT_EQ(lastDrawnGraphicCount(), 5);
 
     const std::filesystem::path out = std::filesystem::path(ZUMI_TEST_OUTPUT) / "ui_screen.png";
@@ -140,21 +128,7 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
             row.push_back(shot.GetPixel32(x, static_cast<int>((960 - 500) * 0.5f)));
         return row;
     };
-    auto nextFrame = [&] {
-        read = false;
-        const int again = addHook(
-            Hook::Render,
-            [&] {
-                read = render::readPixels(
-                    nullptr,
-                    render::Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())},
-                    shot);
-            },
-            1050);
-        stepFrames(1);
-        removeHook(again);
-        return read;
-    };
+    auto nextFrame = [&] { return uitest::readScreenAfter(1, shot); };
     const std::vector<Color32> playRow = buttonRow();
     ASSERT_TRUE(nextFrame());
     EXPECT_EQ(buttonRow(), playRow); // nothing changed, nothing moved

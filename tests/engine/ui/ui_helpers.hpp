@@ -6,6 +6,7 @@
 #include "eng/core.hpp"
 #include "eng/engine.hpp"
 #include "eng/input.hpp"
+#include "eng/render.hpp"
 #include "eng/ui.hpp"
 
 namespace uitest {
@@ -45,6 +46,24 @@ inline void tap(glm::vec2 p, int finger = 0) {
     eng::stepFrame();
     eng::input::touchUp(finger, p);
     eng::stepFrame();
+}
+
+// Steps `frames` frames and reads what the window shows into `shot` as the last one is drawn (after the
+// UI); false when the read failed.
+inline bool readScreenAfter(int frames, eng::render::Texture& shot) {
+    bool read = false;
+    const int hook = eng::addHook(
+        eng::Hook::Render,
+        [&] {
+            read = eng::render::readPixels(
+                nullptr,
+                eng::render::Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())},
+                shot);
+        },
+        1050);
+    eng::stepFrames(frames);
+    eng::removeHook(hook);
+    return read;
 }
 
 } // namespace uitest

@@ -71,19 +71,7 @@ TEST(UIDraw, EveryChangeOfWhatAWidgetDrawsShowsOnTheNextFrame) {
 
     render::Texture shot(window::width(), window::height());
     auto frame = [&] {
-        bool read = false;
-        const int hook = addHook(
-            Hook::Render,
-            [&] {
-                read = render::readPixels(
-                    nullptr,
-                    render::Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())},
-                    shot);
-            },
-            1050);
-        stepFrames(1);
-        removeHook(hook);
-        EXPECT_TRUE(read);
+        EXPECT_TRUE(uitest::readScreenAfter(1, shot));
         return shot.pixels();
     };
 
