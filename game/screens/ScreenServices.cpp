@@ -10,80 +10,82 @@
 namespace {
 using Callback = ScreenServices::Callback;
 
-// A hook and the operation that will replace it.
-struct Awaited {
-    const char* name;
-    const char* owner;
-};
-
-constexpr Awaited kShowAd{"ScreenServices::showAd", "Fernhub.ShowAd"};
-constexpr Awaited kOpenMoreGames{"ScreenServices::openMoreGames", "Fernhub.OpenMoreGames"};
-constexpr Awaited kLoadMainMenu{"ScreenServices::loadMainMenu", "QXGameManager.LoadMainMenu"};
-constexpr Awaited kQuitToMainMenu{"ScreenServices::quitToMainMenu", "QXGameManager.QuitToMainMenu"};
-constexpr Awaited kLoadComplete{"ScreenServices::LoadCompleteEvent", "ZMLoadingComplete.OnLoadComplete"};
-constexpr Awaited kSetupMenuScreen{"ScreenServices::setupMenuScreen", "ZMLoadingComplete.SetupMenuScreen"};
-constexpr Awaited kLocalizedText{"ScreenServices::localizedText", "LocalizationLookup.Get"};
-constexpr Awaited kUpdateLabels{"ScreenServices::updateLocalizedLabels", "LocalizeLabel.UpdateText"};
-constexpr Awaited kUpdateImages{"ScreenServices::updateLocalizedImages", "BRVLocalizedImage.LocalizeAsset"};
-constexpr Awaited kLanguageCodes{"ScreenServices::languageCodes", "LocalizationLookup's language codes"};
-constexpr Awaited kCurrentLanguage{"ScreenServices::currentLanguage",
-                                   "LocalizationLookup's current language"};
-constexpr Awaited kSetLanguage{"ScreenServices::setLanguage", "LocalizationLookup.SwitchLanguage"};
-constexpr Awaited kRemoveBadge{"ScreenServices::removeNotificationBadge",
-                               "BRV.Notify.Manager.RemoveNotificationBadge"};
-constexpr Awaited kCountSession{"ScreenServices::countGameSession", "BRV.FBook.FBAnalytics.AddEventInstance"};
-constexpr Awaited kStopErupting{"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting"};
-constexpr Awaited kTurboSequence{"ScreenServices::triggerTurboSequence",
-                                 "ZMTurboImageSequenceTrigger.Trigger"};
-constexpr Awaited kVolcanoDisable{"ScreenServices::volcanoDisable", "ZMGameVolcano.TriggerDisableAnimation"};
-constexpr Awaited kVolcanoReturn{"ScreenServices::volcanoReturn",
-                                 "ZMGameVolcano.TriggerReturnToGameAnimation"};
-constexpr Awaited kLaunchDeadShape{"ScreenServices::launchDeadShape",
-                                   "ZMEruption.AddTransformToDeadShapeLaunch"};
-constexpr Awaited kRevealHat{"ScreenServices::revealHat", "ZMHatUnlockAnimationController.TriggerReveal"};
-constexpr Awaited kHideHat{"ScreenServices::hideHat", "ZMHatUnlockAnimationController.TriggerHide"};
-constexpr Awaited kRevealPolaroid{"ScreenServices::revealPolaroid",
-                                  "ZMPolaroidAnimationController.TriggerRevealAnimation"};
-constexpr Awaited kHidePolaroid{"ScreenServices::hidePolaroid",
-                                "ZMPolaroidAnimationController.TriggerHideAnimation"};
-constexpr Awaited kResetPolaroid{"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"};
-constexpr Awaited kShareImage{"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"};
-
+// Each hook that waits for an owner not built yet: its name, the operation that will replace it, and
+// whether the game has set it.
 using S = ScreenServices;
+constexpr AwaitedHook kShowAd{"ScreenServices::showAd", "Fernhub.ShowAd", [] { return bool(S::showAd); }};
+constexpr AwaitedHook kOpenMoreGames{"ScreenServices::openMoreGames", "Fernhub.OpenMoreGames",
+                                     [] { return bool(S::openMoreGames); }};
+constexpr AwaitedHook kLoadMainMenu{"ScreenServices::loadMainMenu", "QXGameManager.LoadMainMenu",
+                                    [] { return bool(S::loadMainMenu); }};
+constexpr AwaitedHook kQuitToMainMenu{"ScreenServices::quitToMainMenu", "QXGameManager.QuitToMainMenu",
+                                      [] { return bool(S::quitToMainMenu); }};
+// Nothing of the game raises our stand-in event until the start-up raises its own.
+constexpr AwaitedHook kLoadComplete{"ScreenServices::LoadCompleteEvent", "ZMLoadingComplete.OnLoadComplete",
+                                    [] { return false; }};
+constexpr AwaitedHook kSetupMenuScreen{"ScreenServices::setupMenuScreen", "ZMLoadingComplete.SetupMenuScreen",
+                                       [] { return bool(S::setupMenuScreen); }};
+constexpr AwaitedHook kLocalizedText{"ScreenServices::localizedText", "LocalizationLookup.Get",
+                                     [] { return bool(S::localizedText); }};
+constexpr AwaitedHook kUpdateLabels{"ScreenServices::updateLocalizedLabels", "LocalizeLabel.UpdateText",
+                                    [] { return bool(S::updateLocalizedLabels); }};
+constexpr AwaitedHook kUpdateImages{"ScreenServices::updateLocalizedImages",
+                                    "BRVLocalizedImage.LocalizeAsset",
+                                    [] { return bool(S::updateLocalizedImages); }};
+constexpr AwaitedHook kLanguageCodes{"ScreenServices::languageCodes", "LocalizationLookup's language codes",
+                                     [] { return bool(S::languageCodes); }};
+constexpr AwaitedHook kCurrentLanguage{"ScreenServices::currentLanguage",
+                                       "LocalizationLookup's current language",
+                                       [] { return bool(S::currentLanguage); }};
+constexpr AwaitedHook kSetLanguage{"ScreenServices::setLanguage", "LocalizationLookup.SwitchLanguage",
+                                   [] { return bool(S::setLanguage); }};
+constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
+                                   "BRV.Notify.Manager.RemoveNotificationBadge",
+                                   [] { return bool(S::removeNotificationBadge); }};
+constexpr AwaitedHook kCountSession{"ScreenServices::countGameSession",
+                                    "BRV.FBook.FBAnalytics.AddEventInstance",
+                                    [] { return bool(S::countGameSession); }};
+constexpr AwaitedHook kStopErupting{"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting",
+                                    [] { return bool(S::stopErupting); }};
+constexpr AwaitedHook kTurboSequence{"ScreenServices::triggerTurboSequence",
+                                     "ZMTurboImageSequenceTrigger.Trigger",
+                                     [] { return bool(S::triggerTurboSequence); }};
+constexpr AwaitedHook kVolcanoDisable{"ScreenServices::volcanoDisable",
+                                      "ZMGameVolcano.TriggerDisableAnimation",
+                                      [] { return bool(S::volcanoDisable); }};
+constexpr AwaitedHook kVolcanoReturn{"ScreenServices::volcanoReturn",
+                                     "ZMGameVolcano.TriggerReturnToGameAnimation",
+                                     [] { return bool(S::volcanoReturn); }};
+constexpr AwaitedHook kLaunchDeadShape{"ScreenServices::launchDeadShape",
+                                       "ZMEruption.AddTransformToDeadShapeLaunch",
+                                       [] { return bool(S::launchDeadShape); }};
+constexpr AwaitedHook kRevealHat{"ScreenServices::revealHat", "ZMHatUnlockAnimationController.TriggerReveal",
+                                 [] { return bool(S::revealHat); }};
+constexpr AwaitedHook kHideHat{"ScreenServices::hideHat", "ZMHatUnlockAnimationController.TriggerHide",
+                               [] { return bool(S::hideHat); }};
+constexpr AwaitedHook kRevealPolaroid{"ScreenServices::revealPolaroid",
+                                      "ZMPolaroidAnimationController.TriggerRevealAnimation",
+                                      [] { return bool(S::revealPolaroid); }};
+constexpr AwaitedHook kHidePolaroid{"ScreenServices::hidePolaroid",
+                                    "ZMPolaroidAnimationController.TriggerHideAnimation",
+                                    [] { return bool(S::hidePolaroid); }};
+constexpr AwaitedHook kResetPolaroid{"ScreenServices::resetPolaroid", "ZMPolaroid.Reset",
+                                     [] { return bool(S::resetPolaroid); }};
+constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup",
+                                  [] { return bool(S::setupShareImage); }};
+
 void registerAwaited() {
-    const auto reg = [](const Awaited& a, bool (*isSet)()) {
-        AwaitedHooks::Register({a.name, a.owner, isSet});
-    };
-    reg(kShowAd, [] { return bool(S::showAd); });
-    reg(kOpenMoreGames, [] { return bool(S::openMoreGames); });
-    reg(kLoadMainMenu, [] { return bool(S::loadMainMenu); });
-    reg(kQuitToMainMenu, [] { return bool(S::quitToMainMenu); });
-    // Nothing of the game raises our stand-in event until the start-up raises its own.
-    reg(kLoadComplete, [] { return false; });
-    reg(kSetupMenuScreen, [] { return bool(S::setupMenuScreen); });
-    reg(kLocalizedText, [] { return bool(S::localizedText); });
-    reg(kUpdateLabels, [] { return bool(S::updateLocalizedLabels); });
-    reg(kUpdateImages, [] { return bool(S::updateLocalizedImages); });
-    reg(kLanguageCodes, [] { return bool(S::languageCodes); });
-    reg(kCurrentLanguage, [] { return bool(S::currentLanguage); });
-    reg(kSetLanguage, [] { return bool(S::setLanguage); });
-    reg(kRemoveBadge, [] { return bool(S::removeNotificationBadge); });
-    reg(kCountSession, [] { return bool(S::countGameSession); });
-    reg(kStopErupting, [] { return bool(S::stopErupting); });
-    reg(kTurboSequence, [] { return bool(S::triggerTurboSequence); });
-    reg(kVolcanoDisable, [] { return bool(S::volcanoDisable); });
-    reg(kVolcanoReturn, [] { return bool(S::volcanoReturn); });
-    reg(kLaunchDeadShape, [] { return bool(S::launchDeadShape); });
-    reg(kRevealHat, [] { return bool(S::revealHat); });
-    reg(kHideHat, [] { return bool(S::hideHat); });
-    reg(kRevealPolaroid, [] { return bool(S::revealPolaroid); });
-    reg(kHidePolaroid, [] { return bool(S::hidePolaroid); });
-    reg(kResetPolaroid, [] { return bool(S::resetPolaroid); });
-    reg(kShareImage, [] { return bool(S::setupShareImage); });
+    for (const AwaitedHook* h :
+         {&kShowAd,          &kOpenMoreGames,  &kLoadMainMenu,  &kQuitToMainMenu,  &kLoadComplete,
+          &kSetupMenuScreen, &kLocalizedText,  &kUpdateLabels,  &kUpdateImages,    &kLanguageCodes,
+          &kCurrentLanguage, &kSetLanguage,    &kRemoveBadge,   &kCountSession,    &kStopErupting,
+          &kTurboSequence,   &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,
+          &kHideHat,         &kRevealPolaroid, &kHidePolaroid,  &kResetPolaroid,   &kShareImage})
+        AwaitedHooks::Register(*h);
 }
 
 // One line for a call whose hook is unset: the hook, its owner, and what is skipped.
-void unset(const Awaited& a, const std::string& skipped) {
+void unset(const AwaitedHook& a, const std::string& skipped) {
     eng::log::warning(fmt::format("{} is unset until {} is built: {}", a.name, a.owner, skipped));
 }
 
@@ -93,7 +95,7 @@ eng::Event<>& ownLoadComplete() {
 }
 
 // Runs a scenery hook on a set object; a missing object or hook is one log line.
-void onObject(const std::function<void(eng::GameObject&)>& hook, eng::GameObject* go, const Awaited& a,
+void onObject(const std::function<void(eng::GameObject&)>& hook, eng::GameObject* go, const AwaitedHook& a,
               const char* what) {
     if (!go) {
         eng::log::warning(std::string("ScreenServices: no ") + what + " object is set");
