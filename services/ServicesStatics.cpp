@@ -4,10 +4,14 @@
 #include "services/FBook/FBAnalytics.hpp"
 #include "services/Fernhub.hpp"
 #include "services/Notify/Manager.hpp"
+#include "services/Social/BRVGameScoreManager.hpp"
+#include "services/Social/GameService.hpp"
 
 void ResetServicesStatics() {
     BRV::Advertisement::Manager::ResetStatics();
     BRV::FBook::FBAnalytics::ResetStatics();
     BRV::Notify::Manager::ResetStatics();
     Fernhub::ResetStatics();
+    BRVGameScoreManager::ResetStatics();
+    GameService::ResetStatics();
 }

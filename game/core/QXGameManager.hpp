@@ -23,6 +23,7 @@
 #include "framework/QXGameManagerHub.hpp"
 #include "framework/Singleton.hpp"
 #include "framework/ZMGameState.hpp"
+#include "game/core/IScoreEventResponder.hpp"
 #include "game/core/QXMatchType.hpp"
 
 class QXPlatform;
@@ -36,7 +37,7 @@ class ZMGameStats;
 // colour (the fireball: on any raised piece).
 enum class ZMDeathType : std::int32_t { HitLava = 0, HitPlatform = 1 };
 
-class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub {
+class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, public IScoreEventResponder {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics() {
@@ -120,6 +121,8 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub {
 
     void Awake() override;
     void OnDestroy() override;
+    // The score passed the best score the game started with: logged.
+    void OnBeatHighscore(int newHighscore, int previousHighscore) override;
 
     // ----- accessors ------------------------------------------------------------------------------
     // The manager's ball / platform; nullptr without a manager or without one set.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace BRV::Social::Game {
 struct UserProfile {
     std::string id;
     std::string userName;
+};
+// The error of an operation that needs a signed-in player when there is none.
+class UserNotAuthenticatedException : public std::runtime_error {
+  public:
+    UserNotAuthenticatedException() : std::runtime_error("User not authenticated") {}
 };
 // A friend's leaderboard entry.
 struct BRVUserScore {
@@ -48,6 +54,7 @@ class BRVPlayerScoreThreshold : public BRVScoreThreshold {
         : BRVScoreThreshold(score_, std::move(onComplete_)), userName(std::move(userName_)) {}
     // The user's name when there is a user, else userName.
     std::string Username() const { return user ? user->userName : userName; }
+    const std::optional<BRV::Social::Game::UserProfile>& User() const { return user; }
 
     std::optional<BRV::Social::Game::UserProfile> user;
     std::string userName = "PlayerName";
