@@ -3,6 +3,7 @@
 #include "services/Advertisement/Manager.hpp"
 #include "services/FBook/FBAnalytics.hpp"
 #include "services/Fernhub.hpp"
+#include "services/Lives/ZMLifeManager.hpp"
 #include "services/Notify/Manager.hpp"
 #include "services/Social/BRVGameScoreManager.hpp"
 #include "services/Social/GameService.hpp"
@@ -12,6 +13,7 @@ void ResetServicesStatics() {
     BRV::FBook::FBAnalytics::ResetStatics();
     BRV::Notify::Manager::ResetStatics();
     Fernhub::ResetStatics();
+    ZMLifeManager::ResetStatics();
     BRVGameScoreManager::ResetStatics();
     GameService::ResetStatics();
 }

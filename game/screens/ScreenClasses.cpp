@@ -4,6 +4,7 @@
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
+#include "game/screens/ZMHeartRewardModal.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
@@ -15,6 +16,7 @@ void RegisterScreenClasses() {
     screen_types::add<ZMCountdownScreen>();
     screen_types::add<ZMEndScreenOverlay>();
     screen_types::add<ZMGameUIScreen>();
+    screen_types::add<ZMHeartRewardModal>();
     screen_types::add<ZMMainMenuScreen>();
     screen_types::add<ZMPauseScreen>();
     screen_types::add<ZMQuitGameModal>();
