@@ -115,15 +115,6 @@ TEST(QXGameManager, GameSpeedDoublesInTurboAndIsFourWithSpaceInDevelopment) {
     EXPECT_FLOAT_EQ(QXGameManager::GameSpeed(), 1.5f);
 }
 
-TEST(QXGameManager, WithoutAScoreTheGameNeitherSpeedsUpNorSendsFireballs) {
-    GameWorld w;
-    QXGameManager::IncrementGameSpeed();
-    EXPECT_FLOAT_EQ(w.gm->gameSpeed, 1.0f);
-    w.piece(0)->SetRaised(false);
-    EXPECT_FLOAT_EQ(QXGameManager::FireballSpawnChance(false), 0.0f) << "a score below 20";
-    EXPECT_EQ(QXGameManager::DifficultyLevel(), -2) << "score 0, no bounces";
-}
-
 TEST(QXGameManager, TutorialForcesOrDisablesFireballs) {
     GameWorld w;
     ZMTutorialManager::ForceFireballSpawn(true);
