@@ -158,8 +158,8 @@ TEST(AudioSource, OneShotsPlayOverTheClipAndEveryPlayIsTraced) {
     EXPECT_TRUE(s->isPlaying());
     const auto& lines = trace::lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("sound drum loop SoundManager"), std::string::npos);
-    EXPECT_NE(lines[1].find("sound bounce SoundManager"), std::string::npos);
+    EXPECT_NE(lines[0].find("voice drum loop SoundManager"), std::string::npos);
+    EXPECT_NE(lines[1].find("voice bounce SoundManager"), std::string::npos);
 }
 
 TEST(AudioSource, PlayOnAwakeAndDisableStops) {
