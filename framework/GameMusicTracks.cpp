@@ -35,7 +35,8 @@ ToneDef note(Wave wave, float hz, float beats, float volume, Envelope env) {
     return d;
 }
 
-// Scales the loop so that its loudest sample sits at `peak`.
+// Scales the loop so that its loudest sample sits at `peak`. The peaks of the three loops add up to about
+// full scale, so the layered music stays clear of clipping under the effects.
 void normalize(std::vector<float>& loop, float peak) {
     float top = 0.0f;
     for (float v : loop)
@@ -82,7 +83,7 @@ std::vector<float> mainTheme() {
         d.vibratoDepth = 0.006f;
         place(loop, d, static_cast<float>(b));
     }
-    normalize(loop, 0.6f);
+    normalize(loop, 0.5f);
     return loop;
 }
 
@@ -108,7 +109,7 @@ std::vector<float> godTheme() {
             place(loop, d, static_cast<float>(c) * 2.0f);
         }
     }
-    normalize(loop, 0.6f);
+    normalize(loop, 0.4f);
     return loop;
 }
 
@@ -131,7 +132,7 @@ std::vector<float> lavaAmbience() {
     constexpr float kTwoPi = 6.2831853f;
     for (std::size_t i = 0; i < n; ++i)
         loop[i] *= 0.75f + 0.25f * std::cos(kTwoPi * 2.0f * static_cast<float>(i) / static_cast<float>(n));
-    normalize(loop, 0.35f);
+    normalize(loop, 0.25f);
     return loop;
 }
 
