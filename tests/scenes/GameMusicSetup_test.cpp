@@ -7,6 +7,7 @@
 #include "eng/audio.hpp"
 #include "eng/scene.hpp"
 #include "eng/trace.hpp"
+#include "framework/BRVGameEventManager.hpp"
 #include "framework/GameMusicTracks.hpp"
 #include "framework/QXGameManagerHub.hpp"
 #include "framework/ZMBackgroundMusic.hpp"
@@ -50,6 +51,42 @@ TEST(GameMusicSetup, TheGameSceneCarriesTheMusicThatPlaysInTheGameState) {
     EXPECT_TRUE(ambience->GetComponent<eng::AudioSource>()->isPlaying());
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
     EXPECT_FALSE(main->isPlaying());
+    eng::audio::shutdown();
+}
+
+// The game manager's mask and god-mode events are the ones the music hears, and its god-mode answer is
+// the one the music asks.
+TEST(GameMusicSetup, TheMusicHearsTheGameManagersMaskAndGodModeEvents) {
+    testing_support::Harness h;
+    eng::audio::init(eng::audio::DeviceKind::Null);
+    zumi::registerScenes();
+    ASSERT_TRUE(eng::scene::load(game_scene::kName));
+    h.frame();
+    auto* music = eng::FindObjectOfType<ZMGameMusic>();
+    auto* gm = eng::FindObjectOfType<QXGameManager>();
+    ASSERT_TRUE(music && gm);
+    eng::AudioSource* main = sourceOf(music->mainBackgroundMusic);
+    eng::AudioSource* god = sourceOf(music->godModeMusic);
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    ZMGameStateManager::SetGameState(ZMGameState::Game);
+    ASSERT_TRUE(main->isPlaying());
+
+    QXGameManager::OnMaskCollect.raise();
+    EXPECT_FALSE(main->isPlaying());
+    QXGameManager::OnMaskComplete.raise();
+    EXPECT_TRUE(main->isPlaying());
+
+    gm->godModeEnabled = true;
+    QXGameManager::OnGodModeEnabled.raise();
+    EXPECT_TRUE(god->isPlaying());
+    BRVGameEventManager::TriggerGamePaused();
+    EXPECT_FALSE(god->isPlaying());
+    BRVGameEventManager::TriggerGameUnpauseCountdownComplete();
+    EXPECT_TRUE(god->isPlaying()) << "the manager says god mode is still on";
+    gm->godModeEnabled = false;
+    QXGameManager::OnGodModeDisabled.raise();
+    EXPECT_FALSE(god->isPlaying());
+    EXPECT_TRUE(main->isPlaying());
     eng::audio::shutdown();
 }
 
