@@ -14,6 +14,9 @@ void ZMBackgroundMusic::Awake() {
     pausedListener_ = eng::subscribe(BRVGameEventManager::GamePaused, [this] { OnPaused(); });
     countdownListener_ = eng::subscribe(BRVGameEventManager::GameUnpauseCountdownComplete,
                                         [this] { OnUnpauseCountdownComplete(); });
+    // A restart ends a pause as the countdown's end does.
+    restartListener_ =
+        eng::subscribe(BRVGameEventManager::GameRestart, [this] { OnUnpauseCountdownComplete(); });
     BRVBasicData::RegisterDataResponder(this);
     registered_ = true;
     OnGameStateChange();
@@ -23,6 +26,7 @@ void ZMBackgroundMusic::OnDestroy() {
     stateListener_.reset();
     pausedListener_.reset();
     countdownListener_.reset();
+    restartListener_.reset();
     if (registered_) BRVBasicData::UnregisterDataResponder(this);
     registered_ = false;
 }

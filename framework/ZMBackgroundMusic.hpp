@@ -1,8 +1,8 @@
 // A scene's own music: plays the audio source on its object in its active state (the Game state by
 // default) while the stored music setting is on, pauses with the game and goes on at the end of the
-// resume countdown. Each change is one "music background ..." trace line. And the empty controller
-// component that some scenes carry. Depends on: BRVBasicData, BRVGameEventManager, ZMGameStateManager,
-// ZMSettings, eng audio.
+// resume countdown or at a restart (which ends a pause too). Each change is one "music background ..."
+// trace line. And the empty controller component that some scenes carry. Depends on: BRVBasicData,
+// BRVGameEventManager, ZMGameStateManager, ZMSettings, eng audio.
 #pragma once
 
 #include <string>
@@ -32,7 +32,7 @@ class ZMBackgroundMusic : public eng::Behaviour, public IBRVDataResponder {
     void OnUnpauseCountdownComplete();
 
     bool registered_ = false;
-    eng::Subscription stateListener_, pausedListener_, countdownListener_;
+    eng::Subscription stateListener_, pausedListener_, countdownListener_, restartListener_;
 };
 
 // Does nothing when it starts or in any frame.

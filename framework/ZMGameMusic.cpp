@@ -22,6 +22,10 @@ void ZMGameMusic::Setup() {
     countdownListener_ = eng::subscribe(BRVGameEventManager::GameUnpauseCountdownComplete, [this] {
         if (AudioActive()) Play();
     });
+    // A restart ends a pause as the countdown's end does, so music paused then comes back.
+    restartListener_ = eng::subscribe(BRVGameEventManager::GameRestart, [this] {
+        if (AudioActive()) Play();
+    });
     godOnListener_ = eng::subscribe(QXGameManagerHub::OnGodModeEnabled, [this] { OnGodModeEnabled(); });
     godOffListener_ = eng::subscribe(QXGameManagerHub::OnGodModeDisabled, [this] { OnGodModeDisabled(); });
     maskCollectListener_ = eng::subscribe(QXGameManagerHub::OnMaskCollect, [this] { OnMaskCollect(); });
@@ -34,6 +38,7 @@ void ZMGameMusic::OnDestroy() {
     stateListener_.reset();
     pausedListener_.reset();
     countdownListener_.reset();
+    restartListener_.reset();
     godOnListener_.reset();
     godOffListener_.reset();
     maskCollectListener_.reset();

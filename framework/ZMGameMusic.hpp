@@ -1,6 +1,7 @@
 // The in-game music: a persistent instance with a main track and a god-mode track layered on it. It
 // plays only in its active state (the Game state by default) while the stored music setting is on,
-// pauses with the game and goes on at the end of the resume countdown, brings the god-mode track in
+// pauses with the game and goes on at the end of the resume countdown (or at a restart, which ends a
+// pause too), brings the god-mode track in
 // at the main track's position (so both keep the beat) and falls silent from a mask's collection to its
 // completion. Each change of what sounds is one "music ..." trace line.
 // Depends on: PersistentInstance, BRVAudioSource, BRVBasicData, BRVGameEventManager, ZMGameStateManager,
@@ -48,6 +49,6 @@ class ZMGameMusic : public PersistentInstance<ZMGameMusic>, public IBRVDataRespo
     void Stop();
 
     bool registered_ = false;
-    eng::Subscription stateListener_, pausedListener_, countdownListener_;
+    eng::Subscription stateListener_, pausedListener_, countdownListener_, restartListener_;
     eng::Subscription godOnListener_, godOffListener_, maskCollectListener_, maskCompleteListener_;
 };

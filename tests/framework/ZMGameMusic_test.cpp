@@ -215,6 +215,16 @@ TEST_F(ZMGameMusicTest, APauseDuringGodModePausesBothAndTheCountdownEndPlaysBoth
     EXPECT_EQ(lines[2].rfind("play main+god", 0), 0u) << lines[2];
 }
 
+TEST_F(ZMGameMusicTest, ARestartEndsThePauseForTheMusicToo) {
+    enterGame();
+    startGod();
+    BRVGameEventManager::TriggerGamePaused();
+    ASSERT_FALSE(main->IsPlaying());
+    BRVGameEventManager::TriggerGameRestart();
+    EXPECT_TRUE(main->IsPlaying());
+    EXPECT_TRUE(god->IsPlaying());
+}
+
 TEST_F(ZMGameMusicTest, TheCountdownEndOutsideTheActiveStatePlaysNothing) {
     enterGame();
     BRVGameEventManager::TriggerGamePaused();
@@ -308,6 +318,15 @@ TEST_F(ZMBackgroundMusicTest, ItAppliesTheStateAtOnceAndFollowsIt) {
               (std::vector<std::string>{"background play Ambience", "background pause Ambience",
                                         "background play Ambience", "background stop Ambience",
                                         "background play Ambience", "background stop Ambience"}));
+}
+
+TEST_F(ZMBackgroundMusicTest, ARestartEndsItsPauseToo) {
+    setState(ZMGameState::Game);
+    eng::AudioSource* a = make();
+    BRVGameEventManager::TriggerGamePaused();
+    ASSERT_TRUE(a->isPaused());
+    BRVGameEventManager::TriggerGameRestart();
+    EXPECT_TRUE(a->isPlaying());
 }
 
 TEST_F(ZMBackgroundMusicTest, InTheGameStateItStartsWhenCreated) {
