@@ -95,6 +95,16 @@ TEST_F(BRVAudioSourceTest, ANewFadeReusesTheTimerAndReplacesTheRunningOne) {
     EXPECT_FALSE(wrapper->IsPlaying());
 }
 
+TEST_F(BRVAudioSourceTest, AFadeInThatReplacesAFadeOutKeepsTheSourcePlaying) {
+    wrapper->Play();
+    wrapper->FadeOut(0.5f);
+    h.seconds(0.3f);
+    wrapper->FadeIn(0.5f);
+    h.seconds(1.0f);
+    EXPECT_TRUE(wrapper->IsPlaying()) << "the replaced fade-out's stop never comes";
+    EXPECT_FLOAT_EQ(wrapper->Volume(), 1.0f);
+}
+
 TEST_F(BRVAudioSourceTest, PlayGoesOnAfterPauseAndStartsOverAfterStop) {
     wrapper->Play();
     h.seconds(1.0f);
