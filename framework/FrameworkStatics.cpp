@@ -12,6 +12,7 @@
 #include "framework/BRVTime.hpp"
 #include "framework/BRVTimeFlow.hpp"
 #include "framework/GlobalData.hpp"
+#include "framework/QXGameManagerHub.hpp"
 #include "framework/Singleton.hpp"
 #include "framework/TemplatePool.hpp"
 #include "framework/ZMGameStateManager.hpp"
@@ -52,6 +53,7 @@ void ResetFrameworkStatics() {
     ZMGameStateManager::ResetStatics();
     ZMTurboManager::ResetStatics();
     GlobalData::ResetStatics();
+    QXGameManagerHub::ResetStatics();
     BRV::Analytics::GameSession::ResetStatics();
     BRV::Analytics::Manager::ResetStatics();
     // The table of awaited hooks is fixed content: only its logged-once flag goes back.

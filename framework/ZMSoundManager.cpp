@@ -5,6 +5,7 @@
 #include "eng/app.hpp"
 #include "eng/resources.hpp"
 #include "eng/time.hpp"
+#include "eng/trace.hpp"
 #include "framework/GameSoundBank.hpp"
 #include "framework/ZMSettings.hpp"
 
@@ -101,8 +102,13 @@ void ZMSoundManager::Play(ZMSoundEvent soundEvent, eng::AudioSource* customSourc
     if (!m) return;
     if (!ZMSettings::SoundEffects()) return;
     ZMSound* entry = m->GetSoundWithEvent(soundEvent);
-    if (!entry) return;
-    entry->Play(customSource ? customSource : m->audioSource());
+    if (!entry || !entry->HasSound()) return;
+    eng::AudioSource* source = customSource ? customSource : m->audioSource();
+    if (!source) return;
+    // One line per effect played, by its event: "sound Bounce 7".
+    eng::trace::record("sound", std::string(toString(soundEvent)) + " " +
+                                    std::to_string(static_cast<int>(soundEvent)));
+    entry->Play(source);
 }
 
 void ZMSoundManager::ResetSoundIndex(ZMSoundEvent soundEvent) {

@@ -46,7 +46,8 @@ class ZMSoundManager : public PersistentInstance<ZMSoundManager> {
     // Set on the scene component; when left empty, the game's synthesized sounds are used.
     std::vector<ZMSound> sounds;
 
-    // Plays the event's effect on customSource, else on the manager's own source.
+    // Plays the event's effect on customSource, else on the manager's own source, and traces it as
+    // "sound <event> <number>" ("sound Bounce 7").
     static void Play(ZMSoundEvent soundEvent, eng::AudioSource* customSource = nullptr);
     // The event's clip list starts again at its first clip.
     static void ResetSoundIndex(ZMSoundEvent soundEvent);

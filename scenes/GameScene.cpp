@@ -30,6 +30,7 @@
 #include "render/ParticleEmissionController.hpp"
 #include "render/QXLiquid.hpp"
 #include "scenes/GameMeshes.hpp"
+#include "scenes/GameMusicSetup.hpp"
 #include "scenes/GameSceneStarter.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/ShadowDisc.hpp"
@@ -290,6 +291,7 @@ void Build(Scene& scene) {
     (void)scene;
     RegisterGameTemplates();
     buildManagers();
+    game_music::AddGameMusic(scene);
     auto* wrapper = make("Game");
     buildCamera(&wrapper->transform());
     QXLiquid* lava = buildGround(&wrapper->transform());

@@ -77,7 +77,8 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     // The perfect run that sets the score multiplier (read and written by others).
     static inline std::int32_t PerfectBounceCount = 0;
 
-    // ----- the twenty game events (OnGodModeEnabled, OnGodModeDisabled and OnPreGameQuit: QXGameManagerHub)
+    // ----- the twenty game events (OnGodModeEnabled, OnGodModeDisabled, OnPreGameQuit, OnMaskCollect and
+    // OnMaskComplete: QXGameManagerHub)
     // --
     static inline eng::Event<> OnLightningStrike;
     static inline eng::Event<> OnTutorialComplete;
@@ -92,8 +93,6 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     static inline eng::Event<> OnGameEnd;
     static inline eng::Event<> OnPlatformSpinStop;
     static inline eng::Event<> OnMultiplierChange;
-    static inline eng::Event<> OnMaskCollect;
-    static inline eng::Event<> OnMaskComplete;
     static inline eng::Event<> OnPlatformPieceLost;
     static inline eng::Event<QXPlatformPiece*> OnPlatformPieceChanged;
 

@@ -17,15 +17,26 @@ std::shared_ptr<eng::AudioClip> clip(const std::string& name) {
     return eng::synth::tone(name, d, 8000);
 }
 
-// Clip names played since the last clear, in order.
-std::vector<std::string> played() {
+// The first word after the category of each trace line of that category since the last clear.
+std::vector<std::string> traced(const std::string& category) {
     std::vector<std::string> out;
+    const std::string tag = " " + category + " ";
     for (const std::string& l : eng::trace::lines()) {
-        const auto at = l.find(" sound ");
+        const auto at = l.find(tag);
         if (at == std::string::npos) continue;
-        const std::string rest = l.substr(at + 7);
+        const std::string rest = l.substr(at + tag.size());
         out.push_back(rest.substr(0, rest.find(' ')));
     }
+    return out;
+}
+// Clip names the device started since the last clear, in order.
+std::vector<std::string> played() { return traced("voice"); }
+
+// The text of the "sound" lines since the last clear.
+std::vector<std::string> soundLines() {
+    std::vector<std::string> out;
+    for (const std::string& l : eng::trace::lines())
+        if (const auto at = l.find(" sound "); at != std::string::npos) out.push_back(l.substr(at + 7));
     return out;
 }
 
@@ -105,8 +116,29 @@ TEST_F(ZMSoundManagerTest, UnknownEventAndCustomSource) {
     auto* other = eng::GameObject::Create("Other")->AddComponent<eng::AudioSource>();
     other->playOnAwake = false;
     ZMSoundManager::Play(ZMSoundEvent::Coin, other);
-    ASSERT_EQ(eng::trace::lines().size(), 1u);
-    EXPECT_NE(eng::trace::lines()[0].find("Other"), std::string::npos);
+    EXPECT_EQ(soundLines(), (std::vector<std::string>{"Coin 10"}));
+    ASSERT_EQ(played().size(), 1u);
+    EXPECT_NE(eng::trace::lines().back().find("voice coin Other"), std::string::npos);
+}
+
+TEST_F(ZMSoundManagerTest, EachPlayIsTracedByItsEventsNameAndNumber) {
+    ZMSoundManager::Play(ZMSoundEvent::Bounce);
+    ZMSoundManager::Play(ZMSoundEvent::Bounce_Perfect);
+    ZMSoundManager::Play(ZMSoundEvent::Coin);
+    EXPECT_EQ(soundLines(), (std::vector<std::string>{"Bounce 7", "Bounce_Perfect 8", "Coin 10"}));
+    EXPECT_EQ(played(), (std::vector<std::string>{"bounceA", "p1", "coin"}));
+}
+
+TEST_F(ZMSoundManagerTest, NothingPlayedNothingTraced) {
+    ZMSettings::SoundEffects(false);
+    ZMSoundManager::Play(ZMSoundEvent::Bounce);
+    ZMSettings::SoundEffects(true);
+    ZMSoundManager::Play(ZMSoundEvent::Fireball); // no entry
+    manager->GetSoundWithEvent(ZMSoundEvent::Bounce)->sound.reset();
+    manager->GetSoundWithEvent(ZMSoundEvent::Bounce)->sounds.clear();
+    ZMSoundManager::Play(ZMSoundEvent::Bounce); // an entry without clips
+    EXPECT_TRUE(soundLines().empty());
+    EXPECT_TRUE(played().empty());
 }
 
 TEST_F(ZMSoundManagerTest, NotOneShotRestartsTheSource) {

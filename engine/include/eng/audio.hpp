@@ -87,6 +87,8 @@ class AudioSource : public Behaviour {
     void Pause();
     void UnPause();
     bool isPlaying() const;
+    // Held by Pause (UnPause goes on from there); false once stopped or finished.
+    bool isPaused() const;
     // Seconds into the clip (settable: seeks).
     float time() const;
     void setTime(float seconds);

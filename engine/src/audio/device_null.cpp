@@ -1,5 +1,6 @@
 // The null sound device: plays nothing, keeps every voice's state on its own clock (real seconds from
-// the frame) and writes each play to the trace.
+// the frame) and writes each play to the trace
+// ("voice <clip> <source>"; the game's own "sound" lines name the effect's event).
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -18,7 +19,7 @@ class NullDevice final : public Device {
                        const std::string& label) override {
         const std::uint32_t id = ++next_;
         voices_[id] = Voice{clip.name, clip.id(), clip.length(), p, std::clamp(offset, 0.0f, clip.length())};
-        trace::record("sound", clip.name + " " + label);
+        trace::record("voice", clip.name + " " + label);
         return id;
     }
 

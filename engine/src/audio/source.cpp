@@ -201,6 +201,8 @@ void AudioSource::UnPause() {
 
 bool AudioSource::isPlaying() const { return voice_ && !paused_ && audio::device().query(voice_).alive; }
 
+bool AudioSource::isPaused() const { return paused_ && voice_ && audio::device().query(voice_).alive; }
+
 float AudioSource::time() const { return voice_ ? audio::device().query(voice_).position : seekTime_; }
 
 void AudioSource::setTime(float seconds) {

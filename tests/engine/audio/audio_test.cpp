@@ -70,17 +70,30 @@ TEST(AudioSource, PausedSourceResumesFromItsPosition) {
     s->Play();
     h.frames(10);
     EXPECT_NEAR(s->time(), 1.0f, 1e-3f);
+    EXPECT_FALSE(s->isPaused());
     s->Pause();
     EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(s->isPaused());
     h.frames(10);
     EXPECT_NEAR(s->time(), 1.0f, 1e-3f);
     s->UnPause();
     EXPECT_TRUE(s->isPlaying());
+    EXPECT_FALSE(s->isPaused());
     h.frames(5);
     EXPECT_NEAR(s->time(), 1.5f, 1e-3f);
+    s->Pause();
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(s->isPaused()) << "a stopped source is not paused";
     EXPECT_FLOAT_EQ(s->time(), 0.0f);
+}
+
+TEST(AudioSource, ASourcePausedNeverStartedIsNotPaused) {
+    testing_support::Harness h({.frameSeconds = 0.1f});
+    auto* s = sourceWith(beep("idle", 1.0f));
+    s->Pause();
+    EXPECT_FALSE(s->isPaused());
+    EXPECT_FALSE(s->isPlaying());
 }
 
 TEST(AudioSource, ClipEndsUnlessItLoopsAndPitchSpeedsItUp) {
@@ -158,8 +171,8 @@ TEST(AudioSource, OneShotsPlayOverTheClipAndEveryPlayIsTraced) {
     EXPECT_TRUE(s->isPlaying());
     const auto& lines = trace::lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("sound drum loop SoundManager"), std::string::npos);
-    EXPECT_NE(lines[1].find("sound bounce SoundManager"), std::string::npos);
+    EXPECT_NE(lines[0].find("voice drum loop SoundManager"), std::string::npos);
+    EXPECT_NE(lines[1].find("voice bounce SoundManager"), std::string::npos);
 }
 
 TEST(AudioSource, PlayOnAwakeAndDisableStops) {
@@ -208,9 +221,11 @@ TEST(AudioDevice, OpenALSoftOpensOnTheNullDriver) {
     EXPECT_TRUE(s->isPlaying());
     s->Pause();
     EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(s->isPaused());
     s->UnPause();
     EXPECT_TRUE(s->isPlaying());
     s->Stop();
+    EXPECT_FALSE(s->isPaused());
     audio::shutdown();
     EXPECT_EQ(audio::deviceKind(), audio::DeviceKind::Null);
 }

@@ -88,11 +88,11 @@ struct GameWorld {
         return platform->platformPieces[static_cast<std::size_t>(i)].get();
     }
     float width() const { return static_cast<float>(eng::input::screenWidth()); }
-    // Trace lines of sounds played with this clip name.
+    // Trace lines of voices the null device started with this clip name.
     int sounds(const std::string& clip) const {
         int n = 0;
         for (const auto& l : eng::trace::lines())
-            n += l.find("sound " + clip + " ") != std::string::npos;
+            n += l.find("voice " + clip + " ") != std::string::npos;
         return n;
     }
     void frame() { h.frame(); }
