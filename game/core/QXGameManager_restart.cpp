@@ -57,6 +57,8 @@ void QXGameManager::GameTransitionToRestartState() {
     DisableGodMode();
     if (QXBounceShape* b = ball.get()) b->gameObject().SetActive(false);
     ZMTutorial::Message_TiltToCollect(false);
+    // A restart mid-tutorial (from the pause screen) keeps its checkpoint for the next warm-up.
+    ZMTutorialManager::OnGameQuit();
     ZMTutorialManager::Reset();
     RemoveCoins();
     BRVTimerManager::RemoveAllTimers();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "eng/time.hpp"
+#include "framework/Analytics/GameSession.hpp"
+#include "framework/Analytics/Manager.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVTimer.hpp"
 #include "framework/BRVTimerManager.hpp"
@@ -224,4 +226,42 @@ TEST(QXGameManagerEnd, TheSessionEndingRestartMarksRestartActions) {
     EXPECT_EQ(ZMStats::SessionStartAction, "restart");
     EXPECT_EQ(preQuits, 1);
     EXPECT_EQ(restarts, 1);
+}
+
+TEST(QXGameManagerEnd, TheOverEventEndsTheSessionWithItsEndActionAndLogsTheScoreEvent) {
+    EndWorld w;
+    w.gm->gameSession = BRV::Analytics::GameSession::Create();
+    w.gm->gameSession->Start("play");
+    ZMStats::SessionEndAction = "lava";
+    ZMStats::BeatHighscore(true);
+    const int before = BRV::Analytics::Manager::eventsLogged;
+    QXGameManager::TriggerGameOverSegue();
+    EXPECT_TRUE(w.gm->gameSession->IsCompleted);
+    EXPECT_EQ(w.gm->gameSession->sessionEndAction, "lava");
+    EXPECT_TRUE(w.gm->gameSession->bestScoreSession);
+    EXPECT_EQ(BRV::Analytics::Manager::eventsLogged, before + 2) << "the session, then the score";
+    EXPECT_EQ(BRV::Analytics::Manager::lastEventName, "score");
+    EXPECT_EQ(BRV::Analytics::Manager::lastSegmentation.value("score", std::string()), "0");
+}
+
+TEST(QXGameManagerEnd, ThePlatformRiseRemovesTheIntroFacadesAndTheReplayResetsInPlace) {
+    EndWorld w;
+    auto* facade = eng::GameObject::Create("IntroCopy");
+    facade->tag = "IntroFacade";
+    auto* overFacade = eng::GameObject::Create("GameOverCopy");
+    overFacade->tag = "GameOverFacade";
+    w.platform->SetVisible(false);
+    QXGameManager::TriggerPlatformRiseComplete();
+    w.frame();
+    EXPECT_EQ(eng::FindWithTag("IntroFacade"), nullptr);
+    EXPECT_NE(eng::FindWithTag("GameOverFacade"), nullptr);
+    QXGameManager::TriggerGameOverSegue();
+    w.gm->gameSpeed = 3.0f;
+    QXGameManager::ResetGame();
+    w.frame();
+    EXPECT_EQ(eng::FindWithTag("GameOverFacade"), nullptr);
+    EXPECT_FALSE(w.gm->gameOverSegue);
+    EXPECT_FALSE(w.gm->gameInputDisabled);
+    EXPECT_FLOAT_EQ(w.gm->gameSpeed, 1.0f);
+    EXPECT_EQ(w.gm->gameState, ZMGameState::Game);
 }

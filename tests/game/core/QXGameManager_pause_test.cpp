@@ -5,6 +5,7 @@
 #include "eng/app.hpp"
 #include "eng/input.hpp"
 #include "eng/time.hpp"
+#include "framework/Analytics/GameSession.hpp"
 #include "framework/BRVApplication.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVTime.hpp"
@@ -155,4 +156,18 @@ TEST(QXGameManagerPause, EscapeInTheMenuClosesTheLanguageModalBeforeTheSettings)
     pressEscape(w);
     EXPECT_FALSE(settings->IsVisible());
     EXPECT_FALSE(w.gm->paused) << "the menu's back key never pauses";
+}
+
+TEST(QXGameManagerPause, ThePauseCountsAnInterruptionOfTheSessionAndTheResumeRunsItAgain) {
+    GameWorld w;
+    w.gm->gameSession = BRV::Analytics::GameSession::Create();
+    w.gm->gameSession->Start("play");
+    w.gm->OnGamePauseButtonPressed();
+    EXPECT_TRUE(w.gm->gameSession->IsPaused());
+    EXPECT_EQ(w.gm->gameSession->sessionInterruptCount, 1);
+    EXPECT_FLOAT_EQ(eng::time::timeScale(), 0.0f);
+    w.gm->OnPausePauseButtonPressed();
+    w.h.seconds(3.1f);
+    EXPECT_FALSE(w.gm->gameSession->IsPaused());
+    EXPECT_FALSE(w.gm->paused);
 }
