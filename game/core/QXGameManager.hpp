@@ -303,6 +303,9 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub {
     QXGameWorldResets* WorldResets() const;
     void UnpauseWithSound();
     void ParkPlatformUnderVolcano();
+    void ClearPlayForRestart(QXGameWorldResets* world);
+    void ResetSceneForRestart();
+    void ContinueRestart(bool fromEndScreen, QXGameWorldResets* world);
     void ShowHideOnFinish(bool visible);
     eng::Routine EndScreenRoutine();
     eng::Routine ResumeCountdownRoutine();

@@ -54,6 +54,14 @@ void QXGameManager::GameTransitionToRestartState() {
     const bool fromEndScreen = RestartedFromEndScreen;
     QXGameWorldResets* world = WorldResets();
     if (!world) eng::log::warning("QXGameManager: no world resets are set; the world is left as it is");
+    ClearPlayForRestart(world);
+    ResetSceneForRestart();
+    ContinueRestart(fromEndScreen, world);
+}
+
+// Steps 2 to 13 of the restart: god mode, the ball, the tutorial, coins, timers, masks, statistics, the
+// state, the speed and pause, god rocks, the mask carrier and the score.
+void QXGameManager::ClearPlayForRestart(QXGameWorldResets* world) {
     DisableGodMode();
     if (QXBounceShape* b = ball.get()) b->gameObject().SetActive(false);
     ZMTutorial::Message_TiltToCollect(false);
@@ -85,6 +93,11 @@ void QXGameManager::GameTransitionToRestartState() {
     // the store, a new threshold set.
     oldThemeIndex = 0;
     UpdateScoreLabel(true, 0);
+}
+
+// Steps 14 to 21: the platform reset and parked under the volcano, the new game set up, the hidden
+// objects back, the restart modal and the tutorial screen away, time scale 1.
+void QXGameManager::ResetSceneForRestart() {
     if (QXPlatform* p = platform.get()) {
         p->Reset();
         p->inputDisabled = false;
@@ -100,6 +113,11 @@ void QXGameManager::GameTransitionToRestartState() {
         // WIRE: ZMTutorialUI::HideAllLabels(true) - hide every tutorial label, the reward label included.
     }
     eng::time::setTimeScale(1.0f);
+}
+
+// Step 22: from the end screen the sky changes to theme 0 and the restart proper waits for the return
+// transition; otherwise the theme is reset at once and the restart proper runs at once.
+void QXGameManager::ContinueRestart(bool fromEndScreen, QXGameWorldResets* world) {
     if (fromEndScreen) {
         if (world) world->SetBackgroundThemeWithIndex(0);
         if (IGameOverTransition* t = GameOverTransition()) {
