@@ -23,6 +23,7 @@
 #include "game/core/ZMBounceShapeAnimator.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/world/ZMGameWorldResets.hpp"
 #include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "render/FlatGridMesh.hpp"
@@ -301,6 +302,7 @@ void Build(Scene& scene) {
     auto* gm = manager->AddComponent<QXGameManager>();
     gm->platform = Ref<QXPlatform>(platform);
     gm->ball = Ref<QXBounceShape>(ball);
+    gm->worldResets = Ref<eng::Component>(manager->AddComponent<ZMGameWorldResets>());
     auto* starter = manager->AddComponent<GameSceneStarter>();
     starter->platform = Ref<QXPlatform>(platform);
     starter->ball = Ref<QXBounceShape>(ball);

@@ -10,6 +10,9 @@
 //   next shape and fireballs, losses, the last colour, revival, the start of the game-over sequence
 //                                                        QXGameManager_losses.cpp
 //   the bridge to the score and the per-game statistics  QXGameManager_score.cpp
+//   game over, the end screen and the stored score      QXGameManager_end.cpp
+//   restart, quit and the return to the menu            QXGameManager_restart.cpp
+//   pause, the resume countdown, background, back key   QXGameManager_pause.cpp
 // Depends on: Singleton, the match types and colours, the game states, eng core and events.
 #pragma once
 
@@ -17,9 +20,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "eng/core.hpp"
 #include "eng/events.hpp"
+#include "eng/routine.hpp"
 #include "framework/QXGameManagerHub.hpp"
 #include "framework/Singleton.hpp"
 #include "framework/ZMGameState.hpp"
@@ -32,6 +38,11 @@ class QXBounceShape;
 class QXShape;
 class QXScoreManager;
 class ZMGameStats;
+class IGameOverTransition;
+class QXGameWorldResets;
+namespace BRV::Analytics {
+class GameSession;
+}
 
 // How a colour was lost: fallen through a gap into the lava, or landed on a raised piece of another
 // colour (the fireball: on any raised piece).
@@ -200,6 +211,77 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     // Shows the score on the heads-up display ("NO Game UI" when it is not loaded).
     void UpdateScoreLabel(bool skipAnimation, std::optional<int> score = std::nullopt);
 
+    // ===== game over, end screen, restart, quit; pause, resume countdown, back key =====================
+    // ----- fields ---------------------------------------------------------------------------------
+    bool countdownActive = false; // from the resume request to the end of the countdown
+    std::int32_t resumeCountdownCounter = 0;
+    std::int32_t resumeCountdownMax = 3;       // seconds of real time before a paused game resumes
+    std::vector<eng::ObjectRef> hideOnFinish;  // hidden at the game-over bounce, shown again on a restart
+    eng::Ref<eng::Transform> volcanoTransform; // the platform's parent while a restart parks it
+    std::shared_ptr<BRV::Analytics::GameSession> gameSession; // the analytics session of the game
+    bool firstGameSession = true;
+    // The game-over transition (an IGameOverTransition); when unset, the one on the manager's object.
+    eng::Ref<eng::Component> _gameOverTransitionManager;
+    // The world's resets (a QXGameWorldResets), set by the scene.
+    eng::Ref<eng::Component> worldResets;
+    // The leaderboards the best score is reported to (normal and turbo).
+    std::string leaderboardId = "zumi.leaderboard.highscore";
+    std::string leaderboardIdTurbo = "zumi.leaderboard.highscore_turbo";
+
+    // ----- game over and the end screen (QXGameManager_end.cpp) -----------------------------------
+    // Game speed 1, the tutorial told of the quit, the global Over event (the first part of the
+    // game-over sequence only).
+    static void TriggerGameOver();
+    // The global Over event's handler: the session ends; the first-play setting is cleared.
+    void GameOver();
+    // The ball's bottom after the game-over sequence began: coins go, the ball stops, the end sequence.
+    void OnGameOverBounce();
+    // The analytics session ends with the stored end action and best-score flag, and is logged.
+    void EndGameSession();
+    // The end sequence: OnGameEnd, the camera shake, the EndScreen state, the Death sound, and one second
+    // later the end screen.
+    void TriggerGameOverEndScreen();
+    // Stores the score, the high score and the points, reports the best score, shows the end screen.
+    void ShowEndScreenUI();
+    // The stored values of a game that ended with this score: the beaten-high-score flag, the current
+    // score, the total points, the high score's save and the leaderboard report of the best score.
+    void StoreGameScore(int score);
+    void ShowEndScreen();
+
+    // ----- restart, quit and the menu (QXGameManager_restart.cpp) ---------------------------------
+    // The restart that ends the session first (nothing of the game calls it).
+    static void TriggerGameRestart();
+    // Quits a running game to the menu; optionalCallback runs once the menu is there.
+    static void QuitToMainMenu(std::function<void()> optionalCallback = nullptr);
+    // Ends the game's analytics session as a quit and tidies up.
+    static void OnGameQuit();
+    // Leaves the game for the menu scene; onComplete runs once it has loaded.
+    static void LoadMainMenu(std::function<void()> onComplete = nullptr);
+    // Resets play in place without a transition (only the replay button calls it).
+    static void ResetGame();
+    static void OnReplayButtonPressed();
+    static void TriggerPlatformRiseComplete();
+    // The global Restart event's handler, and the restart proper that follows it.
+    void GameTransitionToRestartState();
+    void GameRestart();
+    void OnRestartButtonPressed();
+    void OnQuitButtonPressed();
+
+    // ----- pause, countdown, background and back key (QXGameManager_pause.cpp) -------------------
+    // The pause toggle behind the pause buttons and the back key.
+    void OnPauseButtonPressed();
+    // The global Paused / Unpaused handlers, run directly (scenes may bind them).
+    void OnGamePauseButtonPressed() { OnGamePaused(); }
+    void OnPausePauseButtonPressed() { OnGameUnpaused(); }
+    void OnGamePaused();
+    void OnGameUnpaused();
+    void OnApplicationWillEnterBackground();
+    void OnApplicationPause(bool isPaused) override;
+    // The back key (Escape on the desktop), tested every frame.
+    void Update() override;
+    void UpdateBackKey();
+    // ===== end of game over ... back key =============================================================
+
   private:
     // The manager of the scene, without a lookup (set when it wakes).
     static QXGameManager* Current() { return instance.get(); }
@@ -214,4 +296,22 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     void StatMultiplierMax(int multiplier);
     int StatBounceTotal() const;
     bool HeadsUpDisplayLoaded() const;
+
+    // ===== game over ... back key: private ============================================================
+    void SubscribeEndAndPause();
+    void UnsubscribeEndAndPause();
+    void RemoveCoins();
+    IGameOverTransition* GameOverTransition() const;
+    QXGameWorldResets* WorldResets() const;
+    void UnpauseWithSound();
+    void ParkPlatformUnderVolcano();
+    void ClearPlayForRestart(QXGameWorldResets* world);
+    void ResetSceneForRestart();
+    void ContinueRestart(bool fromEndScreen, QXGameWorldResets* world);
+    void ShowHideOnFinish(bool visible);
+    eng::Routine EndScreenRoutine();
+    eng::Routine ResumeCountdownRoutine();
+    eng::RoutineHandle endScreenRoutine_, resumeCountdownRoutine_;
+    std::vector<eng::Subscription> endAndPauseListeners_;
+    // ===== end of game over ... back key: private =====================================================
 };

@@ -9,9 +9,11 @@
 
 void QXGameManager::Awake() {
     if (!instance) instance = eng::Ref<QXGameManager>(this);
+    SubscribeEndAndPause();
 }
 
 void QXGameManager::OnDestroy() {
+    UnsubscribeEndAndPause();
     if (instance.get() == this) instance.reset();
 }
 

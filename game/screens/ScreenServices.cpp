@@ -16,10 +16,6 @@ using S = ScreenServices;
 constexpr AwaitedHook kShowAd{"ScreenServices::showAd", "Fernhub.ShowAd", [] { return bool(S::showAd); }};
 constexpr AwaitedHook kOpenMoreGames{"ScreenServices::openMoreGames", "Fernhub.OpenMoreGames",
                                      [] { return bool(S::openMoreGames); }};
-constexpr AwaitedHook kLoadMainMenu{"ScreenServices::loadMainMenu", "QXGameManager.LoadMainMenu",
-                                    [] { return bool(S::loadMainMenu); }};
-constexpr AwaitedHook kQuitToMainMenu{"ScreenServices::quitToMainMenu", "QXGameManager.QuitToMainMenu",
-                                      [] { return bool(S::quitToMainMenu); }};
 // Nothing of the game raises our stand-in event until the start-up raises its own.
 constexpr AwaitedHook kLoadComplete{"ScreenServices::LoadCompleteEvent", "ZMLoadingComplete.OnLoadComplete",
                                     [] { return false; }};
@@ -76,11 +72,11 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
 
 void registerAwaited() {
     for (const AwaitedHook* h :
-         {&kShowAd,          &kOpenMoreGames,  &kLoadMainMenu,  &kQuitToMainMenu,  &kLoadComplete,
-          &kSetupMenuScreen, &kLocalizedText,  &kUpdateLabels,  &kUpdateImages,    &kLanguageCodes,
-          &kCurrentLanguage, &kSetLanguage,    &kRemoveBadge,   &kCountSession,    &kStopErupting,
-          &kTurboSequence,   &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,
-          &kHideHat,         &kRevealPolaroid, &kHidePolaroid,  &kResetPolaroid,   &kShareImage})
+         {&kShowAd,        &kOpenMoreGames,   &kLoadComplete,  &kSetupMenuScreen, &kLocalizedText,
+          &kUpdateLabels,  &kUpdateImages,    &kLanguageCodes, &kCurrentLanguage, &kSetLanguage,
+          &kRemoveBadge,   &kCountSession,    &kStopErupting,  &kTurboSequence,   &kVolcanoDisable,
+          &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,     &kHideHat,         &kRevealPolaroid,
+          &kHidePolaroid,  &kResetPolaroid,   &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
@@ -117,18 +113,6 @@ void ScreenServices::ShowAd(const std::string& tag, Callback onComplete) {
 void ScreenServices::OpenMoreGames() {
     if (openMoreGames) return openMoreGames();
     unset(kOpenMoreGames, "no more-games page opens");
-}
-
-void ScreenServices::LoadMainMenu(Callback onComplete) {
-    if (loadMainMenu) return loadMainMenu(std::move(onComplete));
-    unset(kLoadMainMenu, "the menu is not loaded; the caller goes on at once");
-    if (onComplete) onComplete();
-}
-
-void ScreenServices::QuitToMainMenu(Callback onComplete) {
-    if (quitToMainMenu) return quitToMainMenu(std::move(onComplete));
-    unset(kQuitToMainMenu, "the game is not quit; the caller goes on at once");
-    if (onComplete) onComplete();
 }
 
 eng::Event<>& ScreenServices::LoadCompleteEvent() { return ownLoadComplete(); }
@@ -248,7 +232,6 @@ void ScreenServices::ResetStatics() {
     // The hooks, unset as at start-up.
     showAd = nullptr;
     openMoreGames = nullptr;
-    loadMainMenu = quitToMainMenu = nullptr;
     setupMenuScreen = nullptr;
     localizedText = nullptr;
     updateLocalizedLabels = updateLocalizedImages = nullptr;

@@ -76,7 +76,7 @@ void ZMEndScreenOverlay::OnPressPlay(bool skipLifeCheck) {
 
 void ZMEndScreenOverlay::OnPressMenu() {
     eng::Ref<ZMEndScreenOverlay> self(this);
-    ScreenServices::LoadMainMenu([self] {
+    QXGameManager::LoadMainMenu([self] {
         if (ZMEndScreenOverlay* s = self.get()) s->Hide(true);
     });
 }

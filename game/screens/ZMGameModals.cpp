@@ -1,6 +1,7 @@
 // The pause screen's two confirmation modals.
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ui/BRVScreenLoader.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
@@ -43,7 +44,7 @@ void ZMQuitGameModal::OnModalShow() { ZMLocalizedScreenHelper::UpdateLocalizedLa
 
 void ZMQuitGameModal::OnQuitClicked() {
     eng::Ref<ZMQuitGameModal> self(this);
-    ScreenServices::QuitToMainMenu([self] {
+    QXGameManager::QuitToMainMenu([self] {
         if (ZMQuitGameModal* m = self.get()) m->Hide(true);
     });
 }

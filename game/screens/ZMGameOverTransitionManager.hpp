@@ -14,13 +14,16 @@
 #include "eng/particles.hpp"
 #include "eng/routine.hpp"
 #include "framework/ReferenceCensus.hpp"
+#include "game/core/IGameOverTransition.hpp"
 
 class ZMGameUIScreen;
 class ZMGameScoreUI;
 class ZMEndScreenOverlay;
 class ZMEndScreenAnimationController;
 
-class ZMGameOverTransitionManager : public eng::Behaviour, public ReferenceCensus {
+class ZMGameOverTransitionManager : public eng::Behaviour,
+                                    public ReferenceCensus,
+                                    public IGameOverTransition {
   public:
     // The game volcano and the eruption must be wired.
     void UnsetReferences(std::vector<std::string>& out) const override;
@@ -36,9 +39,9 @@ class ZMGameOverTransitionManager : public eng::Behaviour, public ReferenceCensu
     std::vector<eng::Ref<eng::Behaviour>> fireworkEmitterPoints; // enabled: they emit
 
     // Into the end screen (called by the game manager before it raises OnGameComplete).
-    void TriggerTransitionToGameOver();
+    void TriggerTransitionToGameOver() override;
     // Back into the game; onComplete runs when the volcano is back in place.
-    void ReturnToGame(Callback onComplete);
+    void ReturnToGame(Callback onComplete) override;
     // A display copy of the ball's shape, dead, at the bottom of the bounce, handed to the eruption.
     void LaunchDeadShape();
     // After delay seconds of game time, the fireworks follow the high-score flag of that moment.

@@ -1,5 +1,5 @@
 // The quit confirmation of the pause screen, in the scene "QuitGameModal": its confirmation quits the
-// game to the menu and hides the modal once the menu is there. Depends on: BRVModal, ScreenServices.
+// game to the menu and hides the modal once the menu is there. Depends on: BRVModal, QXGameManager.
 #pragma once
 
 #include <any>

@@ -28,8 +28,6 @@ struct Awaiting {
 const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::showAd", "Fernhub.ShowAd"},
     {"ScreenServices::openMoreGames", "Fernhub.OpenMoreGames"},
-    {"ScreenServices::loadMainMenu", "QXGameManager.LoadMainMenu"},
-    {"ScreenServices::quitToMainMenu", "QXGameManager.QuitToMainMenu"},
     {"ScreenServices::LoadCompleteEvent", "ZMLoadingComplete.OnLoadComplete"},
     {"ScreenServices::setupMenuScreen", "ZMLoadingComplete.SetupMenuScreen"},
     {"ScreenServices::localizedText", "LocalizationLookup.Get"},

@@ -102,26 +102,18 @@ TEST(ZMEndScreenOverlay, PlayRestartsFromTheEndScreenOnlyAfterTheAdvert) {
     EXPECT_TRUE(flagAtRestart);
 }
 
-TEST(ZMEndScreenOverlay, MenuHidesTheOverlayOnceTheMenuSceneHasLoaded) {
+TEST(ZMEndScreenOverlay, MenuLeavesForTheMenuAndTheOverlayStaysUntilTheMenuIsThere) {
     testing_support::Harness h;
     EndScreen e = makeEndScreen();
     e.overlay->Show(true);
-    ScreenServices::Callback loaded;
-    ScreenServices::loadMainMenu = [&](ScreenServices::Callback done) { loaded = std::move(done); };
+    int preQuits = 0;
+    auto sub = eng::subscribe(QXGameManager::OnPreGameQuit, [&] { ++preQuits; });
+    ZMStats::SessionEndAction = "lava";
     e.overlay->OnPressMenu();
-    EXPECT_TRUE(e.overlay->IsVisible());
-    ASSERT_TRUE(loaded);
-    loaded();
-    EXPECT_FALSE(e.overlay->IsVisible());
-}
-
-TEST(ZMEndScreenOverlay, WithoutTheGameManagerMenuStillFinishesAndTheOverlayHides) {
-    testing_support::Harness h;
-    EndScreen e = makeEndScreen();
-    e.overlay->Show(true);
-    ScreenServices::loadMainMenu = nullptr;
-    e.overlay->OnPressMenu();
-    EXPECT_FALSE(e.overlay->IsVisible());
+    EXPECT_EQ(preQuits, 1) << "the game manager's return to the menu ran";
+    EXPECT_EQ(ZMStats::SessionEndAction, "lava") << "the end screen's way out ends no session again";
+    h.frames(10);
+    EXPECT_TRUE(e.overlay->IsVisible()) << "hidden only once the menu scene has loaded";
 }
 
 TEST(ZMEndScreenOverlay, DestructionRemovesBothSubscriptions) {

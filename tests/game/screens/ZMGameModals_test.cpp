@@ -4,6 +4,7 @@
 
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVTime.hpp"
+#include "framework/ZMStats.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
@@ -68,7 +69,7 @@ TEST(ZMRestartLivesModal, ShowingRefreshesItsLabelsAndHidesTheBody) {
     EXPECT_EQ(labelled, std::vector<BRVScreen*>{modal});
 }
 
-TEST(ZMQuitGameModal, TheModalHidesOnlyOnceTheMenuHasLoaded) {
+TEST(ZMQuitGameModal, ConfirmQuitsTheGameAndTheModalStaysUntilTheMenuIsThere) {
     testing_support::Harness h;
     auto* modal = makeScreen<ZMQuitGameModal>("Quit", {.transition = true});
     BRVUI::AddScreen(modal);
@@ -76,41 +77,11 @@ TEST(ZMQuitGameModal, TheModalHidesOnlyOnceTheMenuHasLoaded) {
     ScreenServices::updateLocalizedLabels = [&](BRVScreen& s) { labelled.push_back(&s); };
     modal->Show(true);
     EXPECT_EQ(labelled, std::vector<BRVScreen*>{modal});
-    ScreenServices::Callback loaded;
-    int quits = 0;
-    ScreenServices::quitToMainMenu = [&](ScreenServices::Callback done) {
-        ++quits;
-        loaded = std::move(done);
-    };
+    int preQuits = 0;
+    auto sub = eng::subscribe(QXGameManager::OnPreGameQuit, [&] { ++preQuits; });
     modal->gameObject().SendMessage("OnQuitClicked");
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(preQuits, 1) << "the game manager's quit to the menu ran";
+    EXPECT_EQ(ZMStats::SessionEndAction, "quit");
     h.frames(30);
-    EXPECT_TRUE(modal->IsVisible());
-    ASSERT_TRUE(loaded);
-    loaded();
-    EXPECT_FALSE(modal->IsVisible());
-    EXPECT_FALSE(modal->Transition()->animationEnabled) << "hidden without its slide";
-}
-
-TEST(ZMQuitGameModal, AModalGoneBeforeTheMenuLoadedIsSkipped) {
-    testing_support::Harness h;
-    auto* modal = makeScreen<ZMQuitGameModal>("Quit");
-    ScreenServices::Callback loaded;
-    ScreenServices::quitToMainMenu = [&](ScreenServices::Callback done) { loaded = std::move(done); };
-    modal->OnQuitClicked();
-    eng::Destroy(&modal->gameObject());
-    h.frame();
-    ASSERT_TRUE(loaded);
-    loaded();
-}
-
-TEST(ZMQuitGameModal, WithoutTheGameManagerTheQuitStillFinishesAndTheModalHides) {
-    testing_support::Harness h;
-    auto* modal = makeScreen<ZMQuitGameModal>("Quit");
-    BRVUI::AddScreen(modal);
-    ScreenServices::quitToMainMenu = nullptr;
-    modal->Show(true);
-    ASSERT_TRUE(modal->IsVisible());
-    modal->OnQuitClicked();
-    EXPECT_FALSE(modal->IsVisible());
+    EXPECT_TRUE(modal->IsVisible()) << "hidden only once the menu scene has loaded";
 }
