@@ -26,9 +26,12 @@
 #include "game/core/QXGameCamera.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXGameWorldResets.hpp"
+#include "game/core/QXScoreManager.hpp"
 #include "game/core/QXScreensByName.hpp"
 #include "game/core/QXShape.hpp"
+#include "game/core/ZMGameStats.hpp"
 #include "game/core/ZMTutorialManager.hpp"
+#include "services/Social/GameService.hpp"
 
 void QXGameManager::SubscribeEndAndPause() {
     eng::Ref<QXGameManager> self(this);
@@ -86,9 +89,9 @@ void QXGameManager::EndGameSession() {
     namespace A = BRV::Analytics;
     if (gameSession) {
         gameSession->End(ZMStats::SessionEndAction, ZMStats::BeatHighscore());
-        // WIRE: ZMGameStats (an ISegmentable) - pass gameStats.get() as the session's one segmentation
-        // source here once the per-game statistics are built.
-        A::Manager::LogGameSession(*gameSession, {});
+        std::vector<A::ISegmentable*> segmentation;
+        if (gameStats) segmentation.push_back(gameStats.get());
+        A::Manager::LogGameSession(*gameSession, segmentation);
     } else {
         eng::log::warning("QXGameManager.EndGameSession: no analytics session to end");
     }
@@ -139,15 +142,13 @@ void QXGameManager::StoreGameScore(int score) {
     ZMStats::BeatHighscore(ZMStats::HighScore() < score);
     ZMStats::CurrentScore(score);
     ZMStats::TotalPointsEarned(ZMStats::TotalPointsEarned() + score);
-    // WIRE: QXScoreManager::Save() - scoreManager->Save(): stores the high score (the turbo one in turbo
-    // mode) when this game's score beats the best score the score manager started with.
+    if (scoreManager) scoreManager->Save();
     const int bestScore = std::max(ZMStats::HighScore(), score);
     const std::string& board = ZMTurboManager::TurboMode ? leaderboardIdTurbo : leaderboardId;
-    // WIRE: the social game service's ReportScore(bestScore, board, callback) - report the best score to
-    // that leaderboard; its answer (bool success) logs, through the platform log,
-    // fmt::format("GooglePlay report score '{}', success: {}", bestScore, success ? "True" : "False").
-    (void)board;
-    (void)bestScore;
+    GameService::Current().ReportScore(bestScore, board, [bestScore](bool success) {
+        eng::log::info(
+            fmt::format("GooglePlay report score '{}', success: {}", bestScore, success ? "True" : "False"));
+    });
 }
 
 void QXGameManager::ShowEndScreen() {

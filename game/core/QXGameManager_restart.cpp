@@ -19,7 +19,9 @@
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXGameWorldResets.hpp"
 #include "game/core/QXPlatform.hpp"
+#include "game/core/QXScoreManager.hpp"
 #include "game/core/QXScreensByName.hpp"
+#include "game/core/ZMGameStats.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "services/FBook/FBAnalytics.hpp"
@@ -72,7 +74,7 @@ void QXGameManager::ClearPlayForRestart(QXGameWorldResets* world) {
     BRVTimerManager::RemoveAllTimers();
     // WIRE: QXGameManager::movingTargetSummonCount - set it to 0 (the mask operations' field).
     if (world) world->ResetMaskManager();
-    // WIRE: ZMGameStats::Reset() - if (gameStats) gameStats->Reset();
+    if (gameStats) gameStats->Reset();
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     gameSpeed = 1.0f;
     paused = false;
@@ -89,8 +91,7 @@ void QXGameManager::ClearPlayForRestart(QXGameWorldResets* world) {
     if (world) world->ResetMaskCarrier();
     // WIRE: QXGameManager::movingTargetCountdownActive / movingTargetBounceCounter - set them to false and
     // 9999 (the mask operations' fields).
-    // WIRE: QXScoreManager::Reset() - if (scoreManager) scoreManager->Reset(): score 0, the best score from
-    // the store, a new threshold set.
+    if (scoreManager) scoreManager->Reset();
     oldThemeIndex = 0;
     UpdateScoreLabel(true, 0);
 }
@@ -199,7 +200,7 @@ void QXGameManager::ResetGame() {
     m->gameOverSegue = false;
     if (QXBounceShape* b = m->ball.get()) b->Reset();
     if (QXPlatform* p = m->platform.get()) p->Reset();
-    // WIRE: QXScoreManager::Reset() - if (m->scoreManager) m->scoreManager->Reset();
+    if (m->scoreManager) m->scoreManager->Reset();
     m->UpdateScoreLabel(false);
     m->gameSpeed = 1.0f;
     m->godModeEnabled = false;
