@@ -3,6 +3,7 @@
 #include "services/Advertisement/Manager.hpp"
 #include "services/FBook/FBAnalytics.hpp"
 #include "services/Fernhub.hpp"
+#include "services/Localization/LocalizationLookup.hpp"
 #include "services/Notify/Manager.hpp"
 
 void ResetServicesStatics() {
@@ -10,4 +11,5 @@ void ResetServicesStatics() {
     BRV::FBook::FBAnalytics::ResetStatics();
     BRV::Notify::Manager::ResetStatics();
     Fernhub::ResetStatics();
+    LocalizationLookup::ResetStatics();
 }

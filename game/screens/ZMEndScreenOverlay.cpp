@@ -13,6 +13,7 @@
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "services/Localization/LocalizationLookup.hpp"
 
 namespace {
 std::string upper(std::string s) {
@@ -47,7 +48,7 @@ void ZMEndScreenOverlay::OnDestroy() {
 void ZMEndScreenOverlay::OnPreShow() {
     const bool beat = ZMStats::BeatHighscore();
     if (eng::ui::Text* t = scoreLabel.get())
-        t->text = upper(ScreenServices::LocalizedText(beat ? "HIGHSCORE_TITLE" : "SCORE_TITLE", "GAME_OVER"));
+        t->text = upper(LocalizationLookup::Get(beat ? "HIGHSCORE_TITLE" : "SCORE_TITLE", "GAME_OVER"));
     if (eng::GameObject* top = topScoreObject.get()) top->SetActive(!beat);
 }
 

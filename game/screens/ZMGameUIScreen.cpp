@@ -9,13 +9,13 @@
 #include "framework/BRVNumber.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/screens/ScreenServices.hpp"
+#include "services/Localization/LocalizationLookup.hpp"
 
 namespace {
 const std::string kSheet = "GAMEPLAY";
 
 std::string title(const std::string& key) {
-    std::string t = ScreenServices::LocalizedText(key, kSheet);
+    std::string t = LocalizationLookup::Get(key, kSheet);
     std::transform(t.begin(), t.end(), t.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return t;
