@@ -11,8 +11,17 @@
 namespace {
 // Sets the device's locale for one test.
 struct Locale {
-    explicit Locale(const char* l) { ::setenv("LC_ALL", l, 1); }
-    ~Locale() { ::unsetenv("LC_ALL"); }
+    explicit Locale(const char* l) {
+        if (const char* was = std::getenv("LC_ALL")) previous = was;
+        ::setenv("LC_ALL", l, 1);
+    }
+    ~Locale() {
+        if (previous.empty())
+            ::unsetenv("LC_ALL");
+        else
+            ::setenv("LC_ALL", previous.c_str(), 1);
+    }
+    std::string previous;
 };
 } // namespace
 

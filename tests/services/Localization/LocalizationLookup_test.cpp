@@ -109,9 +109,7 @@ TEST(LocalizationLookup, AStoredLanguageNoLongerOfferedStartsInEnglish) {
     testing_support::Harness h;
     useTables("l10n-stored",
               {{"languages.json", R"({"languages": ["EN"]})"}, {"EN.json", R"({"S": {"K": "k"}})"}}, "XX");
-    ::setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(LocalizationLookup::CurrentLanguage(), "EN");
-    ::unsetenv("LC_ALL");
+    EXPECT_EQ(LocalizationLookup::CurrentLanguage(), "EN"); // the tests' device speaks English
     EXPECT_TRUE(h.logged("LocalizationLookup: the stored language XX is not offered"));
 }
 
