@@ -5,8 +5,10 @@
 #include "eng/core.hpp"
 #include "eng/resources.hpp"
 #include "eng/ui.hpp"
+#include "framework/ui/BRVUI.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
 #include "framework/ui/UIController.hpp"
+#include "game/screens/QVPauseButton.hpp"
 #include "game/screens/ZMColorOverlayScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
@@ -134,6 +136,27 @@ void BuildColorOverlay(eng::Scene&) {
     s.root->SetActive(true);
 }
 
+void BuildPauseToggle(eng::Scene& scene) {
+    BuildPauseMenu(scene);
+    BuildCountdown(scene);
+    for (BRVScreen* screen : eng::FindObjectsOfType<BRVScreen>()) { // as the screen loader sets them up
+        BRVUI::AddScreen(screen);
+        screen->OnLoad();
+    }
+    Shell s = shell("PauseToggleCanvas", 40, eng::Color(0.0f));
+    s.container->raycastTarget = false;
+    auto* go = eng::GameObject::Create("PauseToggle", &s.container->transform());
+    place(*go, {200, 200}, {400, 820});
+    go->AddComponent<eng::ui::Image>()->color = eng::Color(1.0f, 1.0f, 1.0f, 0.5f);
+    eng::Ref<QVPauseButton> toggle(go->AddComponent<QVPauseButton>());
+    go->AddComponent<eng::ui::Button>()->onClick.add([toggle] {
+        if (QVPauseButton* t = toggle.get()) t->OnClick();
+    });
+    label(go->transform(), "Caption", {200, 200}, {0, 0}, 60)->text = "II";
+    s.root->tag = "Untagged";
+    s.root->SetActive(true);
+}
+
 void RegisterTemplates() {
     eng::resources::registerTemplate(kCountdownNumberTemplate, [](eng::Transform* parent) {
         auto* go = eng::GameObject::Create("CountdownNumber", parent);
@@ -155,6 +178,11 @@ void RegisterScenes() {
     for (auto [name, build] : {std::pair{kPauseMenu, &BuildPauseMenu}, std::pair{kCountdown, &BuildCountdown},
                                std::pair{kColorOverlay, &BuildColorOverlay}})
         if (!eng::scene::isRegistered(name)) eng::scene::registerScene(name, build);
+}
+
+void RegisterDevelopmentScenes() {
+    RegisterTemplates();
+    if (!eng::scene::isRegistered(kPauseToggle)) eng::scene::registerScene(kPauseToggle, BuildPauseToggle);
 }
 
 } // namespace pause_scenes

@@ -13,6 +13,7 @@
 #include "framework/ui/UIController.hpp"
 #include "framework/ui/loader_helpers.hpp"
 #include "game/screens/PauseScreenScenes.hpp"
+#include "game/screens/QVPauseButton.hpp"
 #include "game/screens/ZMColorOverlayScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
@@ -100,4 +101,21 @@ TEST(PauseScreenScenes, TheTurboFlashScreenFlashesOnASwitch) {
     EXPECT_FLOAT_EQ(flash->overlay->Alpha(), 1.0f);
     h.seconds(1.2f);
     EXPECT_FALSE(flash->IsVisible());
+}
+
+TEST(PauseScreenScenes, TheDevelopmentToggleGoesStraightToTheFrameworkEvents) {
+    testing_support::Harness h;
+    pause_scenes::RegisterDevelopmentScenes();
+    ASSERT_TRUE(eng::scene::load(pause_scenes::kPauseToggle));
+    h.frames(2);
+    auto* toggle = eng::FindObjectOfType<QVPauseButton>();
+    ASSERT_NE(toggle, nullptr);
+    auto* pause = BRVUI::GetScreen<ZMPauseScreen>();
+    ASSERT_NE(pause, nullptr);
+    toggle->GetComponent<eng::ui::Button>()->onClick.raise();
+    EXPECT_TRUE(pause->IsVisible());
+    toggle->GetComponent<eng::ui::Button>()->onClick.raise();
+    h.frame();
+    EXPECT_FALSE(pause->IsVisible());
+    EXPECT_TRUE(BRVUI::GetScreen<ZMCountdownScreen>()->IsVisible());
 }
