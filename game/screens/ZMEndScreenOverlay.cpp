@@ -14,13 +14,10 @@
 #include "game/screens/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
+#include "services/Localization/LocalizeLabel.hpp"
 
 namespace {
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
+std::string upper(const std::string& s) { return LocalizeLabel::UpperCase(s); }
 } // namespace
 
 ZMEndScreenAnimationController* ZMEndScreenOverlay::endScreenAnimationController() {

@@ -10,15 +10,13 @@
 #include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
+#include "services/Localization/LocalizeLabel.hpp"
 
 namespace {
 const std::string kSheet = "GAMEPLAY";
 
 std::string title(const std::string& key) {
-    std::string t = LocalizationLookup::Get(key, kSheet);
-    std::transform(t.begin(), t.end(), t.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return t;
+    return LocalizeLabel::UpperCase(LocalizationLookup::Get(key, kSheet));
 }
 
 std::string replaceX(std::string s, int n) {
