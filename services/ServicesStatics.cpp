@@ -4,6 +4,7 @@
 #include "services/FBook/FBAnalytics.hpp"
 #include "services/Fernhub.hpp"
 #include "services/Lives/ZMLifeManager.hpp"
+#include "services/Localization/LocalizationLookup.hpp"
 #include "services/Notify/Manager.hpp"
 #include "services/Social/BRVGameScoreManager.hpp"
 #include "services/Social/GameService.hpp"
@@ -16,4 +17,5 @@ void ResetServicesStatics() {
     ZMLifeManager::ResetStatics();
     BRVGameScoreManager::ResetStatics();
     GameService::ResetStatics();
+    LocalizationLookup::ResetStatics();
 }

@@ -1,6 +1,7 @@
 #include "game/screens/ScreenClasses.hpp"
 
 #include "framework/ui/BRVUI.hpp"
+#include "game/screens/ZMColorOverlayScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
@@ -13,6 +14,7 @@
 #include "game/screens/ZMSettingsScreen.hpp"
 
 void RegisterScreenClasses() {
+    screen_types::add<ZMColorOverlayScreen>();
     screen_types::add<ZMCountdownScreen>();
     screen_types::add<ZMEndScreenOverlay>();
     screen_types::add<ZMGameUIScreen>();

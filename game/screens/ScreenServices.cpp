@@ -21,20 +21,6 @@ constexpr AwaitedHook kLoadComplete{"ScreenServices::LoadCompleteEvent", "ZMLoad
                                     [] { return false; }};
 constexpr AwaitedHook kSetupMenuScreen{"ScreenServices::setupMenuScreen", "ZMLoadingComplete.SetupMenuScreen",
                                        [] { return bool(S::setupMenuScreen); }};
-constexpr AwaitedHook kLocalizedText{"ScreenServices::localizedText", "LocalizationLookup.Get",
-                                     [] { return bool(S::localizedText); }};
-constexpr AwaitedHook kUpdateLabels{"ScreenServices::updateLocalizedLabels", "LocalizeLabel.UpdateText",
-                                    [] { return bool(S::updateLocalizedLabels); }};
-constexpr AwaitedHook kUpdateImages{"ScreenServices::updateLocalizedImages",
-                                    "BRVLocalizedImage.LocalizeAsset",
-                                    [] { return bool(S::updateLocalizedImages); }};
-constexpr AwaitedHook kLanguageCodes{"ScreenServices::languageCodes", "LocalizationLookup's language codes",
-                                     [] { return bool(S::languageCodes); }};
-constexpr AwaitedHook kCurrentLanguage{"ScreenServices::currentLanguage",
-                                       "LocalizationLookup's current language",
-                                       [] { return bool(S::currentLanguage); }};
-constexpr AwaitedHook kSetLanguage{"ScreenServices::setLanguage", "LocalizationLookup.SwitchLanguage",
-                                   [] { return bool(S::setLanguage); }};
 constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
                                    "BRV.Notify.Manager.RemoveNotificationBadge",
                                    [] { return bool(S::removeNotificationBadge); }};
@@ -72,11 +58,9 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
 
 void registerAwaited() {
     for (const AwaitedHook* h :
-         {&kShowAd,        &kOpenMoreGames,   &kLoadComplete,  &kSetupMenuScreen, &kLocalizedText,
-          &kUpdateLabels,  &kUpdateImages,    &kLanguageCodes, &kCurrentLanguage, &kSetLanguage,
-          &kRemoveBadge,   &kCountSession,    &kStopErupting,  &kTurboSequence,   &kVolcanoDisable,
-          &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,     &kHideHat,         &kRevealPolaroid,
-          &kHidePolaroid,  &kResetPolaroid,   &kShareImage})
+         {&kShowAd, &kOpenMoreGames, &kLoadComplete, &kSetupMenuScreen, &kRemoveBadge, &kCountSession,
+          &kStopErupting, &kTurboSequence, &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,
+          &kHideHat, &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
@@ -120,39 +104,6 @@ eng::Event<>& ScreenServices::LoadCompleteEvent() { return ownLoadComplete(); }
 void ScreenServices::SetupMenuScreen(ZMMainMenuScreen* menuScreen) {
     if (setupMenuScreen) return setupMenuScreen(menuScreen);
     unset(kSetupMenuScreen, "the play-button rotators keep their aim");
-}
-
-std::string ScreenServices::LocalizedText(const std::string& key, const std::string& sheet) {
-    if (localizedText) return localizedText(key, sheet);
-    unset(kLocalizedText, "the key " + key + " of " + sheet + " stands for its text");
-    return key;
-}
-
-void ScreenServices::UpdateLocalizedLabels(BRVScreen& screen) {
-    if (updateLocalizedLabels) return updateLocalizedLabels(screen);
-    unset(kUpdateLabels, "the screen's labels keep their texts");
-}
-
-void ScreenServices::UpdateLocalizedImages(BRVScreen& screen) {
-    if (updateLocalizedImages) return updateLocalizedImages(screen);
-    unset(kUpdateImages, "the screen's images keep their pictures");
-}
-
-std::vector<std::string> ScreenServices::LanguageCodes() {
-    if (languageCodes) return languageCodes();
-    unset(kLanguageCodes, "no languages are offered");
-    return {};
-}
-
-std::string ScreenServices::CurrentLanguage() {
-    if (currentLanguage) return currentLanguage();
-    unset(kCurrentLanguage, "no language is current");
-    return {};
-}
-
-void ScreenServices::SetLanguage(const std::string& code) {
-    if (setLanguage) return setLanguage(code);
-    unset(kSetLanguage, "the language stays; no switch to " + code);
 }
 
 void ScreenServices::RemoveNotificationBadge() {
@@ -233,11 +184,6 @@ void ScreenServices::ResetStatics() {
     showAd = nullptr;
     openMoreGames = nullptr;
     setupMenuScreen = nullptr;
-    localizedText = nullptr;
-    updateLocalizedLabels = updateLocalizedImages = nullptr;
-    languageCodes = nullptr;
-    currentLanguage = nullptr;
-    setLanguage = nullptr;
     removeNotificationBadge = nullptr;
     countGameSession = nullptr;
     stopErupting = triggerTurboSequence = nullptr;

@@ -1,6 +1,6 @@
 // What the game screens ask of neighbours that are not in the game yet: the publisher's adverts and
 // more-games page, the start-up's loading-complete event, the
-// localization package, the notification badge, the social session count, and the scenery and
+// notification badge, the social session count, and the scenery and
 // end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence, hat panel,
 // polaroid). Every hook is listed in the awaited-hook table with the operation that will replace it,
 // so the game names each unset one at start-up. Each call goes to its hook when one is installed;
@@ -16,7 +16,6 @@
 #include "eng/core.hpp"
 #include "eng/events.hpp"
 
-class BRVScreen;
 class ZMMainMenuScreen;
 
 struct ScreenServices {
@@ -34,14 +33,6 @@ struct ScreenServices {
     static inline std::function<void()> openMoreGames;
     // Aims the menu's play-button rotators at the loaded game scene's camera spin.
     static inline std::function<void(ZMMainMenuScreen* menuScreen)> setupMenuScreen;
-    // The text of a key in a sheet of the localization package, in the current language.
-    static inline std::function<std::string(const std::string& key, const std::string& sheet)> localizedText;
-    // Refreshes the localized labels / images under a screen's canvas.
-    static inline std::function<void(BRVScreen&screen)> updateLocalizedLabels, updateLocalizedImages;
-    // The package's language codes in its order, the current code, and the switch to another.
-    static inline std::function<std::vector<std::string>()> languageCodes;
-    static inline std::function<std::string()> currentLanguage;
-    static inline std::function<void(const std::string& code)> setLanguage;
     // Removes the app's notification badge.
     static inline std::function<void()> removeNotificationBadge;
     // Counts one game session into the social network's counted analytics event.
@@ -69,14 +60,6 @@ struct ScreenServices {
     // start-up has none: nothing raises it then but tests).
     static eng::Event<>& LoadCompleteEvent();
     static void SetupMenuScreen(ZMMainMenuScreen* menuScreen);
-    // Fallback: the key itself (logged).
-    static std::string LocalizedText(const std::string& key, const std::string& sheet);
-    static void UpdateLocalizedLabels(BRVScreen& screen);
-    static void UpdateLocalizedImages(BRVScreen& screen);
-    // Fallbacks (each logged): no languages, no current language, no switch.
-    static std::vector<std::string> LanguageCodes();
-    static std::string CurrentLanguage();
-    static void SetLanguage(const std::string& code);
     static void RemoveNotificationBadge();
     static void CountGameSession();
     static void StopErupting(eng::GameObject* volcanoTrigger);

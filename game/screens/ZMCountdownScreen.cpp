@@ -1,6 +1,8 @@
 #include "game/screens/ZMCountdownScreen.hpp"
 
 #include "eng/log.hpp"
+#include "eng/time.hpp"
+#include "framework/BRVExtensionsUI.hpp"
 #include "framework/BRVGameEventManager.hpp"
 
 eng::ui::Text* ZMCountdownNumber::label() {
@@ -48,11 +50,27 @@ void ZMCountdownScreen::OnShow() {
     if (!countdownNumberPool) return;
     ZMCountdownNumber* digit = countdownNumberPool->GetInstance();
     if (!digit) return; // the one digit is still counting
-    if (eng::ui::Graphic* c = container.get()) digit->transform().SetParent(&c->transform(), false);
+    eng::ui::Graphic* c = container.get();
+    eng::ui::Graphic* g = digit->Widget();
+    if (c && g)
+        BRV::Extensions::UIGraphic_::BRVExtensionsUIGraphic::AddChild(*c, *g);
+    else
+        eng::log::warning(
+            "ZMCountdownScreen: no container or no digit graphic; the digit stays where the pool put it");
     digit->transform().localPosition = glm::vec3(0.0f);
     eng::Ref<ZMCountdownScreen> self(this);
     digit->SetCallback([self] {
         if (ZMCountdownScreen* s = self.get()) s->Hide(true);
         BRVGameEventManager::TriggerGameUnpauseCountdownComplete();
     });
+}
+
+void CountdownDigitPace::OnEnable() { elapsed_ = 0.0f; }
+
+void CountdownDigitPace::Update() {
+    if (interval <= 0.0f) return;
+    elapsed_ += eng::time::unscaledDeltaTime();
+    if (elapsed_ < interval) return;
+    elapsed_ -= interval;
+    gameObject().SendMessage("DecrementCounter", {}, eng::SendMessageOptions::DontRequireReceiver);
 }

@@ -1,6 +1,7 @@
 // The resume countdown: on the global Unpaused event the screen shows one pooled digit that counts down
 // (3, 2, 1 as its template calls DecrementCounter); its end hides the screen and raises
-// UnpauseCountdownComplete. Depends on: BRVScreen, BVUIWidget, TemplatePool, BRVGameEventManager.
+// UnpauseCountdownComplete; and the digit's pace, one step a second of real time.
+// Depends on: BRVScreen, BVUIWidget, TemplatePool, BRVGameEventManager, BRVExtensionsUIGraphic.
 #pragma once
 
 #include <any>
@@ -28,6 +29,19 @@ class ZMCountdownNumber : public BRV::UI::BVUIWidget {
   private:
     void Begin();
     eng::ui::Text* label();
+};
+
+// The pace of the digit's template: one "DecrementCounter" to its object per interval of real time
+// (the game is paused while it counts), from the moment the pool hands the digit out.
+class CountdownDigitPace : public eng::Behaviour {
+  public:
+    float interval = 1.0f; // real seconds per digit
+
+    void OnEnable() override;
+    void Update() override;
+
+  private:
+    float elapsed_ = 0.0f;
 };
 
 class ZMCountdownScreen : public BRVScreen {

@@ -13,13 +13,11 @@
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "services/Localization/LocalizationLookup.hpp"
+#include "services/Localization/LocalizeLabel.hpp"
 
 namespace {
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
+std::string upper(const std::string& s) { return LocalizeLabel::UpperCase(s); }
 } // namespace
 
 ZMEndScreenAnimationController* ZMEndScreenOverlay::endScreenAnimationController() {
@@ -47,7 +45,7 @@ void ZMEndScreenOverlay::OnDestroy() {
 void ZMEndScreenOverlay::OnPreShow() {
     const bool beat = ZMStats::BeatHighscore();
     if (eng::ui::Text* t = scoreLabel.get())
-        t->text = upper(ScreenServices::LocalizedText(beat ? "HIGHSCORE_TITLE" : "SCORE_TITLE", "GAME_OVER"));
+        t->text = upper(LocalizationLookup::Get(beat ? "HIGHSCORE_TITLE" : "SCORE_TITLE", "GAME_OVER"));
     if (eng::GameObject* top = topScoreObject.get()) top->SetActive(!beat);
 }
 

@@ -9,16 +9,14 @@
 #include "framework/BRVNumber.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/screens/ScreenServices.hpp"
+#include "services/Localization/LocalizationLookup.hpp"
+#include "services/Localization/LocalizeLabel.hpp"
 
 namespace {
 const std::string kSheet = "GAMEPLAY";
 
 std::string title(const std::string& key) {
-    std::string t = ScreenServices::LocalizedText(key, kSheet);
-    std::transform(t.begin(), t.end(), t.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return t;
+    return LocalizeLabel::UpperCase(LocalizationLookup::Get(key, kSheet));
 }
 
 std::string replaceX(std::string s, int n) {

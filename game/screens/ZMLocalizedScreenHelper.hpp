@@ -1,5 +1,5 @@
 // Refreshes the localized texts and pictures of a screen when it shows, in the current language.
-// Depends on: BRVScreen, ScreenServices (the localization package's labels and images).
+// Depends on: BRVScreen, LocalizeLabel, BRVLocalizedImage.
 #pragma once
 
 class BRVScreen;

@@ -1,9 +1,11 @@
 #include "game/screens/ZMPauseScreen.hpp"
 
+#include "eng/log.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVRandom.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
+#include "game/screens/ZMLocalizedScreenHelper.hpp"
 
 std::string ZMTips::GetRandomTip() {
     const int n = static_cast<int>(tips.size());
@@ -49,8 +51,23 @@ void ZMPauseScreen::OnUnpause() {
     displayOnLoad = false;
 }
 
-void ZMPauseScreen::OnShow() { ZMStats::MusicToggleScreen = ZUMI::Screen::Pause; }
+void ZMPauseScreen::OnShow() {
+    ZMStats::MusicToggleScreen = ZUMI::Screen::Pause;
+    ZMLocalizedScreenHelper::UpdateLocalizedLabels(this);
+    ZMLocalizedScreenHelper::UpdateLocalizedImages(this);
+}
 
 void ZMPauseScreen::UpdateTipLabel() {
-    if (eng::ui::Text* t = tipLabel.get()) t->text = ZMTips::GetRandomTip();
+    if (eng::ui::Text* t = tipLabel.get())
+        t->text = ZMTips::GetRandomTip();
+    else
+        eng::log::warning("ZMPauseScreen: no tip label is set; the tip is not shown");
+}
+
+const eng::MessageTable& ZMPauseScreen::messageTable() const {
+    static const eng::MessageTable table(BRVScreen::messageTable(),
+                                         {
+                                             {"UpdateTipLabel", &ZMPauseScreen::UpdateTipLabel},
+                                         });
+    return table;
 }

@@ -1,6 +1,6 @@
 // The pause screen: shows itself with a new tip on the global Paused event (later, once loaded, when the
 // event came first) and hides on Unpaused. Also the tips it draws from. Depends on: BRVScreen,
-// BRVGameEventManager, BRVRandom, ZMStats.
+// BRVGameEventManager, BRVRandom, ZMStats, ZMLocalizedScreenHelper.
 #pragma once
 
 #include <array>
@@ -39,6 +39,7 @@ class ZMPauseScreen : public BRVScreen {
 
     void OnLoad() override;
     void OnDestroy() override;
+    const eng::MessageTable& messageTable() const override;
 
   protected:
     void OnAwake() override;

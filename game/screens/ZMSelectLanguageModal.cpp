@@ -3,12 +3,12 @@
 #include "eng/log.hpp"
 #include "eng/resources.hpp"
 #include "framework/ui/BRVScreenLoader.hpp"
-#include "game/screens/ScreenServices.hpp"
+#include "services/Localization/LocalizationLookup.hpp"
 
 namespace {
 bool isCurrent(const std::string& code) {
     return SelectLanguageButton::LanguageValue(code) ==
-           SelectLanguageButton::LanguageValue(ScreenServices::CurrentLanguage());
+           SelectLanguageButton::LanguageValue(LocalizationLookup::CurrentLanguage());
 }
 } // namespace
 
@@ -19,7 +19,7 @@ void ZMSelectLanguageModal::Present() {
 }
 
 void ZMSelectLanguageModal::Start() {
-    const std::vector<std::string> codes = ScreenServices::LanguageCodes();
+    const std::vector<std::string> codes = LocalizationLookup::LanguageCodes();
     for (std::size_t i = 0; i < codes.size(); ++i) {
         eng::log::info(codes[i]);
         SelectLanguageButton* b = MakeButton(static_cast<int>(i), codes[i]);
@@ -50,13 +50,13 @@ SelectLanguageButton* ZMSelectLanguageModal::MakeButton(int index, const std::st
 }
 
 void ZMSelectLanguageModal::SelectLanguage(int languageIndex, SelectLanguageButton* pressedButton) {
-    const std::vector<std::string> codes = ScreenServices::LanguageCodes();
+    const std::vector<std::string> codes = LocalizationLookup::LanguageCodes();
     if (languageIndex < 0 || languageIndex >= static_cast<int>(codes.size())) {
         eng::log::error("ZMSelectLanguageModal: no language at index " + std::to_string(languageIndex) +
                         " of " + std::to_string(codes.size()));
         return;
     }
-    ScreenServices::SetLanguage(codes[static_cast<std::size_t>(languageIndex)]);
+    LocalizationLookup::SwitchLanguage(codes[static_cast<std::size_t>(languageIndex)]);
     SetSelectedButton(pressedButton);
 }
 

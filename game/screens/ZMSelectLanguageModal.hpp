@@ -1,6 +1,6 @@
 // The language modal (scene "SelectLanguageModal"): one flag button per language of the localization
 // package, the current one marked, a press switching the language. Depends on: BRVModal,
-// SelectLanguageButton, eng resources, ScreenServices (the localization package).
+// SelectLanguageButton, eng resources, LocalizationLookup.
 #pragma once
 
 #include <string>

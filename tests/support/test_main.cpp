@@ -1,4 +1,5 @@
 // The test programs' entry point.
+#include <cstdlib>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ static void keepGlDriversLoaded() {
 
 int main(int argc, char** argv) {
     if (std::getenv("DISPLAY")) keepGlDriversLoaded();
+    // The device's language is the environment's; the tests read the game's texts in English.
+    ::setenv("LC_ALL", "en_US.UTF-8", 1);
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef ZUMI_GAME_TESTS
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGameStatics);

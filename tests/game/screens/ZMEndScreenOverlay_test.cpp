@@ -8,6 +8,7 @@
 #include "support/harness.hpp"
 #include "tests/game/screens/endscreen_helpers.hpp"
 #include "tests/game/screens/menu_helpers.hpp"
+#include "tests/services/Localization/localization_helpers.hpp"
 
 using namespace endtest;
 
@@ -34,10 +35,7 @@ class ZMEndScreenOverlayTitle : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(ZMEndScreenOverlayTitle, FollowsTheHighScoreFlagOnEveryShow) {
     const TitleCase c = GetParam();
     testing_support::Harness h;
-    ScreenServices::localizedText = [](const std::string& key, const std::string& sheet) {
-        EXPECT_EQ(sheet, "GAME_OVER");
-        return key == "HIGHSCORE_TITLE" ? std::string("New Best") : std::string("Score");
-    };
+    // The game's English table of the sheet GAME_OVER.
     EndScreen e = makeEndScreen();
     ZMStats::BeatHighscore(c.beat);
     for (int show = 0; show < 2; ++show) { // the transition's show, then the game-complete event's
@@ -48,7 +46,7 @@ TEST_P(ZMEndScreenOverlayTitle, FollowsTheHighScoreFlagOnEveryShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HighScore, ZMEndScreenOverlayTitle,
-                         ::testing::Values(TitleCase{true, "NEW BEST", false},
+                         ::testing::Values(TitleCase{true, "NEW BEST SCORE", false},
                                            TitleCase{false, "SCORE", true}),
                          [](const auto& info) {
                              return std::string(info.param.beat ? "Beaten" : "NotBeaten");
@@ -58,16 +56,21 @@ TEST(ZMEndScreenOverlay, ShowingHidesTheMenuAndRefreshesItsLabels) {
     testing_support::Harness h;
     menutest::Menu menu = menutest::makeMenuScreen();
     menu.screen->Show(true);
-    std::vector<BRVScreen*> labelled, imaged;
     int badges = 0;
-    ScreenServices::updateLocalizedLabels = [&](BRVScreen& s) { labelled.push_back(&s); };
-    ScreenServices::updateLocalizedImages = [&](BRVScreen& s) { imaged.push_back(&s); };
     ScreenServices::removeNotificationBadge = [&] { ++badges; };
     EndScreen e = makeEndScreen();
+    LocalizeLabel* label = l10ntest::addLabel(e.parts.container->transform(), "BEST_TITLE", "GAME_OVER");
+    auto* flagGo = eng::GameObject::Create("flag", &e.parts.container->transform());
+    flagGo->AddComponent<eng::ui::Image>()->sprite = l10ntest::sprite("share-hd");
+    flagGo->AddComponent<BRVLocalizedImage>();
+    h.frame(); // both start in the current language
+    l10ntest::textOf(label)->text = "stale";
+    auto english = l10ntest::sprite("share", "Languages/Assets/EN/share");
+    flagGo->GetComponent<eng::ui::Image>()->sprite = l10ntest::sprite("share-hd");
     e.overlay->Show(true);
     EXPECT_FALSE(menu.screen->IsVisible());
-    EXPECT_EQ(labelled, std::vector<BRVScreen*>{e.overlay});
-    EXPECT_EQ(imaged, std::vector<BRVScreen*>{e.overlay});
+    EXPECT_EQ(l10ntest::textOf(label)->text, "BEST");
+    EXPECT_EQ(flagGo->GetComponent<eng::ui::Image>()->sprite, english);
     EXPECT_EQ(badges, 1);
 }
 

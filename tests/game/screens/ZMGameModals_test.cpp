@@ -11,6 +11,7 @@
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "support/harness.hpp"
 #include "tests/game/screens/menu_helpers.hpp"
+#include "tests/services/Localization/localization_helpers.hpp"
 
 using namespace screentest;
 
@@ -62,21 +63,20 @@ TEST(ZMRestartLivesModal, ShowingRefreshesItsLabelsAndHidesTheBody) {
     auto* modal = makeScreen<ZMRestartLivesModal>("Restart", {}, &p);
     auto* body = eng::GameObject::Create("Body", &p.container->transform());
     modal->bodyText = body->ref();
-    std::vector<BRVScreen*> labelled;
-    ScreenServices::updateLocalizedLabels = [&](BRVScreen& s) { labelled.push_back(&s); };
+    LocalizeLabel* label = l10ntest::addLabel(p.container->transform(), "RESTART_QUESTION", "MODALS");
     modal->Show(true);
     EXPECT_FALSE(body->activeSelf());
-    EXPECT_EQ(labelled, std::vector<BRVScreen*>{modal});
+    EXPECT_EQ(l10ntest::textOf(label)->text, "RESTART THIS GAME?");
 }
 
 TEST(ZMQuitGameModal, ConfirmQuitsTheGameAndTheModalStaysUntilTheMenuIsThere) {
     testing_support::Harness h;
-    auto* modal = makeScreen<ZMQuitGameModal>("Quit", {.transition = true});
+    Parts p;
+    auto* modal = makeScreen<ZMQuitGameModal>("Quit", {.transition = true}, &p);
     BRVUI::AddScreen(modal);
-    std::vector<BRVScreen*> labelled;
-    ScreenServices::updateLocalizedLabels = [&](BRVScreen& s) { labelled.push_back(&s); };
+    LocalizeLabel* label = l10ntest::addLabel(p.container->transform(), "QUIT_QUESTION", "MODALS", false);
     modal->Show(true);
-    EXPECT_EQ(labelled, std::vector<BRVScreen*>{modal});
+    EXPECT_EQ(l10ntest::textOf(label)->text, "Quit to the menu?");
     int preQuits = 0;
     auto sub = eng::subscribe(QXGameManager::OnPreGameQuit, [&] { ++preQuits; });
     modal->gameObject().SendMessage("OnQuitClicked");

@@ -108,23 +108,12 @@ TEST(ZMGameUIScreen, PointsGainedShowWithAPlusAndNothingForZero) {
 }
 
 TEST(ZMGameUIScreen, MoveNamesJoinTheirParts) {
-    const std::map<std::string, std::string> sheet = {
-        {"PERFECT_TITLE", "Perfect"},           {"SPIN_SINGLE_TITLE", "Spin"},
-        {"SPIN_DOUBLE_TITLE", "Double spin"},   {"SPIN_TRIPLE_TITLE", "Triple spin"},
-        {"SPIN_X_TITLE", "{X}x spin"},          {"CHAIN_SINGLE_TITLE", "Chain"},
-        {"CHAIN_DOUBLE_TITLE", "Double chain"}, {"CHAIN_TRIPLE_TITLE", "Triple chain"},
-        {"CHAIN_X_TITLE", "{X}x chain"}};
-    // The localization package's sheet, standing in for the package.
-    ScreenServices::localizedText = [&](const std::string& key, const std::string& s) {
-        EXPECT_EQ(s, "GAMEPLAY");
-        return sheet.at(key);
-    };
+    testing_support::Harness h; // the game's English sheet GAMEPLAY
     EXPECT_EQ(ZMGameUIScreen::GetMoveDescription(0, 0, 1), "");
     EXPECT_EQ(ZMGameUIScreen::GetMoveDescription(1, 0, 0), "PERFECT");
     EXPECT_EQ(ZMGameUIScreen::GetMoveDescription(2, 1, 2), "2 x PERFECT + SPIN + CHAIN");
     EXPECT_EQ(ZMGameUIScreen::GetMoveDescription(0, 5, 6), "5X SPIN + 5X CHAIN");
     EXPECT_EQ(ZMGameUIScreen::GetMoveDescription(3, 3, 4), "3 x PERFECT + TRIPLE SPIN + TRIPLE CHAIN");
-    ScreenServices::localizedText = nullptr;
 }
 
 TEST(ZMGameUIScreen, TheMovesLabelStaysPointEightSecondsThenFades) {
@@ -133,7 +122,7 @@ TEST(ZMGameUIScreen, TheMovesLabelStaysPointEightSecondsThenFades) {
     h.screen->DisplayMove(0, 0, 1);
     EXPECT_EQ(h.move->text, "");
     h.screen->DisplayMove(1, 0, 0);
-    EXPECT_EQ(h.move->text, "PERFECT_TITLE");
+    EXPECT_EQ(h.move->text, "PERFECT");
     harness.seconds(0.8f);
     EXPECT_NEAR(h.move->color.a, 1.0f, 0.09f);
     harness.seconds(0.1f);

@@ -2,9 +2,11 @@
 // counter-turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "eng/resources.hpp"
+#include "eng/time.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ui/loader_helpers.hpp"
@@ -14,6 +16,7 @@
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "support/harness.hpp"
+#include "tests/services/Localization/localization_helpers.hpp"
 
 using namespace screentest;
 
@@ -60,12 +63,55 @@ TEST(ZMPauseScreen, APauseBeforeItLoadedShowsItShortlyAfterTheLoad) {
     EXPECT_TRUE(s->IsVisible());
 }
 
+TEST(ZMPauseScreen, ShowingRelabelsItInTheCurrentLanguage) {
+    testing_support::Harness h;
+    l10ntest::useEnglishAndFrench("pause-labels");
+    Parts p;
+    auto* s = makeScreen<ZMPauseScreen>("Pause", {}, &p);
+    LocalizeLabel* title = l10ntest::addLabel(p.container->transform(), "PAUSED_TITLE", "PAUSE");
+    auto* bannerGo = eng::GameObject::Create("banner", &p.container->transform());
+    auto* banner = bannerGo->AddComponent<eng::ui::Image>();
+    banner->sprite = l10ntest::sprite("banner");
+    bannerGo->AddComponent<BRVLocalizedImage>();
+    BRVUI::AddScreen(s);
+    BRVGameEventManager::TriggerGamePaused();
+    h.frame();
+    EXPECT_EQ(l10ntest::textOf(title)->text, "PAUSED");
+    BRVGameEventManager::TriggerGameUnpaused();
+    // The language changed while the screen was away: the next pause shows it in French.
+    eng::prefs::setString(LocalizationLookup::kLanguageKey, "FR");
+    LocalizationLookup::ResetStatics();
+    auto french = l10ntest::sprite("banner", "Languages/Assets/FR/banner");
+    BRVGameEventManager::TriggerGamePaused();
+    EXPECT_EQ(l10ntest::textOf(title)->text, "PAUSE");
+    EXPECT_EQ(banner->sprite, french);
+}
+
+TEST(ZMPauseScreen, TappingTheTipShowsAnotherTip) {
+    testing_support::Harness h;
+    Parts p;
+    auto* s = makeScreen<ZMPauseScreen>("Pause", {}, &p);
+    auto* tip = eng::GameObject::Create("tip", &p.container->transform())->AddComponent<eng::ui::Text>();
+    s->tipLabel = eng::Ref<eng::ui::Text>(tip);
+    std::string last;
+    for (int i = 0; i < 20; ++i) {
+        s->gameObject().SendMessage("UpdateTipLabel");
+        EXPECT_NE(tip->text, last);
+        EXPECT_NE(std::find(ZMTips::tips.begin(), ZMTips::tips.end(), tip->text), ZMTips::tips.end());
+        last = tip->text;
+    }
+    s->tipLabel = nullptr;
+    s->UpdateTipLabel();
+    EXPECT_TRUE(h.logged("ZMPauseScreen: no tip label is set; the tip is not shown"));
+}
+
 namespace {
-void registerDigit() {
-    eng::resources::registerTemplate("UI/CountdownNumber", [](eng::Transform* parent) {
+void registerDigit(bool paced = false) {
+    eng::resources::registerTemplate("UI/CountdownNumber", [paced](eng::Transform* parent) {
         auto* go = eng::GameObject::Create("CountdownNumber", parent);
         go->AddComponent<eng::ui::Text>();
         go->AddComponent<ZMCountdownNumber>();
+        if (paced) go->AddComponent<CountdownDigitPace>();
         return go;
     });
 }
@@ -101,6 +147,67 @@ TEST(ZMCountdownScreen, ResumeCountsThreeTwoOneThenHidesAndEndsThePause) {
     h.frame();
     EXPECT_EQ(p.container->GetComponentInChildren<ZMCountdownNumber>(), digit);
     EXPECT_EQ(digit->Text()->text, "3");
+}
+
+TEST(ZMCountdownScreen, CountsThreeTwoOneOnRealTimeWhileTheGameIsPaused) {
+    testing_support::Harness h;
+    registerDigit(true);
+    Parts p;
+    auto* s = makeScreen<ZMCountdownScreen>("Countdown", {}, &p);
+    s->countdownNumberTemplate = "UI/CountdownNumber";
+    s->OnLoad();
+    std::vector<float> completes; // the real time of each completion
+    BRVGameEventManager::GameUnpauseCountdownComplete.add(
+        [&] { completes.push_back(eng::time::realtimeSinceStartup()); });
+    eng::time::setTimeScale(0.0f); // paused: no game time passes
+    BRVGameEventManager::TriggerGameUnpaused();
+    const float start = eng::time::realtimeSinceStartup();
+    auto shownAfter = [&](float seconds) {
+        h.seconds(seconds - (eng::time::realtimeSinceStartup() - start));
+        auto* digit = p.container->GetComponentInChildren<ZMCountdownNumber>();
+        return digit ? digit->Text()->text : std::string("none");
+    };
+    EXPECT_EQ(shownAfter(0.1f), "3");
+    EXPECT_EQ(shownAfter(0.95f), "3");
+    EXPECT_EQ(shownAfter(1.05f), "2");
+    EXPECT_EQ(shownAfter(1.95f), "2");
+    EXPECT_EQ(shownAfter(2.05f), "1");
+    EXPECT_TRUE(completes.empty());
+    EXPECT_TRUE(s->IsVisible());
+    h.seconds(1.0f);
+    ASSERT_EQ(completes.size(), 1u);
+    EXPECT_NEAR(completes[0] - start, 3.0f, 0.05f);
+    EXPECT_FALSE(s->IsVisible());
+    EXPECT_EQ(eng::time::timeScale(), 0.0f) << "the game manager restores the time scale, not the screen";
+    // The digit is back in its pool and counts no more.
+    h.seconds(2.0f);
+    EXPECT_EQ(completes.size(), 1u);
+}
+
+TEST(ZMCountdownScreen, ASecondResumeWhileTheDigitCountsKeepsTheOneCount) {
+    testing_support::Harness h;
+    registerDigit(true);
+    Parts p;
+    auto* s = makeScreen<ZMCountdownScreen>("Countdown", {}, &p);
+    s->countdownNumberTemplate = "UI/CountdownNumber";
+    s->OnLoad();
+    int completes = 0;
+    BRVGameEventManager::GameUnpauseCountdownComplete.add([&] { ++completes; });
+    BRVGameEventManager::TriggerGameUnpaused();
+    h.seconds(1.5f);
+    BRVGameEventManager::TriggerGameUnpaused(); // the stand-alone toggle's way round the game manager
+    h.seconds(1.6f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(s->IsVisible());
+}
+
+TEST(ZMCountdownNumber, WithoutTextItNamesTheMissingTextComponent) {
+    testing_support::Harness h;
+    auto* go = eng::GameObject::Create("digit");
+    auto* d = go->AddComponent<ZMCountdownNumber>();
+    h.frame();
+    d->DecrementCounter();
+    EXPECT_TRUE(h.logged("ZMCountdownNumber: the UI text component is missing on digit"));
 }
 
 TEST(ZMCountdownNumber, StartingAtOneCompletesOnTheFirstStep) {

@@ -5,28 +5,27 @@
 #include "eng/render.hpp"
 #include "eng/resources.hpp"
 #include "framework/ui/screen_helpers.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMSelectLanguageModal.hpp"
 #include "support/harness.hpp"
+#include "tests/services/Localization/localization_helpers.hpp"
 
 using namespace screentest;
 
 namespace {
 const std::string kFlags = "Sprites/UI/Locale Flags/";
 
-// The package stand-in: its list and its current language.
+// The localization package over tables of its own: four languages, English current.
 struct Package {
-    std::vector<std::string> codes{"EN", "FR", "DE", "XX"};
-    std::string current = "EN";
-    std::vector<std::string> switched;
     Package() {
-        ScreenServices::languageCodes = [this] { return codes; };
-        ScreenServices::currentLanguage = [this] { return current; };
-        ScreenServices::setLanguage = [this](const std::string& c) {
-            switched.push_back(c);
-            current = c;
-        };
+        l10ntest::useTables("language-modal",
+                            {{"languages.json", R"({"languages": ["EN", "FR", "DE", "XX"]})"},
+                             {"EN.json", "{}"},
+                             {"FR.json", "{}"},
+                             {"DE.json", "{}"},
+                             {"XX.json", "{}"}});
     }
+    std::string current() const { return LocalizationLookup::CurrentLanguage(); }
+    std::string stored() const { return eng::prefs::getString(LocalizationLookup::kLanguageKey); }
 };
 
 std::shared_ptr<eng::render::Sprite> flag(const std::string& name) {
@@ -109,7 +108,8 @@ TEST(ZMSelectLanguageModal, ChoosingFrenchMarksOnlyFrench) {
     LanguageModal m = makeModal(h);
     auto b = m.buttons();
     b[1]->uibutton->onClick.raise();
-    EXPECT_EQ(pkg.switched, std::vector<std::string>{"FR"});
+    EXPECT_EQ(pkg.current(), "FR");
+    EXPECT_EQ(pkg.stored(), "FR");
     EXPECT_EQ(m.marks(), (std::vector<bool>{false, true, false, false}));
     EXPECT_EQ(m.modal->selectedButton.get(), b[1]);
 }
@@ -119,7 +119,7 @@ TEST(ZMSelectLanguageModal, ALanguageWithoutAFlagIsStillSelectable) {
     Package pkg;
     LanguageModal m = makeModal(h);
     m.modal->SelectLanguage(3, m.buttons()[3]);
-    EXPECT_EQ(pkg.current, "XX");
+    EXPECT_EQ(pkg.current(), "XX");
     EXPECT_EQ(m.marks(), (std::vector<bool>{false, false, false, true}));
 }
 
@@ -128,15 +128,33 @@ TEST(ZMSelectLanguageModal, AnIndexOutsideTheListChangesNothing) {
     Package pkg;
     LanguageModal m = makeModal(h);
     m.modal->SelectLanguage(7, m.buttons()[1]);
-    EXPECT_TRUE(pkg.switched.empty());
+    EXPECT_EQ(pkg.current(), "EN");
     EXPECT_EQ(m.marks(), (std::vector<bool>{true, false, false, false}));
     EXPECT_TRUE(h.logged("ZMSelectLanguageModal: no language at index 7 of 4"));
 }
 
-TEST(ZMSelectLanguageModal, WithoutTheLocalizationPackageTheListIsEmpty) {
+TEST(ZMSelectLanguageModal, WithoutTheLanguageListOnlyEnglishIsOffered) {
     testing_support::Harness h;
+    l10ntest::useTables("language-modal-nolist", {{"EN.json", "{}"}});
     LanguageModal m = makeModal(h);
-    EXPECT_TRUE(m.buttons().empty());
+    ASSERT_EQ(m.buttons().size(), 1u);
+    EXPECT_EQ(m.buttons()[0]->Language(), "EN");
+    EXPECT_EQ(m.marks(), std::vector<bool>{true});
+}
+
+TEST(ZMSelectLanguageModal, ChoosingALanguageRelabelsTheScreensOnTheirOwn) {
+    testing_support::Harness h;
+    l10ntest::useTables("language-modal-relabel",
+                        {{"languages.json", R"({"languages": ["EN", "FR"]})"},
+                         {"EN.json", R"({"MENU": {"SETTINGS_TITLE": "Settings"}})"},
+                         {"FR.json", R"({"MENU": {"SETTINGS_TITLE": "Réglages"}})"}});
+    LanguageModal m = makeModal(h);
+    auto* menu = eng::GameObject::Create("Menu");
+    LocalizeLabel* label = l10ntest::addLabel(menu->transform(), "SETTINGS_TITLE", "MENU");
+    h.frame();
+    EXPECT_EQ(l10ntest::textOf(label)->text, "SETTINGS");
+    m.buttons()[1]->uibutton->onClick.raise();
+    EXPECT_EQ(l10ntest::textOf(label)->text, "RÉGLAGES");
 }
 
 struct FlagCase {
