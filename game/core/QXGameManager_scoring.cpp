@@ -88,12 +88,6 @@ void QXGameManager::AddScore(int points, bool ignoreMultiplier) {
     AddToScore(ignoreMultiplier ? points : points * ScoreMultiplierTurboAffected());
 }
 
-void QXGameManager::UpdateScoreLabel(bool skipAnimation, std::optional<int> score) {
-    (void)skipAnimation;
-    (void)score;
-    if (!HeadsUpDisplayLoaded()) eng::log::info("NO Game UI");
-}
-
 std::int32_t QXGameManager::DifficultyLevel() {
     QXGameManager* m = Current();
     if (!m) return -1;

@@ -3,6 +3,7 @@
 // Depends on: BRVScreen, UIColorAnimation, BRVTimer, BRVNumber, the game manager and game events.
 #pragma once
 
+#include "game/core/QXGameManagerWorld.hpp"
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ struct LabelFont {
     bool bold = false;
 };
 
-class ZMGameUIScreen : public BRVScreen, public IGameUIScreen {
+class ZMGameUIScreen : public BRVScreen, public IGameUIScreen, public IGameHeadsUpDisplay {
   public:
     eng::Ref<eng::ui::Text> scoreLabel, scorePulseLabel, scoreChangeLabel, perfectLabel;
     LabelFont scoreLabelFont, scoreLabel1000Font;
@@ -41,11 +42,11 @@ class ZMGameUIScreen : public BRVScreen, public IGameUIScreen {
     float defaultScoreIncrementInterval = 0.07f;
 
     // The score to show: at once with skipAnimation, else counted up to (the large font above 1000).
-    void SetScore(int score, bool skipAnimation);
+    void SetScore(int score, bool skipAnimation) override;
     // "+" and the points gained, for a change above 0.
-    void SetScoreChanged(int scoreChange);
+    void SetScoreChanged(int scoreChange) override;
     // The name of the move (perfect, spin, chain), when there is one.
-    void DisplayMove(int perfectChainCount, int spinCount, int noInputConsecutiveBounceCount);
+    void DisplayMove(int perfectChainCount, int spinCount, int noInputConsecutiveBounceCount) override;
     // The move's name as the label shows it ("" for none).
     static std::string GetMoveDescription(int perfectChainCount, int spinCount,
                                           int noInputConsecutiveBounceCount);

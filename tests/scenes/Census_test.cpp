@@ -51,19 +51,10 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
-    {"ZMCoinRushSpawner::CompletedCoinRushCountHook", "QXGameManager.CompletedCoinRushCount"},
     {"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
     {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
     {"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook", "QXGameManager.OnTiltCoinFormationSpawned"},
-    {"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn"},
-    {"ZMCollectable::CollectCoinHook", "QXGameManager.CollectCoin"},
-    {"ZMCollectable::CollectRushCoinHook", "QXGameManager.CollectRushCoin"},
-    {"ZMCollectable::OnCoinBurnHook", "QXGameManager.OnCoinBurn"},
-    {"ZMMask::OnMaskCollectedHook", "QXGameManager.OnMaskCollected"},
-    {"ZMMask::OnMaskUseCompleteHook", "QXGameManager.OnMaskUseComplete"},
-    {"ZMMaskManager::summonMask", "QXGameManager.SummonMask"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
-    {"ZMMovingCollectable::OnMaskSpawnHook", "QXGameManager.OnMaskSpawn"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are

@@ -4,6 +4,7 @@
 
 #include "eng/time.hpp"
 #include "framework/BRVGameEventManager.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/world/ZMMaskCountdownEffect.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "mask_helpers.hpp"
@@ -19,22 +20,20 @@ class ZMMaskTest : public ::testing::Test {
         masktest::makeTemplateManager();
         ZMMaskManager::Reset();
         ZMMovingCollectable::ResetMask();
-        ZMMovingCollectable::OnMaskSpawnHook = [this] { ++spawned; };
-        // The game manager's mask calls, recorded.
-        ZMMask::OnMaskCollectedHook = [this] { ++collectedCalls; };
-        ZMMask::OnMaskUseCompleteHook = [this] { ++useCompleteCalls; };
+        // The game manager's mask events, recorded.
+        collected_ = eng::subscribe(QXGameManager::OnMaskCollect, [this] { ++collectedCalls; });
+        completed_ = eng::subscribe(QXGameManager::OnMaskComplete, [this] { ++useCompleteCalls; });
     }
-    void TearDown() override {
-        ZMMovingCollectable::OnMaskSpawnHook = nullptr;
-        ZMMask::OnMaskCollectedHook = nullptr;
-        ZMMask::OnMaskUseCompleteHook = nullptr;
-    }
+    // A carrier from the pool; a game manager of the test takes it as its anchor.
     ZMMovingCollectable* spawnCarrier() {
         ZMMaskManager::IsActive = true;
-        return TemplateManager::maskPool()->GetInstance({0.0f, 0.0f, -3.0f});
+        ZMMovingCollectable* c = TemplateManager::maskPool()->GetInstance({0.0f, 0.0f, -3.0f});
+        if (auto* gm = eng::FindObjectOfType<QXGameManager>())
+            gm->movingTargetMask = eng::Ref<eng::Component>(c);
+        return c;
     }
     testing_support::Harness h;
-    int spawned = 0;
+    eng::Subscription collected_, completed_;
     int collectedCalls = 0;
     int useCompleteCalls = 0;
 };
@@ -45,7 +44,6 @@ TEST_F(ZMMaskTest, TheCarrierSpawnsOffScreenWithTheNextDesign) {
     ASSERT_TRUE(c);
     EXPECT_TRUE(ZMMovingCollectable::MaskExists);
     EXPECT_EQ(ZMMovingCollectable::maskInstance.get(), c);
-    EXPECT_EQ(spawned, 1);
     ASSERT_TRUE(c->currentMask);
     EXPECT_EQ(c->currentMask->gameObject().name, "Mask3 [0]");
     EXPECT_EQ(c->currentMask->transform().parent(), c->maskParent.get());
@@ -201,9 +199,7 @@ class ZMMaskCountdownTest : public ::testing::Test {
         mm->maskCountdownEffect = eng::Ref<ZMMaskCountdownEffect>(effect);
         go->SetActive(true);
         ZMMaskManager::Reset();
-        ZMMaskManager::summonMask = [] {};
     }
-    void TearDown() override { ZMMaskManager::summonMask = nullptr; }
     int lit() const {
         int n = 0;
         for (auto& l : effect->maskLightEffects)

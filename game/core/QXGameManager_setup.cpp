@@ -1,0 +1,244 @@
+// The game manager's life and wiring, the start of a game from the menu and its intro, the coin-rush
+// hand-off and the return from the moon scene.
+#include <fmt/format.h>
+
+#include "eng/input.hpp"
+#include "eng/log.hpp"
+#include "eng/random.hpp"
+#include "eng/time.hpp"
+#include "framework/BRVGameEventManager.hpp"
+#include "framework/ZMGameStateManager.hpp"
+#include "framework/ZMSettings.hpp"
+#include "framework/ZMSoundManager.hpp"
+#include "framework/ZMStats.hpp"
+#include "framework/ZUMI.hpp"
+#include "framework/ui/BRVUI.hpp"
+#include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameCamera.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
+#include "game/core/QXPlatform.hpp"
+#include "game/core/QXShadowProjector.hpp"
+#include "game/core/QXShape.hpp"
+#include "game/core/ZMCoinRushTrigger.hpp"
+#include "game/core/ZMMaskManagerHub.hpp"
+#include "game/core/ZMMovingCollectableHub.hpp"
+#include "game/core/ZMTutorial.hpp"
+#include "game/core/ZMTutorialManager.hpp"
+
+// ----- life ---------------------------------------------------------------------------------------
+
+void QXGameManager::Awake() {
+    if (!instance) instance = eng::Ref<QXGameManager>(this);
+    eng::Ref<QXGameManager> self(this);
+    subscriptions_.push_back(eng::subscribe(BRVGameEventManager::GameStart, [self] {
+        if (auto* m = self.get()) m->HandleGameStart();
+    }));
+    // WIRE: QXGameManager::HandleGameOver() - subscribe to BRVGameEventManager::GameOver here
+    // WIRE: QXGameManager::HandleGamePaused() / HandleGameUnpaused() - subscribe to GamePaused, GameUnpaused
+    // WIRE: QXGameManager::HandleGameRestart() - subscribe to BRVGameEventManager::GameRestart here
+    // WIRE: QXGameManager pause / quit / restart button handlers - subscribe to UIController's events here
+    subscriptions_.push_back(eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState s) {
+        if (auto* m = self.get()) m->HandleGameStateChange(s);
+    }));
+    // WIRE: QXGameManager::HandleApplicationWillEnterBackground() - subscribe to
+    // BRVApplication::OnApplicationWillEnterBackground here
+}
+
+// The ball reports its landings to the manager from the first frame on, also before a game starts.
+void QXGameManager::Start() {
+    QXBounceShape* b = ball.get();
+    QXPlatform* p = platform.get();
+    if (b) {
+        if (p) b->SetPlatform(p);
+        b->SetEventResponder(this);
+    }
+    if (p && b) p->SetBounceShape(b);
+}
+
+void QXGameManager::OnDestroy() {
+    subscriptions_.clear();
+    introListener_.reset();
+    coinRushListener_.reset();
+    if (instance.get() == this) instance.reset();
+}
+
+// ----- the start of a game ------------------------------------------------------------------------
+
+void QXGameManager::HandleGameStateChange(ZMGameState newState) {
+    if (newState != ZMGameState::Game) return;
+    const ZMGameState previous = ZMGameStateManager::PreviousGameState();
+    if (previous == ZMGameState::Menu)
+        TriggerGameStart();
+    else if (previous == ZMGameState::MoonReached)
+        RushToGame();
+}
+
+void QXGameManager::TriggerGameStart() {
+    ZMMovingCollectableHub::ResetMask();
+    // WIRE: scoreManager = std::make_shared<QXScoreManager>(this); gameStats =
+    // std::make_shared<ZMGameStats>()
+    // - a new score manager with this manager as its responder and new per-game statistics
+    QXBounceShape* b = ball.get();
+    QXPlatform* p = platform.get();
+    if (b) {
+        b->SetPlatform(p);
+        b->SetEventResponder(this);
+    }
+    if (p) p->SetBounceShape(b);
+    for (eng::GameObject* go : eng::FindGameObjectsWithTag("Lightning"))
+        if (auto* bolt = go->GetComponent<ILightningBolt>())
+            lightningBolts.push_back(eng::Ref<eng::Component>(dynamic_cast<eng::Component*>(bolt)));
+    BRVGameEventManager::TriggerGameStart();
+    UpdateScoreLabel(false);
+}
+
+void QXGameManager::HandleGameStart() {
+    ZMStats::SessionEndAction = ZUMI::Analytics::DeathByUnknown;
+    DisableGodMode();
+    ZMTutorial::Message_TiltToCollect(false);
+    movingTargetSummonCount = 0;
+    ZMMaskManagerHub::OnResetEvent.raise();
+    if (QXBounceShape* b = ball.get()) b->SetVisible(false);
+    UnpauseWithoutSound();
+    SetupGame();
+    wasFirstPlay = false;
+    firstGameSession = ZMSettings::FirstPlay();
+    QXGameCamera::ZoomCam(0.0f);
+    ZMTutorialManager::Reset();
+    TriggerIntroPlatform();
+    // WIRE: BRV.Analytics.GameSession - a new analytics session, started with ZMStats::SessionStartAction
+}
+
+void QXGameManager::UnpauseWithoutSound() {
+    eng::time::setTimeScale(1.0f);
+    paused = false;
+    // WIRE: BRV.Analytics.GameSession - the current session, if any, is told it runs again
+}
+
+void QXGameManager::SetupGame() {
+    perfectChainCount = 0;
+    RestartedFromEndScreen = false;
+    UpdateScoreLabel(true, 0);
+    QXBounceShape* b = ball.get();
+    QXPlatform* p = platform.get();
+    if (!b || !p) {
+        eng::log::error("QXGameManager.SetupGame needs its ball and its platform");
+        return;
+    }
+    b->UpdateShape(static_cast<QXMatchType>(eng::random::range(0, 4)));
+    b->SetVisible(false);
+    QXShape* first = b->CurrentShape();
+    if (first) startType = first->type;
+    if (QXShadowProjector* sp = b->shadowProjector.get()) sp->SetShape(first);
+    p->SetActivePlatform(startType, 2);
+    p->ResetPlatformPerfect();
+}
+
+void QXGameManager::TriggerIntroPlatform() {
+    auto* intro = dynamic_cast<IIntroSpinPlatform*>(introSpinPlatform.get());
+    if (introSpinPlatform)
+        introSpinPlatform->transform().setLocalEulerAngles(
+            {0.0f, static_cast<float>(static_cast<int>(startType)) * 90.0f + 180.0f, 0.0f});
+    eng::Ref<QXGameManager> self(this);
+    introListener_ = eng::subscribe(OnIntroFinished, [self] {
+        if (auto* m = self.get()) m->HandleIntroFinished();
+    });
+    ZMSoundManager::Play(ZMSoundEvent::Platform_Enter);
+    if (QXBounceShape* b = ball.get()) {
+        if (IBounceShapeControl* c = b->Controller()) c->Disable();
+        b->SetVisible(false, false);
+        b->transform().localPosition.y = -20.0f;
+    }
+    if (QXPlatform* p = platform.get()) p->SetVisible(false);
+    if (intro) {
+        intro->RunAnimation();
+    } else {
+        // Without the intro platform the game goes on as if its animation had ended.
+        eng::log::warning("QXGameManager - no intro platform in the scene; the intro ends at once");
+        TriggerOnIntroFinished();
+    }
+}
+
+void QXGameManager::HandleIntroFinished() {
+    introListener_.reset();
+    if (QXPlatform* p = platform.get()) {
+        p->LowerPlatformPieces(1.0f);
+        p->SetVisible(true);
+    }
+    if (QXBounceShape* b = ball.get()) b->transform().localPosition.y = -20.0f;
+    if (ZMTutorial::Enabled())
+        ZMTutorialManager::StartTutorial(1.0f);
+    else
+        ZMTutorialManager::Setup(false);
+}
+
+// ----- the coin rush and the moon -----------------------------------------------------------------
+
+void QXGameManager::HandleCoinRushShapeChanged() {
+    QXBounceShape* b = ball.get();
+    const QXShape* shape = b ? b->CurrentShape() : nullptr;
+    if (shape && shape->IsFireball()) return;
+    coinRushListener_.reset();
+    coinRushEventActive = false;
+    TriggerCoinRush();
+}
+
+void QXGameManager::TriggerCoinRush() {
+    QXGameManager* m = Current();
+    if (!m) return;
+    if (!m->_coinRushTransitionManager)
+        if (auto* t = m->GetComponent<ICoinRushTransition>())
+            m->_coinRushTransitionManager = eng::Ref<eng::Component>(dynamic_cast<eng::Component*>(t));
+    auto* transition = dynamic_cast<ICoinRushTransition*>(m->_coinRushTransitionManager.get());
+    if (!transition) {
+        eng::log::error("QXGameManager.TriggerCoinRush - no coin-rush transition on the game manager");
+        return;
+    }
+    QXBounceShape* b = m->ball.get();
+    transition->TriggerTransitionToCoinRush(b ? b->CurrentShape() : nullptr);
+}
+
+void QXGameManager::RushToGame() {
+    // WIRE: ZMGameStats::Rushes += 1 (gameStats) - the completed rush is counted
+    QXPlatform* p = platform.get();
+    QXBounceShape* b = ball.get();
+    if (p) {
+        p->gameObject().SetActive(true);
+        if (const QXShape* s = b ? b->CurrentShape() : nullptr) p->RotatePieceToFront(s->type, 0.0f);
+    }
+    if (BRVScreen* ui = BRVUI::GetScreenImplementing<IGameHeadsUpDisplay>()) ui->Show(true);
+    // WIRE: ZMGameUIOverlayScreen - the hint overlay is shown without a transition, if it is loaded
+    AddScore(ZMCoinRushTrigger::RushCoinsCollected, true);
+    UpdateScoreLabel(false);
+    auto* moon = dynamic_cast<IMoonGameTransition*>(moonToGameTransitionManager.get());
+    eng::Ref<QXGameManager> self(this);
+    auto done = [self] {
+        QXGameManager* m = self.get();
+        if (!m) return;
+        if (QXPlatform* pl = m->platform.get()) pl->inputDisabled = false;
+        if (QXBounceShape* bl = m->ball.get()) bl->gameObject().SetActive(true);
+    };
+    if (moon) {
+        moon->TriggerTransition(done);
+    } else {
+        eng::log::error("QXGameManager.RushToGame - no moon-to-game transition; the game goes on at once");
+        done();
+    }
+}
+
+// ----- small developer switches -------------------------------------------------------------------
+
+void QXGameManager::ToggleAutoPlayOverride() {
+    AutoPlayOverride = !AutoPlayOverride;
+    if (QXGameManager* m = Current())
+        if (eng::Behaviour* a = m->autoPlay.get()) a->setEnabled(AutoPlayOverride);
+}
+
+bool QXGameManager::DidTouchDown() const {
+    return eng::input::touchCount() > 0 && eng::input::getTouch(0).phase == eng::input::TouchPhase::Began;
+}
+
+void QXGameManager::OnTriggerCollision(eng::Collider& collider) {
+    if (QXShape* s = collider.gameObject().GetComponent<QXShape>()) s->ResetToDeathPosition();
+}
