@@ -1,16 +1,24 @@
 // The game manager: the heart of play. One scene component; most of its surface is static so that the
-// platform, its pieces, the spin input, the ball and the tutorial reach it without a reference, and it
-// broadcasts what happens through twenty static events. Every static call is safe without a manager in
-// the scene (neutral answers; operations that need one do nothing).
+// platform, its pieces, the spin input, the ball, the world and the tutorial reach it without a
+// reference, and it broadcasts what happens through twenty static events. Every static call is safe
+// without a manager in the scene (neutral answers; operations that need one do nothing). It is the
+// ball's event responder; the world classes it drives are reached through QXGameManagerWorld.hpp.
 //
 // Sections and their files:
 //   the events, the accessors and the small triggers     QXGameManager_statics.cpp
-//   judging and scoring: match test, multiplier, perfect chain, god mode, speed, spins, difficulty
+//   life and wiring, the start of a game and its intro, the coin-rush hand-off, the way back from
+//   the moon, the developer switches                     QXGameManager_setup.cpp
+//   the match test, multiplier, perfect chain, god mode, speed, spins, difficulty
 //                                                        QXGameManager_scoring.cpp
-//   next shape and fireballs, losses, the last colour, revival, the start of the game-over sequence
+//   a landing judged, scored and sounded; coins; the score label
+//                                                        QXGameManager_bounce.cpp
+//   next shape and fireballs, losses, revival, missed landings and shape changes
 //                                                        QXGameManager_losses.cpp
+//   the mask cycle and the moving-target plan            QXGameManager_masks.cpp
+//   the game-over sequence and the game-over bounce      QXGameManager_end.cpp
 //   the bridge to the score and the per-game statistics  QXGameManager_score.cpp
-// Depends on: Singleton, the match types and colours, the game states, eng core and events.
+// Depends on: Singleton, the match types and colours, the game states, the bounce responder and trigger
+// interfaces, eng core and events.
 #pragma once
 
 #include <cstdint>

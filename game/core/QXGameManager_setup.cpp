@@ -13,6 +13,7 @@
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVUI.hpp"
+#include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameCamera.hpp"
 #include "game/core/QXGameManager.hpp"
@@ -131,6 +132,8 @@ void QXGameManager::SetupGame() {
     QXShape* first = b->CurrentShape();
     if (first) startType = first->type;
     if (QXShadowProjector* sp = b->shadowProjector.get()) sp->SetShape(first);
+    // A snap still pending from the last game would turn the new start away.
+    if (auto* spin = p->GetComponent<PlatformWheelMomentum>()) spin->shouldSnapToAngle = false;
     p->SetActivePlatform(startType, 2);
     p->ResetPlatformPerfect();
 }

@@ -3,7 +3,6 @@
 // Depends on: BRVScreen, UIColorAnimation, BRVTimer, BRVNumber, the game manager and game events.
 #pragma once
 
-#include "game/core/QXGameManagerWorld.hpp"
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "framework/BRVTimer.hpp"
 #include "framework/ui/BRVScreen.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMMultiplierBadge.hpp"
 #include "game/world/WorldScreens.hpp"

@@ -6,13 +6,13 @@
 // the heads-up display (IGameUIScreen), ZMSoundManager, ZMGameStateManager, eng scene/particles.
 #pragma once
 
-#include "game/core/QXGameManagerWorld.hpp"
 #include <functional>
 #include <string>
 
 #include "eng/animation.hpp"
 #include "eng/particles.hpp"
 #include "framework/BRVTimer.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 
 class QXShape;
 class ZMShockwave;

@@ -4,11 +4,11 @@
 // Depends on: ParticleAutoDestroy, BRVTimer, BRVEase, the game manager's intro event, eng render.
 #pragma once
 
-#include "game/core/QXGameManagerWorld.hpp"
 #include <vector>
 
 #include "eng/render.hpp"
 #include "framework/BRVTimer.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 
 class ParticleAutoDestroy;
 class ZMIntroPlatform;

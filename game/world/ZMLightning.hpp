@@ -4,7 +4,6 @@
 // Depends on: BRVTimer, BRVRandom, BRVGameEventManager, ZMTurboManager, ZMGameStateManager, eng render.
 #pragma once
 
-#include "game/core/QXGameManagerWorld.hpp"
 #include <memory>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "eng/render.hpp"
 #include "eng/routine.hpp"
 #include "framework/BRVTimer.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 
 class ZMLightning : public eng::Behaviour, public ILightningBolt {
   public:

@@ -5,7 +5,6 @@
 // ball, eng render/particles/resources.
 #pragma once
 
-#include "game/core/QXGameManagerWorld.hpp"
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "eng/particles.hpp"
 #include "eng/render.hpp"
 #include "framework/BRVTimer.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 #include "game/core/QXMatchType.hpp"
 
 class RendererSet;

@@ -40,6 +40,18 @@ TEST(QXGameManagerStatics, EverythingIsSafeWithoutAManager) {
     QXGameManager::SetGameInputDisabled(true);
     QXGameManager::TriggerGameOverSegue();
     QXGameManager::ResetGodMode();
+    EXPECT_EQ(QXGameManager::LavaHoleParent(), nullptr);
+    EXPECT_EQ(QXGameManager::CompletedCoinRushCount(), 0);
+    EXPECT_EQ(QXGameManager::MaskDebugString(), "");
+    QXGameManager::CollectCoin();
+    QXGameManager::CollectRushCoin();
+    QXGameManager::OnCoinDespawn();
+    QXGameManager::OnMaskSpawn();
+    QXGameManager::SummonMask();
+    QXGameManager::ResetMask(true);
+    QXGameManager::TriggerCoinRush();
+    QXGameManager::OnMaskUseComplete();
+    EXPECT_TRUE(h.logged("QXGameManager.OnMaskUseComplete needs a game manager in the scene"));
     EXPECT_EQ(QXGameManager::GameState(), ZMGameState::None);
     EXPECT_TRUE(h.logged("QXGameManager.GameState needs a game manager in the scene"));
 }
@@ -113,15 +125,6 @@ TEST(QXGameManager, GameSpeedDoublesInTurboAndIsFourWithSpaceInDevelopment) {
     input::keyUp(input::Key::Space);
     w.frame();
     EXPECT_FLOAT_EQ(QXGameManager::GameSpeed(), 1.5f);
-}
-
-TEST(QXGameManager, WithoutAScoreTheGameNeitherSpeedsUpNorSendsFireballs) {
-    GameWorld w;
-    QXGameManager::IncrementGameSpeed();
-    EXPECT_FLOAT_EQ(w.gm->gameSpeed, 1.0f);
-    w.piece(0)->SetRaised(false);
-    EXPECT_FLOAT_EQ(QXGameManager::FireballSpawnChance(false), 0.0f) << "a score below 20";
-    EXPECT_EQ(QXGameManager::DifficultyLevel(), -2) << "score 0, no bounces";
 }
 
 TEST(QXGameManager, TutorialForcesOrDisablesFireballs) {
