@@ -300,6 +300,9 @@ class QXGameManager : public Singleton<QXGameManager>,
     void TriggerLightningStrikeEffect();
     // The moving-target plan for the next mask carrier.
     void ResetMovingTarget(bool resetCount);
+    // Buttons a scene may bind; they do nothing.
+    void OnScoresButtonPressed() {}
+    void OnShareButtonPressed() {}
 
   private:
     // The manager of the scene, without a lookup (set when it wakes).

@@ -160,6 +160,26 @@ TEST_F(ZMMaskTest, PreGameQuitReattachesAndReturnsTheCarrier) {
     EXPECT_EQ(TemplateManager::Mask1Pool()->Count(), 1);
 }
 
+TEST_F(ZMMaskTest, TheGameManagerSummonsACarrierAtItsAnchorAndTakesItBackWhenTheMaskIsUsed) {
+    worldtest::MiniGame g = worldtest::makeMiniGame();
+    auto* anchorObject = eng::GameObject::Create("MaskAnchor");
+    anchorObject->SetActive(false);
+    auto* anchor = anchorObject->AddComponent<ZMMovingCollectable>();
+    g.gm->movingTargetMask = eng::Ref<eng::Component>(anchor);
+    const int idle = TemplateManager::maskPool()->Count();
+    QXGameManager::SummonMask();
+    EXPECT_TRUE(ZMMovingCollectable::MaskExists);
+    ZMMovingCollectable* carrier = ZMMovingCollectable::maskInstance.get();
+    ASSERT_TRUE(carrier);
+    EXPECT_NE(carrier, anchor) << "the carrier comes from the pool";
+    EXPECT_EQ(TemplateManager::maskPool()->Count(), idle - 1);
+    QXGameManager::OnMaskUseComplete();
+    EXPECT_FALSE(ZMMovingCollectable::MaskExists);
+    EXPECT_EQ(ZMMovingCollectable::MaskCount, 1);
+    EXPECT_EQ(TemplateManager::maskPool()->Count(), idle);
+    EXPECT_EQ(useCompleteCalls, 1);
+}
+
 TEST_F(ZMMaskTest, AFireballShapeIsRefused) {
     worldtest::MiniGame g = worldtest::makeMiniGame();
     ZMMovingCollectable* c = spawnCarrier();
