@@ -31,6 +31,7 @@
 #include "eng/core.hpp"
 #include "eng/events.hpp"
 #include "framework/QXGameManagerHub.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "framework/Singleton.hpp"
 #include "framework/ZMGameState.hpp"
 #include "game/core/IBounceShapeEventResponder.hpp"
@@ -54,7 +55,8 @@ enum class ZMDeathType : std::int32_t { HitLava = 0, HitPlatform = 1 };
 class QXGameManager : public Singleton<QXGameManager>,
                       public QXGameManagerHub,
                       public IBounceShapeEventResponder,
-                      public ITriggerCollisionHandler {
+                      public ITriggerCollisionHandler,
+                      public ReferenceCensus {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics() {
@@ -168,6 +170,9 @@ class QXGameManager : public Singleton<QXGameManager>,
     bool coinRushEventActive = false;
 
     // ----- life and wiring (QXGameManager_setup.cpp) ---------------------------------------------
+    // The scene references a game needs: the platform, the ball, the intro platform, the moon-to-game
+    // transition and the mask carrier's anchor.
+    void UnsetReferences(std::vector<std::string>& out) const override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

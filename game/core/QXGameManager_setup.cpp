@@ -57,6 +57,18 @@ void QXGameManager::Start() {
     if (p && b) p->SetBounceShape(b);
 }
 
+void QXGameManager::UnsetReferences(std::vector<std::string>& out) const {
+    Require(out, bool(platform), "QXGameManager::platform");
+    Require(out, bool(ball), "QXGameManager::ball");
+    RequireInterface<IIntroSpinPlatform>(out, introSpinPlatform.get(), "QXGameManager::introSpinPlatform",
+                                         "IIntroSpinPlatform");
+    RequireInterface<IMoonGameTransition>(out, moonToGameTransitionManager.get(),
+                                          "QXGameManager::moonToGameTransitionManager",
+                                          "IMoonGameTransition");
+    RequireInterface<IMovingTargetMask>(out, movingTargetMask.get(), "QXGameManager::movingTargetMask",
+                                        "IMovingTargetMask");
+}
+
 void QXGameManager::OnDestroy() {
     subscriptions_.clear();
     introListener_.reset();

@@ -371,3 +371,16 @@ TEST(QXGameManagerPlay, AShapeTouchingTheTriggerGoesBackToItsDeathPosition) {
     w.gm->OnTriggerCollision(*col);
     EXPECT_EQ(s->transform().position(), glm::vec3(0.5f, 9.0f, -1.0f));
 }
+
+TEST(QXGameManagerPlay, InTheGameSceneTheBallReportsToTheManagerFromTheFirstFrame) {
+    testing_support::Harness h;
+    zumi::registerScenes();
+    scene::load(game_scene::kName);
+    h.frame();
+    auto* gm = FindObjectOfType<QXGameManager>();
+    auto* ball = FindObjectOfType<QXBounceShape>();
+    ASSERT_TRUE(gm && ball);
+    EXPECT_EQ(ball->EventResponder(), static_cast<IBounceShapeEventResponder*>(gm));
+    EXPECT_EQ(ball->platform.get(), gm->platform.get());
+    EXPECT_EQ(gm->platform->bounceShape.get(), ball);
+}
