@@ -28,8 +28,8 @@ void Reset();
 } // namespace AwaitedHooks
 
 // Registers a hook at static initialisation of the file that declares it:
-//   static const bool kAwaited = AwaitedHooks::Registered({"ZMCollectable::CollectCoinHook",
-//       "QXGameManager.CollectCoin", [] { return bool(ZMCollectable::CollectCoinHook); }});
+//   static const bool kAwaited = AwaitedHooks::Registered({"ZMMoonSceneManager::BestUnlockedHatHook",
+//       "ZMHatUnlockManager", [] { return bool(ZMMoonSceneManager::BestUnlockedHatHook); }});
 namespace AwaitedHooks {
 inline bool Registered(AwaitedHook hook) {
     Register(hook);

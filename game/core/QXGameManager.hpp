@@ -1,19 +1,28 @@
 // The game manager: the heart of play. One scene component; most of its surface is static so that the
-// platform, its pieces, the spin input, the ball and the tutorial reach it without a reference, and it
-// broadcasts what happens through twenty static events. Every static call is safe without a manager in
-// the scene (neutral answers; operations that need one do nothing).
+// platform, its pieces, the spin input, the ball, the world and the tutorial reach it without a
+// reference, and it broadcasts what happens through twenty static events. Every static call is safe
+// without a manager in the scene (neutral answers; operations that need one do nothing). It is the
+// ball's event responder; the world classes it drives are reached through QXGameManagerWorld.hpp.
 //
 // Sections and their files:
 //   the events, the accessors and the small triggers     QXGameManager_statics.cpp
-//   judging and scoring: match test, multiplier, perfect chain, god mode, speed, spins, difficulty
+//   life and wiring, the start of a game and its intro, the coin-rush hand-off, the way back from
+//   the moon, the developer switches                     QXGameManager_setup.cpp
+//   the match test, multiplier, perfect chain, god mode, speed, spins, difficulty
 //                                                        QXGameManager_scoring.cpp
-//   next shape and fireballs, losses, the last colour, revival, the start of the game-over sequence
+//   a landing judged, scored and sounded; coins; the score label
+//                                                        QXGameManager_bounce.cpp
+//   next shape and fireballs, losses, revival, missed landings and shape changes
 //                                                        QXGameManager_losses.cpp
+//   the mask cycle and the moving-target plan            QXGameManager_masks.cpp
+//   the game-over sequence and the game-over bounce      QXGameManager_end.cpp
 //   the bridge to the score and the per-game statistics  QXGameManager_score.cpp
-//   game over, the end screen and the stored score      QXGameManager_end.cpp
-//   restart, quit and the return to the menu            QXGameManager_restart.cpp
-//   pause, the resume countdown, background, back key   QXGameManager_pause.cpp
-// Depends on: Singleton, the match types and colours, the game states, eng core and events.
+//   game over, the end screen and the stored score       QXGameManager_end.cpp
+//   restart, quit and the return to the menu             QXGameManager_restart.cpp
+//   pause, the resume countdown, background, back key    QXGameManager_pause.cpp
+//   the tutorial's hand-over to scored play              QXGameManager_tutorial.cpp
+// Depends on: Singleton, the match types and colours, the game states, the bounce responder, trigger
+// and score responder interfaces, eng core and events.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +36,12 @@
 #include "eng/events.hpp"
 #include "eng/routine.hpp"
 #include "framework/QXGameManagerHub.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "framework/Singleton.hpp"
 #include "framework/ZMGameState.hpp"
+#include "game/core/IBounceShapeEventResponder.hpp"
 #include "game/core/IScoreEventResponder.hpp"
+#include "game/core/ITriggerCollisionHandler.hpp"
 #include "game/core/QXMatchType.hpp"
 
 class QXPlatform;
@@ -43,12 +55,19 @@ class QXGameWorldResets;
 namespace BRV::Analytics {
 class GameSession;
 }
+class BRVScreen;
+class IGameHeadsUpDisplay;
 
 // How a colour was lost: fallen through a gap into the lava, or landed on a raised piece of another
 // colour (the fireball: on any raised piece).
 enum class ZMDeathType : std::int32_t { HitLava = 0, HitPlatform = 1 };
 
-class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, public IScoreEventResponder {
+class QXGameManager : public Singleton<QXGameManager>,
+                      public QXGameManagerHub,
+                      public IScoreEventResponder,
+                      public IBounceShapeEventResponder,
+                      public ITriggerCollisionHandler,
+                      public ReferenceCensus {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics() {
@@ -107,32 +126,83 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     static inline eng::Event<> OnPlatformPieceLost;
     static inline eng::Event<QXPlatformPiece*> OnPlatformPieceChanged;
 
-    // ----- instance fields (scene values first) ---------------------------------------------------
+    // ----- instance fields, in the order of the scene component ----------------------------------
+    // Scene references to world classes are held as components implementing the interfaces of
+    // QXGameManagerWorld.hpp (the world is above the game core).
     QXMatchType startType = QXMatchType::Yellow;
     eng::Ref<QXPlatform> platform;
     eng::Ref<QXBounceShape> ball;
-    eng::Ref<eng::Behaviour> autoPlay; // the autoplay component, when the scene has one
+    eng::Ref<eng::Transform> volcanoTransform;
+    eng::Ref<eng::Transform> lavaHoleParent;
+    eng::Ref<eng::Component> background;              // QXBackground
+    eng::Ref<eng::Component> coinLossSpawnerTemplate; // nothing reads it
     float gameSpeed = 1.0f;
     float gameSpeedModifier = 0.03f;
     float gameSpeedSlowByPercentOnDeath = 0.3f;
     std::shared_ptr<QXScoreManager> scoreManager; // made when a game starts
     std::shared_ptr<ZMGameStats> gameStats;
+    eng::Ref<eng::Component> respawnParticleEffect;             // nothing reads it
+    eng::Ref<eng::Component> tutorialPlatformHighlightTemplate; // nothing reads it
     bool gameInputDisabled = false;
     bool gameOverSegue = false;
     bool paused = false;
+    bool countdownActive = false;
+    std::int32_t resumeCountdownCounter = 0;
+    std::int32_t resumeCountdownMax = 3;
+    std::vector<eng::Ref<eng::Component>> lightningBolts; // ILightningBolt, found at game start
+    std::int32_t lightningBoltActiveIndex = -1;
+    eng::Ref<eng::Component> movingTargetMask; // IMovingTargetMask: the summoned carrier's anchor
+    std::int32_t movingTargetBounceMin = 5;
+    std::int32_t movingTargetBounceMax = 20;
+    std::int32_t movingTargetBounceIncrement = 10;
+    std::int32_t movingTargetBounceCounter = -1;
+    std::int32_t movingTargetSummonCount = 0;
+    bool movingTargetCountdownActive = false;
+    eng::Ref<eng::Transform> lavaEmergeTemplate;          // nothing reads it
+    eng::Ref<eng::Component> introSpinPlatform;           // IIntroSpinPlatform
+    eng::Ref<eng::Behaviour> autoPlay;                    // the autoplay component, when the scene has one
+    std::vector<eng::ObjectRef> hideOnFinish;             // hidden while the end screen shows
+    eng::Ref<eng::Component> moonToGameTransitionManager; // IMoonGameTransition
+    std::int32_t oldThemeIndex = 0;
+    ZMGameState gameState = ZMGameState::None;
+    eng::Ref<BRVScreen> _gameUI;        // the heads-up display, cached from the screen registry
+    eng::Ref<BRVScreen> _gameOverlayUI; // nothing uses it
     std::int32_t perfectChainCount = 0;
     std::int32_t perfectChainGodTrigger = 3;
     bool godModeEnabled = false;
     std::int32_t progressionStep = 100;
-    std::int32_t oldThemeIndex = 0;
+    std::int32_t bankedCoinCount = 0; // nothing uses it
     std::int32_t coinsTotal = 0;
+    eng::Ref<eng::Component> _coinRushTransitionManager; // ICoinRushTransition on this object
+    eng::Ref<eng::Component> _gameOverTransitionManager; // on this object
+    bool firstGameSession = false;
+    std::shared_ptr<BRV::Analytics::GameSession> gameSession; // the analytics session of the game
+    std::int32_t previousScore = 0;
     bool coinRushEventActive = false;
-    ZMGameState gameState = ZMGameState::None;
 
+    // ----- life and wiring (QXGameManager_setup.cpp) ---------------------------------------------
+    // The scene references a game needs: the platform, the ball, the intro platform, the moon-to-game
+    // transition and the mask carrier's anchor.
+    void UnsetReferences(std::vector<std::string>& out) const override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     // The score passed the best score the game started with: logged.
     void OnBeatHighscore(int newHighscore, int previousHighscore) override;
+
+    // ----- IBounceShapeEventResponder -------------------------------------------------------------
+    // A matched landing of the ball: judged, scored and sounded (QXGameManager_bounce.cpp).
+    void OnBounce() override;
+    // An ordinary shape landed on a wrong piece or over a gap (QXGameManager_losses.cpp).
+    void OnBounceMissed() override;
+    // The landing after the game-over sequence began (QXGameManager_end.cpp).
+    void OnGameOverBounce() override;
+    // The ball took its next shape (QXGameManager_losses.cpp).
+    void OnShapeUpdated(QXMatchType type) override;
+
+    // ----- ITriggerCollisionHandler ---------------------------------------------------------------
+    // A shape touching the trigger goes back to its death position.
+    void OnTriggerCollision(eng::Collider& collider) override;
 
     // ----- accessors ------------------------------------------------------------------------------
     // The manager's ball / platform; nullptr without a manager or without one set.
@@ -148,6 +218,10 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     // front piece (magenta without a manager).
     static glm::vec4 GetColor(QXMatchType type);
     static glm::vec4 GetPlatformColor();
+    // The scene's lava-hole parent; nullptr without a manager.
+    static eng::Transform* LavaHoleParent();
+    // The coin rushes completed in this game; 0 without a manager or statistics.
+    static std::int32_t CompletedCoinRushCount();
 
     // ----- small triggers -------------------------------------------------------------------------
     static void SetFirstPlay(bool firstPlay) { isFirstPlay = firstPlay; }
@@ -160,6 +234,20 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     }
     // Switches the platform's input with a manager (an equal value changes nothing).
     static void SetGameInputDisabled(bool isGameInputDisabled);
+    // Hands the game to the coin-rush transition with the ball's current shape.
+    static void TriggerCoinRush();
+    // The developer's autoplay switch: flips it and enables the autoplay component exactly when on.
+    static void ToggleAutoPlayOverride();
+
+    // ----- the course of a game (QXGameManager_setup.cpp) -----------------------------------------
+    // A game from the menu: score and statistics, the wiring, the lightning, the global Start event.
+    void TriggerGameStart();
+    // A random first shape, its piece a half turn from the front, the chain and the label at 0.
+    void SetupGame();
+    // The intro platform rises; the platform and the ball wait for its end.
+    void TriggerIntroPlatform();
+    // Back from the moon scene: the rush counted, its coins scored, the transition into the game.
+    void RushToGame();
 
     // ----- judging and scoring --------------------------------------------------------------------
     // The front piece is raised, the current shape alive and not the fireball, and their types equal.
@@ -184,6 +272,11 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     static void AddSpin();
     static void AddPoints(int points);
     static std::int32_t DifficultyLevel();
+    // Coin accounting (QXGameManager_bounce.cpp).
+    static void CollectCoin();
+    static void CollectRushCoin();
+    static void OnCoinBurn();
+    static void OnCoinDespawn();
 
     // ----- next shape, fireballs and losses -------------------------------------------------------
     static float FireballSpawnChance(bool previouslyFire);
@@ -196,7 +289,16 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     static void OnShapeKilled(QXShape* shape);
     static void OnShapeCountChanged();
     static void OnPlatformPieceRevived(QXPlatformPiece* platformPiece);
-    // The loss that leaves one colour starts the game-over sequence.
+
+    // ----- masks (QXGameManager_masks.cpp) --------------------------------------------------------
+    static void OnMaskSpawn();
+    static void SummonMask();
+    static void OnMaskCollected();
+    static void OnMaskUseComplete();
+    // The moving-target plan inactive and, with resetCount, its counter 9999.
+    static void ResetMask(bool resetCount);
+    static std::string MaskDebugString();
+    // The loss that leaves one colour starts the game-over sequence (QXGameManager_end.cpp).
     static void TriggerGameOverSegue();
 
     // ----- instance operations --------------------------------------------------------------------
@@ -210,18 +312,18 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     void AddScore(int points, bool ignoreMultiplier);
     // Shows the score on the heads-up display ("NO Game UI" when it is not loaded).
     void UpdateScoreLabel(bool skipAnimation, std::optional<int> score = std::nullopt);
+    // Scores a landing: the bounce point, the theme step, the coin-rush trigger, the label.
+    void AddBounceScore(bool wasPerfect);
+    // The camera shake and a lightning bolt's flash of a landing in god mode.
+    void TriggerLightningStrikeEffect();
+    // The moving-target plan for the next mask carrier.
+    void ResetMovingTarget(bool resetCount);
+    // Buttons a scene may bind; they do nothing.
+    void OnScoresButtonPressed() {}
+    void OnShareButtonPressed() {}
 
     // ===== game over, end screen, restart, quit; pause, resume countdown, back key =====================
     // ----- fields ---------------------------------------------------------------------------------
-    bool countdownActive = false; // from the resume request to the end of the countdown
-    std::int32_t resumeCountdownCounter = 0;
-    std::int32_t resumeCountdownMax = 3;       // seconds of real time before a paused game resumes
-    std::vector<eng::ObjectRef> hideOnFinish;  // hidden at the game-over bounce, shown again on a restart
-    eng::Ref<eng::Transform> volcanoTransform; // the platform's parent while a restart parks it
-    std::shared_ptr<BRV::Analytics::GameSession> gameSession; // the analytics session of the game
-    bool firstGameSession = true;
-    // The game-over transition (an IGameOverTransition); when unset, the one on the manager's object.
-    eng::Ref<eng::Component> _gameOverTransitionManager;
     // The world's resets (a QXGameWorldResets), set by the scene.
     eng::Ref<eng::Component> worldResets;
     // The leaderboards the best score is reported to (normal and turbo).
@@ -234,8 +336,6 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     static void TriggerGameOver();
     // The global Over event's handler: the session ends; the first-play setting is cleared.
     void GameOver();
-    // The ball's bottom after the game-over sequence began: coins go, the ball stops, the end sequence.
-    void OnGameOverBounce();
     // The analytics session ends with the stored end action and best-score flag, and is logged.
     void EndGameSession();
     // The end sequence: OnGameEnd, the camera shake, the EndScreen state, the Death sound, and one second
@@ -286,6 +386,21 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     // The manager of the scene, without a lookup (set when it wakes).
     static QXGameManager* Current() { return instance.get(); }
 
+    void HandleGameStateChange(ZMGameState newState);
+    void HandleGameStart();
+    void HandleIntroFinished();
+    // Waits on shape changes for an ordinary shape, then starts the coin rush.
+    void HandleCoinRushShapeChanged();
+    void UnpauseWithoutSound();
+    void StartMovingTargetPlan();
+    void SummonMovingTarget();
+    bool DidTouchDown() const;
+    // The heads-up display, looked up in the screen registry while none is cached.
+    IGameHeadsUpDisplay* GameUI();
+
+    std::vector<eng::Subscription> subscriptions_;
+    eng::Subscription introListener_, coinRushListener_;
+
     // The bridge to the score manager and the per-game statistics (0 / nothing until they exist).
     int Score() const;
     void AddToScore(int points);
@@ -295,10 +410,10 @@ class QXGameManager : public Singleton<QXGameManager>, public QXGameManagerHub, 
     void StatGameSpeed(float speed);
     void StatMultiplierMax(int multiplier);
     int StatBounceTotal() const;
-    bool HeadsUpDisplayLoaded() const;
 
     // ===== game over ... back key: private ============================================================
     void SubscribeEndAndPause();
+    void SubscribeBackground();
     void UnsubscribeEndAndPause();
     void RemoveCoins();
     IGameOverTransition* GameOverTransition() const;

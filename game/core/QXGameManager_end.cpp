@@ -26,6 +26,7 @@
 #include "game/core/QXGameCamera.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXGameWorldResets.hpp"
+#include "game/core/QXPlatform.hpp"
 #include "game/core/QXScoreManager.hpp"
 #include "game/core/QXScreensByName.hpp"
 #include "game/core/QXShape.hpp"
@@ -42,16 +43,21 @@ void QXGameManager::SubscribeEndAndPause() {
     };
     auto& l = endAndPauseListeners_;
     l.push_back(eng::subscribe(BRVGameEventManager::GameOver, on(&QXGameManager::GameOver)));
-    l.push_back(
-        eng::subscribe(BRVGameEventManager::GameRestart, on(&QXGameManager::GameTransitionToRestartState)));
     l.push_back(eng::subscribe(BRVGameEventManager::GamePaused, on(&QXGameManager::OnGamePaused)));
     l.push_back(eng::subscribe(BRVGameEventManager::GameUnpaused, on(&QXGameManager::OnGameUnpaused)));
+    l.push_back(
+        eng::subscribe(BRVGameEventManager::GameRestart, on(&QXGameManager::GameTransitionToRestartState)));
     l.push_back(eng::subscribe(UIController::OnPauseButtonPressed, on(&QXGameManager::OnPauseButtonPressed)));
     l.push_back(
         eng::subscribe(UIController::OnRestartButtonPressed, on(&QXGameManager::OnRestartButtonPressed)));
     l.push_back(eng::subscribe(UIController::OnQuitButtonPressed, on(&QXGameManager::OnQuitButtonPressed)));
-    l.push_back(eng::subscribe(BRVApplication::OnApplicationWillEnterBackground,
-                               on(&QXGameManager::OnApplicationWillEnterBackground)));
+}
+
+void QXGameManager::SubscribeBackground() {
+    eng::Ref<QXGameManager> self(this);
+    endAndPauseListeners_.push_back(eng::subscribe(BRVApplication::OnApplicationWillEnterBackground, [self] {
+        if (QXGameManager* m = self.get()) m->OnApplicationWillEnterBackground();
+    }));
 }
 
 void QXGameManager::UnsubscribeEndAndPause() { endAndPauseListeners_.clear(); }
@@ -78,6 +84,27 @@ void QXGameManager::TriggerGameOver() {
     m->gameSpeed = 1.0f;
     ZMTutorialManager::OnGameQuit();
     BRVGameEventManager::TriggerGameOver();
+}
+
+// The loss that leaves one colour: the Over event, then the platform turns its last piece to the front and
+// takes no more input, and the ball cannot be lost until the game-over bounce.
+void QXGameManager::TriggerGameOverSegue() {
+    QXGameManager* m = Current();
+    if (!m) return;
+    TriggerGameOver();
+    m->gameOverSegue = true;
+    QXPlatform* p = m->platform.get();
+    if (!m->gameInputDisabled) {
+        m->gameInputDisabled = true;
+        if (p) p->inputDisabled = true;
+    }
+    m->gameSpeed = 1.0f;
+    if (p) {
+        p->RotateRemainingPieceToFront();
+        p->ResetMomentum();
+        p->inputDisabled = true;
+    }
+    if (QXBounceShape* b = m->ball.get()) b->StopDeath();
 }
 
 void QXGameManager::GameOver() {

@@ -1,10 +1,9 @@
-// The next shape's fireball chance, fireball accounting, losses of pieces and colours, the last-colour
-// rule that starts the game-over sequence, and revival.
+// The next shape's fireball chance, fireball accounting, losses of pieces and colours (the ball starts
+// the game-over sequence on the loss that leaves one colour), revival, and the ball's reports of a
+// missed landing and of its next shape.
 #include "eng/log.hpp"
-#include "framework/BRVGameEventManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
-#include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
@@ -109,23 +108,9 @@ void QXGameManager::OnPlatformPieceRevived(QXPlatformPiece* platformPiece) {
     OnShapeCountChanged();
 }
 
-void QXGameManager::TriggerGameOverSegue() {
-    QXGameManager* m = Current();
-    if (!m) return;
-    m->gameSpeed = 1.0f;
-    ZMTutorialManager::OnGameQuit();
-    BRVGameEventManager::TriggerGameOver();
-    m->gameOverSegue = true;
-    QXPlatform* p = m->platform.get();
-    if (!m->gameInputDisabled) {
-        m->gameInputDisabled = true;
-        if (p) p->inputDisabled = true;
-    }
-    m->gameSpeed = 1.0f;
-    if (p) {
-        p->RotateRemainingPieceToFront();
-        p->ResetMomentum();
-        p->inputDisabled = true;
-    }
-    if (QXBounceShape* b = m->ball.get()) b->StopDeath();
+void QXGameManager::OnBounceMissed() { OnShapeBounceMissed.raise(); }
+
+void QXGameManager::OnShapeUpdated(QXMatchType type) {
+    (void)type; // the listeners read the ball
+    OnShapeChanged.raise();
 }

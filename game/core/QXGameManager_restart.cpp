@@ -72,7 +72,7 @@ void QXGameManager::ClearPlayForRestart(QXGameWorldResets* world) {
     ZMTutorialManager::Reset();
     RemoveCoins();
     BRVTimerManager::RemoveAllTimers();
-    // WIRE: QXGameManager::movingTargetSummonCount - set it to 0 (the mask operations' field).
+    movingTargetSummonCount = 0;
     if (world) world->ResetMaskManager();
     if (gameStats) gameStats->Reset();
     ZMGameStateManager::SetGameState(ZMGameState::Game);
@@ -89,8 +89,8 @@ void QXGameManager::ClearPlayForRestart(QXGameWorldResets* world) {
     DisableGodMode();
     RemoveCoins();
     if (world) world->ResetMaskCarrier();
-    // WIRE: QXGameManager::movingTargetCountdownActive / movingTargetBounceCounter - set them to false and
-    // 9999 (the mask operations' fields).
+    movingTargetCountdownActive = false;
+    movingTargetBounceCounter = 9999;
     if (scoreManager) scoreManager->Reset();
     oldThemeIndex = 0;
     UpdateScoreLabel(true, 0);
@@ -104,7 +104,7 @@ void QXGameManager::ResetSceneForRestart() {
         p->inputDisabled = false;
     }
     gameInputDisabled = false;
-    // WIRE: QXGameManager::SetupGame() - a new random first shape, the platform a half turn from it.
+    SetupGame();
     ParkPlatformUnderVolcano();
     gameOverSegue = false;
     ShowHideOnFinish(true);

@@ -6,7 +6,6 @@
 
 #include "eng/log.hpp"
 #include "framework/BRVDebug.hpp"
-#include "game/core/IGameHeadsUpDisplay.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXScoreManager.hpp"
 #include "game/core/ZMGameStats.hpp"
@@ -41,14 +40,3 @@ void QXGameManager::StatMultiplierMax(int multiplier) {
 }
 
 int QXGameManager::StatBounceTotal() const { return gameStats ? gameStats->BounceTotal : 0; }
-
-bool QXGameManager::HeadsUpDisplayLoaded() const { return IGameHeadsUpDisplay::Loaded() != nullptr; }
-
-void QXGameManager::UpdateScoreLabel(bool skipAnimation, std::optional<int> score) {
-    IGameHeadsUpDisplay* hud = IGameHeadsUpDisplay::Loaded();
-    if (!hud) {
-        eng::log::info("NO Game UI");
-        return;
-    }
-    hud->SetScore(score.value_or(Score()), skipAnimation);
-}

@@ -1,4 +1,4 @@
-// The game manager's life, its accessors and its small triggers.
+// The game manager's accessors and its small triggers.
 #include "eng/app.hpp"
 #include "eng/log.hpp"
 #include "game/core/QXBounceShape.hpp"
@@ -6,16 +6,6 @@
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/ZMColor.hpp"
-
-void QXGameManager::Awake() {
-    if (!instance) instance = eng::Ref<QXGameManager>(this);
-    SubscribeEndAndPause();
-}
-
-void QXGameManager::OnDestroy() {
-    UnsubscribeEndAndPause();
-    if (instance.get() == this) instance.reset();
-}
 
 QXBounceShape* QXGameManager::Ball() {
     QXGameManager* m = Current();
@@ -25,6 +15,16 @@ QXBounceShape* QXGameManager::Ball() {
 QXPlatform* QXGameManager::Platform() {
     QXGameManager* m = Current();
     return m ? m->platform.get() : nullptr;
+}
+
+eng::Transform* QXGameManager::LavaHoleParent() {
+    QXGameManager* m = Current();
+    return m ? m->lavaHoleParent.get() : nullptr;
+}
+
+std::int32_t QXGameManager::CompletedCoinRushCount() {
+    QXGameManager* m = Current();
+    return m ? m->StatRushes() : 0;
 }
 
 ZMGameState QXGameManager::GameState() {

@@ -12,6 +12,7 @@
 #include "framework/ui/BRVScreen.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
 #include "game/core/IGameHeadsUpDisplay.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMMultiplierBadge.hpp"
 #include "game/world/WorldScreens.hpp"

@@ -10,11 +10,12 @@
 #include "framework/BRVMath.hpp"
 #include "framework/TemplatePool.hpp"
 #include "framework/ZMSoundManager.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/world/ZMCoinSpawner.hpp"
 
 void ZMCoin::OnCollect() {
     CreateOnCollectEffect();
-    if (CollectCoinHook) CollectCoinHook();
+    QXGameManager::CollectCoin();
 }
 
 void ZMCoin::OnCollectComplete() { TemplatePool<>::Destroy(&gameObject(), 0.0f); }
@@ -27,7 +28,7 @@ void ZMCoin::OnRemoveComplete() { TemplatePool<>::Destroy(&gameObject(), 0.0f); 
 
 void ZMCoin::OnBurn() {
     CreateOnBurnEffect();
-    if (OnCoinBurnHook) OnCoinBurnHook();
+    QXGameManager::OnCoinBurn();
 }
 
 void ZMCoin::CreateOnBurnEffect() {

@@ -57,8 +57,7 @@ class ZMCoinRushManager : public ZMCoinRushTrigger {
     // The table's widest pattern: columns 0..14.
     static constexpr int k_MaxColumn = 14;
 
-    // The coins collected in the coin-rush scene (the rush spawner sets it to 0 when it starts).
-    static inline std::int32_t RushCoinsCollected = 0;
+    // RushCoinsCollected (ZMCoinRushTrigger): the rush spawner sets it to 0 when it starts.
     static inline std::shared_ptr<BRVFileData> fileData;
 
     // The formations, refilled by every load.

@@ -7,6 +7,7 @@
 #include "framework/BRVMath.hpp"
 #include "framework/BRVResources.hpp"
 #include "framework/ZMSoundManager.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 
 // ----- ZMCoinRushMarker ------------------------------------------------------------------------
@@ -117,11 +118,18 @@ void ZMCoinRushSpawner::Start() {
     visibilityBottom = worldSpaceHeight * -0.5f - visibilityPaddingBottom;
     activeMarkers.clear();
     ZMCoinRushManager::RushCoinsCollected = 0;
-    SpawnFormationWithIndex(CompletedCoinRushCountHook ? CompletedCoinRushCountHook() : 0);
+    SpawnFormationWithIndex(QXGameManager::CompletedCoinRushCount());
     eng::startRoutine(*this, VisibilityLoop(), "VisibilityLoop");
 }
 
-void ZMCoinRushSpawner::OnDestroy() { activeMarkers.clear(); }
+void ZMCoinRushSpawner::Awake() {
+    rushCoinCounted_ = eng::subscribe(ZMCoinRushTrigger::OnRushCoinCounted, [] { PlayCollectSound(); });
+}
+
+void ZMCoinRushSpawner::OnDestroy() {
+    rushCoinCounted_.reset();
+    activeMarkers.clear();
+}
 
 void ZMCoinRushSpawner::SpawnFormationWithIndex(int index) {
     const auto& all = ZMCoinRushManager::CoinRushFormations();

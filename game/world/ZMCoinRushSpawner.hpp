@@ -49,7 +49,7 @@ class ZMCoinRushMarker : public eng::Behaviour, public ICollectResponder {
 class ZMCoinRushSpawner : public Singleton<ZMCoinRushSpawner> {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() { CompletedCoinRushCountHook = nullptr; }
+    static void ResetStatics() {}
 
     std::string coinTemplate;       // ZMRushCoin template (path)
     std::string coinMarkerTemplate; // ZMCoinRushMarker template (path)
@@ -84,15 +84,14 @@ class ZMCoinRushSpawner : public Singleton<ZMCoinRushSpawner> {
     TemplatePool<ZMRushCoin>::Ptr CoinPool();
     eng::AudioSource* audioSource();
 
+    // Answers the game manager's count of each rush coin with the collect sound.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-    // The rushes completed in this game (QXGameManager.CompletedCoinRushCount; the first formation, 0,
-    // until the core offers it, and the game logs the hook at start-up).
-    static inline std::function<int()> CompletedCoinRushCountHook;
-
   private:
     eng::Routine VisibilityLoop();
+    eng::Subscription rushCoinCounted_;
     TemplatePool<ZMCoinRushMarker>::Ptr markerPool_;
     TemplatePool<ZMRushCoin>::Ptr coinPool_;
     eng::Ref<eng::AudioSource> _audioSource;

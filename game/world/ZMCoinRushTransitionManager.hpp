@@ -12,12 +12,13 @@
 #include "eng/animation.hpp"
 #include "eng/particles.hpp"
 #include "framework/BRVTimer.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 
 class QXShape;
 class ZMShockwave;
 class ZMGameCoinRushTransitionCamera;
 
-class ZMCoinRushTransitionManager : public eng::Behaviour {
+class ZMCoinRushTransitionManager : public eng::Behaviour, public ICoinRushTransition {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics() {
@@ -38,7 +39,7 @@ class ZMCoinRushTransitionManager : public eng::Behaviour {
     static inline const std::string kCoinRushScene = "CoinRush";
 
     // The transition for the ball's current shape.
-    void TriggerTransitionToCoinRush(QXShape* shapeToLaunch);
+    void TriggerTransitionToCoinRush(QXShape* shapeToLaunch) override;
     // Loads "CoinRush" additively (at least 1.2 s of real time); then CoinRush and GameToRush.
     void LoadCoinRush();
     // Platform and ball off, play screens hidden without transition, the rush sound.

@@ -152,7 +152,7 @@ void ZMCoinSpawner::DidCollectCoin(ZMCoin* coin) { DropFromActive(coin); }
 void ZMCoinSpawner::RemoveCoin(ZMCoin* coin, bool removeEffect) {
     if (removeEffect) OmniEmitterManager::EmitWithData("CoinDespawnEffect", coin->transform().position());
     DropFromActive(coin);
-    if (removeEffect && OnCoinDespawnHook) OnCoinDespawnHook();
+    if (removeEffect) QXGameManager::OnCoinDespawn();
 }
 
 void ZMCoinSpawner::CreateCollectEffect(const glm::vec3& position) {

@@ -27,12 +27,7 @@ class ICollectResponder {
 class ZMCollectable : public eng::Behaviour, public eng::CollisionListener2D {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        collectableCounter = 0;
-        CollectCoinHook = nullptr;
-        CollectRushCoinHook = nullptr;
-        OnCoinBurnHook = nullptr;
-    }
+    static void ResetStatics() { collectableCounter = 0; }
 
     ZMCollectable();
 
@@ -66,13 +61,6 @@ class ZMCollectable : public eng::Behaviour, public eng::CollisionListener2D {
     // The shape touched it: a burn when the ball shows the fireball, else a collect.
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     const eng::MessageTable& messageTable() const override;
-
-    // Game-manager calls the game core does not offer yet (QXGameManager.CollectCoin, CollectRushCoin,
-    // OnCoinBurn, which also play the sounds): hooks set by the core when it does; unset, nothing happens
-    // (the game logs each one at start-up).
-    static inline std::function<void()> CollectCoinHook;
-    static inline std::function<void()> CollectRushCoinHook;
-    static inline std::function<void()> OnCoinBurnHook;
 
   protected:
     // "OnSpawn": the collectable can be taken again. Declines the message, so that a subclass's own

@@ -8,6 +8,7 @@
 
 #include "eng/render.hpp"
 #include "framework/BRVTimer.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 
 class ParticleAutoDestroy;
 class ZMIntroPlatform;
@@ -24,7 +25,7 @@ class ZMIntroPlatformAnimationHandler : public eng::Behaviour {
     void OnDestroy() override;
 };
 
-class ZMIntroPlatform : public eng::Behaviour {
+class ZMIntroPlatform : public eng::Behaviour, public IIntroSpinPlatform {
   public:
     ZMIntroPlatform() { setWantsUpdate(false); }
     std::vector<eng::Ref<eng::render::Renderer>> platformPieces;
@@ -32,7 +33,7 @@ class ZMIntroPlatform : public eng::Behaviour {
     eng::Ref<ZMIntroPlatformAnimationHandler> animationHandler;
 
     // The descent and the falling debris.
-    void RunAnimation();
+    void RunAnimation() override;
     // The intro-finished event, then the tidy-up.
     void OnAnimationComplete();
 };

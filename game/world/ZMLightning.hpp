@@ -11,8 +11,9 @@
 #include "eng/render.hpp"
 #include "eng/routine.hpp"
 #include "framework/BRVTimer.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 
-class ZMLightning : public eng::Behaviour {
+class ZMLightning : public eng::Behaviour, public ILightningBolt {
   public:
     std::vector<std::shared_ptr<eng::render::Sprite>> spriteFrames;
     float frameInterval = 0.03f;
@@ -22,7 +23,7 @@ class ZMLightning : public eng::Behaviour {
     BRVTimerPtr flashTimer, fadeTimer;
 
     // Strikes: the flip-book from the start and, with a flash light, its flash over 0.3 x duration.
-    void Flash(float duration);
+    void Flash(float duration) override;
     // Back to idle: hidden, transparent, the light out.
     void Reset();
     // The flip-book from the start (blank frame first), then the fade.

@@ -19,7 +19,6 @@
 #include "render/RendererSet.hpp"
 
 void ZMMask::Awake() {
-    if (!parentTransform) parentTransform = eng::Ref<eng::Transform>(transform().parent());
     eng::Ref<ZMMask> self(this);
     quitListener_ = eng::subscribe(QXGameManager::OnPreGameQuit, [self] {
         if (auto* m = self.get()) m->HandleOnPreGameQuit();
@@ -60,7 +59,7 @@ void ZMMask::OnCollect(QXShape* shape) {
         eng::log::error("Mask picked up by fireball, error!");
         return;
     }
-    if (OnMaskCollectedHook) OnMaskCollectedHook();
+    QXGameManager::OnMaskCollected();
     isEquipped = true;
     inUse_ = true;
     shape->AttachMask(this);
@@ -194,7 +193,7 @@ void ZMMask::OnMaskUseComplete() {
     parentShape.reset();
     SetEyesEnabled(false);
     ZMMovingCollectable::ReattachMask();
-    if (OnMaskUseCompleteHook) OnMaskUseCompleteHook();
+    QXGameManager::OnMaskUseComplete();
 }
 
 void ZMMask::StopUse() {
@@ -208,6 +207,11 @@ void ZMMask::StopUse() {
 }
 
 void ZMMask::OnSpawn() {
+    // The parent the pool gave the new copy, before the carrier hangs it under its own.
+    if (!parentRecorded_) {
+        parentRecorded_ = true;
+        if (!parentTransform) parentTransform = eng::Ref<eng::Transform>(transform().parent());
+    }
     SetRenderers(true);
     parentShape.reset();
     transform().localScale = glm::vec3(1.5f);

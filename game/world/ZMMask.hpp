@@ -24,11 +24,7 @@ class ZMMaskRespawnEffect;
 class ZMMask : public eng::Behaviour {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        isEquipped = false;
-        OnMaskCollectedHook = nullptr;
-        OnMaskUseCompleteHook = nullptr;
-    }
+    static void ResetStatics() { isEquipped = false; }
 
     ZMMask() { setWantsUpdate(false); }
     static inline bool isEquipped = false;
@@ -37,7 +33,8 @@ class ZMMask : public eng::Behaviour {
     eng::Ref<ZMMaskEyeEffect> eyeLeft, eyeRight;
     eng::Ref<RendererSet> rendererSet;
     eng::Ref<QXShape> parentShape;
-    eng::Ref<eng::Transform> parentTransform; // the parent it had when created, to which it returns
+    // The parent it had when created (the pool's, taken at its first spawn), to which it returns.
+    eng::Ref<eng::Transform> parentTransform;
     BRVTimerPtr equipMaskTimer, respawnEffectTimer;
 
     // Collected by the shape: equipped, input off, time frozen over 0.5 s, then OnEquipped. The
@@ -64,13 +61,6 @@ class ZMMask : public eng::Behaviour {
     // "OnSpawn": renderers on, no wearer, scale 1.5. "OnDespawn": no wearer, eyes off, a cut use undone.
     const eng::MessageTable& messageTable() const override;
 
-    // The game manager's mask calls (QXGameManager.OnMaskCollected / OnMaskUseComplete: the collect
-    // event and the mask manager's equip; the complete event, the mask manager's completion, the
-    // carrier's count and its return), not offered by the core yet; unset, the mask only does its own
-    // part (the game logs each one at start-up).
-    static inline std::function<void()> OnMaskCollectedHook;
-    static inline std::function<void()> OnMaskUseCompleteHook;
-
   private:
     void OnSpawn();
     void OnDespawn();
@@ -82,6 +72,7 @@ class ZMMask : public eng::Behaviour {
     void StopUse();
     void FlyOff();
     bool inUse_ = false;
+    bool parentRecorded_ = false;
     glm::quat shapeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     float maskScale_ = 1.0f;
     eng::Ref<ZMMaskRespawnEffect> respawnEffect_;

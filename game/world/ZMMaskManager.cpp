@@ -21,9 +21,16 @@ void ZMMaskManager::Reset() {
 
 void ZMMaskManager::Awake() {
     shapeCountChanged_ = eng::subscribe(OnShapeCountChangedEvent, [] { OnShapeCountChanged(); });
+    coreCalls_.push_back(eng::subscribe(OnResetEvent, [] { Reset(); }));
+    coreCalls_.push_back(eng::subscribe(OnShapeBounceEvent, [] { OnShapeBounce(); }));
+    coreCalls_.push_back(eng::subscribe(OnMaskEquippedEvent, [] { OnMaskEquipped(); }));
+    coreCalls_.push_back(eng::subscribe(OnMaskCompleteEvent, [] { OnMaskComplete(); }));
 }
 
-void ZMMaskManager::OnDestroy() { shapeCountChanged_.reset(); }
+void ZMMaskManager::OnDestroy() {
+    shapeCountChanged_.reset();
+    coreCalls_.clear();
+}
 
 void ZMMaskManager::OnShapeCountChanged() {
     int alive = 4;
@@ -64,7 +71,7 @@ void ZMMaskManager::OnShapeBounce() {
 void ZMMaskManager::SpawnMask() {
     if (IsActive) return;
     IsActive = true;
-    if (summonMask) summonMask();
+    QXGameManager::SummonMask();
 }
 
 void ZMMaskManager::OnMaskEquipped() {

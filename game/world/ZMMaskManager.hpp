@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "eng/events.hpp"
 #include "framework/Singleton.hpp"
@@ -21,7 +22,6 @@ class ZMMaskManager : public Singleton<ZMMaskManager>, public ZMMaskManagerHub {
         IsActive = IsEquipped = CountdownActive = false;
         Countdown = -1;
         SummonCount = 0;
-        summonMask = nullptr;
     }
 
     ZMMaskManager() { setWantsUpdate(false); }
@@ -38,10 +38,8 @@ class ZMMaskManager : public Singleton<ZMMaskManager>, public ZMMaskManagerHub {
     static constexpr int countdownConsecutiveIncrement = 10;
     static constexpr int countdownWarningAmount = 4;
 
-    // The game manager's summoning of the mask carrier (QXGameManager.SummonMask, not offered yet).
-    static inline std::function<void()> summonMask;
-
-    // While in the scene, answers the game manager's change of the live colours (OnShapeCountChanged).
+    // While in the scene, answers the game manager's calls of ZMMaskManagerHub (the change of the live
+    // colours, the reset, a landing, the equipped and the used-up mask).
     void Awake() override;
     void OnDestroy() override;
 
@@ -68,4 +66,5 @@ class ZMMaskManager : public Singleton<ZMMaskManager>, public ZMMaskManagerHub {
 
   private:
     eng::Subscription shapeCountChanged_;
+    std::vector<eng::Subscription> coreCalls_;
 };

@@ -16,6 +16,7 @@
 #include "eng/particles.hpp"
 #include "eng/render.hpp"
 #include "framework/BRVTimer.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
 #include "game/core/QXMatchType.hpp"
 
 class RendererSet;
@@ -27,7 +28,7 @@ struct TypedShapeTemplate {
     QXMatchType type = QXMatchType::Yellow;
 };
 
-class ZMMoonGameTransitionManager : public eng::Behaviour {
+class ZMMoonGameTransitionManager : public eng::Behaviour, public IMoonGameTransition {
   public:
     ZMMoonGameTransitionManager() { setWantsUpdate(false); }
     using Callback = std::function<void()>;
@@ -52,7 +53,7 @@ class ZMMoonGameTransitionManager : public eng::Behaviour {
 
     // The beam return for the ball's current colour (Yellow without a game manager); onComplete (when
     // set) runs at its end, after which the shape copy is destroyed.
-    void TriggerTransition(Callback onComplete);
+    void TriggerTransition(Callback onComplete) override;
     void SetLightbeamStrength(float strength);
 
     void Start() override;

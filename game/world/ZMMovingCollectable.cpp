@@ -6,6 +6,7 @@
 #include "eng/random.hpp"
 #include "eng/time.hpp"
 #include "framework/BRVGameEventManager.hpp"
+#include "framework/TemplateManager.hpp"
 #include "framework/TemplatePool.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
@@ -13,10 +14,11 @@
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskManager.hpp"
 
-void ZMMovingCollectable::ResetMask() {
-    MaskExists = false;
-    MaskCount = 0;
-    MaterialIndex = 0;
+void ZMMovingCollectable::SpawnCarrierAt(const glm::vec3& position) {
+    if (const auto& pool = TemplateManager::maskPool())
+        pool->GetInstance(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    else
+        eng::log::error("ZMMovingCollectable - there is no mask pool to take a carrier from");
 }
 
 void ZMMovingCollectable::ReturnToPool() {
@@ -95,7 +97,7 @@ void ZMMovingCollectable::OnSpawn() {
     MaskExists = true;
     maskInstance = eng::Ref<ZMMovingCollectable>(this);
     targetPosition = RandomMoveLocation(false);
-    if (OnMaskSpawnHook) OnMaskSpawnHook();
+    QXGameManager::OnMaskSpawn();
 }
 
 void ZMMovingCollectable::OnDespawn() {

@@ -16,10 +16,15 @@
 #include "eng/physics.hpp"
 #include "eng/routine.hpp"
 #include "framework/BRVNumberElastic.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
+#include "game/core/ZMMovingCollectableHub.hpp"
 
 class ZMMask;
 
-class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener2D {
+class ZMMovingCollectable : public eng::Behaviour,
+                            public eng::CollisionListener2D,
+                            public ZMMovingCollectableHub,
+                            public IMovingTargetMask {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics() {
@@ -27,13 +32,10 @@ class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener
         MaskCount = 0;
         MaterialIndex = 0;
         maskInstance = nullptr;
-        OnMaskSpawnHook = nullptr;
     }
 
     ZMMovingCollectable() { setWantsUpdate(false); }
-    static inline bool MaskExists = false;
-    static inline int MaskCount = 0;
-    static inline int MaterialIndex = 0;
+    // MaskExists, MaskCount, MaterialIndex and ResetMask come from ZMMovingCollectableHub.
     static inline eng::Ref<ZMMovingCollectable> maskInstance;
 
     eng::Ref<eng::Transform> maskParent;
@@ -53,13 +55,14 @@ class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener
     bool destroyOnTargetReached = false;
     std::optional<BRVNumberElastic> spring;
 
-    // MaskExists false, MaskCount 0, MaterialIndex 0.
-    static void ResetMask();
     // Returns the carrier that is out, if any, to its pool at once.
     static void ReturnToPool();
     static void RemoveAll() { ReturnToPool(); }
     // The carrier that is out puts its mask back under its maskParent.
     static void ReattachMask();
+    // As the game manager's anchor: a carrier from the mask pool at that place; the carrier's return.
+    void SpawnCarrierAt(const glm::vec3& position) override;
+    void ReturnCarrierToPool() override { ReturnToPool(); }
 
     // The carrier's next move, or its leaving on the eighth.
     void HandleOnShapeFall();
@@ -84,9 +87,6 @@ class ZMMovingCollectable : public eng::Behaviour, public eng::CollisionListener
     void Start() override;
     void OnDestroy() override;
     const eng::MessageTable& messageTable() const override;
-
-    // The game manager's count of spawned masks (QXGameManager.OnMaskSpawn), not offered yet.
-    static inline std::function<void()> OnMaskSpawnHook;
 
   private:
     void OnSpawn();

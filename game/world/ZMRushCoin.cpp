@@ -13,7 +13,7 @@
 
 void ZMRushCoin::OnCollect() {
     CreateOnCollectEffect();
-    if (QXGameManager::Exists() && CollectRushCoinHook) CollectRushCoinHook();
+    QXGameManager::CollectRushCoin();
     ZMCoinRushManager::RushCoinsCollected += 1;
 }
 
@@ -25,9 +25,7 @@ void ZMRushCoin::CreateOnCollectEffect() {
 
 void ZMRushCoin::OnRemoveComplete() { TemplatePool<>::Destroy(&gameObject(), 0.0f); }
 
-void ZMRushCoin::OnBurn() {
-    if (OnCoinBurnHook) OnCoinBurnHook();
-}
+void ZMRushCoin::OnBurn() { QXGameManager::OnCoinBurn(); }
 
 void ZMRushCoin::SetCoinSpawner(ZMCoinRushSpawner* spawner) {
     coinSpawner = eng::Ref<ZMCoinRushSpawner>(spawner);

@@ -43,24 +43,19 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
-    {"ZMCoinRushSpawner::CompletedCoinRushCountHook", "QXGameManager.CompletedCoinRushCount"},
     {"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
     {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
     {"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook", "QXGameManager.OnTiltCoinFormationSpawned"},
-    {"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn"},
-    {"ZMCollectable::CollectCoinHook", "QXGameManager.CollectCoin"},
-    {"ZMCollectable::CollectRushCoinHook", "QXGameManager.CollectRushCoin"},
-    {"ZMCollectable::OnCoinBurnHook", "QXGameManager.OnCoinBurn"},
-    {"ZMMask::OnMaskCollectedHook", "QXGameManager.OnMaskCollected"},
-    {"ZMMask::OnMaskUseCompleteHook", "QXGameManager.OnMaskUseComplete"},
-    {"ZMMaskManager::summonMask", "QXGameManager.SummonMask"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
-    {"ZMMovingCollectable::OnMaskSpawnHook", "QXGameManager.OnMaskSpawn"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are
 // still being joined up ("Class::field", as UnsetReferences names them). Empty once they are wired.
-const std::vector<std::string> kReferencesAwaitingSceneWiring = {};
+const std::vector<std::string> kReferencesAwaitingSceneWiring = {
+    "QXGameManager::introSpinPlatform",
+    "QXGameManager::moonToGameTransitionManager",
+    "QXGameManager::movingTargetMask",
+};
 
 // The table's own test registers probe hooks under this prefix; they are not the game's.
 bool isGameHook(const AwaitedHook& h) { return h.name.rfind("Test::", 0) != 0; }

@@ -40,6 +40,18 @@ TEST(QXGameManagerStatics, EverythingIsSafeWithoutAManager) {
     QXGameManager::SetGameInputDisabled(true);
     QXGameManager::TriggerGameOverSegue();
     QXGameManager::ResetGodMode();
+    EXPECT_EQ(QXGameManager::LavaHoleParent(), nullptr);
+    EXPECT_EQ(QXGameManager::CompletedCoinRushCount(), 0);
+    EXPECT_EQ(QXGameManager::MaskDebugString(), "");
+    QXGameManager::CollectCoin();
+    QXGameManager::CollectRushCoin();
+    QXGameManager::OnCoinDespawn();
+    QXGameManager::OnMaskSpawn();
+    QXGameManager::SummonMask();
+    QXGameManager::ResetMask(true);
+    QXGameManager::TriggerCoinRush();
+    QXGameManager::OnMaskUseComplete();
+    EXPECT_TRUE(h.logged("QXGameManager.OnMaskUseComplete needs a game manager in the scene"));
     EXPECT_EQ(QXGameManager::GameState(), ZMGameState::None);
     EXPECT_TRUE(h.logged("QXGameManager.GameState needs a game manager in the scene"));
 }

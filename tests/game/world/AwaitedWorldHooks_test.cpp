@@ -8,14 +8,9 @@
 
 #include "framework/AwaitedHooks.hpp"
 #include "game/world/WorldAwaitedHooks.hpp"
-#include "game/world/ZMCoinRushSpawner.hpp"
 #include "game/world/ZMCoinRushTransitionManager.hpp"
 #include "game/world/ZMCoinSpawner.hpp"
-#include "game/world/ZMCollectable.hpp"
-#include "game/world/ZMMask.hpp"
-#include "game/world/ZMMaskManager.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
-#include "game/world/ZMMovingCollectable.hpp"
 
 namespace {
 
@@ -47,20 +42,11 @@ TEST_P(AwaitedWorldHook, IsListedWithItsOwnerAndUnsetUntilTheGameSetsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     World, AwaitedWorldHook,
-    ::testing::Values(
-        Awaited{"ZMCollectable::CollectCoinHook", "QXGameManager.CollectCoin"},
-        Awaited{"ZMCollectable::CollectRushCoinHook", "QXGameManager.CollectRushCoin"},
-        Awaited{"ZMCollectable::OnCoinBurnHook", "QXGameManager.OnCoinBurn"},
-        Awaited{"ZMMask::OnMaskCollectedHook", "QXGameManager.OnMaskCollected"},
-        Awaited{"ZMMask::OnMaskUseCompleteHook", "QXGameManager.OnMaskUseComplete"},
-        Awaited{"ZMMaskManager::summonMask", "QXGameManager.SummonMask"},
-        Awaited{"ZMMovingCollectable::OnMaskSpawnHook", "QXGameManager.OnMaskSpawn"},
-        Awaited{"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook", "QXGameManager.OnTiltCoinFormationSpawned"},
-        Awaited{"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn"},
-        Awaited{"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
-        Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
-        Awaited{"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
-        Awaited{"ZMCoinRushSpawner::CompletedCoinRushCountHook", "QXGameManager.CompletedCoinRushCount"}),
+    ::testing::Values(Awaited{"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook",
+                              "QXGameManager.OnTiltCoinFormationSpawned"},
+                      Awaited{"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
+                      Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
+                      Awaited{"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"}),
     [](const ::testing::TestParamInfo<Awaited>& info) {
         std::string n(info.param.name);
         n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return c == ':'; }), n.end());
@@ -68,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(AwaitedWorldHooks, ASetHookReadsAsSet) {
-    ZMCollectable::CollectCoinHook = [] {};
-    const AwaitedHook* h = find("ZMCollectable::CollectCoinHook");
+    ZMMoonSceneManager::BestUnlockedHatHook = [](QXMatchType) { return std::optional<HatPlacement>(); };
+    const AwaitedHook* h = find("ZMMoonSceneManager::BestUnlockedHatHook");
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->isSet());
-    ZMCollectable::CollectCoinHook = nullptr;
+    ZMMoonSceneManager::BestUnlockedHatHook = nullptr;
     EXPECT_FALSE(h->isSet());
 }
 

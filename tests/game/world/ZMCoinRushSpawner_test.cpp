@@ -20,8 +20,7 @@ class ZMCoinRushSpawnerTest : public ::testing::Test {
         all.push_back(ZMCoinRushFormation::CreateWithDataList({4, 4, 5, 5}));
         container = eng::GameObject::Create("Container");
     }
-    ZMCoinRushSpawner* makeSpawner(int completedRushes = 0) {
-        ZMCoinRushSpawner::CompletedCoinRushCountHook = [completedRushes] { return completedRushes; };
+    ZMCoinRushSpawner* makeSpawner() {
         auto* go = eng::GameObject::Create("RushSpawner");
         go->SetActive(false);
         go->AddComponent<eng::AudioSource>()->playOnAwake = false;
@@ -34,7 +33,6 @@ class ZMCoinRushSpawnerTest : public ::testing::Test {
         // Without a camera the band is [-1, 2]; the formation lies 100 units up.
         return s;
     }
-    void TearDown() override { ZMCoinRushSpawner::CompletedCoinRushCountHook = nullptr; }
     // Moves the container down so the markers cross the band.
     void lower(float y) {
         container->transform().localPosition = {0.0f, y, 0.0f};
@@ -55,9 +53,11 @@ TEST_F(ZMCoinRushSpawnerTest, TheFormationLiesAHundredUnitsUpCentredOnTheSpawner
     EXPECT_FALSE(s->activeMarkers[0]->coin);
 }
 
-TEST_F(ZMCoinRushSpawnerTest, TheFormationIndexWraps) {
-    auto* s = makeSpawner(4); // the fifth rush with 3 formations: formation 1
-    EXPECT_EQ(s->activeMarkers.size(), 1u);
+TEST_F(ZMCoinRushSpawnerTest, TheFirstRushOfAGameLaysFormationZeroAndTheIndexWraps) {
+    auto* s = makeSpawner(); // no rush completed in this game (no game manager): formation 0
+    EXPECT_EQ(s->activeMarkers.size(), 3u);
+    s->SpawnFormationWithIndex(4); // the fifth rush with 3 formations: formation 1, one coin
+    EXPECT_EQ(s->activeMarkers.size(), 4u);
 }
 
 TEST_F(ZMCoinRushSpawnerTest, MarkersTakeCoinsComingDownThroughTheTopAndCollectingReturnsBoth) {

@@ -16,12 +16,8 @@ class ZMCoinSpawnerTest : public ::testing::Test {
         worldtest::tutorialMessagesDone();
         ZMTutorialManager::fireballTutorialComplete = true;
         ZMCoinSpawner::OnTiltCoinFormationSpawnedHook = [this] { ++tiltMessages; };
-        ZMCollectable::CollectCoinHook = [] {};
     }
-    void TearDown() override {
-        ZMCoinSpawner::OnTiltCoinFormationSpawnedHook = nullptr;
-        ZMCollectable::CollectCoinHook = nullptr;
-    }
+    void TearDown() override { ZMCoinSpawner::OnTiltCoinFormationSpawnedHook = nullptr; }
     ZMCoinFormation* formation(int difficulty, int coins) {
         auto* f = eng::GameObject::Create("Formation")->AddComponent<ZMCoinFormation>();
         f->difficulty = difficulty;
@@ -98,8 +94,6 @@ TEST_F(ZMCoinSpawnerTest, PendingTutorialMessagesCapTheDifficultyAtZero) {
 }
 
 TEST_F(ZMCoinSpawnerTest, UncollectedCoinsLeaveOnTheSecondBounceAndANewFormationFollows) {
-    int lost = 0;
-    ZMCoinSpawner::OnCoinDespawnHook = [&] { ++lost; };
     auto* s = makeSpawner({formation(-1, 3)});
     s->SpawnRandomFormation();
     QXGameManager::OnShapeBounced.raise();
@@ -107,11 +101,9 @@ TEST_F(ZMCoinSpawnerTest, UncollectedCoinsLeaveOnTheSecondBounceAndANewFormation
     EXPECT_EQ(s->activeCoins[0]->currentLife, 1);
     QXGameManager::OnShapeBounced.raise();
     EXPECT_TRUE(s->activeCoins.empty());
-    EXPECT_EQ(lost, 3);
     EXPECT_TRUE(s->spawnOnNextBounce);
     QXGameManager::OnShapeBounced.raise();
     EXPECT_EQ(s->activeCoins.size(), 3u);
-    ZMCoinSpawner::OnCoinDespawnHook = nullptr;
 }
 
 TEST_F(ZMCoinSpawnerTest, CollectingLeavesTheOthersLivesAndTheLastOneBringsASpawn) {

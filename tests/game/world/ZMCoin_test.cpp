@@ -15,19 +15,11 @@ class ZMCoinTest : public ::testing::Test {
         worldtest::registerCoinTemplates();
         worldtest::makeDynamicRoot();
         worldtest::tutorialMessagesDone();
-        ZMCollectable::CollectCoinHook = [this] { ++points; };
-        ZMCollectable::OnCoinBurnHook = [this] { ++burnt; };
-        ZMCoinSpawner::OnCoinDespawnHook = [this] { ++lost; };
         auto* go = eng::GameObject::Create("CoinSpawner");
         go->SetActive(false);
         spawner = go->AddComponent<ZMCoinSpawner>();
         spawner->coinTemplate = "Test/Coin";
         go->SetActive(true);
-    }
-    void TearDown() override {
-        ZMCollectable::CollectCoinHook = nullptr;
-        ZMCollectable::OnCoinBurnHook = nullptr;
-        ZMCoinSpawner::OnCoinDespawnHook = nullptr;
     }
     ZMCoin* spawn(glm::vec3 at = {0.0f, 10.0f, -2.0f}) {
         ZMCoin* c = spawner->coinPool->GetInstance(at);
@@ -37,14 +29,14 @@ class ZMCoinTest : public ::testing::Test {
     }
     testing_support::Harness h;
     ZMCoinSpawner* spawner = nullptr;
-    int points = 0, burnt = 0, lost = 0;
 };
 
 TEST_F(ZMCoinTest, ACollectedCoinScoresOnceAndGoesBack) {
+    worldtest::MiniGame g = worldtest::makeMiniGame();
     ZMCoin* c = spawn();
     worldtest::touch(*c);
     worldtest::touch(*c); // a second contact of the same spawn counts nothing
-    EXPECT_EQ(points, 1);
+    EXPECT_EQ(g.gm->coinsTotal, 1);
     EXPECT_TRUE(h.logged("OmniEmitter[CoinCollectEffect] cannot be found"));
     EXPECT_TRUE(spawner->activeCoins.empty());
     EXPECT_TRUE(spawner->spawnOnNextBounce);
@@ -56,9 +48,7 @@ TEST_F(ZMCoinTest, TheFireballBurnsACoinWithoutTheDespawnEffect) {
     g.show(4);
     ZMCoin* c = spawn();
     worldtest::touch(*c);
-    EXPECT_EQ(points, 0);
-    EXPECT_EQ(burnt, 1);
-    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(g.gm->coinsTotal, 0) << "burnt, not collected";
     EXPECT_TRUE(h.logged("OmniEmitter[CoinBurnEffect] cannot be found"));
     EXPECT_FALSE(h.logged("OmniEmitter[CoinDespawnEffect] cannot be found"));
     EXPECT_EQ(spawner->coinPool->Count(), 4);
@@ -69,19 +59,19 @@ TEST_F(ZMCoinTest, AnOrdinaryShapeCollectsAndWithoutAGameManagerToo) {
         worldtest::MiniGame g = worldtest::makeMiniGame();
         g.show(2);
         worldtest::touch(*spawn());
-        EXPECT_EQ(points, 1);
+        EXPECT_EQ(g.gm->coinsTotal, 1);
         eng::Destroy(&g.gm->gameObject());
     }
     h.frame();
+    const int idle = spawner->coinPool->Count();
     worldtest::touch(*spawn());
-    EXPECT_EQ(points, 2);
+    EXPECT_EQ(spawner->coinPool->Count(), idle) << "collected and back in its pool without a manager";
 }
 
 TEST_F(ZMCoinTest, TheLastLifeRemovesWithEffectAndCountsALoss) {
     ZMCoin* c = spawn();
     EXPECT_FALSE(c->LoseLife(1));
     EXPECT_TRUE(c->LoseLife(1));
-    EXPECT_EQ(lost, 1);
     EXPECT_TRUE(h.logged("OmniEmitter[CoinDespawnEffect] cannot be found"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "eng/log.hpp"
 #include "framework/ZMTurboManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
@@ -17,7 +18,6 @@ class ZMMaskManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ZMMaskManager::Reset();
-        ZMMaskManager::summonMask = [this] { ++summons; };
         // The game manager's ball with its four colours, three of them alive.
         auto* ballObject = eng::GameObject::Create("Ball");
         ball = ballObject->AddComponent<QXBounceShape>();
@@ -30,14 +30,19 @@ class ZMMaskManagerTest : public ::testing::Test {
         gm->ball = eng::Ref<QXBounceShape>(ball);
         setAlive(3);
     }
-    void TearDown() override { ZMMaskManager::summonMask = nullptr; }
     void setAlive(int n) {
         for (int i = 0; i < 4; ++i)
             ball->shapes[static_cast<std::size_t>(i)]->alive = i < n;
     }
     testing_support::Harness h;
     QXBounceShape* ball = nullptr;
-    int summons = 0;
+    // The game manager's summonings of a carrier ("SummonMask" in the log).
+    int summons() const {
+        int n = 0;
+        for (const auto& l : eng::log::captured())
+            n += l.size() >= 10 && l.compare(l.size() - 10, 10, "SummonMask") == 0;
+        return n;
+    }
 };
 
 TEST_F(ZMMaskManagerTest, TheCountdownWaitsForTheBallToLoseAColour) {
@@ -76,11 +81,11 @@ TEST_F(ZMMaskManagerTest, CountdownStartsBetween8And15AndSummonsAtZero) {
     const int n = ZMMaskManager::Countdown;
     for (int i = 0; i < n; ++i)
         ZMMaskManager::OnShapeBounce();
-    EXPECT_EQ(summons, 1);
+    EXPECT_EQ(summons(), 1);
     EXPECT_TRUE(ZMMaskManager::IsActive);
     EXPECT_FALSE(ZMMaskManager::CountdownActive);
     ZMMaskManager::OnShapeBounce(); // the carrier is out: not counted
-    EXPECT_EQ(summons, 1);
+    EXPECT_EQ(summons(), 1);
 }
 
 TEST_F(ZMMaskManagerTest, ASecondLossKeepsTheShorterCountdown) {

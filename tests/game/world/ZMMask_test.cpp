@@ -4,6 +4,7 @@
 
 #include "eng/time.hpp"
 #include "framework/BRVGameEventManager.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/world/ZMMaskCountdownEffect.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "mask_helpers.hpp"
@@ -19,22 +20,20 @@ class ZMMaskTest : public ::testing::Test {
         masktest::makeTemplateManager();
         ZMMaskManager::Reset();
         ZMMovingCollectable::ResetMask();
-        ZMMovingCollectable::OnMaskSpawnHook = [this] { ++spawned; };
-        // The game manager's mask calls, recorded.
-        ZMMask::OnMaskCollectedHook = [this] { ++collectedCalls; };
-        ZMMask::OnMaskUseCompleteHook = [this] { ++useCompleteCalls; };
+        // The game manager's mask events, recorded.
+        collected_ = eng::subscribe(QXGameManager::OnMaskCollect, [this] { ++collectedCalls; });
+        completed_ = eng::subscribe(QXGameManager::OnMaskComplete, [this] { ++useCompleteCalls; });
     }
-    void TearDown() override {
-        ZMMovingCollectable::OnMaskSpawnHook = nullptr;
-        ZMMask::OnMaskCollectedHook = nullptr;
-        ZMMask::OnMaskUseCompleteHook = nullptr;
-    }
+    // A carrier from the pool; a game manager of the test takes it as its anchor.
     ZMMovingCollectable* spawnCarrier() {
         ZMMaskManager::IsActive = true;
-        return TemplateManager::maskPool()->GetInstance({0.0f, 0.0f, -3.0f});
+        ZMMovingCollectable* c = TemplateManager::maskPool()->GetInstance({0.0f, 0.0f, -3.0f});
+        if (auto* gm = eng::FindObjectOfType<QXGameManager>())
+            gm->movingTargetMask = eng::Ref<eng::Component>(c);
+        return c;
     }
     testing_support::Harness h;
-    int spawned = 0;
+    eng::Subscription collected_, completed_;
     int collectedCalls = 0;
     int useCompleteCalls = 0;
 };
@@ -45,7 +44,6 @@ TEST_F(ZMMaskTest, TheCarrierSpawnsOffScreenWithTheNextDesign) {
     ASSERT_TRUE(c);
     EXPECT_TRUE(ZMMovingCollectable::MaskExists);
     EXPECT_EQ(ZMMovingCollectable::maskInstance.get(), c);
-    EXPECT_EQ(spawned, 1);
     ASSERT_TRUE(c->currentMask);
     EXPECT_EQ(c->currentMask->gameObject().name, "Mask3 [0]");
     EXPECT_EQ(c->currentMask->transform().parent(), c->maskParent.get());
@@ -116,6 +114,10 @@ TEST_F(ZMMaskTest, UsingTheMaskFreezesTimeAndEndsInAboutFourSecondsOfRealTime) {
     EXPECT_EQ(useCompleteCalls, 1);
     EXPECT_FALSE(ZMMask::IsEquipped());
     EXPECT_EQ(TemplateManager::maskRespawnEffectPool()->Count(), 1);
+    // The parent the pool gave the mask when it was made, taken before the carrier hung it under its own.
+    ASSERT_TRUE(mask->parentTransform);
+    EXPECT_TRUE(h.logged("Back with parent, " + mask->parentTransform->gameObject().name));
+    EXPECT_NE(mask->parentTransform.get(), c->maskParent.get());
 }
 
 TEST_F(ZMMaskTest, APauseHoldsTheMaskSequence) {
@@ -156,6 +158,26 @@ TEST_F(ZMMaskTest, PreGameQuitReattachesAndReturnsTheCarrier) {
     EXPECT_FALSE(ZMMovingCollectable::maskInstance);
     EXPECT_EQ(TemplateManager::maskPool()->Count(), 1);
     EXPECT_EQ(TemplateManager::Mask1Pool()->Count(), 1);
+}
+
+TEST_F(ZMMaskTest, TheGameManagerSummonsACarrierAtItsAnchorAndTakesItBackWhenTheMaskIsUsed) {
+    worldtest::MiniGame g = worldtest::makeMiniGame();
+    auto* anchorObject = eng::GameObject::Create("MaskAnchor");
+    anchorObject->SetActive(false);
+    auto* anchor = anchorObject->AddComponent<ZMMovingCollectable>();
+    g.gm->movingTargetMask = eng::Ref<eng::Component>(anchor);
+    const int idle = TemplateManager::maskPool()->Count();
+    QXGameManager::SummonMask();
+    EXPECT_TRUE(ZMMovingCollectable::MaskExists);
+    ZMMovingCollectable* carrier = ZMMovingCollectable::maskInstance.get();
+    ASSERT_TRUE(carrier);
+    EXPECT_NE(carrier, anchor) << "the carrier comes from the pool";
+    EXPECT_EQ(TemplateManager::maskPool()->Count(), idle - 1);
+    QXGameManager::OnMaskUseComplete();
+    EXPECT_FALSE(ZMMovingCollectable::MaskExists);
+    EXPECT_EQ(ZMMovingCollectable::MaskCount, 1);
+    EXPECT_EQ(TemplateManager::maskPool()->Count(), idle);
+    EXPECT_EQ(useCompleteCalls, 1);
 }
 
 TEST_F(ZMMaskTest, AFireballShapeIsRefused) {
@@ -201,9 +223,7 @@ class ZMMaskCountdownTest : public ::testing::Test {
         mm->maskCountdownEffect = eng::Ref<ZMMaskCountdownEffect>(effect);
         go->SetActive(true);
         ZMMaskManager::Reset();
-        ZMMaskManager::summonMask = [] {};
     }
-    void TearDown() override { ZMMaskManager::summonMask = nullptr; }
     int lit() const {
         int n = 0;
         for (auto& l : effect->maskLightEffects)
