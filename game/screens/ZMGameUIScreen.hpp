@@ -11,6 +11,7 @@
 #include "framework/BRVTimer.hpp"
 #include "framework/ui/BRVScreen.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
+#include "game/core/ZMTutorialHud.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMMultiplierBadge.hpp"
 #include "game/world/WorldScreens.hpp"
@@ -21,7 +22,7 @@ struct LabelFont {
     bool bold = false;
 };
 
-class ZMGameUIScreen : public BRVScreen, public IGameUIScreen {
+class ZMGameUIScreen : public BRVScreen, public IGameUIScreen, public IZMTutorialHud {
   public:
     eng::Ref<eng::ui::Text> scoreLabel, scorePulseLabel, scoreChangeLabel, perfectLabel;
     LabelFont scoreLabelFont, scoreLabel1000Font;
@@ -51,6 +52,12 @@ class ZMGameUIScreen : public BRVScreen, public IGameUIScreen {
                                           int noInputConsecutiveBounceCount);
     void SetScoreColor(const eng::Color& scoreColor, const eng::Color& scoreMetaColor) override;
     void SetInGameUIComponentsActive(bool isActive);
+    // The score display as the tutorial hides and shows it.
+    bool HasGameScoreUI() override { return scoreUI.get() != nullptr; }
+    bool IsGameScoreUIVisible() override { return scoreUI && scoreUI->IsVisible(); }
+    void SetGameScoreUIVisible(bool isVisible) override {
+        if (auto* s = scoreUI.get()) s->SetVisible(isVisible);
+    }
 
     void OnLoad() override;
     void Update() override;

@@ -18,9 +18,6 @@ void RegisterWorldAwaitedHooks() {
                             [] { return bool(ZMCoinRushTransitionManager::LoadSceneHook); }});
     AwaitedHooks::Register({"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen",
                             [] { return bool(ZMCoinRushTransitionManager::HideOverlayScreenHook); }});
-    AwaitedHooks::Register({"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook",
-                            "QXGameManager.OnTiltCoinFormationSpawned",
-                            [] { return bool(ZMCoinSpawner::OnTiltCoinFormationSpawnedHook); }});
     AwaitedHooks::Register({"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn",
                             [] { return bool(ZMCoinSpawner::OnCoinDespawnHook); }});
     AwaitedHooks::Register({"ZMCollectable::CollectCoinHook", "QXGameManager.CollectCoin",

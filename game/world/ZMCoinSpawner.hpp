@@ -22,10 +22,7 @@
 class ZMCoinSpawner : public Singleton<ZMCoinSpawner>, public ICollectResponder {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        OnTiltCoinFormationSpawnedHook = nullptr;
-        OnCoinDespawnHook = nullptr;
-    }
+    static void ResetStatics() { OnCoinDespawnHook = nullptr; }
 
     ZMCoinSpawner() { setWantsUpdate(false); }
 
@@ -77,7 +74,6 @@ class ZMCoinSpawner : public Singleton<ZMCoinSpawner>, public ICollectResponder 
 
     // Game-manager calls the game core does not offer yet (hooks it sets when it does; the game logs
     // each unset one at start-up).
-    static inline std::function<void()> OnTiltCoinFormationSpawnedHook;
     static inline std::function<void()> OnCoinDespawnHook;
 
   private:

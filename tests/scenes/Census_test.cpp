@@ -54,7 +54,6 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ZMCoinRushSpawner::CompletedCoinRushCountHook", "QXGameManager.CompletedCoinRushCount"},
     {"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
     {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
-    {"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook", "QXGameManager.OnTiltCoinFormationSpawned"},
     {"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn"},
     {"ZMCollectable::CollectCoinHook", "QXGameManager.CollectCoin"},
     {"ZMCollectable::CollectRushCoinHook", "QXGameManager.CollectRushCoin"},
@@ -64,6 +63,9 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ZMMaskManager::summonMask", "QXGameManager.SummonMask"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
     {"ZMMovingCollectable::OnMaskSpawnHook", "QXGameManager.OnMaskSpawn"},
+    {"ZMTutorialManager::PlatformControlStageHook", "ZMTutorialPlatformControlStage"},
+    {"ZMTutorialManager::FireAvoidStageHook", "ZMTutorialFireAvoidStage"},
+    {"ZMTutorialManager::CoinCollectStageHook", "ZMTutorialCoinCollectStage"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are

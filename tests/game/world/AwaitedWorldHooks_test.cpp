@@ -47,20 +47,19 @@ TEST_P(AwaitedWorldHook, IsListedWithItsOwnerAndUnsetUntilTheGameSetsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     World, AwaitedWorldHook,
-    ::testing::Values(
-        Awaited{"ZMCollectable::CollectCoinHook", "QXGameManager.CollectCoin"},
-        Awaited{"ZMCollectable::CollectRushCoinHook", "QXGameManager.CollectRushCoin"},
-        Awaited{"ZMCollectable::OnCoinBurnHook", "QXGameManager.OnCoinBurn"},
-        Awaited{"ZMMask::OnMaskCollectedHook", "QXGameManager.OnMaskCollected"},
-        Awaited{"ZMMask::OnMaskUseCompleteHook", "QXGameManager.OnMaskUseComplete"},
-        Awaited{"ZMMaskManager::summonMask", "QXGameManager.SummonMask"},
-        Awaited{"ZMMovingCollectable::OnMaskSpawnHook", "QXGameManager.OnMaskSpawn"},
-        Awaited{"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook", "QXGameManager.OnTiltCoinFormationSpawned"},
-        Awaited{"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn"},
-        Awaited{"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
-        Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
-        Awaited{"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
-        Awaited{"ZMCoinRushSpawner::CompletedCoinRushCountHook", "QXGameManager.CompletedCoinRushCount"}),
+    ::testing::Values(Awaited{"ZMCollectable::CollectCoinHook", "QXGameManager.CollectCoin"},
+                      Awaited{"ZMCollectable::CollectRushCoinHook", "QXGameManager.CollectRushCoin"},
+                      Awaited{"ZMCollectable::OnCoinBurnHook", "QXGameManager.OnCoinBurn"},
+                      Awaited{"ZMMask::OnMaskCollectedHook", "QXGameManager.OnMaskCollected"},
+                      Awaited{"ZMMask::OnMaskUseCompleteHook", "QXGameManager.OnMaskUseComplete"},
+                      Awaited{"ZMMaskManager::summonMask", "QXGameManager.SummonMask"},
+                      Awaited{"ZMMovingCollectable::OnMaskSpawnHook", "QXGameManager.OnMaskSpawn"},
+                      Awaited{"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn"},
+                      Awaited{"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
+                      Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
+                      Awaited{"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
+                      Awaited{"ZMCoinRushSpawner::CompletedCoinRushCountHook",
+                              "QXGameManager.CompletedCoinRushCount"}),
     [](const ::testing::TestParamInfo<Awaited>& info) {
         std::string n(info.param.name);
         n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return c == ':'; }), n.end());
