@@ -1,6 +1,7 @@
 // The tutorial screen and its label record.
 #include "game/core/ZMTutorialScreen.hpp"
 
+#include "eng/log.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
@@ -107,8 +108,9 @@ void ZMTutorialUI::TriggerRewardEffect(float delay, Callback callback, bool auto
         if (callback) callback();
     };
     ZMRewardEffect* effect = rewardEffect.get();
-    if (!effect) {
-        // A screen without its reward text still goes on with the lesson.
+    if (!effect || !effect->gameObject().activeInHierarchy()) {
+        // A reward text that is missing or not on screen could never end: the lesson goes on at once.
+        eng::log::info("TriggerRewardEffect: no reward text on screen, going on");
         onHidden();
         return;
     }
