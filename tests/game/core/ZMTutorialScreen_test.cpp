@@ -297,3 +297,35 @@ TEST(ZMTutorialComponents, TheHighlightGoesWhenScoredPlayBeginsAndTheHintNeedsIt
     h.frame();
     EXPECT_NE(FindObjectOfType<ZMTutorialUIAnimation>(), nullptr);
 }
+
+TEST(QXGameManagerTutorial, TheHandOverShowsTheHeadsUpDisplayAfterTheTutorialScreen) {
+    struct Case {
+        bool tutorialScreenVisible;
+        const char* log;
+        float shownAfter;
+    };
+    const Case cases[] = {
+        {true, "Tutorial screen visible, showing score ui with a delay", 1.0f},
+        {false, "Tutorial screen not visible, showing score ui now", 0.0f},
+    };
+    for (const Case& c : cases) {
+        TutorialWorld w;
+        auto* hud = screentest::makeScreen<FakeHud>("Hud");
+        BRVUI::AddScreen(hud);
+        if (c.tutorialScreenVisible) w.screen->Show(true);
+        w.ball->UpdateShape(QXMatchType::Green);
+        w.platform->SetActivePlatform(QXMatchType::Yellow, 0);
+        QXGameManager::EndTutorial(true);
+        EXPECT_TRUE(w.h.logged(c.log));
+        EXPECT_EQ(w.frontType(), QXMatchType::Green) << "the shape's colour turned to the front";
+        EXPECT_EQ(w.gm->gameState, ZMGameState::Game);
+        EXPECT_EQ(w.tutorialCompletes, 1);
+        if (c.shownAfter > 0.0f) {
+            EXPECT_FALSE(hud->IsVisible());
+            w.h.seconds(c.shownAfter - 0.1f);
+            EXPECT_FALSE(hud->IsVisible());
+            w.h.seconds(0.2f);
+        }
+        EXPECT_TRUE(hud->IsVisible());
+    }
+}
