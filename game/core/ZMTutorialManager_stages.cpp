@@ -91,9 +91,10 @@ void ZMTutorialManager::RunStageEntry(ZMTutorialStage stage) {
         if (PlatformControlStageHook) {
             PlatformControlStageHook->Enter(*this);
         } else {
-            // Until the platform lesson is in the game, its stage passes straight to shape matching.
+            // Until the platform lesson is in the game, its stage passes to shape matching once the
+            // run is marked running (as after the lesson's reward), so the match label takes its colour.
             eng::log::info("OnPlatformControl: no platform-control lesson yet, on to shape matching");
-            SetTutorialStage(ZMTutorialStage::ShapeMatch);
+            SetTutorialStage(ZMTutorialStage::ShapeMatch, 0.0f);
         }
         break;
     case ZMTutorialStage::ShapeMatch:

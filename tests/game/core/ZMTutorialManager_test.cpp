@@ -172,6 +172,8 @@ TEST(ZMTutorialManager, WithoutTheLessonsAFirstGameStillReachesScoredPlay) {
     w.h.seconds(1.1f);
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::ShapeMatch);
     EXPECT_TRUE(ZMTutorialManager::IsTutorialRunning());
+    EXPECT_TRUE(TutorialWorld::shown(w.ui->matchToGo));
+    EXPECT_EQ(w.ui->matchToGo->color(), QXGameManager::GetColor(w.shapeType()));
     for (int i = 0; i < 3; ++i)
         w.correctMatch();
     w.h.seconds(1.6f);
