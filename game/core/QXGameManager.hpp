@@ -301,6 +301,17 @@ class QXGameManager : public Singleton<QXGameManager>,
     // The loss that leaves one colour starts the game-over sequence (QXGameManager_end.cpp).
     static void TriggerGameOverSegue();
 
+    // ===== the tutorial hand-over (QXGameManager_tutorial.cpp) =====================================
+    // Scored play begins after the tutorial or the warm-up: the platform and the ball shown, the chain
+    // and god mode cleared, OnTutorialComplete raised, the state Game, the heads-up display shown.
+    // Without a manager: logs "Cannot end tutorial - no gamemanager instance found".
+    static void EndTutorial(bool cancelPlatformMomentum);
+    // The start after a ball loader dropped the ball onto the platform.
+    static void TriggerBallLoaderComplete();
+    // The coin spawner laid a tilt formation: the tilt-to-collect hint while its stored flag is set.
+    static void OnTiltCoinFormationSpawned();
+    // ===== end of the tutorial hand-over ===========================================================
+
     // ----- instance operations --------------------------------------------------------------------
     // Counts a perfect bounce into the chain; the third in a row starts god mode and strikes.
     void AddPerfectBounce();

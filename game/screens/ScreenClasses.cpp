@@ -1,6 +1,7 @@
 #include "game/screens/ScreenClasses.hpp"
 
 #include "framework/ui/BRVUI.hpp"
+#include "game/core/ZMTutorialScreen.hpp"
 #include "game/screens/ZMColorOverlayScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
@@ -25,4 +26,5 @@ void RegisterScreenClasses() {
     screen_types::add<ZMRestartLivesModal>();
     screen_types::add<ZMSelectLanguageModal>();
     screen_types::add<ZMSettingsScreen>();
+    screen_types::add<ZMTutorialScreen>();
 }

@@ -13,6 +13,7 @@
 #include "framework/ui/UIColorAnimation.hpp"
 #include "game/core/IGameHeadsUpDisplay.hpp"
 #include "game/core/QXGameManagerWorld.hpp"
+#include "game/core/ZMTutorialHud.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMMultiplierBadge.hpp"
 #include "game/world/WorldScreens.hpp"
@@ -23,7 +24,10 @@ struct LabelFont {
     bool bold = false;
 };
 
-class ZMGameUIScreen : public BRVScreen, public IGameUIScreen, public IGameHeadsUpDisplay {
+class ZMGameUIScreen : public BRVScreen,
+                       public IGameUIScreen,
+                       public IGameHeadsUpDisplay,
+                       public IZMTutorialHud {
   public:
     eng::Ref<eng::ui::Text> scoreLabel, scorePulseLabel, scoreChangeLabel, perfectLabel;
     LabelFont scoreLabelFont, scoreLabel1000Font;
@@ -53,6 +57,12 @@ class ZMGameUIScreen : public BRVScreen, public IGameUIScreen, public IGameHeads
                                           int noInputConsecutiveBounceCount);
     void SetScoreColor(const eng::Color& scoreColor, const eng::Color& scoreMetaColor) override;
     void SetInGameUIComponentsActive(bool isActive);
+    // The score display as the tutorial hides and shows it.
+    bool HasGameScoreUI() override { return scoreUI.get() != nullptr; }
+    bool IsGameScoreUIVisible() override { return scoreUI && scoreUI->IsVisible(); }
+    void SetGameScoreUIVisible(bool isVisible) override {
+        if (auto* s = scoreUI.get()) s->SetVisible(isVisible);
+    }
 
     void OnLoad() override;
     void Update() override;

@@ -15,9 +15,6 @@ void RegisterWorldAwaitedHooks() {
                             [] { return bool(ZMCoinRushTransitionManager::LoadSceneHook); }});
     AwaitedHooks::Register({"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen",
                             [] { return bool(ZMCoinRushTransitionManager::HideOverlayScreenHook); }});
-    AwaitedHooks::Register({"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook",
-                            "QXGameManager.OnTiltCoinFormationSpawned",
-                            [] { return bool(ZMCoinSpawner::OnTiltCoinFormationSpawnedHook); }});
     AwaitedHooks::Register({"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager",
                             [] { return bool(ZMMoonSceneManager::BestUnlockedHatHook); }});
 }

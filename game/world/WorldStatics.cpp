@@ -17,7 +17,6 @@ void ResetWorldStatics() {
     ZMCoinRushManager::ResetStatics();
     ZMCoinRushSpawner::ResetStatics();
     ZMCoinRushTransitionManager::ResetStatics();
-    ZMCoinSpawner::ResetStatics();
     ZMCollectable::ResetStatics();
     ZMMask::ResetStatics();
     ZMMaskManager::ResetStatics();

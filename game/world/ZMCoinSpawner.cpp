@@ -100,9 +100,7 @@ void ZMCoinSpawner::SpawnRandomFormation() {
         spawnOnNextBounce = true;
         return;
     }
-    if (f->difficulty > 0) {
-        if (OnTiltCoinFormationSpawnedHook) OnTiltCoinFormationSpawnedHook();
-    }
+    if (f->difficulty > 0) QXGameManager::OnTiltCoinFormationSpawned();
     SpawnFormation(*f);
 }
 

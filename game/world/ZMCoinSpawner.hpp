@@ -22,7 +22,6 @@
 class ZMCoinSpawner : public Singleton<ZMCoinSpawner>, public ICollectResponder {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() { OnTiltCoinFormationSpawnedHook = nullptr; }
 
     ZMCoinSpawner() { setWantsUpdate(false); }
 
@@ -74,7 +73,6 @@ class ZMCoinSpawner : public Singleton<ZMCoinSpawner>, public ICollectResponder 
 
     // Game-manager calls the game core does not offer yet (hooks it sets when it does; the game logs
     // each unset one at start-up).
-    static inline std::function<void()> OnTiltCoinFormationSpawnedHook;
 
   private:
     void DropFromActive(ZMCoin* coin);

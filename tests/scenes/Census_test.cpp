@@ -45,8 +45,10 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
     {"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
     {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
-    {"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook", "QXGameManager.OnTiltCoinFormationSpawned"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
+    {"ZMTutorialManager::PlatformControlStageHook", "ZMTutorialPlatformControlStage"},
+    {"ZMTutorialManager::FireAvoidStageHook", "ZMTutorialFireAvoidStage"},
+    {"ZMTutorialManager::CoinCollectStageHook", "ZMTutorialCoinCollectStage"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are

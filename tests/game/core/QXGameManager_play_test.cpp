@@ -48,11 +48,11 @@ struct FakeMoon : Behaviour, IMoonGameTransition {
 struct PlayWorld : GameWorld {
     PlayWorld() { ball->SetEventResponder(gm); }
 
-    // Trace lines of sounds whose clip name starts with `prefix`.
+    // Null-device voice lines of sounds whose clip name starts with `prefix`.
     int soundsStartingWith(const std::string& prefix) const {
         int n = 0;
         for (const auto& l : trace::lines())
-            n += l.find("sound " + prefix) != std::string::npos;
+            n += l.find("voice " + prefix) != std::string::npos;
         return n;
     }
     // A landing of the current colour on its own piece, `offset` degrees off the quarter turn.

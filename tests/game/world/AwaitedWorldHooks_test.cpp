@@ -42,9 +42,7 @@ TEST_P(AwaitedWorldHook, IsListedWithItsOwnerAndUnsetUntilTheGameSetsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     World, AwaitedWorldHook,
-    ::testing::Values(Awaited{"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook",
-                              "QXGameManager.OnTiltCoinFormationSpawned"},
-                      Awaited{"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
+    ::testing::Values(Awaited{"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
                       Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
                       Awaited{"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"}),
     [](const ::testing::TestParamInfo<Awaited>& info) {

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/ZMTutorial.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "support/harness.hpp"
 #include "world_helpers.hpp"
 
 namespace {
+
+// Counts the tilt-to-collect messages that reach the tutorial's coin-collect lesson.
+struct TiltCount : IZMTutorialCoinCollectStage {
+    int n = 0;
+    void Enter(ZMTutorialManager&) override {}
+    void TriggerTiltToCollect(ZMTutorialManager&) override { ++n; }
+};
 
 class ZMCoinSpawnerTest : public ::testing::Test {
   protected:
@@ -15,9 +23,10 @@ class ZMCoinSpawnerTest : public ::testing::Test {
         worldtest::makeDynamicRoot();
         worldtest::tutorialMessagesDone();
         ZMTutorialManager::fireballTutorialComplete = true;
-        ZMCoinSpawner::OnTiltCoinFormationSpawnedHook = [this] { ++tiltMessages; };
+        tutorialManager = eng::GameObject::Create("Tutorial")->AddComponent<ZMTutorialManager>();
+        ZMTutorialManager::CoinCollectStageHook = &tilt;
     }
-    void TearDown() override { ZMCoinSpawner::OnTiltCoinFormationSpawnedHook = nullptr; }
+    void TearDown() override { ZMTutorialManager::CoinCollectStageHook = nullptr; }
     ZMCoinFormation* formation(int difficulty, int coins) {
         auto* f = eng::GameObject::Create("Formation")->AddComponent<ZMCoinFormation>();
         f->difficulty = difficulty;
@@ -36,7 +45,8 @@ class ZMCoinSpawnerTest : public ::testing::Test {
         return s;
     }
     testing_support::Harness h;
-    int tiltMessages = 0;
+    TiltCount tilt;
+    ZMTutorialManager* tutorialManager = nullptr;
 };
 
 TEST_F(ZMCoinSpawnerTest, WithoutAGameTheLevelIsMinusOneAndOnlyItsWindowQualifies) {
@@ -46,9 +56,10 @@ TEST_F(ZMCoinSpawnerTest, WithoutAGameTheLevelIsMinusOneAndOnlyItsWindowQualifie
     EXPECT_EQ(s->highestDifficulty, 2);
     EXPECT_EQ(s->GetRandomFormationWithDifficulty(-1), easy);
     EXPECT_EQ(s->GetRandomFormationWithDifficulty(-3), nullptr);
+    ZMTutorial::Message_TiltToCollect(true); // armed: only a formation above difficulty 0 shows it
     QXGameManager::OnTutorialComplete.raise();
     EXPECT_EQ(s->activeCoins.size(), 2u);
-    EXPECT_EQ(tiltMessages, 0);
+    EXPECT_EQ(tilt.n, 0);
 }
 
 TEST_F(ZMCoinSpawnerTest, SpawnedCoinsStayInTheSceneAtTheirPlaces) {
@@ -120,7 +131,7 @@ TEST_F(ZMCoinSpawnerTest, CollectingLeavesTheOthersLivesAndTheLastOneBringsASpaw
 
 TEST_F(ZMCoinSpawnerTest, TheCoinCollectStageHoldsAPendingSpawnBack) {
     auto* s = makeSpawner({formation(-1, 2)});
-    auto* tm = eng::GameObject::Create("Tutorial")->AddComponent<ZMTutorialManager>();
+    auto* tm = tutorialManager;
     tm->tutorialStage = ZMTutorialStage::CoinCollect;
     ZMTutorialManager::fireballTutorialComplete = false;
     s->spawnOnNextBounce = true;

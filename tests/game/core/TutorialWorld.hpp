@@ -1,0 +1,117 @@
+// The game scene with a tutorial manager and a loaded tutorial screen (its labels, buttons and reward
+// text), and lessons that record what the stage machine hands them. Headless on the virtual clock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/ui/BRVUI.hpp"
+#include "game/core/ZMRewardEffect.hpp"
+#include "game/core/ZMTutorial.hpp"
+#include "game/core/ZMTutorialBounceController.hpp"
+#include "game/core/ZMTutorialManager.hpp"
+#include "game/core/ZMTutorialPlatformUIController.hpp"
+#include "game/core/ZMTutorialScreen.hpp"
+#include "tests/framework/ui/screen_helpers.hpp"
+#include "tests/game/core/GameWorld.hpp"
+
+// Records the calls the stage machine makes into the first-run lessons (installed while it lives).
+struct RecordingLessons {
+    std::vector<std::string> calls;
+    struct Platform : IZMTutorialPlatformControlStage {
+        std::vector<std::string>* calls;
+        explicit Platform(std::vector<std::string>* c) : calls(c) {}
+        void Enter(ZMTutorialManager&) override { calls->push_back("PlatformControl"); }
+        void OnPlatformSpinStart(ZMTutorialManager&) override { calls->push_back("SpinStart"); }
+        void OnPlatformSpinStop(ZMTutorialManager&) override { calls->push_back("SpinStop"); }
+        void OnPlatformPieceChanged(ZMTutorialManager&, QXPlatformPiece*) override {}
+    } platform{&calls};
+    struct Fire : IZMTutorialFireAvoidStage {
+        std::vector<std::string>* calls;
+        explicit Fire(std::vector<std::string>* c) : calls(c) {}
+        void Enter(ZMTutorialManager&) override { calls->push_back("FireAvoid"); }
+        void OnShapeChanged(ZMTutorialManager&) override {}
+        void OnFireballSpawned(ZMTutorialManager&) override { calls->push_back("FireballSpawned"); }
+        void OnFireballHitFallenPlatform(ZMTutorialManager&) override {}
+        void DisplayFireballAvoid(ZMTutorialManager&) override {}
+    } fire{&calls};
+    struct Coin : IZMTutorialCoinCollectStage {
+        std::vector<std::string>* calls;
+        explicit Coin(std::vector<std::string>* c) : calls(c) {}
+        void Enter(ZMTutorialManager&) override { calls->push_back("CoinCollect"); }
+        void TriggerTiltToCollect(ZMTutorialManager&) override { calls->push_back("TiltToCollect"); }
+    } coin{&calls};
+
+    RecordingLessons() {
+        ZMTutorialManager::PlatformControlStageHook = &platform;
+        ZMTutorialManager::FireAvoidStageHook = &fire;
+        ZMTutorialManager::CoinCollectStageHook = &coin;
+    }
+    ~RecordingLessons() {
+        ZMTutorialManager::PlatformControlStageHook = nullptr;
+        ZMTutorialManager::FireAvoidStageHook = nullptr;
+        ZMTutorialManager::CoinCollectStageHook = nullptr;
+    }
+};
+
+struct TutorialWorld : GameWorld {
+    ZMTutorialManager* tm = nullptr;
+    ZMTutorialScreen* screen = nullptr;
+    ZMTutorialUI* ui = nullptr;
+    ZMRewardEffect* reward = nullptr;
+    int tutorialCompletes = 0;
+    eng::Subscription completeSub;
+
+    TutorialWorld() : GameWorld(true) {
+        screen = screentest::makeScreen<ZMTutorialScreen>("TutorialScreen");
+        eng::Transform* contents = &screen->contents.get()->transform();
+        ui = &screen->tutorialUI;
+        ui->matchToGo = label("MatchToGo", contents);
+        ui->learnToPlayButton = label("LearnToPlay", contents);
+        ui->skipTutorialButton = label("Skip", contents);
+        ui->goLabel = label("Go", contents);
+        ui->fireWarningLabel = label("FireWarning", contents);
+        ui->fireInstructionLabel = label("FireInstruction", contents);
+        ui->tiltInstructionLabel = label("TiltInstruction", contents);
+        ui->tiltVisual = label("TiltVisual", contents);
+        auto* pgo = eng::GameObject::Create("PlatformUI", contents);
+        auto* puc = pgo->AddComponent<ZMTutorialPlatformUIController>();
+        puc->tapInstructionLabel = label("Tap", contents);
+        puc->swipeInstructionLabel = label("Swipe", contents);
+        ui->platformUIController = eng::Ref<ZMTutorialPlatformUIController>(puc);
+        auto* rgo = eng::GameObject::Create("Reward", contents);
+        rgo->AddComponent<eng::ui::Text>()->text = "NICE!";
+        reward = rgo->AddComponent<ZMRewardEffect>();
+        ui->rewardEffect = eng::Ref<ZMRewardEffect>(reward);
+        screen->fadeUIElements = {ui->matchToGo, ui->learnToPlayButton, ui->skipTutorialButton};
+        BRVUI::AddScreen(screen);
+        auto* go = eng::GameObject::Create("TutorialManager");
+        go->SetActive(false);
+        tm = go->AddComponent<ZMTutorialManager>();
+        tm->ball = eng::Ref<QXBounceShape>(ball);
+        tm->platform = eng::Ref<QXPlatform>(platform);
+        go->SetActive(true);
+        completeSub = eng::subscribe(QXGameManager::OnTutorialComplete, [this] { ++tutorialCompletes; });
+    }
+
+    static eng::Ref<UIColorAnimation> label(const std::string& name, eng::Transform* parent) {
+        auto* go = eng::GameObject::Create(name, parent);
+        go->AddComponent<eng::ui::Text>()->text = name;
+        return eng::Ref<UIColorAnimation>(go->AddComponent<UIColorAnimation>());
+    }
+    static bool shown(const eng::Ref<UIColorAnimation>& a) { return a && a->IsVisible(); }
+
+    QXMatchType shapeType() const { return ball->CurrentShape()->type; }
+    QXMatchType frontType() const { return platform->CurrentPlatformPiece()->type; }
+    ZMTutorialBounceController* tutorialController() const { return tm->tutorialBounceController.get(); }
+    // Brings the ball's colour to the front, steps to the landing the scripted cycle judges, and raises
+    // the bounce event as the game manager does for every bounce it handles.
+    void correctMatch() {
+        platform->SetActivePlatform(shapeType(), 0);
+        const int before = responder->count("bounce");
+        for (int i = 0; i < 400 && responder->count("bounce") == before; ++i)
+            frame();
+        ASSERT_EQ(responder->count("bounce"), before + 1) << "the scripted cycle landed the ball";
+        QXGameManager::OnShapeBounced.raise();
+    }
+};
