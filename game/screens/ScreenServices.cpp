@@ -20,11 +20,6 @@ constexpr AwaitedHook kLoadMainMenu{"ScreenServices::loadMainMenu", "QXGameManag
                                     [] { return bool(S::loadMainMenu); }};
 constexpr AwaitedHook kQuitToMainMenu{"ScreenServices::quitToMainMenu", "QXGameManager.QuitToMainMenu",
                                       [] { return bool(S::quitToMainMenu); }};
-// Nothing of the game raises our stand-in event until the start-up raises its own.
-constexpr AwaitedHook kLoadComplete{"ScreenServices::LoadCompleteEvent", "ZMLoadingComplete.OnLoadComplete",
-                                    [] { return false; }};
-constexpr AwaitedHook kSetupMenuScreen{"ScreenServices::setupMenuScreen", "ZMLoadingComplete.SetupMenuScreen",
-                                       [] { return bool(S::setupMenuScreen); }};
 constexpr AwaitedHook kLocalizedText{"ScreenServices::localizedText", "LocalizationLookup.Get",
                                      [] { return bool(S::localizedText); }};
 constexpr AwaitedHook kUpdateLabels{"ScreenServices::updateLocalizedLabels", "LocalizeLabel.UpdateText",
@@ -76,22 +71,17 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
 
 void registerAwaited() {
     for (const AwaitedHook* h :
-         {&kShowAd,          &kOpenMoreGames,  &kLoadMainMenu,  &kQuitToMainMenu,  &kLoadComplete,
-          &kSetupMenuScreen, &kLocalizedText,  &kUpdateLabels,  &kUpdateImages,    &kLanguageCodes,
-          &kCurrentLanguage, &kSetLanguage,    &kRemoveBadge,   &kCountSession,    &kStopErupting,
-          &kTurboSequence,   &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,
-          &kHideHat,         &kRevealPolaroid, &kHidePolaroid,  &kResetPolaroid,   &kShareImage})
+         {&kShowAd,        &kOpenMoreGames,   &kLoadMainMenu,  &kQuitToMainMenu,  &kLocalizedText,
+          &kUpdateLabels,  &kUpdateImages,    &kLanguageCodes, &kCurrentLanguage, &kSetLanguage,
+          &kRemoveBadge,   &kCountSession,    &kStopErupting,  &kTurboSequence,   &kVolcanoDisable,
+          &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,     &kHideHat,         &kRevealPolaroid,
+          &kHidePolaroid,  &kResetPolaroid,   &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
 // One line for a call whose hook is unset: the hook, its owner, and what is skipped.
 void unset(const AwaitedHook& a, const std::string& skipped) {
     eng::log::warning(fmt::format("{} is unset until {} is built: {}", a.name, a.owner, skipped));
-}
-
-eng::Event<>& ownLoadComplete() {
-    static eng::Event<> e;
-    return e;
 }
 
 // Runs a scenery hook on a set object; a missing object or hook is one log line.
@@ -129,13 +119,6 @@ void ScreenServices::QuitToMainMenu(Callback onComplete) {
     if (quitToMainMenu) return quitToMainMenu(std::move(onComplete));
     unset(kQuitToMainMenu, "the game is not quit; the caller goes on at once");
     if (onComplete) onComplete();
-}
-
-eng::Event<>& ScreenServices::LoadCompleteEvent() { return ownLoadComplete(); }
-
-void ScreenServices::SetupMenuScreen(ZMMainMenuScreen* menuScreen) {
-    if (setupMenuScreen) return setupMenuScreen(menuScreen);
-    unset(kSetupMenuScreen, "the play-button rotators keep their aim");
 }
 
 std::string ScreenServices::LocalizedText(const std::string& key, const std::string& sheet) {
@@ -244,12 +227,10 @@ void ScreenServices::SetupShareImage() {
 void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 
 void ScreenServices::ResetStatics() {
-    ownLoadComplete().clear();
     // The hooks, unset as at start-up.
     showAd = nullptr;
     openMoreGames = nullptr;
     loadMainMenu = quitToMainMenu = nullptr;
-    setupMenuScreen = nullptr;
     localizedText = nullptr;
     updateLocalizedLabels = updateLocalizedImages = nullptr;
     languageCodes = nullptr;

@@ -1,5 +1,5 @@
 // What the game screens ask of neighbours that are not in the game yet: the publisher's adverts and
-// more-games page, the start-up's loading-complete event, the game manager's way back to the menu, the
+// more-games page, the game manager's way back to the menu, the
 // localization package, the notification badge, the social session count, and the scenery and
 // end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence, hat panel,
 // polaroid). Every hook is listed in the awaited-hook table with the operation that will replace it,
@@ -18,7 +18,6 @@
 #include "eng/events.hpp"
 
 class BRVScreen;
-class ZMMainMenuScreen;
 
 struct ScreenServices {
     // Puts the class's statics back to their start state (tests, between runs).
@@ -35,8 +34,6 @@ struct ScreenServices {
     static inline std::function<void()> openMoreGames;
     // The game manager's return to the menu scene, and its quit of a running game to the menu.
     static inline std::function<void(Callback onComplete)> loadMainMenu, quitToMainMenu;
-    // Aims the menu's play-button rotators at the loaded game scene's camera spin.
-    static inline std::function<void(ZMMainMenuScreen* menuScreen)> setupMenuScreen;
     // The text of a key in a sheet of the localization package, in the current language.
     static inline std::function<std::string(const std::string& key, const std::string& sheet)> localizedText;
     // Refreshes the localized labels / images under a screen's canvas.
@@ -71,10 +68,6 @@ struct ScreenServices {
     // Without the game manager onComplete runs at once, so the caller's sequence still finishes.
     static void LoadMainMenu(Callback onComplete);
     static void QuitToMainMenu(Callback onComplete);
-    // The start-up's event raised when the loaded game scene starts (our own stand-in while the
-    // start-up has none: nothing raises it then but tests).
-    static eng::Event<>& LoadCompleteEvent();
-    static void SetupMenuScreen(ZMMainMenuScreen* menuScreen);
     // Fallback: the key itself (logged).
     static std::string LocalizedText(const std::string& key, const std::string& sheet);
     static void UpdateLocalizedLabels(BRVScreen& screen);

@@ -14,8 +14,6 @@ void RegisterWorldAwaitedHooks() {
     AwaitedHooks::Register({"ZMCoinRushSpawner::CompletedCoinRushCountHook",
                             "QXGameManager.CompletedCoinRushCount",
                             [] { return bool(ZMCoinRushSpawner::CompletedCoinRushCountHook); }});
-    AwaitedHooks::Register({"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load",
-                            [] { return bool(ZMCoinRushTransitionManager::LoadSceneHook); }});
     AwaitedHooks::Register({"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen",
                             [] { return bool(ZMCoinRushTransitionManager::HideOverlayScreenHook); }});
     AwaitedHooks::Register({"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook",

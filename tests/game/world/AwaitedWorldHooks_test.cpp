@@ -57,7 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
         Awaited{"ZMMovingCollectable::OnMaskSpawnHook", "QXGameManager.OnMaskSpawn"},
         Awaited{"ZMCoinSpawner::OnTiltCoinFormationSpawnedHook", "QXGameManager.OnTiltCoinFormationSpawned"},
         Awaited{"ZMCoinSpawner::OnCoinDespawnHook", "QXGameManager.OnCoinDespawn"},
-        Awaited{"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
         Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
         Awaited{"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
         Awaited{"ZMCoinRushSpawner::CompletedCoinRushCountHook", "QXGameManager.CompletedCoinRushCount"}),
