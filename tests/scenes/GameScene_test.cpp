@@ -37,6 +37,8 @@ QXPlatform* loadGame(testing_support::Harness& h) {
     zumi::registerScenes();
     EXPECT_TRUE(scene::load(game_scene::kName));
     h.frame();
+    ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
+    h.frame();
     return FindObjectOfType<QXPlatform>();
 }
 
@@ -174,6 +176,8 @@ class GameSceneDrawing : public ::testing::Test {
 TEST_F(GameSceneDrawing, ShowsTheFourPieceColoursAndTheBall) {
     zumi::registerScenes();
     ASSERT_TRUE(scene::load(game_scene::kName));
+    harness_->frame();
+    ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
     harness_->seconds(1.5f);
     std::filesystem::create_directories(ZUMI_TEST_OUTPUT);
     const std::string path = (std::filesystem::path(ZUMI_TEST_OUTPUT) / "game_scene.png").string();
