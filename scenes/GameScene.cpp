@@ -36,6 +36,7 @@
 #include "render/QXLiquid.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameSceneStarter.hpp"
+#include "scenes/GameSceneWorld.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/ShadowDisc.hpp"
 
@@ -335,7 +336,7 @@ void Build(Scene& scene) {
     RegisterGameTemplates();
     buildManagers();
     auto* wrapper = make("Game");
-    buildCamera(&wrapper->transform());
+    GameObject* camera = buildCamera(&wrapper->transform());
     QXLiquid* lava = buildGround(&wrapper->transform());
     QXPlatform* platform = buildPlatform(&wrapper->transform(), lava);
     QXBounceShape* ball = buildBall(&wrapper->transform());
@@ -346,6 +347,7 @@ void Build(Scene& scene) {
     auto* starter = manager->AddComponent<GameSceneStarter>();
     starter->platform = Ref<QXPlatform>(platform);
     starter->ball = Ref<QXBounceShape>(ball);
+    BuildWorld(&wrapper->transform(), camera);
     buildMenu();
     buildLoadingComplete(&wrapper->transform());
 }

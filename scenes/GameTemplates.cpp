@@ -3,6 +3,7 @@
 
 #include "eng/audio.hpp"
 #include "eng/particles.hpp"
+#include "eng/physics.hpp"
 #include "eng/resources.hpp"
 #include "framework/GameSoundBank.hpp"
 #include "framework/ZMSoundManager.hpp"
@@ -12,6 +13,7 @@
 #include "game/core/ZMEyeBlinker.hpp"
 #include "game/core/ZMPlatformPieceAnimator.hpp"
 #include "game/core/ZMShapeEyes.hpp"
+#include "game/world/ZMCoin.hpp"
 #include "game/world/ZMHat.hpp"
 #include "render/OmniEmitterManager.hpp"
 #include "scenes/GameMeshes.hpp"
@@ -248,6 +250,22 @@ std::shared_ptr<Mesh> PieceMesh() {
     return m;
 }
 
+// A coin: a gold disc standing up, touched through its trigger circle.
+GameObject* buildCoin(Transform* parent) {
+    static auto gold = game_meshes::Lit({1.0f, 0.82f, 0.2f, 1.0f});
+    static auto disc = game_meshes::Prism(16, 0.45f, 0.12f);
+    auto* go = GameObject::Create("Coin", parent);
+    go->SetActive(false);
+    go->AddComponent<MeshFilter>()->setSharedMesh(disc);
+    go->AddComponent<MeshRenderer>()->setSharedMaterial(gold);
+    auto* trigger = go->AddComponent<CircleCollider2D>();
+    trigger->radius = 0.5f;
+    trigger->isTrigger = true;
+    go->AddComponent<ZMCoin>();
+    go->SetActive(true);
+    return go;
+}
+
 void RegisterGameTemplates() {
     using resources::registerTemplate;
     if (resources::hasTemplate(kShapeTriangle)) return;
@@ -285,6 +303,7 @@ void RegisterGameTemplates() {
     registerTemplate(kSmokeTrail, [](Transform* p) {
         return buildEffect("SmokeTrailEffect", p, true, 20, {0.3f, 0.3f, 0.3f, 1});
     });
+    registerTemplate(kCoin, [](Transform* p) { return buildCoin(p); });
     registerTemplate(kPerfectJump, [](Transform* p) {
         return buildEffect("PerfectJumpEffect", p, true, 24, {1, 1, 0.8f, 1});
     });

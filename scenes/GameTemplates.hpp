@@ -23,6 +23,7 @@ inline const std::string kFireSubmerge = "Templates/FireSubmergeEffect";
 inline const std::string kPlatformRevival = "Templates/PlatformRevivalEffect";
 inline const std::string kSmokeTrail = "Templates/SmokeTrailEffect";
 inline const std::string kPerfectJump = "Templates/PerfectJumpEffect";
+inline const std::string kCoin = "Templates/Coin";
 // The named effect emitters (OmniEmitterManager), by template path and by identifier.
 inline const std::string kPerfectBounceEmitter = "Templates/PerfectBounceEffect";
 inline const std::string kFireballImpactEmitter = "Templates/FireballImpactEffect";

@@ -6,6 +6,7 @@
 #include "eng/ui.hpp"
 #include "framework/BRVApplication.hpp"
 #include "framework/BRVMemoryManager.hpp"
+#include "framework/DynamicObjects.hpp"
 #include "framework/ui/BRVScreenLoader.hpp"
 #include "game/screens/ZMLoadingEntryScreen.hpp"
 #include "game/screens/ZMLoadingScreen.hpp"
@@ -50,7 +51,9 @@ void BuildEntry() {
     // The application's persistent instances: placed once, they live for the whole run.
     GameObject::Create("BRVApplication")->AddComponent<BRVApplication>();
     GameObject::Create("BRVMemoryManager")->AddComponent<BRVMemoryManager>();
-    game_scene::BuildTemplateManager(); // the loading screen fills its pools before the game scene is up
+    // The loading screen fills its pools before the game scene is up: the pools' copies and the templates.
+    GameObject::Create("DynamicObjects")->AddComponent<DynamicObjects>();
+    game_scene::BuildTemplateManager();
     auto* go = canvasObject("LoadingEntryScreen");
     auto* contents = GameObject::Create("contents", &go->transform());
     auto* crt = ui::RectTransform::of(*contents);

@@ -12,9 +12,11 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "diagnostics/BRVHierachyState.hpp"
 #include "eng/input.hpp"
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
+#include "eng/resources.hpp"
 #include "eng/scene.hpp"
 #include "eng/window.hpp"
 #include "framework/ZMGameStateManager.hpp"
@@ -24,8 +26,10 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/world/ZMCoin.hpp"
 #include "render/QXLiquid.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/GameTemplates.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
@@ -189,4 +193,24 @@ TEST_F(GameSceneDrawing, ShowsTheFourPieceColoursAndTheBall) {
     ASSERT_EQ(pic.w, kW);
     for (QXMatchType t : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green, QXMatchType::Blue})
         EXPECT_GT(countLike(pic, displayColorOf(t)), 400) << "piece colour of type " << static_cast<int>(t);
+}
+
+TEST(GameScene, ItsDumpHoldsTheWorldOfPlay) {
+    testing_support::Harness h;
+    zumi::registerScenes();
+    ASSERT_TRUE(scene::load(game_scene::kName));
+    h.frame();
+    const std::string dump = BRVHierachyState::GetAllComponents();
+    for (const char* want :
+         {"Lava<QXLiquid>", "LavaHole0<ZMLavaHole>", "LavaHole3<ZMLavaHole>", "CoinSpawner<ZMCoinSpawner>",
+          "CoinFormation<ZMCoinFormation>", "MaskManager<ZMMaskManager>",
+          "CoinRushTransition<ZMCoinRushTransitionManager>", "Sky<QXGameBackground>",
+          "OmniEmitterManager<OmniEmitterManager>", "GodRocks<ZMGodRocks>", "IntroPlatform<ZMIntroPlatform>",
+          "Lightning<ZMLightning>", "SmokeRing<RingParticleEmitter>",
+          "StoneBurst<StoneParticleEmissionController>", "LoadingComplete<ZMLoadingComplete>",
+          "MenuManager<ZMMenuManager>", "GameCamera<ZMGameCoinRushTransitionCamera>"})
+        EXPECT_NE(dump.find(std::string(want) + ".enabled = True\n"), std::string::npos) << want;
+    auto* coin = resources::instantiate(game_templates::kCoin, nullptr);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_NE(coin->GetComponent<ZMCoin>(), nullptr);
 }
