@@ -86,6 +86,10 @@ void BuildTemplateManager() {
     tm->platformRevivalEffect = kPlatformRevival;
     tm->smokeTrailEffect = kSmokeTrail;
     tm->perfectJumpEffect = kPerfectJump;
+    tm->Mask1 = kMask1;
+    tm->Mask2 = kMask2;
+    tm->Mask3 = kMask3;
+    tm->Mask4 = kMask4;
 }
 
 namespace {

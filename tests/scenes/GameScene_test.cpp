@@ -27,7 +27,10 @@
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMColor.hpp"
 #include "game/world/ZMCoin.hpp"
+#include "game/world/ZMMask.hpp"
+#include "game/world/ZMMaskEyeEffect.hpp"
 #include "render/QXLiquid.hpp"
+#include "render/RendererSet.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/SceneTable.hpp"
@@ -210,6 +213,14 @@ TEST(GameScene, ItsDumpHoldsTheWorldOfPlay) {
           "StoneBurst<StoneParticleEmissionController>", "LoadingComplete<ZMLoadingComplete>",
           "MenuManager<ZMMenuManager>", "GameCamera<ZMGameCoinRushTransitionCamera>"})
         EXPECT_NE(dump.find(std::string(want) + ".enabled = True\n"), std::string::npos) << want;
+    for (const std::string& path :
+         {game_templates::kMask1, game_templates::kMask2, game_templates::kMask3, game_templates::kMask4}) {
+        auto* mask = resources::instantiate(path, nullptr);
+        ASSERT_NE(mask, nullptr) << path;
+        auto* m = mask->GetComponent<ZMMask>();
+        ASSERT_NE(m, nullptr) << path;
+        EXPECT_TRUE(m->eyeLeft && m->eyeRight && m->rendererSet) << path;
+    }
     auto* coin = resources::instantiate(game_templates::kCoin, nullptr);
     ASSERT_NE(coin, nullptr);
     EXPECT_NE(coin->GetComponent<ZMCoin>(), nullptr);

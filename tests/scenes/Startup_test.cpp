@@ -79,6 +79,8 @@ TEST(Startup, FromLaunchTheEntryLoadsTheLoadingSceneThenTheScreensThenTheGameSce
     EXPECT_NEAR(eng::time::time() - l.timeOf("Main"), 1.0f, 2.0f / 60.0f);
     EXPECT_EQ(l.states, std::vector<ZMGameState>{ZMGameState::Menu});
     EXPECT_TRUE(l.h.logged("LOADING COMPLETE"));
+    EXPECT_FALSE(l.h.logged("TEMPLATE IS NULL")) << "every pool the loading screen fills has its template";
+    EXPECT_FALSE(l.h.logged("is needed in the scene, but there is none"));
     EXPECT_EQ(eng::FindObjectOfType<ZMLoadingScreen>(), nullptr)
         << "the loading screen goes at the hand-over";
     ZMMainMenuScreen* menu = BRVUI::GetScreen<ZMMainMenuScreen>();
