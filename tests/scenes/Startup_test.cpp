@@ -10,6 +10,8 @@
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
 #include "eng/trace.hpp"
+#include "framework/BRVApplication.hpp"
+#include "framework/BRVMemoryManager.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/screens/ZMLoadingScreen.hpp"
@@ -83,6 +85,9 @@ TEST(Startup, FromLaunchTheEntryLoadsTheLoadingSceneThenTheScreensThenTheGameSce
     EXPECT_FALSE(l.h.logged("is needed in the scene, but there is none"));
     EXPECT_EQ(eng::FindObjectOfType<ZMLoadingScreen>(), nullptr)
         << "the loading screen goes at the hand-over";
+    // The application's persistent instances, placed in the entry scene, live on in the game.
+    EXPECT_NE(eng::FindObjectOfType<BRVApplication>(), nullptr);
+    EXPECT_NE(eng::FindObjectOfType<BRVMemoryManager>(), nullptr);
     ZMMainMenuScreen* menu = BRVUI::GetScreen<ZMMainMenuScreen>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->IsVisible());
