@@ -13,6 +13,7 @@
 #include "eng/core.hpp"
 #include "eng/engine.hpp"
 #include "eng/input.hpp"
+#include "eng/render.hpp"
 #include "eng/ui.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "support/harness.hpp"
@@ -85,6 +86,25 @@ TEST(AppScript, PressTouchesTheCentreOfTheElementThroughTheInput) {
     EXPECT_NEAR(at.y, eng::input::screenHeight() * 0.5f - 300.0f, 1.0f);
     h.frames(2);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(AppScript, PressOnASceneObjectTouchesWhereTheMainCameraSeesIt) {
+    testing_support::Harness h;
+    auto* camGo = eng::GameObject::Create("Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    auto* cam = camGo->AddComponent<eng::render::Camera>();
+    auto* target = eng::GameObject::Create("Target");
+    target->transform().localPosition = {1.0f, 2.0f, 0.0f};
+    ASSERT_EQ(app_script::Press("Target"), "");
+    h.frame();
+    ASSERT_EQ(eng::input::touchCount(), 1);
+    const glm::vec3 expected = cam->WorldToScreenPoint({1.0f, 2.0f, 0.0f});
+    EXPECT_NEAR(eng::input::getTouch(0).position.x, expected.x, 0.5f);
+    EXPECT_NEAR(eng::input::getTouch(0).position.y, expected.y, 0.5f);
+    auto* behind = eng::GameObject::Create("Behind");
+    behind->transform().localPosition = {0.0f, 0.0f, -20.0f};
+    EXPECT_NE(app_script::Press("Behind").find("is not on the screen"), std::string::npos);
 }
 
 TEST(AppScript, DumpWritesTheComponentDumpToTheDataFolder) {

@@ -12,6 +12,7 @@
 #include "eng/core.hpp"
 #include "eng/scene.hpp"
 #include "eng/ui.hpp"
+#include "framework/BRVResources.hpp"
 #include "support/harness.hpp"
 
 class Plain : public eng::Component {};
@@ -92,6 +93,12 @@ TEST(CanvasDebug, LogsItsRectangleWhenCreatedAndWhenItStarts) {
     EXPECT_TRUE(h.logged("Rect[Awake] = (-20,-10)(40,20)"));
     h.frame();
     EXPECT_TRUE(h.logged("Rect[Start] = (-20,-10)(40,20)"));
+}
+
+TEST(ScreenDebug, LogsTheAssetQualityWhenCreated) {
+    testing_support::Harness h;
+    eng::GameObject::Create("Screen")->AddComponent<ScreenDebug>();
+    EXPECT_TRUE(h.logged("BRVSreenData:AssetQuality: " + std::to_string(BRVScreenData::AssetQuality())));
 }
 
 } // namespace
