@@ -47,10 +47,16 @@ std::string shotsWithinFrames(const Options& o) {
 }
 } // namespace
 
+bool isPlatform(const std::string& name) {
+    for (const char* p : kPlatforms)
+        if (name == p) return true;
+    return false;
+}
+
 const char* usage() {
     return "usage: zumi [--headless] [--frames N] [--seed N] [--data DIR] [--log FILE] [--script FILE]\n"
            "            [--trace FILE] [--screen WxH@DPI] [--screenshot FRAME:FILE] [--dev]\n"
-           "            [--platform desktop|android] [--help]\n";
+           "            [--platform editor|ios|android] [--help]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -95,8 +101,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.trace)) return std::nullopt;
         } else if (a == "--platform") {
             if (!value(o.platform)) return std::nullopt;
-            if (o.platform != "desktop" && o.platform != "android") {
-                error = "--platform takes desktop or android";
+            if (!isPlatform(o.platform)) {
+                error = "--platform takes editor, ios or android, not '" + o.platform + "'";
                 return std::nullopt;
             }
         } else if (a == "--screen") {

@@ -10,7 +10,7 @@ struct Options {
     long long frames = -1;
     unsigned long long seed = 0;
     bool seedGiven = false;
-    std::string data, log, script, trace, platform = "desktop";
+    std::string data, log, script, trace, platform = "editor";
     int width = 1080, height = 1920;
     float dpi = 420.0f;
     bool screenGiven = false;
@@ -20,6 +20,10 @@ struct Options {
     };
     std::vector<Shot> screenshots;
 };
+
+// The publisher back-ends --platform selects.
+inline constexpr const char* kPlatforms[] = {"editor", "ios", "android"};
+bool isPlatform(const std::string& name);
 
 // The screens --screen accepts.
 inline constexpr int kMinScreenPixels = 16, kMaxScreenPixels = 16384;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "AppScript.hpp"
 #include "Options.hpp"
 #include "eng/app.hpp"
 #include "eng/audio.hpp"
@@ -19,6 +20,7 @@
 #include "eng/time.hpp"
 #include "eng/trace.hpp"
 #include "eng/window.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "scenes/SceneTable.hpp"
 
 namespace {
@@ -82,7 +84,7 @@ int screenshotsStatus(const Options& o, long long frames) {
                             " was never written: the run ended after frame " + std::to_string(frames));
             status = 1;
         }
-    if (const int line = eng::script::pendingScreenshotLine()) {
+    if (const int line = app_script::pendingScreenshotLine()) {
         eng::log::error("script " + o.script + " line " + std::to_string(line) +
                         ": the screenshot never ran: the run ended after frame " + std::to_string(frames));
         status = 1;
@@ -92,6 +94,20 @@ int screenshotsStatus(const Options& o, long long frames) {
         status = 1;
     }
     return status;
+}
+// --platform: the platform name the services read, and the publisher's back-end.
+void selectPlatform(const std::string& name) {
+    eng::app::setPlatformName(name == "android" ? "Android" : name == "ios" ? "iOS" : "Linux");
+    // WIRE: Fernhub::SelectPlatform(name) - the publisher's back-end of this platform (editor, ios, android)
+}
+
+// Every change of the game state, in the trace ("gamestate Loading Menu").
+void traceGameStates() {
+    static eng::Subscription listener;
+    listener = eng::subscribe(ZMGameStateManager::OnGameStateChange, [](ZMGameState state) {
+        eng::trace::record("gamestate", std::string(toString(ZMGameStateManager::PreviousGameState())) + " " +
+                                            toString(state));
+    });
 }
 } // namespace
 
@@ -104,12 +120,13 @@ int main(int argc, char** argv) {
         std::fputs(usage(), stdout);
         return 0;
     }
-    std::vector<eng::script::Command> script;
+    std::vector<app_script::Step> script;
     if (!o.script.empty()) {
-        auto p = eng::script::parseFile(o.script);
+        auto p = app_script::parseFile(o.script);
         if (!p.ok) return fail("script " + o.script + ": " + p.error);
-        script = std::move(p.commands);
-        if (const int line = eng::script::firstScreenshotLine(script); line && o.headless)
+        script = std::move(p.steps);
+        if (const int line = eng::script::firstScreenshotLine(app_script::engineCommands(script));
+            line && o.headless)
             return fail("script " + o.script + ": line " + std::to_string(line) +
                         ": screenshot needs a window: run without --headless");
     }
@@ -141,7 +158,7 @@ int main(int argc, char** argv) {
         cfg.screenDpi = o.dpi;
     }
     eng::init(cfg);
-    eng::app::setPlatformName(o.platform == "android" ? "Android" : "Linux");
+    selectPlatform(o.platform);
     if (const std::string assets = eng::app::findAssetFolder(); !assets.empty())
         eng::resources::setAssetFolder(assets);
     else
@@ -149,7 +166,7 @@ int main(int argc, char** argv) {
                         eng::app::executableFolder() +
                         "/../share/zumi/data; the game's text assets are missing");
     (void)eng::prefs::load(eng::app::dataFolder());
-    eng::script::applySettings(script);
+    eng::script::applySettings(app_script::engineCommands(script));
 
     if (!startDevices(o)) {
         std::fprintf(stderr, "zumi: no window could be opened (no display?); --headless runs without one\n");
@@ -158,11 +175,15 @@ int main(int argc, char** argv) {
     scheduleScreenshots(o.screenshots);
 
     zumi::registerScenes();
+    traceGameStates();
     eng::scene::load(zumi::firstScene());
-    if (!script.empty()) eng::script::start(std::move(script), screenshot);
+    if (!script.empty()) app_script::start(std::move(script), o.script, screenshot);
     const long long frames = eng::run(o.frames);
     eng::log::info("zumi ran " + std::to_string(frames) + " frames");
-    const int status = screenshotsStatus(o, frames);
+    // A game command of the script that failed ends the run as a bad script line does.
+    const int status = app_script::failure().empty() ? screenshotsStatus(o, frames) : 2;
+    if (status == 2) std::fprintf(stderr, "zumi: %s\n", app_script::failure().c_str());
+    app_script::stop();
     eng::shutdown();
     eng::audio::shutdown();
     eng::render::shutdown();

@@ -6,6 +6,7 @@
 #include "eng/engine.hpp"
 #include "eng/log.hpp"
 #include "eng/scene.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXPlatform.hpp"
@@ -30,7 +31,9 @@ struct Play {
         eng::log::setEcho(false);
         zumi::registerScenes();
         eng::scene::load(game_scene::kName);
-        eng::stepFrames(2);
+        eng::stepFrames(1);
+        ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
+        eng::stepFrames(1);
         platform = eng::FindObjectOfType<QXPlatform>();
         spin = eng::FindObjectOfType<PlatformWheelMomentum>();
         ball = eng::FindObjectOfType<QXBounceShape>();

@@ -8,6 +8,7 @@
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
 #include "eng/resources.hpp"
+#include "framework/BRVAnimation.hpp"
 #include "framework/BRVTimerManager.hpp"
 #include "framework/DynamicObjects.hpp"
 #include "framework/TemplateManager.hpp"
@@ -23,6 +24,10 @@
 #include "game/core/ZMBounceShapeAnimator.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/screens/ZMLoadingComplete.hpp"
+#include "game/screens/ZMMenuCamera.hpp"
+#include "game/screens/ZMMenuManager.hpp"
+#include "game/world/ZMFlyingShapes.hpp"
 #include "game/world/ZMGameWorldResets.hpp"
 #include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMMaskManager.hpp"
@@ -33,6 +38,7 @@
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameMusicSetup.hpp"
 #include "scenes/GameSceneStarter.hpp"
+#include "scenes/GameSceneWorld.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/ShadowDisc.hpp"
 
@@ -68,9 +74,10 @@ AudioSource* quietSource(GameObject* go) {
     return a;
 }
 
-void buildManagers() {
-    make("DynamicObjects")->AddComponent<DynamicObjects>();
-    make("BRVTimerManager")->AddComponent<BRVTimerManager>();
+} // namespace
+
+void BuildTemplateManager() {
+    RegisterGameTemplates();
     auto* templates = make("TemplateManager");
     auto* tm = templates->AddComponent<TemplateManager>();
     tm->PieceAnimator_Yellow = kPieceAnimatorYellow;
@@ -81,6 +88,18 @@ void buildManagers() {
     tm->platformRevivalEffect = kPlatformRevival;
     tm->smokeTrailEffect = kSmokeTrail;
     tm->perfectJumpEffect = kPerfectJump;
+    tm->Mask1 = kMask1;
+    tm->Mask2 = kMask2;
+    tm->Mask3 = kMask3;
+    tm->Mask4 = kMask4;
+}
+
+namespace {
+
+void buildManagers() {
+    make("DynamicObjects")->AddComponent<DynamicObjects>();
+    make("BRVTimerManager")->AddComponent<BRVTimerManager>();
+    BuildTemplateManager();
     auto* sound = make("SoundManager");
     quietSource(sound);
     sound->AddComponent<ZMSoundManager>();
@@ -286,6 +305,36 @@ QXBounceShape* buildBall(Transform* wrapper) {
     return ball;
 }
 
+// The announcement that the game scene is up, with the turning the menu's play-button rotators follow.
+void buildLoadingComplete(Transform* wrapper) {
+    auto* spin = make("CamSpin", wrapper);
+    make("LoadingComplete")->AddComponent<ZMLoadingComplete>()->camSpin = Ref<Transform>(&spin->transform());
+}
+
+// The menu's controller and the island pieces it drives (the island's own scenery comes with the menu
+// scene): the camera rig that zooms into play, the intro, the ring of shapes and the volcano's trigger.
+void buildMenu() {
+    auto* island = make("MenuIsland");
+    auto* rig = make("IslandCamera", &island->transform());
+    auto* menuCamera = rig->AddComponent<ZMMenuCamera>();
+    menuCamera->zoomLocalPosition = {0.0f, -2.0f, 3.0f};
+    auto* intro = make("IslandIntro", &island->transform());
+    intro->AddComponent<Animator>();
+    auto* introAnimator = intro->AddComponent<BRVAnimationController>();
+    auto* shapes = make("FlyingShapes", &island->transform());
+    auto* flying = shapes->AddComponent<ZMFlyingShapes>();
+    auto* volcano = make("VolcanoEruptionTrigger", &island->transform());
+    auto* go = make("MenuManager");
+    go->SetActive(false);
+    auto* menu = go->AddComponent<ZMMenuManager>();
+    menu->GameSceneId = scene::buildIndexOf(kName);
+    menu->islandCamera = Ref<ZMMenuCamera>(menuCamera);
+    menu->introAnimator = Ref<BRVAnimationController>(introAnimator);
+    menu->flyingShapes = Ref<ZMFlyingShapes>(flying);
+    menu->volcanoEruptionTrigger = volcano->ref();
+    go->SetActive(true);
+}
+
 } // namespace
 
 void Build(Scene& scene) {
@@ -294,7 +343,7 @@ void Build(Scene& scene) {
     buildManagers();
     game_music::AddGameMusic(scene);
     auto* wrapper = make("Game");
-    buildCamera(&wrapper->transform());
+    GameObject* camera = buildCamera(&wrapper->transform());
     QXLiquid* lava = buildGround(&wrapper->transform());
     QXPlatform* platform = buildPlatform(&wrapper->transform(), lava);
     QXBounceShape* ball = buildBall(&wrapper->transform());
@@ -306,6 +355,9 @@ void Build(Scene& scene) {
     auto* starter = manager->AddComponent<GameSceneStarter>();
     starter->platform = Ref<QXPlatform>(platform);
     starter->ball = Ref<QXBounceShape>(ball);
+    BuildWorld(&wrapper->transform(), camera);
+    buildMenu();
+    buildLoadingComplete(&wrapper->transform());
 }
 
 } // namespace game_scene

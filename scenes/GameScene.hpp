@@ -6,9 +6,12 @@
 
 namespace game_scene {
 
-inline constexpr const char* kName = "Game";
+inline constexpr const char* kName = "Main";
 
 // Builds the scene's objects in the order their callbacks should run.
 void Build(eng::Scene& scene);
+// The template manager with the game's template paths (a persistent instance: the entry scene makes
+// the one that lives; the game scene's copy gives way to it).
+void BuildTemplateManager();
 
 } // namespace game_scene

@@ -10,11 +10,19 @@
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 
-void GameSceneStarter::Start() {
+void GameSceneStarter::Awake() {
+    eng::Ref<GameSceneStarter> self(this);
+    stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState state) {
+        if (GameSceneStarter* s = self.get(); s && state == ZMGameState::Game) s->StartPlay();
+    });
+}
+
+void GameSceneStarter::OnDestroy() { stateListener_ = {}; }
+
+void GameSceneStarter::StartPlay() {
     QXPlatform* p = platform.get();
     QXBounceShape* b = ball.get();
     if (!p || !b) return;
-    ZMGameStateManager::SetGameState(ZMGameState::Game);
     b->SetPlatform(p);
     p->SetBounceShape(b);
     b->UpdateShape(static_cast<QXMatchType>(eng::random::range(0, 4)));

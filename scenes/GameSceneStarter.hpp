@@ -1,9 +1,12 @@
-// Opens play in the game scene until start-up and the menu lead there: sets the Game state, wires the
-// ball and the platform together, gives the ball a random first shape with its piece a half turn from
-// the front, eases the pieces' dip in, zooms the camera and starts the bounce.
+// Opens play in the game scene until the game manager's own start is in: each time the Game state is
+// entered (the menu's Play), wires the ball and the platform together, gives the ball a random first
+// shape with its piece a half turn from the front, eases the pieces' dip in, zooms the camera and starts
+// the bounce.
 #pragma once
 
 #include "eng/core.hpp"
+#include "eng/events.hpp"
+#include "framework/ZMGameState.hpp"
 
 class QXPlatform;
 class QXBounceShape;
@@ -14,5 +17,11 @@ class GameSceneStarter : public eng::Behaviour {
     eng::Ref<QXBounceShape> ball;
 
     GameSceneStarter() { setWantsUpdate(false); }
-    void Start() override;
+    void Awake() override;
+    void OnDestroy() override;
+    // Starts play now.
+    void StartPlay();
+
+  private:
+    eng::Subscription stateListener_;
 };

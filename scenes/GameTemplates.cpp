@@ -3,6 +3,7 @@
 
 #include "eng/audio.hpp"
 #include "eng/particles.hpp"
+#include "eng/physics.hpp"
 #include "eng/resources.hpp"
 #include "framework/GameSoundBank.hpp"
 #include "framework/ZMSoundManager.hpp"
@@ -12,8 +13,13 @@
 #include "game/core/ZMEyeBlinker.hpp"
 #include "game/core/ZMPlatformPieceAnimator.hpp"
 #include "game/core/ZMShapeEyes.hpp"
+#include "game/world/ZMCoin.hpp"
 #include "game/world/ZMHat.hpp"
+#include "game/world/ZMMask.hpp"
+#include "game/world/ZMMaskEyeEffect.hpp"
 #include "render/OmniEmitterManager.hpp"
+#include "render/ParticleRealtimeAnimator.hpp"
+#include "render/RendererSet.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/ReturnWhenDone.hpp"
 
@@ -248,6 +254,63 @@ std::shared_ptr<Mesh> PieceMesh() {
     return m;
 }
 
+// A coin: a gold disc standing up, touched through its trigger circle.
+static GameObject* buildCoin(Transform* parent) {
+    static auto gold = game_meshes::Lit({1.0f, 0.82f, 0.2f, 1.0f});
+    static auto disc = game_meshes::Prism(16, 0.45f, 0.12f);
+    auto* go = GameObject::Create("Coin", parent);
+    go->SetActive(false);
+    go->AddComponent<MeshFilter>()->setSharedMesh(disc);
+    go->AddComponent<MeshRenderer>()->setSharedMaterial(gold);
+    auto* trigger = go->AddComponent<CircleCollider2D>();
+    trigger->radius = 0.5f;
+    trigger->isTrigger = true;
+    go->AddComponent<ZMCoin>();
+    go->SetActive(true);
+    return go;
+}
+
+// One eye of a mask: its beam and its glow, each a particle system its realtime animator plays.
+static ZMMaskEyeEffect* buildMaskEye(const char* name, Transform* parent, float x) {
+    auto* eye = GameObject::Create(name, parent);
+    eye->transform().localPosition = {x, 0.1f, -0.3f};
+    auto part = [eye](const char* n, float speed) {
+        auto* go = GameObject::Create(n, &eye->transform());
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->rateOverTime = 20.0f;
+        ps->startSpeed = MinMax(speed);
+        ps->startSize = MinMax(0.1f, 0.2f);
+        ps->startColor = MinMaxColor(ZMColor::Yellow());
+        auto* a = go->AddComponent<ParticleRealtimeAnimator>();
+        a->playOnAwake = false;
+        return a;
+    };
+    auto* effect = eye->AddComponent<ZMMaskEyeEffect>();
+    effect->eyeBeamParticleSystem = Ref<ParticleRealtimeAnimator>(part("Beam", 4.0f));
+    effect->eyeGlowParticleSystem = Ref<ParticleRealtimeAnimator>(part("Glow", 0.2f));
+    return effect;
+}
+
+// A mask in the colour of its match type: a face plate with two eyes.
+static GameObject* buildMask(QXMatchType type, const char* name, Transform* parent) {
+    static auto plate = game_meshes::Box({0.9f, 0.6f, 0.12f});
+    auto* go = GameObject::Create(name, parent);
+    go->SetActive(false);
+    auto* face = GameObject::Create("Face", &go->transform());
+    face->AddComponent<MeshFilter>()->setSharedMesh(plate);
+    auto* r = face->AddComponent<MeshRenderer>();
+    r->setSharedMaterial(game_meshes::Lit(ColorOf(type)));
+    auto* set = go->AddComponent<RendererSet>();
+    set->renderers.emplace_back(r);
+    auto* mask = go->AddComponent<ZMMask>();
+    mask->rendererSet = Ref<RendererSet>(set);
+    mask->eyeLeft = Ref<ZMMaskEyeEffect>(buildMaskEye("EyeLeft", &go->transform(), -0.2f));
+    mask->eyeRight = Ref<ZMMaskEyeEffect>(buildMaskEye("EyeRight", &go->transform(), 0.2f));
+    go->SetActive(true);
+    return go;
+}
+
 void RegisterGameTemplates() {
     using resources::registerTemplate;
     if (resources::hasTemplate(kShapeTriangle)) return;
@@ -285,6 +348,11 @@ void RegisterGameTemplates() {
     registerTemplate(kSmokeTrail, [](Transform* p) {
         return buildEffect("SmokeTrailEffect", p, true, 20, {0.3f, 0.3f, 0.3f, 1});
     });
+    registerTemplate(kCoin, [](Transform* p) { return buildCoin(p); });
+    registerTemplate(kMask1, [](Transform* p) { return buildMask(QXMatchType::Yellow, "Mask1", p); });
+    registerTemplate(kMask2, [](Transform* p) { return buildMask(QXMatchType::Red, "Mask2", p); });
+    registerTemplate(kMask3, [](Transform* p) { return buildMask(QXMatchType::Green, "Mask3", p); });
+    registerTemplate(kMask4, [](Transform* p) { return buildMask(QXMatchType::Blue, "Mask4", p); });
     registerTemplate(kPerfectJump, [](Transform* p) {
         return buildEffect("PerfectJumpEffect", p, true, 24, {1, 1, 0.8f, 1});
     });

@@ -23,6 +23,12 @@ inline const std::string kFireSubmerge = "Templates/FireSubmergeEffect";
 inline const std::string kPlatformRevival = "Templates/PlatformRevivalEffect";
 inline const std::string kSmokeTrail = "Templates/SmokeTrailEffect";
 inline const std::string kPerfectJump = "Templates/PerfectJumpEffect";
+inline const std::string kCoin = "Templates/Coin";
+// The masks a lost colour brings back, one per colour.
+inline const std::string kMask1 = "Masks/Mask1";
+inline const std::string kMask2 = "Masks/Mask2";
+inline const std::string kMask3 = "Masks/Mask3";
+inline const std::string kMask4 = "Masks/Mask4";
 // The named effect emitters (OmniEmitterManager), by template path and by identifier.
 inline const std::string kPerfectBounceEmitter = "Templates/PerfectBounceEffect";
 inline const std::string kFireballImpactEmitter = "Templates/FireballImpactEffect";

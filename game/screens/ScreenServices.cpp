@@ -16,11 +16,6 @@ using S = ScreenServices;
 constexpr AwaitedHook kShowAd{"ScreenServices::showAd", "Fernhub.ShowAd", [] { return bool(S::showAd); }};
 constexpr AwaitedHook kOpenMoreGames{"ScreenServices::openMoreGames", "Fernhub.OpenMoreGames",
                                      [] { return bool(S::openMoreGames); }};
-// Nothing of the game raises our stand-in event until the start-up raises its own.
-constexpr AwaitedHook kLoadComplete{"ScreenServices::LoadCompleteEvent", "ZMLoadingComplete.OnLoadComplete",
-                                    [] { return false; }};
-constexpr AwaitedHook kSetupMenuScreen{"ScreenServices::setupMenuScreen", "ZMLoadingComplete.SetupMenuScreen",
-                                       [] { return bool(S::setupMenuScreen); }};
 constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
                                    "BRV.Notify.Manager.RemoveNotificationBadge",
                                    [] { return bool(S::removeNotificationBadge); }};
@@ -58,20 +53,15 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
 
 void registerAwaited() {
     for (const AwaitedHook* h :
-         {&kShowAd, &kOpenMoreGames, &kLoadComplete, &kSetupMenuScreen, &kRemoveBadge, &kCountSession,
-          &kStopErupting, &kTurboSequence, &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,
-          &kHideHat, &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
+         {&kShowAd, &kOpenMoreGames, &kRemoveBadge, &kCountSession, &kStopErupting, &kTurboSequence,
+          &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat, &kHideHat, &kRevealPolaroid,
+          &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
 // One line for a call whose hook is unset: the hook, its owner, and what is skipped.
 void unset(const AwaitedHook& a, const std::string& skipped) {
     eng::log::warning(fmt::format("{} is unset until {} is built: {}", a.name, a.owner, skipped));
-}
-
-eng::Event<>& ownLoadComplete() {
-    static eng::Event<> e;
-    return e;
 }
 
 // Runs a scenery hook on a set object; a missing object or hook is one log line.
@@ -97,13 +87,6 @@ void ScreenServices::ShowAd(const std::string& tag, Callback onComplete) {
 void ScreenServices::OpenMoreGames() {
     if (openMoreGames) return openMoreGames();
     unset(kOpenMoreGames, "no more-games page opens");
-}
-
-eng::Event<>& ScreenServices::LoadCompleteEvent() { return ownLoadComplete(); }
-
-void ScreenServices::SetupMenuScreen(ZMMainMenuScreen* menuScreen) {
-    if (setupMenuScreen) return setupMenuScreen(menuScreen);
-    unset(kSetupMenuScreen, "the play-button rotators keep their aim");
 }
 
 void ScreenServices::RemoveNotificationBadge() {
@@ -179,11 +162,9 @@ void ScreenServices::SetupShareImage() {
 void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 
 void ScreenServices::ResetStatics() {
-    ownLoadComplete().clear();
     // The hooks, unset as at start-up.
     showAd = nullptr;
     openMoreGames = nullptr;
-    setupMenuScreen = nullptr;
     removeNotificationBadge = nullptr;
     countGameSession = nullptr;
     stopErupting = triggerTurboSequence = nullptr;

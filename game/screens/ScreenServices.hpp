@@ -1,6 +1,5 @@
 // What the game screens ask of neighbours that are not in the game yet: the publisher's adverts and
-// more-games page, the start-up's loading-complete event, the
-// notification badge, the social session count, and the scenery and
+// more-games page, the notification badge, the social session count, and the scenery and
 // end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence, hat panel,
 // polaroid). Every hook is listed in the awaited-hook table with the operation that will replace it,
 // so the game names each unset one at start-up. Each call goes to its hook when one is installed;
@@ -16,8 +15,6 @@
 #include "eng/core.hpp"
 #include "eng/events.hpp"
 
-class ZMMainMenuScreen;
-
 struct ScreenServices {
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics();
@@ -31,8 +28,6 @@ struct ScreenServices {
     static inline std::function<void(const std::string& tag, Callback onComplete)> showAd;
     // The publisher's more-games page.
     static inline std::function<void()> openMoreGames;
-    // Aims the menu's play-button rotators at the loaded game scene's camera spin.
-    static inline std::function<void(ZMMainMenuScreen* menuScreen)> setupMenuScreen;
     // Removes the app's notification badge.
     static inline std::function<void()> removeNotificationBadge;
     // Counts one game session into the social network's counted analytics event.
@@ -56,10 +51,6 @@ struct ScreenServices {
     // ----- the calls with their fallbacks ----------------------------------------------------------
     static void ShowAd(const std::string& tag, Callback onComplete);
     static void OpenMoreGames();
-    // The start-up's event raised when the loaded game scene starts (our own stand-in while the
-    // start-up has none: nothing raises it then but tests).
-    static eng::Event<>& LoadCompleteEvent();
-    static void SetupMenuScreen(ZMMainMenuScreen* menuScreen);
     static void RemoveNotificationBadge();
     static void CountGameSession();
     static void StopErupting(eng::GameObject* volcanoTrigger);

@@ -1,9 +1,11 @@
 #include "game/screens/ScreensStatics.hpp"
 
 #include "game/screens/ScreenServices.hpp"
+#include "game/screens/ZMLoadingComplete.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
 
 void ResetScreensStatics() {
     ScreenServices::ResetStatics();
+    ZMLoadingComplete::ResetStatics();
     ZMTips::ResetStatics();
 }

@@ -11,6 +11,7 @@
 #include "game/core/QXGameManager.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
+#include "game/screens/ZMLoadingComplete.hpp"
 #include "game/screens/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
@@ -32,7 +33,7 @@ void ZMEndScreenOverlay::OnLoad() {
     gameCompleteListener_ = eng::subscribe(QXGameManager::OnGameComplete, [self] {
         if (ZMEndScreenOverlay* s = self.get()) s->OnGameComplete();
     });
-    loadCompleteListener_ = eng::subscribe(ScreenServices::LoadCompleteEvent(), [self] {
+    loadCompleteListener_ = eng::subscribe(ZMLoadingComplete::OnLoadComplete, [self] {
         if (ZMEndScreenOverlay* s = self.get()) s->OnLoadComplete();
     });
 }

@@ -4,12 +4,13 @@
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/screens/ScreenServices.hpp"
+#include "game/screens/ZMLoadingComplete.hpp"
 #include "game/screens/ZMMenuManager.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
 
 void ZMMainMenuScreen::OnLoad() {
     eng::Ref<ZMMainMenuScreen> self(this);
-    loadCompleteListener_ = eng::subscribe(ScreenServices::LoadCompleteEvent(), [self] {
+    loadCompleteListener_ = eng::subscribe(ZMLoadingComplete::OnLoadComplete, [self] {
         if (ZMMainMenuScreen* s = self.get()) s->OnLoadComplete();
     });
     stateListener_ = eng::subscribe(ZMGameStateManager::OnGameStateChange, [self](ZMGameState st) {
@@ -25,7 +26,7 @@ void ZMMainMenuScreen::OnDestroy() {
 }
 
 void ZMMainMenuScreen::OnLoadComplete() {
-    ScreenServices::SetupMenuScreen(this);
+    ZMLoadingComplete::SetupMenuScreen(this);
     Show(true);
 }
 

@@ -3,6 +3,7 @@
 #include "eng/log.hpp"
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
+#include "framework/AsyncSceneLoader.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMSoundManager.hpp"
@@ -64,12 +65,7 @@ void ZMCoinRushTransitionManager::LoadCoinRush() {
         ZMGameStateManager::SetGameState(ZMGameState::CoinRush);
         if (auto* m = self.get()) m->GameToRush();
     };
-    if (!LoadSceneHook) {
-        eng::log::warning("ZMCoinRushTransitionManager.LoadSceneHook is unset: " + kCoinRushScene +
-                          " is not loaded");
-        return;
-    }
-    LoadSceneHook(kCoinRushScene, 1.2f, onLoaded, true);
+    AsyncSceneLoader::Load(kCoinRushScene, 1.2f, onLoaded, true);
 }
 
 void ZMCoinRushTransitionManager::GameToRush() {

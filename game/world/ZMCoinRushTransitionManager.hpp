@@ -21,10 +21,7 @@ class ZMGameCoinRushTransitionCamera;
 class ZMCoinRushTransitionManager : public eng::Behaviour, public ICoinRushTransition {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        LoadSceneHook = nullptr;
-        HideOverlayScreenHook = nullptr;
-    }
+    static void ResetStatics() { HideOverlayScreenHook = nullptr; }
 
     ZMCoinRushTransitionManager() { setWantsUpdate(false); }
     eng::AnimationCurve shapeLaunchCurve;
@@ -48,9 +45,6 @@ class ZMCoinRushTransitionManager : public eng::Behaviour, public ICoinRushTrans
 
     void OnDestroy() override;
 
-    // The framework's asynchronous scene loader (AsyncSceneLoader.Load: scene, minimum real seconds,
-    // completion, additive), not in the game yet; unset, the rush is not loaded (logged).
-    static inline std::function<void(const std::string&, float, std::function<void()>, bool)> LoadSceneHook;
     // Hides the tutorial's hint overlay screen (ZMGameUIOverlayScreen) without transition, set once that
     // screen exists.
     static inline std::function<void()> HideOverlayScreenHook;

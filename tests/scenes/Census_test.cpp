@@ -28,8 +28,6 @@ struct Awaiting {
 const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::showAd", "Fernhub.ShowAd"},
     {"ScreenServices::openMoreGames", "Fernhub.OpenMoreGames"},
-    {"ScreenServices::LoadCompleteEvent", "ZMLoadingComplete.OnLoadComplete"},
-    {"ScreenServices::setupMenuScreen", "ZMLoadingComplete.SetupMenuScreen"},
     {"ScreenServices::removeNotificationBadge", "BRV.Notify.Manager.RemoveNotificationBadge"},
     {"ScreenServices::countGameSession", "BRV.FBook.FBAnalytics.AddEventInstance"},
     {"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting"},
@@ -43,7 +41,6 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
-    {"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
     {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
     {"ZMTutorialManager::PlatformControlStageHook", "ZMTutorialPlatformControlStage"},

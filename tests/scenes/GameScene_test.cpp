@@ -12,9 +12,11 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "diagnostics/BRVHierachyState.hpp"
 #include "eng/input.hpp"
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
+#include "eng/resources.hpp"
 #include "eng/scene.hpp"
 #include "eng/window.hpp"
 #include "framework/ZMGameStateManager.hpp"
@@ -24,8 +26,13 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/world/ZMCoin.hpp"
+#include "game/world/ZMMask.hpp"
+#include "game/world/ZMMaskEyeEffect.hpp"
 #include "render/QXLiquid.hpp"
+#include "render/RendererSet.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/GameTemplates.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
@@ -36,6 +43,8 @@ namespace {
 QXPlatform* loadGame(testing_support::Harness& h) {
     zumi::registerScenes();
     EXPECT_TRUE(scene::load(game_scene::kName));
+    h.frame();
+    ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
     h.frame();
     return FindObjectOfType<QXPlatform>();
 }
@@ -174,6 +183,8 @@ class GameSceneDrawing : public ::testing::Test {
 TEST_F(GameSceneDrawing, ShowsTheFourPieceColoursAndTheBall) {
     zumi::registerScenes();
     ASSERT_TRUE(scene::load(game_scene::kName));
+    harness_->frame();
+    ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
     harness_->seconds(1.5f);
     std::filesystem::create_directories(ZUMI_TEST_OUTPUT);
     const std::string path = (std::filesystem::path(ZUMI_TEST_OUTPUT) / "game_scene.png").string();
@@ -185,4 +196,32 @@ TEST_F(GameSceneDrawing, ShowsTheFourPieceColoursAndTheBall) {
     ASSERT_EQ(pic.w, kW);
     for (QXMatchType t : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green, QXMatchType::Blue})
         EXPECT_GT(countLike(pic, displayColorOf(t)), 400) << "piece colour of type " << static_cast<int>(t);
+}
+
+TEST(GameScene, ItsDumpHoldsTheWorldOfPlay) {
+    testing_support::Harness h;
+    zumi::registerScenes();
+    ASSERT_TRUE(scene::load(game_scene::kName));
+    h.frame();
+    const std::string dump = BRVHierachyState::GetAllComponents();
+    for (const char* want :
+         {"Lava<QXLiquid>", "LavaHole0<ZMLavaHole>", "LavaHole3<ZMLavaHole>", "CoinSpawner<ZMCoinSpawner>",
+          "CoinFormation<ZMCoinFormation>", "MaskManager<ZMMaskManager>",
+          "CoinRushTransition<ZMCoinRushTransitionManager>", "Sky<QXGameBackground>",
+          "OmniEmitterManager<OmniEmitterManager>", "GodRocks<ZMGodRocks>", "IntroPlatform<ZMIntroPlatform>",
+          "Lightning<ZMLightning>", "SmokeRing<RingParticleEmitter>",
+          "StoneBurst<StoneParticleEmissionController>", "LoadingComplete<ZMLoadingComplete>",
+          "MenuManager<ZMMenuManager>", "GameCamera<ZMGameCoinRushTransitionCamera>"})
+        EXPECT_NE(dump.find(std::string(want) + ".enabled = True\n"), std::string::npos) << want;
+    for (const std::string& path :
+         {game_templates::kMask1, game_templates::kMask2, game_templates::kMask3, game_templates::kMask4}) {
+        auto* mask = resources::instantiate(path, nullptr);
+        ASSERT_NE(mask, nullptr) << path;
+        auto* m = mask->GetComponent<ZMMask>();
+        ASSERT_NE(m, nullptr) << path;
+        EXPECT_TRUE(m->eyeLeft && m->eyeRight && m->rendererSet) << path;
+    }
+    auto* coin = resources::instantiate(game_templates::kCoin, nullptr);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_NE(coin->GetComponent<ZMCoin>(), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
 #include "eng/trace.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/IBounceShapeEventResponder.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
@@ -66,6 +67,8 @@ struct GameWorld {
         eng::trace::keepInMemory(true);
         zumi::registerScenes();
         eng::scene::load(game_scene::kName);
+        h.frame();
+        ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
         h.frame();
         platform = eng::FindObjectOfType<QXPlatform>();
         spin = eng::FindObjectOfType<PlatformWheelMomentum>();

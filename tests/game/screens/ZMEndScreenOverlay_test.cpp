@@ -5,6 +5,7 @@
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "game/core/QXGameManager.hpp"
+#include "game/screens/ZMLoadingComplete.hpp"
 #include "support/harness.hpp"
 #include "tests/game/screens/endscreen_helpers.hpp"
 #include "tests/game/screens/menu_helpers.hpp"
@@ -16,7 +17,7 @@ TEST(ZMEndScreenOverlay, HiddenWhenTheGameSceneLoadedAndShownWhenAGameCompletes)
     testing_support::Harness h;
     EndScreen e = makeEndScreen(false);
     EXPECT_TRUE(e.overlay->IsVisible());
-    ScreenServices::LoadCompleteEvent().raise();
+    ZMLoadingComplete::OnLoadComplete.raise();
     EXPECT_FALSE(e.overlay->IsVisible());
     QXGameManager::OnGameComplete.raise();
     EXPECT_TRUE(e.overlay->IsVisible());
@@ -121,11 +122,11 @@ TEST(ZMEndScreenOverlay, MenuLeavesForTheMenuAndTheOverlayStaysUntilTheMenuIsThe
 
 TEST(ZMEndScreenOverlay, DestructionRemovesBothSubscriptions) {
     testing_support::Harness h;
-    const std::size_t loadBefore = ScreenServices::LoadCompleteEvent().size();
+    const std::size_t loadBefore = ZMLoadingComplete::OnLoadComplete.size();
     const std::size_t completeBefore = QXGameManager::OnGameComplete.size();
     EndScreen e = makeEndScreen();
     eng::Destroy(&e.overlay->gameObject());
     h.frame();
-    EXPECT_EQ(ScreenServices::LoadCompleteEvent().size(), loadBefore);
+    EXPECT_EQ(ZMLoadingComplete::OnLoadComplete.size(), loadBefore);
     EXPECT_EQ(QXGameManager::OnGameComplete.size(), completeBefore);
 }

@@ -6,6 +6,7 @@
 #include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorial.hpp"
+#include "game/screens/ZMLoadingComplete.hpp"
 #include "support/harness.hpp"
 #include "tests/game/screens/menu_helpers.hpp"
 
@@ -19,19 +20,26 @@ TEST(ZMMainMenuScreen, LoadingSwitchesTheServiceButtonsOff) {
     EXPECT_FALSE(m.screen->IsVisible());
 }
 
-TEST(ZMMainMenuScreen, LoadingCompleteAimsTheRotatorsThenShowsTheScreen) {
+TEST(ZMMainMenuScreen, LoadingCompleteAimsTheRotatorsAtTheCameraSpinThenShowsTheScreen) {
     testing_support::Harness h;
     Menu m = makeMenuScreen();
-    std::vector<ZMMainMenuScreen*> aimed;
-    bool visibleWhenAimed = true;
-    ScreenServices::setupMenuScreen = [&](ZMMainMenuScreen* s) {
-        aimed.push_back(s);
-        visibleWhenAimed = s->IsVisible();
-    };
-    ScreenServices::LoadCompleteEvent().raise();
-    ASSERT_EQ(aimed.size(), 1u);
-    EXPECT_EQ(aimed[0], m.screen);
-    EXPECT_FALSE(visibleWhenAimed);
+    auto* spin = eng::GameObject::Create("CamSpin");
+    eng::GameObject::Create("LoadingComplete")->AddComponent<ZMLoadingComplete>()->camSpin =
+        eng::Ref<eng::Transform>(&spin->transform());
+    std::vector<ZMPlayButtonRotator*> rotators;
+    for (const char* name : {"RotatorA", "RotatorB"}) {
+        auto* r = eng::GameObject::Create(name, &m.parts.container->transform())
+                      ->AddComponent<ZMPlayButtonRotator>();
+        r->setEnabled(false);
+        m.screen->playButtonRotators.emplace_back(r);
+        rotators.push_back(r);
+    }
+    EXPECT_FALSE(m.screen->IsVisible());
+    ZMLoadingComplete::OnLoadComplete.raise();
+    for (ZMPlayButtonRotator* r : rotators) {
+        EXPECT_EQ(r->target.get(), &spin->transform());
+        EXPECT_TRUE(r->enabled());
+    }
     EXPECT_TRUE(m.screen->IsVisible());
 }
 
@@ -102,14 +110,14 @@ TEST(ZMMainMenuScreen, TheBoundPlayMessageReachesThePlay) {
 
 TEST(ZMMainMenuScreen, DestructionRemovesBothSubscriptions) {
     testing_support::Harness h;
-    const std::size_t loadBefore = ScreenServices::LoadCompleteEvent().size();
+    const std::size_t loadBefore = ZMLoadingComplete::OnLoadComplete.size();
     const std::size_t stateBefore = ZMGameStateManager::OnGameStateChange.size();
     Menu m = makeMenuScreen();
-    EXPECT_EQ(ScreenServices::LoadCompleteEvent().size(), loadBefore + 1);
+    EXPECT_EQ(ZMLoadingComplete::OnLoadComplete.size(), loadBefore + 1);
     eng::Destroy(&m.screen->gameObject());
     h.frame();
-    EXPECT_EQ(ScreenServices::LoadCompleteEvent().size(), loadBefore);
+    EXPECT_EQ(ZMLoadingComplete::OnLoadComplete.size(), loadBefore);
     EXPECT_EQ(ZMGameStateManager::OnGameStateChange.size(), stateBefore);
-    ScreenServices::LoadCompleteEvent().raise();
+    ZMLoadingComplete::OnLoadComplete.raise();
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
 }

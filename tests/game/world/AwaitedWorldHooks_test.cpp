@@ -42,8 +42,7 @@ TEST_P(AwaitedWorldHook, IsListedWithItsOwnerAndUnsetUntilTheGameSetsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     World, AwaitedWorldHook,
-    ::testing::Values(Awaited{"ZMCoinRushTransitionManager::LoadSceneHook", "AsyncSceneLoader.Load"},
-                      Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
+    ::testing::Values(Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
                       Awaited{"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"}),
     [](const ::testing::TestParamInfo<Awaited>& info) {
         std::string n(info.param.name);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "eng/core.hpp"
 #include "eng/scene.hpp"
+#include "eng/time.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "game/world/ZMGameCoinRushTransitionCamera.hpp"
 #include "render/ZMShockwave.hpp"
@@ -64,37 +66,32 @@ TEST_F(ZMCoinRushTransitionTest, TheCameraLiftsAfterPointSevenSecondsForHalfASec
     EXPECT_EQ(camera->transform().localPosition, glm::vec3(22.0f, 9.8f, -22.0f));
 }
 
-TEST_F(ZMCoinRushTransitionTest, WithAGameTheBallGoesAndTheRushSceneIsAskedForOnTop) {
-    std::string scene;
-    float minimumDelay = 0.0f;
-    bool additive = false;
-    std::function<void()> onLoaded;
-    ZMCoinRushTransitionManager::LoadSceneHook = [&](const std::string& s, float d,
-                                                     std::function<void()> done, bool a) {
-        scene = s;
-        minimumDelay = d;
-        onLoaded = std::move(done);
-        additive = a;
-    };
+TEST_F(ZMCoinRushTransitionTest, WithAGameTheRushSceneLoadsOnTopAfterItsDelayThenTheStateIsCoinRush) {
+    int built = 0;
+    eng::scene::registerScene("CoinRush", [&](eng::Scene&) { ++built; });
     worldtest::MiniGame g = worldtest::makeMiniGame();
     ZMGameStateManager::currentGameState = ZMGameState::Game;
+    const float start = eng::time::realtimeSinceStartup();
     mgr->TriggerTransitionToCoinRush(g.shape(0));
     EXPECT_FALSE(g.ball->gameObject().activeSelf());
-    EXPECT_EQ(scene, "CoinRush");
-    EXPECT_FLOAT_EQ(minimumDelay, 1.2f);
-    EXPECT_TRUE(additive);
-    ASSERT_TRUE(onLoaded);
+    ASSERT_NE(eng::FindGameObject("AsyncSceneLoader - CoinRush"), nullptr);
+    h.seconds(1.0f);
+    EXPECT_EQ(built, 0); // held back until 1.2 s of real time
     EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::Game);
-    onLoaded();
+    h.seconds(0.4f);
+    EXPECT_EQ(built, 1);
+    EXPECT_GE(eng::time::realtimeSinceStartup() - start, 1.2f);
     EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::CoinRush);
-    ZMCoinRushTransitionManager::LoadSceneHook = nullptr;
+    EXPECT_NE(eng::scene::byName("CoinRush"), nullptr);
+    EXPECT_EQ(eng::FindGameObject("AsyncSceneLoader - CoinRush"), nullptr);
 }
 
-TEST_F(ZMCoinRushTransitionTest, WithoutTheSceneLoaderTheRushIsNotLoadedAndSaysSo) {
+TEST_F(ZMCoinRushTransitionTest, WithoutARushSceneInTheTableNothingLoadsAndTheStateStays) {
     worldtest::MiniGame g = worldtest::makeMiniGame();
     ZMGameStateManager::currentGameState = ZMGameState::Game;
     mgr->TriggerTransitionToCoinRush(g.shape(0));
-    EXPECT_TRUE(h.logged("ZMCoinRushTransitionManager.LoadSceneHook is unset: CoinRush is not loaded"));
+    h.seconds(2.0f);
+    EXPECT_TRUE(h.logged("AsyncSceneLoader: no scene named 'CoinRush' to load"));
     EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::Game);
 }
 

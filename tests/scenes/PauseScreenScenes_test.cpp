@@ -12,11 +12,11 @@
 #include "framework/ui/BRVScreenLoader.hpp"
 #include "framework/ui/UIController.hpp"
 #include "framework/ui/loader_helpers.hpp"
-#include "game/screens/PauseScreenScenes.hpp"
 #include "game/screens/QVPauseButton.hpp"
 #include "game/screens/ZMColorOverlayScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
+#include "scenes/PauseScreenScenes.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 #include "support/harness.hpp"
 

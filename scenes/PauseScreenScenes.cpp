@@ -1,4 +1,4 @@
-#include "game/screens/PauseScreenScenes.hpp"
+#include "scenes/PauseScreenScenes.hpp"
 
 #include <string>
 

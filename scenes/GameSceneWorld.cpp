@@ -1,0 +1,178 @@
+#include "scenes/GameSceneWorld.hpp"
+
+#include "eng/particles.hpp"
+#include "eng/physics.hpp"
+#include "eng/render.hpp"
+#include "game/core/ZMColor.hpp"
+#include "game/world/QXBackground.hpp"
+#include "game/world/ZMCoinFormation.hpp"
+#include "game/world/ZMCoinRushTransitionManager.hpp"
+#include "game/world/ZMCoinSpawner.hpp"
+#include "game/world/ZMGameCoinRushTransitionCamera.hpp"
+#include "game/world/ZMGodRocks.hpp"
+#include "game/world/ZMIntroPlatform.hpp"
+#include "game/world/ZMLightning.hpp"
+#include "render/ParticleAutoDestroy.hpp"
+#include "render/ZMShockwave.hpp"
+#include "scenes/GameMeshes.hpp"
+#include "scenes/GameTemplates.hpp"
+
+using namespace eng;
+using namespace eng::render;
+
+namespace game_scene {
+namespace {
+
+GameObject* make(const char* name, Transform* parent, glm::vec3 pos = glm::vec3(0.0f)) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform().localPosition = pos;
+    return go;
+}
+
+MeshRenderer* drawn(GameObject* go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat) {
+    go->AddComponent<MeshFilter>()->setSharedMesh(std::move(mesh));
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->setSharedMaterial(std::move(mat));
+    return r;
+}
+
+ParticleSystem* quietParticles(GameObject* go, const glm::vec4& color) {
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->rateOverTime = 0.0f;
+    ps->startColor = MinMaxColor(color);
+    return ps;
+}
+
+// The in-game sky: a gradient quad far behind the platform, facing the camera, through the colour themes.
+void buildSky(Transform* wrapper, GameObject* camera) {
+    const glm::vec3 behind(-0.70710677f * 45.0f, -8.0f, 0.70710677f * 45.0f);
+    auto* go = make("Sky", wrapper, behind);
+    go->SetActive(false);
+    go->transform().localScale = glm::vec3(140.0f);
+    // The quad faces -z: its +z points away from the camera.
+    go->transform().LookAt(behind * 2.0f - camera->transform().position());
+    drawn(go, makeQuadMesh(), game_meshes::Unlit({1.0f, 1.0f, 1.0f, 1.0f}));
+    auto* sky = go->AddComponent<QXGameBackground>();
+    sky->colorThemes = {
+        {{0.16f, 0.08f, 0.22f, 1.0f}, {0.55f, 0.16f, 0.10f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {{0.05f, 0.10f, 0.30f, 1.0f}, {0.40f, 0.10f, 0.35f, 1.0f}, {1.0f, 0.9f, 0.4f, 1.0f}},
+        {{0.10f, 0.25f, 0.35f, 1.0f}, {0.70f, 0.35f, 0.10f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
+    };
+    sky->topColor = sky->colorThemes[0].top;
+    sky->bottomColor = sky->colorThemes[0].bottom;
+    go->SetActive(true);
+}
+
+// The rocks that rise round the platform in god mode, switched with the game state.
+void buildGodRocks(Transform* wrapper) {
+    static auto rock = game_meshes::Lit({0.25f, 0.1f, 0.08f, 1.0f});
+    auto* go = make("GodRocks", wrapper, {0.0f, -12.0f, 0.0f});
+    for (int i = 0; i < 6; ++i) {
+        const float a = glm::radians(60.0f * static_cast<float>(i) + 15.0f);
+        auto* r = make("GodRock", &go->transform(), {std::sin(a) * 7.0f, -1.9f, std::cos(a) * 7.0f});
+        drawn(r, game_meshes::Cone(1.2f, 4.0f + static_cast<float>(i % 3)), rock);
+    }
+    go->AddComponent<ZMGodRocks>();
+    go->AddComponent<ZMGodRockController>();
+}
+
+// The lightning strike over the sky, with its flash light.
+void buildLightning(Transform* wrapper) {
+    auto* go = make("Lightning", wrapper, {-20.0f, 12.0f, 20.0f});
+    go->SetActive(false);
+    go->AddComponent<SpriteRenderer>();
+    auto* lightGo = make("LightningFlash", &go->transform());
+    auto* light = lightGo->AddComponent<Light>();
+    light->intensity = 0.0f;
+    auto* lightning = go->AddComponent<ZMLightning>();
+    lightning->flashLight = Ref<Light>(light);
+    go->AddComponent<ZMLightningTrigger>();
+    go->SetActive(true);
+}
+
+// The intro platform that brings the platform down at the start of a game: four pieces on the moving
+// child, and the debris that falls off it.
+void buildIntroPlatform(Transform* wrapper) {
+    auto* go = make("IntroPlatform", wrapper);
+    go->SetActive(false);
+    auto* handlerGo = make("IntroPlatformAnimation", &go->transform(), {0.0f, 12.0f, 0.0f});
+    auto* intro = go->AddComponent<ZMIntroPlatform>();
+    for (int i = 0; i < 4; ++i) {
+        auto* piece = make("IntroPiece", &handlerGo->transform());
+        piece->transform().setLocalEulerAngles(
+            {0.0f, game_templates::kFrontYaw - 90.0f * static_cast<float>(i), 0.0f});
+        const glm::vec4 c = game_templates::ColorOf(static_cast<QXMatchType>(i));
+        MeshRenderer* r = drawn(piece, game_templates::PieceMesh(), game_meshes::Lit(c));
+        r->setEnabled(false);
+        intro->platformPieces.emplace_back(r);
+    }
+    auto* debris = make("IntroDebris", &handlerGo->transform());
+    quietParticles(debris, ZMColor::Orange())->gravityModifier = 1.0f;
+    intro->fallParticleSystem = Ref<ParticleAutoDestroy>(debris->AddComponent<ParticleAutoDestroy>());
+    auto* handler = handlerGo->AddComponent<ZMIntroPlatformAnimationHandler>();
+    handler->introPlatform = Ref<ZMIntroPlatform>(intro);
+    intro->animationHandler = Ref<ZMIntroPlatformAnimationHandler>(handler);
+    go->SetActive(true);
+}
+
+// The coin spawner and its formations: arcs of up to four coins over the ball's path, by difficulty.
+void buildCoins(Transform* wrapper) {
+    auto* go = make("CoinSpawner", wrapper);
+    go->SetActive(false);
+    auto* spawner = go->AddComponent<ZMCoinSpawner>();
+    spawner->coinTemplate = game_templates::kCoin;
+    const std::vector<std::vector<glm::vec3>> shapes = {
+        {{1.5f, 4.0f, -1.5f}},
+        {{0.8f, 3.5f, -0.8f}, {2.2f, 3.5f, -2.2f}},
+        {{0.5f, 3.0f, -0.5f}, {1.5f, 4.5f, -1.5f}, {2.5f, 3.0f, -2.5f}},
+        {{0.2f, 3.0f, -0.2f}, {1.0f, 4.2f, -1.0f}, {2.0f, 4.2f, -2.0f}, {2.8f, 3.0f, -2.8f}},
+    };
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        auto* f = make("CoinFormation", &go->transform());
+        for (const glm::vec3& p : shapes[i])
+            make("CoinSlot", &f->transform(), p);
+        auto* formation = f->AddComponent<ZMCoinFormation>();
+        formation->difficulty = static_cast<int>(i);
+        formation->UpdateCoinPositions();
+        spawner->formations.emplace_back(formation);
+    }
+    spawner->highestDifficulty = static_cast<int>(shapes.size()) - 1;
+    go->SetActive(true);
+}
+
+// The jump into the coin rush: the charge and fire effects under the ball, the shockwave, and the lift
+// of the game camera.
+void buildCoinRushTransition(Transform* wrapper, GameObject* camera) {
+    auto* go = make("CoinRushTransition", wrapper);
+    go->SetActive(false);
+    auto* manager = go->AddComponent<ZMCoinRushTransitionManager>();
+    auto* charge = make("JumpCharge", &go->transform(), {1.5f, 0.2f, -1.5f});
+    manager->jumpChargeEffect = Ref<ParticleSystem>(quietParticles(charge, ZMColor::Yellow()));
+    auto* fire = make("JumpFire", &go->transform(), {1.5f, 0.2f, -1.5f});
+    manager->jumpFireEffect = Ref<ParticleSystem>(quietParticles(fire, ZMColor::Orange()));
+    auto* wave = make("Shockwave", &go->transform(), {1.5f, 0.05f, -1.5f});
+    wave->transform().localScale = glm::vec3(6.0f);
+    drawn(wave, game_meshes::Disc(0.5f), game_meshes::Transparent({1.0f, 0.9f, 0.6f, 0.5f}))
+        ->setEnabled(false);
+    manager->shockwave = Ref<ZMShockwave>(wave->AddComponent<ZMShockwave>());
+    auto* lift = camera->AddComponent<ZMGameCoinRushTransitionCamera>();
+    lift->defaultPosition = camera->transform().localPosition;
+    lift->endY = lift->defaultPosition.y + 0.7f;
+    manager->transitionCamera = Ref<ZMGameCoinRushTransitionCamera>(lift);
+    go->SetActive(true);
+}
+
+} // namespace
+
+void BuildWorld(Transform* wrapper, GameObject* camera) {
+    buildSky(wrapper, camera);
+    buildGodRocks(wrapper);
+    buildLightning(wrapper);
+    buildIntroPlatform(wrapper);
+    buildCoins(wrapper);
+    buildCoinRushTransition(wrapper, camera);
+}
+
+} // namespace game_scene
