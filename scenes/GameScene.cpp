@@ -37,7 +37,6 @@
 #include "render/QXLiquid.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameMusicSetup.hpp"
-#include "scenes/GameSceneStarter.hpp"
 #include "scenes/GameSceneWorld.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/ShadowDisc.hpp"
@@ -352,9 +351,6 @@ void Build(Scene& scene) {
     gm->platform = Ref<QXPlatform>(platform);
     gm->ball = Ref<QXBounceShape>(ball);
     gm->worldResets = Ref<eng::Component>(manager->AddComponent<ZMGameWorldResets>());
-    auto* starter = manager->AddComponent<GameSceneStarter>();
-    starter->platform = Ref<QXPlatform>(platform);
-    starter->ball = Ref<QXBounceShape>(ball);
     BuildWorld(&wrapper->transform(), camera);
     buildMenu();
     buildLoadingComplete(&wrapper->transform());

@@ -44,6 +44,7 @@ QXPlatform* loadGame(testing_support::Harness& h) {
     zumi::registerScenes();
     EXPECT_TRUE(scene::load(game_scene::kName));
     h.frame();
+    ZMGameStateManager::SetGameState(ZMGameState::Menu); // as the start-up's hand-over does
     ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
     h.frame();
     return FindObjectOfType<QXPlatform>();

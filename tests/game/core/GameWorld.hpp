@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "eng/input.hpp"
+#include "eng/random.hpp"
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
 #include "eng/trace.hpp"
@@ -14,9 +15,11 @@
 #include "game/core/IBounceShapeEventResponder.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameCamera.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
+#include "game/core/QXShadowProjector.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 #include "render/QXLiquid.hpp"
@@ -68,17 +71,41 @@ struct GameWorld {
         zumi::registerScenes();
         eng::scene::load(game_scene::kName);
         h.frame();
-        ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
-        h.frame();
         platform = eng::FindObjectOfType<QXPlatform>();
         spin = eng::FindObjectOfType<PlatformWheelMomentum>();
         ball = eng::FindObjectOfType<QXBounceShape>();
         ctl = eng::FindObjectOfType<ZMBounceShapeInputController>();
         gm = eng::FindObjectOfType<QXGameManager>();
+        // The Game state straight from loading starts no game (only the menu's Play does): the platform
+        // and the ball are put in play here without the intro and the warm-up.
+        ZMGameStateManager::SetGameState(ZMGameState::Game);
+        startPlay();
+        h.frame();
         lava = eng::FindObjectOfType<QXLiquid>();
         responder = eng::GameObject::Create("Responder")->AddComponent<LandingRecorder>();
         ball->SetEventResponder(responder);
         if (holdBall) ctl->Disable();
+    }
+
+    // The ball over the platform with a random first colour, its piece a half turn from the front, the
+    // pieces raised and the bounce cycle running.
+    void startPlay() {
+        ball->SetPlatform(platform);
+        platform->SetBounceShape(ball);
+        ball->UpdateShape(static_cast<QXMatchType>(eng::random::range(0, 4)));
+        QXShape* first = ball->CurrentShape();
+        const QXMatchType startType = first ? first->type : QXMatchType::Yellow;
+        gm->startType = startType;
+        if (QXShadowProjector* sp = ball->shadowProjector.get()) sp->SetShape(first);
+        platform->SetActivePlatform(startType, 2);
+        platform->ResetPlatformPerfect();
+        platform->LowerPlatformPieces(1.0f);
+        platform->SetVisible(true);
+        ball->Reset();
+        if (ZMBounceShapeInputController* c = ball->inputController()) c->Enable();
+        ball->SetVisible(true);
+        ball->DisableGodMode();
+        QXGameCamera::ZoomCam(0.0f);
     }
 
     // Puts a recorder in the place of the platform's lava surface.
