@@ -2,12 +2,14 @@
 
 #include "services/Advertisement/Manager.hpp"
 #include "services/FBook/FBAnalytics.hpp"
-#include "services/Fernhub.hpp"
 #include "services/Notify/Manager.hpp"
+#include "services/publisher/Fernhub.hpp"
+#include "services/publisher/NativeFernhubStandIn.hpp"
 
 void ResetServicesStatics() {
     BRV::Advertisement::Manager::ResetStatics();
     BRV::FBook::FBAnalytics::ResetStatics();
     BRV::Notify::Manager::ResetStatics();
     Fernhub::ResetStatics();
+    NativeFernhubStandIn::ResetStatics();
 }

@@ -13,9 +13,6 @@ using Callback = ScreenServices::Callback;
 // Each hook that waits for an owner not built yet: its name, the operation that will replace it, and
 // whether the game has set it.
 using S = ScreenServices;
-constexpr AwaitedHook kShowAd{"ScreenServices::showAd", "Fernhub.ShowAd", [] { return bool(S::showAd); }};
-constexpr AwaitedHook kOpenMoreGames{"ScreenServices::openMoreGames", "Fernhub.OpenMoreGames",
-                                     [] { return bool(S::openMoreGames); }};
 constexpr AwaitedHook kLoadMainMenu{"ScreenServices::loadMainMenu", "QXGameManager.LoadMainMenu",
                                     [] { return bool(S::loadMainMenu); }};
 constexpr AwaitedHook kQuitToMainMenu{"ScreenServices::quitToMainMenu", "QXGameManager.QuitToMainMenu",
@@ -76,11 +73,11 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
 
 void registerAwaited() {
     for (const AwaitedHook* h :
-         {&kShowAd,          &kOpenMoreGames,  &kLoadMainMenu,  &kQuitToMainMenu,  &kLoadComplete,
-          &kSetupMenuScreen, &kLocalizedText,  &kUpdateLabels,  &kUpdateImages,    &kLanguageCodes,
-          &kCurrentLanguage, &kSetLanguage,    &kRemoveBadge,   &kCountSession,    &kStopErupting,
-          &kTurboSequence,   &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,
-          &kHideHat,         &kRevealPolaroid, &kHidePolaroid,  &kResetPolaroid,   &kShareImage})
+         {&kLoadMainMenu,  &kQuitToMainMenu,  &kLoadComplete,  &kSetupMenuScreen, &kLocalizedText,
+          &kUpdateLabels,  &kUpdateImages,    &kLanguageCodes, &kCurrentLanguage, &kSetLanguage,
+          &kRemoveBadge,   &kCountSession,    &kStopErupting,  &kTurboSequence,   &kVolcanoDisable,
+          &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,     &kHideHat,         &kRevealPolaroid,
+          &kHidePolaroid,  &kResetPolaroid,   &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
@@ -107,17 +104,6 @@ void onObject(const std::function<void(eng::GameObject&)>& hook, eng::GameObject
         unset(a, std::string("the ") + what + " is left as it is");
 }
 } // namespace
-
-void ScreenServices::ShowAd(const std::string& tag, Callback onComplete) {
-    if (showAd) return showAd(tag, std::move(onComplete));
-    unset(kShowAd, "the advert " + tag + " is skipped");
-    if (onComplete) onComplete();
-}
-
-void ScreenServices::OpenMoreGames() {
-    if (openMoreGames) return openMoreGames();
-    unset(kOpenMoreGames, "no more-games page opens");
-}
 
 void ScreenServices::LoadMainMenu(Callback onComplete) {
     if (loadMainMenu) return loadMainMenu(std::move(onComplete));
@@ -246,8 +232,6 @@ void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 void ScreenServices::ResetStatics() {
     ownLoadComplete().clear();
     // The hooks, unset as at start-up.
-    showAd = nullptr;
-    openMoreGames = nullptr;
     loadMainMenu = quitToMainMenu = nullptr;
     setupMenuScreen = nullptr;
     localizedText = nullptr;

@@ -1,12 +1,11 @@
-// What the game screens ask of neighbours that are not in the game yet: the publisher's adverts and
-// more-games page, the start-up's loading-complete event, the game manager's way back to the menu, the
-// localization package, the notification badge, the social session count, and the scenery and
-// end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence, hat panel,
-// polaroid). Every hook is listed in the awaited-hook table with the operation that will replace it,
-// so the game names each unset one at start-up. Each call goes to its hook when one is installed;
-// otherwise it logs one line and takes its neutral fallback, and a call with a completion always
-// completes it (an advert that shows nothing completes at once; a return to the menu that cannot load
-// still finishes the caller's sequence). Depends on: eng core, events and animation.
+// What the game screens ask of neighbours that are not in the game yet: the start-up's loading-complete
+// event, the game manager's way back to the menu, the localization package, the notification badge, the
+// social session count, and the scenery and end-screen pieces that the screens set moving (volcano, eruption,
+// turbo image sequence, hat panel, polaroid). Every hook is listed in the awaited-hook table with the
+// operation that will replace it, so the game names each unset one at start-up. Each call goes to its hook
+// when one is installed; otherwise it logs one line and takes its neutral fallback, and a call with a
+// completion always completes it (a return to the menu that cannot load still finishes the caller's
+// sequence). Depends on: eng core, events and animation.
 #pragma once
 
 #include <functional>
@@ -29,10 +28,6 @@ struct ScreenServices {
     using Callback = std::function<void()>;
 
     // ----- hooks (each awaits its owner, listed in the awaited-hook table; tests may stand in) -----
-    // The publisher's advert of a placement tag; onComplete must run once when it is over.
-    static inline std::function<void(const std::string& tag, Callback onComplete)> showAd;
-    // The publisher's more-games page.
-    static inline std::function<void()> openMoreGames;
     // The game manager's return to the menu scene, and its quit of a running game to the menu.
     static inline std::function<void(Callback onComplete)> loadMainMenu, quitToMainMenu;
     // Aims the menu's play-button rotators at the loaded game scene's camera spin.
@@ -66,8 +61,6 @@ struct ScreenServices {
     static inline std::function<void()> setupShareImage;
 
     // ----- the calls with their fallbacks ----------------------------------------------------------
-    static void ShowAd(const std::string& tag, Callback onComplete);
-    static void OpenMoreGames();
     // Without the game manager onComplete runs at once, so the caller's sequence still finishes.
     static void LoadMainMenu(Callback onComplete);
     static void QuitToMainMenu(Callback onComplete);

@@ -13,6 +13,7 @@
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 namespace {
 std::string upper(std::string s) {
@@ -68,7 +69,7 @@ void ZMEndScreenOverlay::ResetShareImage() {
 void ZMEndScreenOverlay::OnPressPlay(bool skipLifeCheck) {
     (void)skipLifeCheck;
     eng::log::info("OnPressPlay");
-    ScreenServices::ShowAd("{fernhub:ad.endscreenrestart}", [] {
+    Fernhub::ShowAd("{fernhub:ad.endscreenrestart}", [] {
         QXGameManager::RestartedFromEndScreen = true;
         BRVGameEventManager::TriggerGameRestart();
     });

@@ -10,6 +10,7 @@
 #include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/screens/ScreenServices.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 namespace {
 const std::string kSheet = "GAMEPLAY";
@@ -75,7 +76,8 @@ void ZMGameUIScreen::OnShow() {
         p->transform().localScale = glm::vec3(1.0f);
         p->setEnabled(false);
     }
-    SetInGameUIComponentsActive(true);
+    // The publisher's screenshot mode keeps the badge and the pause button out of the picture.
+    SetInGameUIComponentsActive(!Fernhub::ScreenshotMode());
     for (auto& f : fadeUIElements)
         if (UIColorAnimation* a = f.get()) a->Animate(0.5f, 1.0f, 0.0f);
 }
