@@ -83,8 +83,10 @@ Fernhub::Platform* Fernhub::instance() {
     else
         p = go->AddComponent<PlatformEditor>();
     _platform = eng::Ref<Platform>(p);
-    // WIRE: FHJoypadManager - add the controller-input library's manager and an FHJoypadManager to `go`
-    // and store the latter as the platform's joypadManager, once the joypad layer exists.
+    auto* library = go->AddComponent<JoypadDeviceLibrary>();
+    auto* joypads = go->AddComponent<FHJoypadManager>();
+    joypads->library = eng::Ref<JoypadDeviceLibrary>(library);
+    p->joypadManager = eng::Ref<FHJoypadManager>(joypads);
     // A volume change the native side reported while the component was made waits in the queue and is
     // applied in the next frame, when this handler is set.
     p->OnSetVolume = [](float v) { ApplyMasterVolume(v); };
@@ -181,6 +183,27 @@ std::string Fernhub::GetExperiment(const std::string& id, const std::string& con
     std::string v = instance()->GetExperiment(id, control);
     trace(fmt::format("GetExperiment {},{} = {}", id, control, v));
     return v;
+}
+
+FHJoypadState Fernhub::joypad() {
+    FHJoypadManager* m = instance()->joypadManager.get();
+    return m ? m->activeJoypad() : FHJoypadState{};
+}
+
+std::vector<FHJoypadState> Fernhub::joypads() {
+    FHJoypadManager* m = instance()->joypadManager.get();
+    return m ? m->joypads() : std::vector<FHJoypadState>{FHJoypadState{}};
+}
+
+void Fernhub::RegisterJoypadCallback(FHJoypadCallback callback, const std::string& name) {
+    trace("RegisterJoypadCallback " + name);
+    if (FHJoypadManager* m = instance()->joypadManager.get())
+        m->RegisterJoypadCallback(std::move(callback), name);
+}
+
+void Fernhub::UnregisterJoypadCallback(const std::string& name) {
+    trace("UnregisterJoypadCallback " + name);
+    if (FHJoypadManager* m = instance()->joypadManager.get()) m->UnregisterJoypadCallback(name);
 }
 
 void Fernhub::SetVolumeCallback(VolumeCallback callback) {

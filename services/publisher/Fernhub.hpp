@@ -1,7 +1,7 @@
 // The publisher SDK facade: every call goes to the platform component on the surviving "FernhubSDK"
 // object, made on first use (the editor back-end on the desktop, the iOS or Android back-end by the
-// run-time platform or by SelectPlatform). Also the master-volume handler. Every facade call writes one
-// trace line "fernhub <Operation> <arguments>". Depends on: eng core, audio, trace.
+// run-time platform or by SelectPlatform). Also the master-volume handler and the joypad layer. Every facade
+// call writes one trace line "fernhub <Operation> <arguments>". Depends on: eng core, audio, trace.
 #pragma once
 
 #include <exception>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eng/core.hpp"
+#include "services/publisher/FHJoypadManager.hpp"
 
 class Fernhub {
   public:
@@ -67,9 +68,12 @@ class Fernhub {
     // attenuations from the publisher's volumes.
     static void ApplyMasterVolume(float masterVolume);
 
-    // WIRE: FHJoypadManager::joypads() / activeJoypad() / RegisterJoypadCallback(callback, name) /
-    // UnregisterJoypadCallback(name) - Fernhub.joypads, Fernhub.joypad, Fernhub.RegisterJoypadCallback and
-    // Fernhub.UnregisterJoypadCallback forward to the platform's joypadManager once the joypad layer exists.
+    // The joypad layer of the platform's joypadManager: the active controller's state, every slot, and
+    // the named receivers of its events.
+    static FHJoypadState joypad();
+    static std::vector<FHJoypadState> joypads();
+    static void RegisterJoypadCallback(FHJoypadCallback callback, const std::string& name);
+    static void UnregisterJoypadCallback(const std::string& name);
 
   private:
     enum class Kind { ByRuntime, Editor, IOS, Android };

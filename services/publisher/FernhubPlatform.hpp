@@ -13,6 +13,8 @@ class Fernhub::Platform : public eng::Behaviour {
   public:
     // The master-volume handler (Fernhub::ApplyMasterVolume unless SetVolumeCallback replaced it).
     Fernhub::VolumeCallback OnSetVolume;
+    // The joypad layer on the same object.
+    eng::Ref<FHJoypadManager> joypadManager;
 
     virtual void LogEvent(const std::string& type, int int1, int int2, int int3, const std::string& string1,
                           const std::string& string2, const std::string& string3) = 0;
