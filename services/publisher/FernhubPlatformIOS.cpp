@@ -20,13 +20,25 @@ void Fernhub::PlatformIOS::Event(const std::string& tag, const std::vector<std::
     eng::log::info(eventLine(tag, args));
 }
 
+void Fernhub::PlatformIOS::ShowAd(const std::string& tag, Fernhub::Callback callback) {
+    (void)tag;
+    if (adCallback)
+        waiting_.push_back(std::move(callback));
+    else
+        adCallback = callback ? std::move(callback) : Fernhub::Callback([] {});
+}
+
 void Fernhub::PlatformIOS::AdComplete() {
     eng::log::info(std::string("Native ad completion received, calling callback ") +
                    (adCallback ? "Fernhub.ShowAd" : "null") + " and resetting!");
     if (!adCallback) return;
     Fernhub::Callback done = std::move(adCallback);
     adCallback = nullptr;
+    std::vector<Fernhub::Callback> behind = std::move(waiting_);
+    waiting_.clear();
     done();
+    for (auto& cb : behind)
+        if (cb) cb();
 }
 
 void Fernhub::PlatformIOS::SetVolume(const std::optional<std::string>& volume) {

@@ -10,7 +10,7 @@
 
 class Fernhub::PlatformIOS : public Fernhub::Platform {
   public:
-    // The pending advert completion (nothing of this edition sets it: ShowAd does nothing on iOS).
+    // The pending advert completion, run by the native side's AdComplete.
     Fernhub::Callback adCallback;
 
     void LogEvent(const std::string& type, int int1, int int2, int int3, const std::string& string1,
@@ -19,7 +19,9 @@ class Fernhub::PlatformIOS : public Fernhub::Platform {
     void LogInfo(const std::string& message) override;
     void LogError(const std::string& message, const std::exception* ex) override;
     void Event(const std::string& tag, const std::vector<std::string>& args) override;
-    void ShowAd(const std::string&, Fernhub::Callback) override {}
+    // Shows nothing of its own: keeps the callback for the native AdComplete, so the caller goes on once
+    // the native side says the advert is over (a second advert meanwhile goes on at the same message).
+    void ShowAd(const std::string& tag, Fernhub::Callback callback) override;
     void SetIconSize(Fernhub::IconSize) override {}
     bool CheatMode() override { return false; }
     bool ScreenshotMode() override { return false; }
@@ -42,5 +44,6 @@ class Fernhub::PlatformIOS : public Fernhub::Platform {
     const eng::MessageTable& messageTable() const override;
 
   private:
+    std::vector<Fernhub::Callback> waiting_;
     void SetVolumeMessage(const std::string& volume) { SetVolume(volume); }
 };

@@ -46,6 +46,18 @@ TEST(FernhubPlatformIOS, TheNativeAdvertCompletionRunsThePendingCallbackOnce) {
     EXPECT_EQ(testing_support::countLogged(" and resetting!"), 2);
 }
 
+TEST(FernhubPlatformIOS, AnAdvertWaitsForTheNativeCompletionAndGoesOnOnce) {
+    testing_support::Harness h;
+    Fernhub::PlatformIOS* p = ios();
+    int calls = 0;
+    Fernhub::ShowAd("{fernhub:ad.startgame}", [&] { ++calls; });
+    h.frames(5);
+    EXPECT_EQ(calls, 0);
+    p->gameObject().SendMessage("AdComplete");
+    p->gameObject().SendMessage("AdComplete");
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(FernhubPlatformIOS, TheNativeVolumeMessage) {
     testing_support::Harness h;
     Fernhub::PlatformIOS* p = ios();
@@ -53,6 +65,9 @@ TEST(FernhubPlatformIOS, TheNativeVolumeMessage) {
     p->OnSetVolume = [&](float v) { heard.push_back(v); };
     p->SetVolume(std::string("0.5"));
     EXPECT_EQ(heard, std::vector<float>{0.5f});
+    p->gameObject().SendMessage("SetVolume", std::string("0.75")); // as the native side addresses it
+    EXPECT_EQ(heard, (std::vector<float>{0.5f, 0.75f}));
+    heard = {0.5f};
     eng::log::clearCaptured();
     p->SetVolume(std::string("loud"));
     EXPECT_EQ(heard.size(), 1u);
