@@ -28,6 +28,10 @@ TEST(AdvertButtonScreen, TheAdvertButtonIsDrawnOverTheViewWithItsCaption) {
     testing_support::Harness h(cfg);
     if (!eng::window::open({.title = "advert draw test", .width = 540, .height = 960, .visible = false}))
         GTEST_SKIP() << "no GL 3.3 window could be opened on DISPLAY=" << display;
+    // The window goes with the test, whatever fails: a later test must not read its input.
+    struct CloseWindow {
+        ~CloseWindow() { eng::window::close(); }
+    } closeWindow;
     auto* camGo = eng::GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
     auto* cam = camGo->AddComponent<eng::render::Camera>();
