@@ -2,12 +2,13 @@
 
 #include "services/Advertisement/Manager.hpp"
 #include "services/FBook/FBAnalytics.hpp"
-#include "services/Fernhub.hpp"
 #include "services/Lives/ZMLifeManager.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
 #include "services/Notify/Manager.hpp"
 #include "services/Social/BRVGameScoreManager.hpp"
 #include "services/Social/GameService.hpp"
+#include "services/publisher/Fernhub.hpp"
+#include "services/publisher/NativeFernhubStandIn.hpp"
 
 void ResetServicesStatics() {
     BRV::Advertisement::Manager::ResetStatics();
@@ -18,4 +19,5 @@ void ResetServicesStatics() {
     BRVGameScoreManager::ResetStatics();
     GameService::ResetStatics();
     LocalizationLookup::ResetStatics();
+    NativeFernhubStandIn::ResetStatics();
 }

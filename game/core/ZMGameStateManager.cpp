@@ -3,7 +3,7 @@
 #include <string>
 
 #include "eng/log.hpp"
-#include "services/Fernhub.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 void ZMGameStateManager::SetGameState(ZMGameState newGameState) {
     if (newGameState == currentGameState) return;

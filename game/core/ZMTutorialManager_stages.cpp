@@ -20,7 +20,7 @@
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/core/ZMTutorialPlatformUIController.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
-#include "services/Fernhub.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 namespace {
 // The piece opposite the front piece (two places on in colour order); nullptr without a platform.

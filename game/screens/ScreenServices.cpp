@@ -13,9 +13,6 @@ using Callback = ScreenServices::Callback;
 // Each hook that waits for an owner not built yet: its name, the operation that will replace it, and
 // whether the game has set it.
 using S = ScreenServices;
-constexpr AwaitedHook kShowAd{"ScreenServices::showAd", "Fernhub.ShowAd", [] { return bool(S::showAd); }};
-constexpr AwaitedHook kOpenMoreGames{"ScreenServices::openMoreGames", "Fernhub.OpenMoreGames",
-                                     [] { return bool(S::openMoreGames); }};
 constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
                                    "BRV.Notify.Manager.RemoveNotificationBadge",
                                    [] { return bool(S::removeNotificationBadge); }};
@@ -52,10 +49,9 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
                                   [] { return bool(S::setupShareImage); }};
 
 void registerAwaited() {
-    for (const AwaitedHook* h :
-         {&kShowAd, &kOpenMoreGames, &kRemoveBadge, &kCountSession, &kStopErupting, &kTurboSequence,
-          &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat, &kHideHat, &kRevealPolaroid,
-          &kHidePolaroid, &kResetPolaroid, &kShareImage})
+    for (const AwaitedHook* h : {&kRemoveBadge, &kCountSession, &kStopErupting, &kTurboSequence,
+                                 &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat, &kHideHat,
+                                 &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
@@ -77,17 +73,6 @@ void onObject(const std::function<void(eng::GameObject&)>& hook, eng::GameObject
         unset(a, std::string("the ") + what + " is left as it is");
 }
 } // namespace
-
-void ScreenServices::ShowAd(const std::string& tag, Callback onComplete) {
-    if (showAd) return showAd(tag, std::move(onComplete));
-    unset(kShowAd, "the advert " + tag + " is skipped");
-    if (onComplete) onComplete();
-}
-
-void ScreenServices::OpenMoreGames() {
-    if (openMoreGames) return openMoreGames();
-    unset(kOpenMoreGames, "no more-games page opens");
-}
 
 void ScreenServices::RemoveNotificationBadge() {
     if (removeNotificationBadge) return removeNotificationBadge();
@@ -163,8 +148,6 @@ void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 
 void ScreenServices::ResetStatics() {
     // The hooks, unset as at start-up.
-    showAd = nullptr;
-    openMoreGames = nullptr;
     removeNotificationBadge = nullptr;
     countGameSession = nullptr;
     stopErupting = triggerTurboSequence = nullptr;

@@ -1,10 +1,9 @@
-// What the game screens ask of neighbours that are not in the game yet: the publisher's adverts and
-// more-games page, the notification badge, the social session count, and the scenery and
-// end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence, hat panel,
-// polaroid). Every hook is listed in the awaited-hook table with the operation that will replace it,
-// so the game names each unset one at start-up. Each call goes to its hook when one is installed;
-// otherwise it logs one line and takes its neutral fallback, and a call with a completion always
-// completes it (an advert that shows nothing completes at once). Depends on: eng core, events and animation.
+// What the game screens ask of neighbours that are not in the game yet: the notification badge, the
+// social session count, and the scenery and end-screen pieces that the screens set moving (volcano,
+// eruption, turbo image sequence, hat panel, polaroid). Every hook is listed in the awaited-hook table
+// with the operation that will replace it, so the game names each unset one at start-up. Each call goes
+// to its hook when one is installed; otherwise it logs one line and takes its neutral fallback, and a
+// call with a completion always completes it. Depends on: eng core, events and animation.
 #pragma once
 
 #include <functional>
@@ -24,10 +23,6 @@ struct ScreenServices {
     using Callback = std::function<void()>;
 
     // ----- hooks (each awaits its owner, listed in the awaited-hook table; tests may stand in) -----
-    // The publisher's advert of a placement tag; onComplete must run once when it is over.
-    static inline std::function<void(const std::string& tag, Callback onComplete)> showAd;
-    // The publisher's more-games page.
-    static inline std::function<void()> openMoreGames;
     // Removes the app's notification badge.
     static inline std::function<void()> removeNotificationBadge;
     // Counts one game session into the social network's counted analytics event.
@@ -49,8 +44,6 @@ struct ScreenServices {
     static inline std::function<void()> setupShareImage;
 
     // ----- the calls with their fallbacks ----------------------------------------------------------
-    static void ShowAd(const std::string& tag, Callback onComplete);
-    static void OpenMoreGames();
     static void RemoveNotificationBadge();
     static void CountGameSession();
     static void StopErupting(eng::GameObject* volcanoTrigger);

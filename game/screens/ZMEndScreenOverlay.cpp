@@ -16,6 +16,7 @@
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 namespace {
 std::string upper(const std::string& s) { return LocalizeLabel::UpperCase(s); }
@@ -67,7 +68,7 @@ void ZMEndScreenOverlay::ResetShareImage() {
 void ZMEndScreenOverlay::OnPressPlay(bool skipLifeCheck) {
     (void)skipLifeCheck;
     eng::log::info("OnPressPlay");
-    ScreenServices::ShowAd("{fernhub:ad.endscreenrestart}", [] {
+    Fernhub::ShowAd("{fernhub:ad.endscreenrestart}", [] {
         QXGameManager::RestartedFromEndScreen = true;
         BRVGameEventManager::TriggerGameRestart();
     });

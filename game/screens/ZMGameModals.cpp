@@ -7,6 +7,7 @@
 #include "game/screens/ZMPauseScreen.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 void ZMRestartLivesModal::Present() {
     BRVScreen::Present<ZMRestartLivesModal>("RestartLivesModal", [](BRVScreen* s) {
@@ -22,8 +23,7 @@ void ZMRestartLivesModal::OnModalShow() {
 void ZMRestartLivesModal::OnRestartClicked() {
     Hide(false);
     BRVUI::LazyGet<ZMPauseScreen>([](BRVScreen* pause) { pause->Hide(false); });
-    ScreenServices::ShowAd("{fernhub:ad.pausescreenrestart}",
-                           [] { BRVGameEventManager::TriggerGameRestart(); });
+    Fernhub::ShowAd("{fernhub:ad.pausescreenrestart}", [] { BRVGameEventManager::TriggerGameRestart(); });
 }
 
 const eng::MessageTable& ZMRestartLivesModal::messageTable() const {

@@ -11,6 +11,7 @@
 #include "game/core/QXGameManager.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 namespace {
 const std::string kSheet = "GAMEPLAY";
@@ -73,7 +74,8 @@ void ZMGameUIScreen::OnShow() {
         p->transform().localScale = glm::vec3(1.0f);
         p->setEnabled(false);
     }
-    SetInGameUIComponentsActive(true);
+    // The publisher's screenshot mode keeps the badge and the pause button out of the picture.
+    SetInGameUIComponentsActive(!Fernhub::ScreenshotMode());
     for (auto& f : fadeUIElements)
         if (UIColorAnimation* a = f.get()) a->Animate(0.5f, 1.0f, 0.0f);
 }

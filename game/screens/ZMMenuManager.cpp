@@ -15,6 +15,7 @@
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 void ZMMenuManager::Start() {
     BRVTime::IsPaused = false;
@@ -55,7 +56,7 @@ void ZMMenuManager::OnPressPlay(bool skipLifeCheck) {
         return;
     }
     eng::Ref<ZMMenuManager> self(this);
-    ScreenServices::ShowAd("{fernhub:ad.startgame}", [self] {
+    Fernhub::ShowAd("{fernhub:ad.startgame}", [self] {
         if (ZMMenuManager* m = self.get()) m->ContinueToGame();
     });
 }

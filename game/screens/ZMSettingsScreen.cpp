@@ -6,9 +6,9 @@
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVScreenLoader.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMSelectLanguageModal.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 void ZMSettingsScreen::Present() {
     BRVScreen::Present<ZMSettingsScreen>("SettingsMenu", [](BRVScreen* s) {
@@ -48,7 +48,7 @@ void ZMSettingsScreen::OnTwitterButtonPressed() {
     openProfile(twitterProfileBase, twitterUserName, "Twitter user name");
 }
 void ZMSettingsScreen::OnLanguageButtonPressed() { ZMSelectLanguageModal::Present(); }
-void ZMSettingsScreen::OnMoreGamesPressed() { ScreenServices::OpenMoreGames(); }
+void ZMSettingsScreen::OnMoreGamesPressed() { Fernhub::OpenMoreGames(); }
 
 const eng::MessageTable& ZMSettingsScreen::messageTable() const {
     static const eng::MessageTable table(

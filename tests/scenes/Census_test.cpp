@@ -26,8 +26,6 @@ struct Awaiting {
 // The hooks that wait for an owner not built yet, with that owner. When an owner arrives, its hook is
 // deleted and its row here goes with it; a new row needs a new unbuilt owner, never a built one.
 const std::vector<Awaiting> kHooksAwaitingOwners = {
-    {"ScreenServices::showAd", "Fernhub.ShowAd"},
-    {"ScreenServices::openMoreGames", "Fernhub.OpenMoreGames"},
     {"ScreenServices::removeNotificationBadge", "BRV.Notify.Manager.RemoveNotificationBadge"},
     {"ScreenServices::countGameSession", "BRV.FBook.FBAnalytics.AddEventInstance"},
     {"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting"},

@@ -24,6 +24,7 @@
 #include "game/world/ZMMaskManager.hpp"
 #include "scenes/GameStatics.hpp"
 #include "services/Notify/Manager.hpp"
+#include "services/publisher/Fernhub.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -103,8 +104,10 @@ const std::vector<Hub>& hubs() {
              return ZMCoinRushManager::RushCoinsCollected == 0 &&
                     ZMCoinRushManager::CoinRushFormations().empty();
          }},
-        {"screen services", [] { ScreenServices::openMoreGames = [] {}; },
-         [] { return !ScreenServices::openMoreGames; }},
+        {"screen services", [] { ScreenServices::removeNotificationBadge = [] {}; },
+         [] { return !ScreenServices::removeNotificationBadge; }},
+        {"publisher", [] { Fernhub::SelectPlatform("ios"); },
+         [] { return Fernhub::SelectedPlatform() == "editor"; }},
         {"device logs", [] { BRV::Dbg::DeviceLog::GetDeviceLog(5); },
          [] { return BRV::Dbg::DeviceLog::Count() == 0; }},
     };

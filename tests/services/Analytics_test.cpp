@@ -6,8 +6,8 @@
 #include "framework/Analytics/Manager.hpp"
 #include "framework/Analytics/Util.hpp"
 #include "services/FBook/FBAnalytics.hpp"
-#include "services/Fernhub.hpp"
 #include "services/Social/BRVScoreThreshold.hpp"
+#include "services/publisher/Fernhub.hpp"
 #include "support/harness.hpp"
 
 namespace {

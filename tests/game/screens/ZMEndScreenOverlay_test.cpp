@@ -97,7 +97,7 @@ TEST(ZMEndScreenOverlay, PlayRestartsFromTheEndScreenOnlyAfterTheAdvert) {
     QXGameManager::RestartedFromEndScreen = false;
     e.overlay->gameObject().SendMessage("OnPressPlay", true);
     EXPECT_TRUE(h.logged("OnPressPlay"));
-    ASSERT_EQ(ads.tags, std::vector<std::string>{"{fernhub:ad.endscreenrestart}"});
+    ASSERT_EQ(ads.tags(), std::vector<std::string>{"{fernhub:ad.endscreenrestart}"});
     h.frames(10);
     EXPECT_EQ(restarts, 0);
     EXPECT_FALSE(QXGameManager::RestartedFromEndScreen);

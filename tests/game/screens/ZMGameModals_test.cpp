@@ -33,7 +33,7 @@ TEST(ZMRestartLivesModal, BothScreensSlideAwayAndOnlyTheAdvertsEndRestartsTheGam
     modal->gameObject().SendMessage("OnRestartClicked");
     EXPECT_TRUE(modal->Transition()->animationEnabled); // with their slides
     EXPECT_TRUE(pause->Transition()->animationEnabled);
-    ASSERT_EQ(ads.tags, std::vector<std::string>{"{fernhub:ad.pausescreenrestart}"});
+    ASSERT_EQ(ads.tags(), std::vector<std::string>{"{fernhub:ad.pausescreenrestart}"});
     h.frames(60);
     EXPECT_FALSE(modal->IsVisible());
     EXPECT_FALSE(pause->IsVisible());

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "eng/prefs.hpp"
 #include "eng/time.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ZMGameStateManager.hpp"
@@ -206,4 +207,24 @@ TEST(ZMMultiplierBadge, FlipsToTheNewMultiplierAndFadesDown) {
     QXGameManager::OnPreGameQuit.raise();
     EXPECT_EQ(label->text, "1");
     EXPECT_FLOAT_EQ(badge->GetColor().a, 0.2f);
+}
+
+// The publisher's screenshot mode (on the desktop its flag in the preference store) keeps the badge and
+// the pause button off each time the screen shows; without it both come on.
+TEST(ZMGameUIScreen, ThePublishersScreenshotModeKeepsTheBadgeAndPauseButtonOff) {
+    testing_support::Harness harness;
+    Hud h = makeHud();
+    auto* badgeGo = eng::GameObject::Create("badge", &h.screen->transform());
+    badgeGo->AddComponent<eng::ui::Image>();
+    h.screen->multiplierBadge = eng::Ref<ZMMultiplierBadge>(badgeGo->AddComponent<ZMMultiplierBadge>());
+    auto* pauseGo = eng::GameObject::Create("pause", &h.screen->transform());
+    pauseGo->AddComponent<eng::ui::Image>();
+    h.screen->pauseButton = eng::Ref<eng::ui::Button>(pauseGo->AddComponent<eng::ui::Button>());
+    for (const bool screenshots : {true, false, true}) {
+        eng::prefs::setString("fh.editor.screenshotmode", screenshots ? "true" : "false");
+        h.screen->Hide(true);
+        h.screen->Show(true);
+        EXPECT_EQ(badgeGo->activeSelf(), !screenshots) << screenshots;
+        EXPECT_EQ(pauseGo->activeSelf(), !screenshots) << screenshots;
+    }
 }

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "eng/app.hpp"
 #include "eng/core.hpp"
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
+#include "eng/trace.hpp"
 #include "eng/ui.hpp"
 #include "framework/BRVTime.hpp"
 #include "framework/ZMGameStateManager.hpp"
@@ -59,6 +62,7 @@ int paletteIndex(const glm::vec4& c) {
 
 TEST(ZMLoadingScreen, StartSetsUpTheServicesAndClearsThePause) {
     testing_support::Harness h;
+    eng::trace::keepInMemory(true);
     BRVTime::IsPaused = true;
     int builds = 0;
     makeLoading(builds);
@@ -66,9 +70,17 @@ TEST(ZMLoadingScreen, StartSetsUpTheServicesAndClearsThePause) {
     EXPECT_TRUE(h.logged("ZUMI - Device performance = HighPerf"));
     EXPECT_EQ(eng::app::targetFrameRate(), 60);
     EXPECT_TRUE(BRV::Notify::Manager::IsInitialised());
-    EXPECT_TRUE(BRV::Advertisement::Manager::initialised);
-    EXPECT_EQ(BRV::Advertisement::Manager::appId, ZMLoadingScreen::kAdvertAppId);
-    EXPECT_FALSE(BRV::Advertisement::Manager::testMode);
+    EXPECT_TRUE(BRV::Advertisement::Manager::Service().isInitialized());
+    EXPECT_TRUE(BRV::Advertisement::Manager::IsReady()) << "the desktop service is ready after its set-up";
+    const std::string setUp = std::string("advert service initialize ") + ZMLoadingScreen::kAdvertAppId;
+    const auto& lines = eng::trace::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) {
+                                return l.size() >= setUp.size() &&
+                                       l.compare(l.size() - setUp.size(), setUp.size(), setUp) == 0;
+                            }),
+              1)
+        << "set up once with the configured app id, not in test mode";
     EXPECT_FALSE(BRVTime::IsPaused);
 }
 

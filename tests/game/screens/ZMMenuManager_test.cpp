@@ -56,7 +56,7 @@ TEST(ZMMenuManager, WithTheTutorialOnPlayNeedsNoAdvertAndTheGameFollowsOnTheNext
     QXGameManager::SetFirstPlay(false);
     ZMStats::SessionStartAction = "restart";
     ZMMenuManager::OnPlay(true);
-    EXPECT_TRUE(ads.tags.empty());
+    EXPECT_TRUE(ads.tags().empty());
     EXPECT_EQ(ZMStats::SessionStartAction, "play");
     EXPECT_TRUE(QXGameManager::isFirstPlay);
     EXPECT_FALSE(s.menuTakesInput());
@@ -74,8 +74,8 @@ TEST(ZMMenuManager, WithTheTutorialOffNothingHappensUntilTheAdvertEnds) {
     QXGameManager::SetFirstPlay(false);
     ZMStats::SessionStartAction = "restart";
     ZMMenuManager::OnPlay(false);
-    ASSERT_EQ(ads.tags.size(), 1u);
-    EXPECT_EQ(ads.tags[0], "{fernhub:ad.startgame}");
+    ASSERT_EQ(ads.tags().size(), 1u);
+    EXPECT_EQ(ads.tags()[0], "{fernhub:ad.startgame}");
     s.h.frames(30);
     EXPECT_EQ(s.state(), ZMGameState::Menu);
     EXPECT_EQ(ZMStats::SessionStartAction, "restart");
@@ -117,7 +117,7 @@ TEST(ZMMenuManager, StaticEntryPointsOnlyWarnWithoutAMenuManager) {
     ZMMenuManager::OnSettings();
     EXPECT_TRUE(h.logged("An instance of ZMMenuManager is needed in the scene, but there is none."));
     EXPECT_FALSE(h.logged("An instance of BRVScreenLoader"));
-    EXPECT_TRUE(ads.tags.empty());
+    EXPECT_TRUE(ads.tags().empty());
     h.frames(3);
     EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::Menu);
 }

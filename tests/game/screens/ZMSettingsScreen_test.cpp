@@ -107,11 +107,8 @@ TEST(ZMSettingsScreen, ItsButtonsReachTheMoreGamesPageAndTheLanguageModal) {
     registerScreenScene<ZMSelectLanguageModal>("SelectLanguageModal", {.transition = true});
     h.frame();
     auto* s = makeScreen<ZMSettingsScreen>("Settings");
-    int moreGames = 0;
-    ScreenServices::openMoreGames = [&] { ++moreGames; }; // stands in for the publisher's page
-    s->gameObject().SendMessage("OnMoreGamesPressed");
-    ScreenServices::openMoreGames = nullptr;
-    EXPECT_EQ(moreGames, 1);
+    s->gameObject().SendMessage("OnMoreGamesPressed"); // the publisher's page, on the desktop a log line
+    EXPECT_EQ(testing_support::countLogged("Fernhub: OpenMoreGames() (when on mobile platform)"), 1);
     s->OnLanguageButtonPressed();
     h.frames(5);
     auto* language = BRVUI::GetScreen<ZMSelectLanguageModal>();

@@ -6,32 +6,45 @@
 #include <string>
 #include <vector>
 
+#include "eng/trace.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "framework/ui/screen_helpers.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMMenuManager.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
+#include "services/publisher/Fernhub.hpp"
+#include "services/publisher/FernhubPlatformEditor.hpp"
 
 namespace menutest {
 
-// Records every advert request; the completions wait in `pending` until complete() runs them.
+// Reads the publisher's advert requests from the trace; the editor back-end's advert button waits
+// until complete() clicks it.
 struct AdvertProbe {
-    std::vector<std::string> tags;
-    std::vector<ScreenServices::Callback> pending;
-    AdvertProbe() {
-        ScreenServices::showAd = [this](const std::string& tag, ScreenServices::Callback done) {
-            tags.push_back(tag);
-            pending.push_back(std::move(done));
-        };
+    AdvertProbe() { eng::trace::keepInMemory(true); }
+    ~AdvertProbe() {
+        eng::trace::keepInMemory(false);
+        eng::trace::clear();
     }
-    ~AdvertProbe() { ScreenServices::showAd = nullptr; }
-    // Ends every advert on show, once.
+    // The tags of the adverts asked for, in order.
+    std::vector<std::string> tags() const {
+        std::vector<std::string> t;
+        const std::string mark = " fernhub ShowAd ";
+        for (const auto& l : eng::trace::lines())
+            if (auto at = l.find(mark); at != std::string::npos) t.push_back(l.substr(at + mark.size()));
+        return t;
+    }
+    // Whether the advert button is on show.
+    bool showing() const {
+        auto* editor = dynamic_cast<Fernhub::PlatformEditor*>(Fernhub::instance());
+        return editor && editor->IsShowingAd();
+    }
+    // Clicks the advert button when it is on show, as the player does.
     void complete() {
-        auto done = std::move(pending);
-        pending.clear();
-        for (auto& d : done)
-            if (d) d();
+        auto* editor = dynamic_cast<Fernhub::PlatformEditor*>(Fernhub::instance());
+        if (!editor || !editor->IsShowingAd()) return;
+        if (AdvertButtonScreen* s = editor->adScreen())
+            if (eng::ui::Button* b = s->button.get()) b->Press();
     }
 };
 
