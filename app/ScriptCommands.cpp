@@ -15,13 +15,13 @@
 #include "eng/ui.hpp"
 #include "framework/BRVTime.hpp"
 #include "framework/ZMGameStateManager.hpp"
-#include "framework/ZMStats.hpp"
 #include "framework/ui/BRVScreen.hpp"
 #include "game/core/PlatformWheelMomentum.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
+#include "game/core/QXScoreManager.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 
@@ -140,9 +140,8 @@ std::string StateLines() {
     QXShape* shape = ball ? ball->CurrentShape() : nullptr;
     line("ball_type", shape ? typeName(shape->type) : "none");
     line("ball_height", ball ? fmt::format("{:.3f}", ball->transform().position().y) : "none");
-    // WIRE: QXGameManager::Score() - the running score of the game (private today; ZMStats keeps the
-    // current game's score meanwhile)
-    line("score", std::to_string(ZMStats::CurrentScore()));
+    QXGameManager* gm = QXGameManager::Exists() ? QXGameManager::Instance() : nullptr;
+    line("score", std::to_string(gm && gm->scoreManager ? gm->scoreManager->Score() : 0));
     line("multiplier", std::to_string(QXGameManager::ScoreMultiplier()));
     line("game_speed", fmt::format("{:.3f}", QXGameManager::GameSpeed()));
     line("tutorial_stage", std::to_string(static_cast<int>(ZMTutorialManager::TutorialStage())));

@@ -22,6 +22,7 @@
 #include "eng/window.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "scenes/SceneTable.hpp"
+#include "services/publisher/Fernhub.hpp"
 
 namespace {
 int fail(const std::string& message) {
@@ -98,7 +99,7 @@ int screenshotsStatus(const Options& o, long long frames) {
 // --platform: the platform name the services read, and the publisher's back-end.
 void selectPlatform(const std::string& name) {
     eng::app::setPlatformName(name == "android" ? "Android" : name == "ios" ? "iOS" : "Linux");
-    // WIRE: Fernhub::SelectPlatform(name) - the publisher's back-end of this platform (editor, ios, android)
+    Fernhub::SelectPlatform(name);
 }
 
 // Every change of the game state, in the trace ("gamestate Loading Menu").

@@ -12,6 +12,7 @@
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/StartupScenes.hpp"
+#include "services/publisher/FernhubSettings.hpp"
 
 namespace zumi {
 namespace {
@@ -22,6 +23,7 @@ void add(const char* name, void (*build)()) {
 
 void registerScenes() {
     RegisterScreenClasses(); // before any scene loads: the screen loader's records name these classes
+    FernhubSettings::RegisterGameSettings(); // the publisher's settings, before its first call
     add(startup_scenes::kEntry, startup_scenes::BuildEntry);
     add(startup_scenes::kLoading, startup_scenes::BuildLoading);
     if (!eng::scene::isRegistered(game_scene::kName))

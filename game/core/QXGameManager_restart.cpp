@@ -6,6 +6,7 @@
 #include "eng/render.hpp"
 #include "eng/time.hpp"
 #include "framework/Analytics/GameSession.hpp"
+#include "framework/AsyncSceneLoader.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVTimerManager.hpp"
 #include "framework/TemplateManager.hpp"
@@ -13,6 +14,7 @@
 #include "framework/ZMSettings.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
+#include "framework/ui/BRVUI.hpp"
 #include "game/core/IGameOverTransition.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameCamera.hpp"
@@ -24,6 +26,7 @@
 #include "game/core/ZMGameStats.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "game/core/ZMTutorialManager.hpp"
+#include "game/core/ZMTutorialScreen.hpp"
 #include "services/FBook/FBAnalytics.hpp"
 
 namespace {
@@ -109,9 +112,9 @@ void QXGameManager::ResetSceneForRestart() {
     gameOverSegue = false;
     ShowHideOnFinish(true);
     screens_by_name::Hide("ZMRestartLivesModal", true);
-    if (screens_by_name::Loaded("ZMTutorialScreen")) {
-        screens_by_name::Hide("ZMTutorialScreen", false);
-        // WIRE: ZMTutorialUI::HideAllLabels(true) - hide every tutorial label, the reward label included.
+    if (auto* tutorial = BRVUI::GetScreen<ZMTutorialScreen>()) {
+        tutorial->SetVisible(false, false);
+        tutorial->tutorialUI.HideAllLabels(true);
     }
     eng::time::setTimeScale(1.0f);
 }
@@ -183,10 +186,13 @@ void QXGameManager::LoadMainMenu(std::function<void()> onComplete) {
     PerfectBounceCount = 0;
     TemplateManager::Repool();
     OnPreGameQuit.raise();
-    // WIRE: AsyncSceneLoader::Load("Main", 0, callback, false) - load the menu scene single, with no
-    // minimum display time; once it has loaded the callback runs onComplete (when given) and then
-    // ZMGameStateManager::SetGameState(ZMGameState::Menu).
-    (void)onComplete;
+    AsyncSceneLoader::Load(
+        "Main", 0.0f,
+        [onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+            ZMGameStateManager::SetGameState(ZMGameState::Menu);
+        },
+        false);
 }
 
 void QXGameManager::ResetGame() {

@@ -2,6 +2,7 @@
 #include "game/core/ZMTutorialScreen.hpp"
 
 #include "eng/log.hpp"
+#include "eng/ui.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
@@ -11,6 +12,9 @@
 #include "game/core/ZMRewardEffect.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/core/ZMTutorialPlatformUIController.hpp"
+#include "services/Localization/LocalizationLookup.hpp"
+#include "services/Localization/LocalizeLabel.hpp"
+#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 
 namespace {
 void setVisible(const eng::Ref<UIColorAnimation>& a, bool visible) {
@@ -71,9 +75,8 @@ void ZMTutorialUI::UpdateMatchText(QXMatchType type, bool forceIntroText, bool f
     if (!label) return;
     const bool full = ZMTutorialManager::IsFullTutorial();
     const char* key = (forceIntroText || !full) ? "INTRO_TITLE" : "MATCH_TITLE";
-    (void)key;
-    // WIRE: LocalizationLookup::Get("TUTORIAL", key) - the label's text becomes the upper-cased
-    // localized text of `key` (the label keeps the scene's text until then)
+    if (auto* text = label->gameObject().GetComponent<eng::ui::Text>())
+        text->text = LocalizeLabel::UpperCase(LocalizationLookup::Get(key, "TUTORIAL"));
     if (forceColorUpdate || !full) {
         label->Invalidate();
         label->SetColor(QXGameManager::GetColor(type));
@@ -154,8 +157,7 @@ void ZMTutorialScreen::OnDestroy() {
 }
 
 void ZMTutorialScreen::OnShow() {
-    // WIRE: ZMLocalizedScreenHelper::UpdateLocalizedLabels(contents) - refresh the localized labels
-    // under the screen before it tells that it shows
+    ZMLocalizedScreenHelper::UpdateLocalizedLabels(this);
     ZMTutorialManager::TriggerOnTutorialScreenVisiblityChanged(true);
 }
 

@@ -12,7 +12,7 @@
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMLoadingComplete.hpp"
-#include "game/screens/ZMLocalizedScreenHelper.hpp"
+#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
 #include "services/Localization/LocalizeLabel.hpp"

@@ -3,7 +3,7 @@
 #include "framework/ui/BRVScreenLoader.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/screens/ScreenServices.hpp"
-#include "game/screens/ZMLocalizedScreenHelper.hpp"
+#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"

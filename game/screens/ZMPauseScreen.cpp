@@ -5,7 +5,7 @@
 #include "framework/BRVRandom.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ZUMI.hpp"
-#include "game/screens/ZMLocalizedScreenHelper.hpp"
+#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 
 std::string ZMTips::GetRandomTip() {
     const int n = static_cast<int>(tips.size());

@@ -1,4 +1,4 @@
-#include "game/screens/ZMLocalizedScreenHelper.hpp"
+#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 
 #include "eng/log.hpp"
 #include "framework/ui/BRVScreen.hpp"

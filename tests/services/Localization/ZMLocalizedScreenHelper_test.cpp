@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/screen_helpers.hpp"
-#include "game/screens/ZMLocalizedScreenHelper.hpp"
+#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 #include "support/harness.hpp"
 #include "tests/services/Localization/localization_helpers.hpp"
 
