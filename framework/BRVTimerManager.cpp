@@ -57,7 +57,10 @@ void BRVTimerManager::Update() {
     for (i = 0; i < timers.size();) {
         timer = timers[i];
         if (!timer->isPaused) timer->Update(timer->alwaysAnimate_ ? real : pauseAware);
-        if (timer->remove && i < timers.size() && timers[i] == timer) {
+        // A timer stopped without completing stays registered for its holder to reset; once nobody but
+        // this list holds it, it can never run again and goes too.
+        const bool abandoned = !timer->remove && !timer->_enabled && timer.use_count() == 2;
+        if ((timer->remove || abandoned) && i < timers.size() && timers[i] == timer) {
             timer->registered_ = false;
             timers.erase(timers.begin() + static_cast<std::ptrdiff_t>(i));
         } else {

@@ -31,8 +31,6 @@ void ParticleEmissionController::EmitParticle(const glm::vec3& velocity, float s
                                               const glm::vec4& color) {
     eng::ParticleSystem* ps = particleSystem();
     if (!ps) return;
-    std::vector<eng::Particle> all;
-    ps->GetParticles(all);
     eng::Particle p;
     p.position =
         ps->simulationSpace == eng::SimulationSpace::World ? transform().position() : glm::vec3(0.0f);
@@ -42,8 +40,7 @@ void ParticleEmissionController::EmitParticle(const glm::vec3& velocity, float s
     p.remainingLifetime = lifetime;
     p.startColor = BRVColor::ToColor32(color);
     p.randomSeed = eng::random::next();
-    all.push_back(p);
-    ps->SetParticles(all);
+    ps->AddParticle(p); // one more live particle; the others stay as they are
 }
 
 void RingParticleEmitter::Emit() {

@@ -101,6 +101,22 @@ TEST_F(BRVTimerTest, InvalidateFreezesWithoutCompletion) {
     EXPECT_EQ(BRVTimerManager::Instance()->TimerCount(), 1);
 }
 
+TEST_F(BRVTimerTest, AStoppedTimerThatNobodyHoldsLeavesTheList) {
+    // A sky flash stops its colour change and lets go of it, over and over: the list must not grow.
+    for (int i = 0; i < 50; ++i) {
+        auto t = BRVTimer::Create(5.0f);
+        h.frame();
+        t->Invalidate();
+    }
+    auto held = BRVTimer::Create(5.0f);
+    h.frame();
+    held->Invalidate();
+    h.frame();
+    EXPECT_EQ(BRVTimerManager::Instance()->TimerCount(), 1) << "only the invalidated timer still held stays";
+    BRVTimer::Reuse(held, 0.1f);
+    EXPECT_TRUE(held->IsRunning());
+}
+
 TEST_F(BRVTimerTest, SecondTimerStillTickedWhenTheFirstCompletes) {
     auto a = BRVTimer::Create(0.0f);
     int ticksB = 0;

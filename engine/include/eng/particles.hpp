@@ -107,6 +107,8 @@ class ParticleSystem : public render::Renderer {
     // Copies the live particles out / replaces them (count first ones of `in`).
     int GetParticles(std::vector<Particle>& out) const;
     void SetParticles(const std::vector<Particle>& in, int count = -1);
+    // Appends one particle (as SetParticles would with it at the end; a dead one is not kept).
+    void AddParticle(const Particle& p);
     const std::vector<Particle>& particles() const { return particles_; }
 
     // Internal: one frame's step at Hook::Animate; drawing.

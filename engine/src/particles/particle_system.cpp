@@ -157,6 +157,10 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
 }
 
+void ParticleSystem::AddParticle(const Particle& p) {
+    if (p.remainingLifetime > 0.0f) particles_.push_back(p);
+}
+
 void ParticleSystem::emitOne() {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
     auto pick = [this](const MinMax& m) { return m.min + (m.max - m.min) * rnd(); };

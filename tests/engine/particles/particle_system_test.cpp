@@ -150,6 +150,15 @@ TEST(ParticleSystem, GetAndSetTheParticleArray) {
     ps->SetParticles(copy, 3);
     ASSERT_EQ(ps->particleCount(), 2);
     EXPECT_EQ(ps->particles()[0].position, glm::vec3(1, 2, 3));
+    // One more at the end leaves the others as they are; a dead one is not kept.
+    Particle added = copy[2];
+    added.position = {7, 8, 9};
+    ps->AddParticle(added);
+    added.remainingLifetime = 0.0f;
+    ps->AddParticle(added);
+    ASSERT_EQ(ps->particleCount(), 3);
+    EXPECT_EQ(ps->particles()[0].position, glm::vec3(1, 2, 3));
+    EXPECT_EQ(ps->particles()[2].position, glm::vec3(7, 8, 9));
 }
 
 TEST(ParticleSystem, ShapesPlaceParticlesInsideTheirVolumes) {
