@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "eng/input.hpp"
 #include "eng/time.hpp"
@@ -90,12 +92,21 @@ void ZMBounceShapeInputController::Tilt() {
     currentX = BRVEase::Twease(currentX, target, std::max(1.0f, xSmoothing));
 }
 
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+}
+
 void ZMBounceShapeInputController::Update() {
     if (disabled) return;
     ballYPreviousPosition = ballYPosition;
     ballTimer +=
         eng::time::deltaTime() * QXGameManager::GameSpeed() * timeDirection * (perfectBounce ? 0.9f : 1.0f);
     ballPositionModifier = GetBallPositionModifier(ballTimer);
+    // However fast the game runs, a step that carries the ball past its landing point lands it: at a
+    // speed where one frame covers a whole cycle the sine alone would never turn negative.
+    const float phase = ballTimeHeightModifier * ballTimer * ballCycleSinModifier;
+    if (didBounce && timeDirection > 0.0f && phase >= kPi && ballPositionModifier >= 0.0f)
+        ballPositionModifier = -std::numeric_limits<float>::min();
     Tilt();
     if (didBounce && ballPositionModifier < 0.0f) {
         QXBounceShape* b = ball();

@@ -38,6 +38,20 @@ TEST(ZMBounceShapeInputController, OneBounceTakesTwoSecondsOverTheGameSpeed) {
     EXPECT_NEAR(framesToLanding(w), static_cast<int>(std::ceil(60.0f / 0.9f)) + 1, 1);
 }
 
+TEST(ZMBounceShapeInputController, AFrameThatCoversAWholeCycleStillLands) {
+    GameWorld w;
+    w.ball->UpdateShape(QXMatchType::Red);
+    w.platform->SetPlatformAngle(90.0f, false);
+    w.ctl->perfectBounce = false;
+    w.ctl->Enable();
+    w.frame();
+    // 2 s per bounce at speed 1 is a 4 s sine period: at speed 240 one frame of 1/60 s is a whole period.
+    w.gm->gameSpeed = 240.0f;
+    const int landed = framesToLanding(w);
+    EXPECT_GT(landed, 0) << "the ball hangs in the air for ever";
+    EXPECT_LE(landed, 2);
+}
+
 TEST(ZMBounceShapeInputController, PeakIsHigherAfterAPerfectLandingAndForTheFireball) {
     GameWorld w;
     EXPECT_FLOAT_EQ(w.ctl->BallBounceHeight(), 8.5f);
