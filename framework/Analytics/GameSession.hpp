@@ -16,7 +16,10 @@ namespace BRV::Analytics {
 class GameSession : public ISegmentable, public IPauseable {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() { CurrentGameSession.reset(); }
+    static void ResetStatics() {
+        CurrentGameSession.reset();
+        now = [] { return Clock::now(); };
+    }
 
     using Clock = std::chrono::system_clock;
 
