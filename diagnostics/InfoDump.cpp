@@ -22,12 +22,23 @@ void InfoDump::Dump(const eng::Component& target) {
     // so no property lines follow.
 }
 
+namespace {
+// Whether `table` is the own table of the class named `type`: it is named so, or, unnamed, one of its
+// operations is a member of that class.
+bool ownTableOf(const eng::MessageTable& table, const std::string& type) {
+    if (!table.owner().empty()) return table.owner() == type;
+    for (const eng::MessageTable::Entry& e : table.entries())
+        if (e.memberOf == type) return true;
+    return false;
+}
+} // namespace
+
 void InfoDump::ClassDump(const eng::Component& target, int n) {
     const std::string type = target.typeName();
     const eng::MessageTable* table = &target.messageTable();
-    // The table of the target's own class stands for the run-time type (an unnamed first table is taken
-    // as its own); the ones after it are its base classes'.
-    if (table->owner().empty() || table->owner() == type) table = table->base();
+    // The table of the target's own class stands for the run-time type; the ones after it (or all of
+    // them, for a class that has none of its own) are its base classes'.
+    if (ownTableOf(*table, type)) table = table->base();
     for (int i = 0; i < n; ++i) {
         if (i == 0) {
             eng::log::info(type);

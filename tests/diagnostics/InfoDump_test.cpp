@@ -40,6 +40,19 @@ struct Radio : Box {
 };
 // A class without operations of its own: it answers with Component's (empty) table.
 struct Plain : eng::Behaviour {};
+// A table naming operations of two classes and no owner: it is unnamed.
+struct Odd : Box {
+    void Twist() {}
+    const eng::MessageTable& messageTable() const override {
+        static const eng::MessageTable table(Box::messageTable(), {
+                                                                      {"Twist", &Odd::Twist},
+                                                                      {"Again", &Box::Reset},
+                                                                  });
+        return table;
+    }
+};
+// A class that answers with its base's unnamed table.
+struct OddChild : Odd {};
 } // namespace dumped
 
 namespace {
@@ -100,20 +113,33 @@ TEST(InfoDump, TheSceneObjectDumpCoversEveryComponentButThePlainTransform) {
                                 }));
 }
 
+enum class Target { Radio, Plain, Odd, OddChild };
 struct ClassDumpCase {
     const char* what;
     int n;
-    bool radio; // else the class without operations
+    Target target;
     std::vector<std::string> lines;
 };
+eng::Component* add(eng::GameObject& go, Target t) {
+    switch (t) {
+    case Target::Radio:
+        return go.AddComponent<dumped::Radio>();
+    case Target::Plain:
+        return go.AddComponent<dumped::Plain>();
+    case Target::Odd:
+        return go.AddComponent<dumped::Odd>();
+    case Target::OddChild:
+        return go.AddComponent<dumped::OddChild>();
+    }
+    return nullptr;
+}
 class InfoDumpClassDump : public testing::TestWithParam<ClassDumpCase> {};
 
 TEST_P(InfoDumpClassDump, TheTypeThenItsBasesAtMostNLinesAndNullWhereTheChainEnds) {
     testing_support::Harness h;
     auto* go = eng::GameObject::Create("Target");
-    const eng::Component* target = GetParam().radio
-                                       ? static_cast<eng::Component*>(go->AddComponent<dumped::Radio>())
-                                       : go->AddComponent<dumped::Plain>();
+    const eng::Component* target = add(*go, GetParam().target);
+    ASSERT_NE(target, nullptr);
     const std::size_t from = eng::log::captured().size();
     InfoDump::ClassDump(*target, GetParam().n);
     EXPECT_EQ(linesSince(from), GetParam().lines);
@@ -122,12 +148,22 @@ TEST_P(InfoDumpClassDump, TheTypeThenItsBasesAtMostNLinesAndNullWhereTheChainEnd
 INSTANTIATE_TEST_SUITE_P(
     Chains, InfoDumpClassDump,
     testing::Values(
-        ClassDumpCase{"ShortChainEndsInNull", 3, false, {"dumped.Plain", "eng.Component", "null"}},
-        ClassDumpCase{"NullIsLoggedOnceAndStops", 9, false, {"dumped.Plain", "eng.Component", "null"}},
-        ClassDumpCase{"WholeChain", 9, true, {"dumped.Radio", "dumped.Box", "eng.Component", "null"}},
-        ClassDumpCase{"NCutsTheChain", 2, true, {"dumped.Radio", "dumped.Box"}},
-        ClassDumpCase{"OneLineIsTheTypeAlone", 1, true, {"dumped.Radio"}},
-        ClassDumpCase{"NothingForNoLines", 0, true, {}}),
+        ClassDumpCase{"ShortChainEndsInNull", 3, Target::Plain, {"dumped.Plain", "eng.Component", "null"}},
+        ClassDumpCase{
+            "NullIsLoggedOnceAndStops", 9, Target::Plain, {"dumped.Plain", "eng.Component", "null"}},
+        ClassDumpCase{
+            "WholeChain", 9, Target::Radio, {"dumped.Radio", "dumped.Box", "eng.Component", "null"}},
+        ClassDumpCase{"NCutsTheChain", 2, Target::Radio, {"dumped.Radio", "dumped.Box"}},
+        ClassDumpCase{"OneLineIsTheTypeAlone", 1, Target::Radio, {"dumped.Radio"}},
+        ClassDumpCase{"NothingForNoLines", 0, Target::Radio, {}},
+        ClassDumpCase{"AnUnnamedOwnTableStandsForTheType",
+                      9,
+                      Target::Odd,
+                      {"dumped.Odd", "dumped.Box", "eng.Component", "null"}},
+        ClassDumpCase{"AnInheritedUnnamedTableIsABase",
+                      9,
+                      Target::OddChild,
+                      {"dumped.OddChild", "(unnamed)", "dumped.Box", "eng.Component", "null"}}),
     [](const testing::TestParamInfo<ClassDumpCase>& i) { return std::string(i.param.what); });
 
 TEST(InfoDumpHelper, DumpsItsOwnObjectOnceOnItsFirstFrame) {
