@@ -8,6 +8,7 @@
 #include "game/screens/ScreenServices.hpp"
 #include "game/world/WorldAwaitedHooks.hpp"
 #include "scenes/CoinRushScene.hpp"
+#include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
@@ -32,6 +33,7 @@ void registerScenes() {
     add(coin_rush_scene::kName, coin_rush_scene::Build);
     screen_scenes::Register();
     pause_scenes::RegisterDevelopmentScenes();
+    diagnostics_scenes::RegisterDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();
     AwaitedHooks::LogUnsetOnce(); // the start-up names every call still waiting for its owner, once

@@ -140,6 +140,11 @@ std::string typeName(const std::type_info& t);
 // When the argument cannot be read the call is skipped (the message still counts as received), or
 // made with the entry's fallback when it has one. An operation returning bool answers whether it
 // took the message.
+//
+// A table also describes itself (the developer dumps read it): its entries with their argument types,
+// the class that owns it and the chain of base tables. The owner is the name given to the constructor,
+// else the class that all its entries' operations are members of (eng::typeName form); a table that
+// gives neither is unnamed. Component's own table (no operations) is owned by "eng.Component".
 // ---------------------------------------------------------------------------------------------
 class MessageTable {
   public:
@@ -153,12 +158,20 @@ class MessageTable {
         template <class C, class R, class A, class F> Entry(std::string_view name, R (C::*fn)(A), F fallback);
         std::string name;
         std::function<bool(Component&, const std::any&)> call;
+        // The argument's type in eng::typeName form without reference or const ("float", "std.any"),
+        // empty for an operation without argument.
+        std::string argType;
+        // The class the operation is a member of (eng::typeName form).
+        std::string memberOf;
     };
 
     // The table of a class without operations.
     MessageTable() = default;
-    // A class's operations over its base class's table (a name found in both calls this class's).
-    MessageTable(const MessageTable& base, std::initializer_list<Entry> entries);
+    // The same, owned by the class named `owner`.
+    explicit MessageTable(std::string_view owner) : owner_(owner) {}
+    // A class's operations over its base class's table (a name found in both calls this class's);
+    // `owner` names the class when given (else it is read from the entries, see above).
+    MessageTable(const MessageTable& base, std::initializer_list<Entry> entries, std::string_view owner = {});
     MessageTable(const MessageTable&) = delete;
     MessageTable& operator=(const MessageTable&) = delete;
 
@@ -168,10 +181,21 @@ class MessageTable {
     // Whether this table or a base's has an operation named `op`.
     bool has(std::string_view op) const;
 
+    // Every operation this table answers, in lookup order: this table's entries in their order, then
+    // each base table's in turn; a name shadowed by a nearer table is given once (the one call runs).
+    std::vector<const Entry*> allEntries() const;
+    // This table's own entries, in their order.
+    const std::vector<Entry>& entries() const { return entries_; }
+    // The base table, or nullptr at the end of the chain.
+    const MessageTable* base() const { return base_; }
+    // The owning class's name, empty when the table is unnamed.
+    const std::string& owner() const { return owner_; }
+
   private:
     const Entry* find(std::string_view op) const;
     const MessageTable* base_ = nullptr;
     std::vector<Entry> entries_;
+    std::string owner_;
 };
 
 // A message's argument read as T: a T; for a number also a float, double or int; for an enum also
@@ -569,12 +593,15 @@ template <class R, class Call> bool answer(Call&& call) {
 }
 } // namespace detail
 
-template <class C, class R> MessageTable::Entry::Entry(std::string_view n, R (C::*fn)()) : name(n) {
+template <class C, class R>
+MessageTable::Entry::Entry(std::string_view n, R (C::*fn)()) : name(n), memberOf(eng::typeName(typeid(C))) {
     call = [fn](Component& c, const std::any&) {
         return detail::answer<R>([&] { return (static_cast<C&>(c).*fn)(); });
     };
 }
-template <class C, class R, class A> MessageTable::Entry::Entry(std::string_view n, R (C::*fn)(A)) : name(n) {
+template <class C, class R, class A>
+MessageTable::Entry::Entry(std::string_view n, R (C::*fn)(A))
+    : name(n), argType(eng::typeName(typeid(std::remove_cvref_t<A>))), memberOf(eng::typeName(typeid(C))) {
     using V = std::remove_cvref_t<A>;
     call = [fn](Component& c, const std::any& arg) {
         if constexpr (std::is_same_v<V, std::any>) {
@@ -587,7 +614,8 @@ template <class C, class R, class A> MessageTable::Entry::Entry(std::string_view
     };
 }
 template <class C, class R, class A, class F>
-MessageTable::Entry::Entry(std::string_view n, R (C::*fn)(A), F fallback) : name(n) {
+MessageTable::Entry::Entry(std::string_view n, R (C::*fn)(A), F fallback)
+    : name(n), argType(eng::typeName(typeid(std::remove_cvref_t<A>))), memberOf(eng::typeName(typeid(C))) {
     using V = std::remove_cvref_t<A>;
     call = [fn, fb = V(fallback)](Component& c, const std::any& arg) {
         V v = messageArg<V>(arg).value_or(fb);
