@@ -60,12 +60,6 @@ double processCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-double threadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -208,7 +202,8 @@ class Game {
 
 // Two minutes of scored play after the warm-up (the game speeding up from 1 to about 4), frame by
 // frame; each repetition is a fresh launch of the same seeded game. Besides the mean frame, the
-// counters give the mean and the longest frame with a scored landing (thread CPU time).
+// counters give the mean and the longest frame with a scored landing (wall time: the steady clock
+// costs a few nanoseconds to read, the thread CPU clock a microsecond).
 void BM_ScoredGameFrame(benchmark::State& state) {
     Game game;
     game.launch();
@@ -220,10 +215,10 @@ void BM_ScoredGameFrame(benchmark::State& state) {
     double landingSeconds = 0.0, longestLanding = 0.0;
     for (auto _ : state) {
         const int before = game.score();
-        const double start = threadCpuSeconds();
+        const double start = wallSeconds();
         game.play();
         game.frame();
-        const double took = threadCpuSeconds() - start;
+        const double took = wallSeconds() - start;
         if (game.score() > before) {
             ++landings;
             landingSeconds += took;
