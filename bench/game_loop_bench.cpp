@@ -24,6 +24,7 @@
 #include <ctime>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -94,6 +95,7 @@ class Game {
         eng::audio::shutdown();
         eng::render::shutdown();
         ResetGameStatics();
+        if (listener_) eng::log::removeListener(*listener_); // it holds this object
         std::error_code ec;
         std::filesystem::remove_all(dataFolder_, ec);
     }
@@ -109,7 +111,7 @@ class Game {
         cfg.dataFolder = dataFolder_;
         eng::init(cfg);
         eng::log::setEcho(std::getenv("GAME_LOOP_BENCH_ECHO") != nullptr);
-        eng::log::addListener([this](eng::log::Level, std::string_view line) {
+        listener_ = eng::log::addListener([this](eng::log::Level, std::string_view line) {
             lastLines_.emplace_back(line);
             if (lastLines_.size() > 25) lastLines_.pop_front();
         });
@@ -196,6 +198,7 @@ class Game {
     std::string dataFolder_, assets_;
     bool hasAssets_ = false;
     std::deque<std::string> lastLines_;
+    std::optional<int> listener_;
     QXGameManager* manager_ = nullptr;
     long long frames_ = 0;
 };
