@@ -37,6 +37,7 @@
 #include "game/world/ZMGameWorldResets.hpp"
 #include "game/world/ZMIntroPlatform.hpp"
 #include "game/world/ZMLavaHole.hpp"
+#include "game/world/ZMMaskCountdownEffect.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/FlatGridMesh.hpp"
@@ -104,6 +105,29 @@ void BuildTemplateManager() {
 
 namespace {
 
+// The mask manager with its countdown's four warning lights over the platform, lit one by one over the
+// last bounces before a mask comes.
+void buildMaskManager() {
+    auto* go = make("MaskManager");
+    auto* manager = go->AddComponent<ZMMaskManager>();
+    auto* lights = make("MaskCountdown", &go->transform(), {1.5f, 7.5f, -1.5f});
+    auto* countdown = lights->AddComponent<ZMMaskCountdownEffect>();
+    static const char* names[] = {"MaskLight0", "MaskLight1", "MaskLight2", "MaskLight3"};
+    for (int i = 0; i < 4; ++i) {
+        auto* light =
+            make(names[i], &lights->transform(), {-1.2f + 0.8f * static_cast<float>(i), 0.0f, 0.0f});
+        auto* ps = light->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->rateOverTime = 12.0f;
+        ps->startLifetime = MinMax(0.3f, 0.5f);
+        ps->startSpeed = MinMax(0.1f, 0.3f);
+        ps->startSize = MinMax(0.2f, 0.35f);
+        ps->startColor = MinMaxColor(ZMColor::Yellow());
+        countdown->maskLightEffects.emplace_back(ps);
+    }
+    manager->maskCountdownEffect = Ref<ZMMaskCountdownEffect>(countdown);
+}
+
 void buildManagers() {
     make("DynamicObjects")->AddComponent<DynamicObjects>();
     make("BRVTimerManager")->AddComponent<BRVTimerManager>();
@@ -115,7 +139,7 @@ void buildManagers() {
     emitters->SetActive(false);
     emitters->AddComponent<OmniEmitterManager>()->Emitters = {kPerfectBounceEmitter, kFireballImpactEmitter};
     emitters->SetActive(true);
-    make("MaskManager")->AddComponent<ZMMaskManager>();
+    buildMaskManager();
 }
 
 GameObject* buildCamera(Transform* wrapper) {

@@ -8,6 +8,7 @@
 #include "eng/core.hpp"
 #include "eng/events.hpp"
 #include "eng/render.hpp"
+#include "eng/routine.hpp"
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
 #include "framework/ZMGameStateManager.hpp"
@@ -23,6 +24,8 @@
 #include "game/core/ZMTutorialBounceController.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
+#include "game/world/ZMMask.hpp"
+#include "game/world/ZMMovingCollectable.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
@@ -157,6 +160,7 @@ TEST(GameCourse, FromLaunchThroughTheWarmUpAScoredLandingTheLostColoursAndTheEnd
     EXPECT_FALSE(ZMTutorialManager::IsTutorialRunning());
     EXPECT_EQ(Course::state(), ZMGameState::Game);
     EXPECT_EQ(Course::score(), 0) << "the warm-up's match is not scored";
+    EXPECT_FALSE(screen->IsVisible()) << "the tutorial screen goes at the hand-over";
 
     // A matched landing in scored play: one point.
     ASSERT_TRUE(c.until([&] { return c.bounced.count >= 2; }, 4.0f, Course::matchTheBall));
@@ -174,6 +178,50 @@ TEST(GameCourse, FromLaunchThroughTheWarmUpAScoredLandingTheLostColoursAndTheEnd
     EXPECT_NEAR(c.complete.firstAt - c.gameEnd.firstAt, 1.0f, 2.5f / kFramesPerSecond);
     EXPECT_EQ(ZMStats::CurrentScore(), Course::score());
     EXPECT_GE(ZMStats::CurrentScore(), scored);
+}
+
+// Through the warm-up into scored play (the menu reached, Play as the menu does it).
+void playToScoredGame(Course& c) {
+    ASSERT_TRUE(eng::scene::load(zumi::firstScene()));
+    ASSERT_TRUE(c.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f));
+    ZMTutorial::Enabled(false);
+    ZMGameStateManager::SetGameState(ZMGameState::Game);
+    ASSERT_TRUE(c.until([&] { return c.tutorialDone.count > 0; }, 10.0f, Course::matchTheBall));
+    ASSERT_EQ(Course::state(), ZMGameState::Game);
+}
+
+TEST(GameCourse, AfterALostColourAMaskCarrierComesAndTouchedByTheBallBringsThePieceBack) {
+    Course c;
+    int collected = 0, completed = 0;
+    eng::Subscription collect = eng::subscribe(QXGameManager::OnMaskCollect, [&] { ++collected; });
+    eng::Subscription complete = eng::subscribe(QXGameManager::OnMaskComplete, [&] { ++completed; });
+    playToScoredGame(c);
+    if (HasFatalFailure()) return;
+    QXPlatform* p = Course::platform();
+    ASSERT_TRUE(c.until([&] { return c.missed.count > 0; }, 6.0f, Course::missTheBall));
+    ASSERT_TRUE(c.until([&] { return p->MissingPlatformPieceCount() == 1; }, 3.0f));
+    EXPECT_FALSE(ZMMovingCollectable::MaskExists);
+    // The mask manager counts the bounces down; then a carrier comes from the pool.
+    ASSERT_TRUE(c.until([] { return ZMMovingCollectable::maskInstance.get() != nullptr; }, 40.0f,
+                        Course::matchTheBall))
+        << "no mask carrier came";
+    ZMMovingCollectable* carrier = ZMMovingCollectable::maskInstance.get();
+    EXPECT_TRUE(ZMMovingCollectable::MaskExists);
+    ASSERT_TRUE(carrier->currentMask) << "the carrier holds a mask";
+    EXPECT_EQ(collected, 0);
+    // It flies where the ball bounces; here it is held right on the ball until they touch.
+    eng::Transform* touch = Course::ball()->transform().Find("Touch");
+    ASSERT_NE(touch, nullptr);
+    ASSERT_TRUE(c.until([&] { return collected > 0; }, 3.0f,
+                        [&] {
+                            eng::stopRoutine(*carrier, "MoveCycle");
+                            carrier->transform().setPosition(touch->position());
+                        }))
+        << "the ball's touch never collected the mask";
+    ASSERT_TRUE(c.until([&] { return completed > 0; }, 8.0f)) << "the mask's use never completed";
+    EXPECT_EQ(p->MissingPlatformPieceCount(), 0) << "the mask brings the lost piece back";
+    EXPECT_FALSE(ZMMovingCollectable::MaskExists);
+    EXPECT_EQ(ZMMovingCollectable::MaskCount, 1);
 }
 
 } // namespace
