@@ -19,11 +19,13 @@
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXScoreManager.hpp"
+#include "game/core/QXShadowProjector.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "game/core/ZMTutorialBounceController.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "scenes/SceneTable.hpp"
@@ -178,6 +180,23 @@ TEST(GameCourse, FromLaunchThroughTheWarmUpAScoredLandingTheLostColoursAndTheEnd
     EXPECT_NEAR(c.complete.firstAt - c.gameEnd.firstAt, 1.0f, 2.5f / kFramesPerSecond);
     EXPECT_EQ(ZMStats::CurrentScore(), Course::score());
     EXPECT_GE(ZMStats::CurrentScore(), scored);
+    ZMEndScreenOverlay* end = BRVUI::GetScreen<ZMEndScreenOverlay>();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsVisible());
+    eng::GameObject& shadow = ball->shadowProjector->gameObject();
+    EXPECT_FALSE(shadow.activeSelf()) << "hidden while the end screen shows";
+
+    // Play again: the platform back in its own frame from under the volcano, a new warm-up, scored play.
+    eng::Transform* platformFrame = p->transform().parent();
+    end->OnPressPlay(false);
+    const int warmUpsBefore = c.tutorialDone.count;
+    ASSERT_TRUE(c.until([&] { return c.tutorialDone.count > warmUpsBefore; }, 10.0f, Course::matchTheBall))
+        << "the restarted game never left its warm-up";
+    EXPECT_EQ(p->transform().parent(), platformFrame);
+    EXPECT_TRUE(shadow.activeSelf());
+    EXPECT_EQ(Course::state(), ZMGameState::Game);
+    EXPECT_EQ(Course::score(), 0);
+    EXPECT_EQ(p->MissingPlatformPieceCount(), 0);
 }
 
 // Through the warm-up into scored play (the menu reached, Play as the menu does it).
