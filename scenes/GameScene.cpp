@@ -1,5 +1,7 @@
 // The game scene, built in the order its objects' callbacks run: managers, camera and light, the lava
-// ground and its rippling surface, the platform, the ball, and last the game manager that opens play.
+// ground and its rippling surface, the platform, the ball, the world around them, and last the game
+// manager that opens play, with its game-over transition, and the tutorial manager that warms each
+// game up.
 #include "scenes/GameScene.hpp"
 
 #include "eng/animation.hpp"
@@ -24,13 +26,20 @@
 #include "game/core/ZMBounceShapeAnimator.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/core/ZMTutorialManager.hpp"
+#include "game/screens/ZMGameOverTransitionManager.hpp"
 #include "game/screens/ZMLoadingComplete.hpp"
 #include "game/screens/ZMMenuCamera.hpp"
 #include "game/screens/ZMMenuManager.hpp"
+#include "game/world/QXBackground.hpp"
+#include "game/world/ZMCoinRushTransitionManager.hpp"
 #include "game/world/ZMFlyingShapes.hpp"
 #include "game/world/ZMGameWorldResets.hpp"
+#include "game/world/ZMIntroPlatform.hpp"
 #include "game/world/ZMLavaHole.hpp"
+#include "game/world/ZMMaskCountdownEffect.hpp"
 #include "game/world/ZMMaskManager.hpp"
+#include "game/world/ZMMovingCollectable.hpp"
 #include "render/FlatGridMesh.hpp"
 #include "render/OmniEmitterManager.hpp"
 #include "render/ParticleEmissionController.hpp"
@@ -91,9 +100,33 @@ void BuildTemplateManager() {
     tm->Mask2 = kMask2;
     tm->Mask3 = kMask3;
     tm->Mask4 = kMask4;
+    tm->mask = kMaskCarrier;
 }
 
 namespace {
+
+// The mask manager with its countdown's four warning lights over the platform, lit one by one over the
+// last bounces before a mask comes.
+void buildMaskManager() {
+    auto* go = make("MaskManager");
+    auto* manager = go->AddComponent<ZMMaskManager>();
+    auto* lights = make("MaskCountdown", &go->transform(), {1.5f, 7.5f, -1.5f});
+    auto* countdown = lights->AddComponent<ZMMaskCountdownEffect>();
+    static const char* names[] = {"MaskLight0", "MaskLight1", "MaskLight2", "MaskLight3"};
+    for (int i = 0; i < 4; ++i) {
+        auto* light =
+            make(names[i], &lights->transform(), {-1.2f + 0.8f * static_cast<float>(i), 0.0f, 0.0f});
+        auto* ps = light->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->rateOverTime = 12.0f;
+        ps->startLifetime = MinMax(0.3f, 0.5f);
+        ps->startSpeed = MinMax(0.1f, 0.3f);
+        ps->startSize = MinMax(0.2f, 0.35f);
+        ps->startColor = MinMaxColor(ZMColor::Yellow());
+        countdown->maskLightEffects.emplace_back(ps);
+    }
+    manager->maskCountdownEffect = Ref<ZMMaskCountdownEffect>(countdown);
+}
 
 void buildManagers() {
     make("DynamicObjects")->AddComponent<DynamicObjects>();
@@ -106,7 +139,7 @@ void buildManagers() {
     emitters->SetActive(false);
     emitters->AddComponent<OmniEmitterManager>()->Emitters = {kPerfectBounceEmitter, kFireballImpactEmitter};
     emitters->SetActive(true);
-    make("MaskManager")->AddComponent<ZMMaskManager>();
+    buildMaskManager();
 }
 
 GameObject* buildCamera(Transform* wrapper) {
@@ -259,6 +292,18 @@ void buildLandingBursts(QXBounceShape* ball, Transform* bounds) {
     ball->stoneParticleEmitter = Ref<Component>(stoneEmitter);
 }
 
+// What coins and mask carriers feel of the ball: a trigger circle on a weightless body of its own (a
+// child, so the body never turns the ball), since a trigger only meets another on a moving body.
+void buildTouch(Transform* ball) {
+    auto* touch = make("Touch", ball);
+    auto* body = touch->AddComponent<Rigidbody2D>();
+    body->gravityScale = 0.0f;
+    body->freezeRotation = true;
+    auto* circle = touch->AddComponent<CircleCollider2D>();
+    circle->radius = 0.6f;
+    circle->isTrigger = true;
+}
+
 QXBounceShape* buildBall(Transform* wrapper) {
     auto* bounds = make("BallBounds", wrapper);
     auto* go = make("Ball", &bounds->transform());
@@ -300,6 +345,7 @@ QXBounceShape* buildBall(Transform* wrapper) {
     auto* projector = shadow->AddComponent<QXShadowProjector>();
     shadow->AddComponent<ShadowDisc>();
     ball->shadowProjector = Ref<QXShadowProjector>(projector);
+    buildTouch(&go->transform());
     go->SetActive(true);
     return ball;
 }
@@ -334,10 +380,53 @@ void buildMenu() {
     go->SetActive(true);
 }
 
+// The turn into the end screen, on the game manager's object: the volcano sinks, the eruption carries
+// the dead shape off.
+ZMGameOverTransitionManager* buildGameOverTransition(GameObject* manager, const World& world) {
+    auto* t = manager->AddComponent<ZMGameOverTransitionManager>();
+    t->volcano = world.volcano->ref();
+    t->eruption = world.eruption->ref();
+    t->eruptionEffect = Ref<ParticleSystem>(world.eruptionEffect);
+    t->disableCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    t->returnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    return t;
+}
+
+QXGameManager* buildGameManager(QXPlatform* platform, QXBounceShape* ball, const World& world) {
+    auto* manager = make("GameManager");
+    manager->SetActive(false);
+    auto* gm = manager->AddComponent<QXGameManager>();
+    gm->platform = Ref<QXPlatform>(platform);
+    gm->ball = Ref<QXBounceShape>(ball);
+    gm->introSpinPlatform = Ref<eng::Component>(world.introPlatform);
+    gm->movingTargetMask = Ref<eng::Component>(world.maskAnchor);
+    gm->background = Ref<eng::Component>(world.sky);
+    gm->volcanoTransform = Ref<Transform>(&world.volcano->transform());
+    gm->_coinRushTransitionManager = Ref<eng::Component>(world.coinRushTransition);
+    // The ball's shadow would stay on the lava under the end screen.
+    gm->hideOnFinish = {ball->shadowProjector->gameObject().ref()};
+    auto* resets = manager->AddComponent<ZMGameWorldResets>();
+    resets->background = Ref<QXBackground>(world.sky);
+    gm->worldResets = Ref<eng::Component>(resets);
+    gm->_gameOverTransitionManager = Ref<eng::Component>(buildGameOverTransition(manager, world));
+    manager->SetActive(true);
+    return gm;
+}
+
+// The warm-up that opens every game (and the full tutorial of a first game) plays on the real platform
+// and ball.
+void buildTutorialManager(QXPlatform* platform, QXBounceShape* ball) {
+    auto* go = make("TutorialManager");
+    go->SetActive(false);
+    auto* tutorial = go->AddComponent<ZMTutorialManager>();
+    tutorial->ball = Ref<QXBounceShape>(ball);
+    tutorial->platform = Ref<QXPlatform>(platform);
+    go->SetActive(true);
+}
+
 } // namespace
 
 void Build(Scene& scene) {
-    (void)scene;
     RegisterGameTemplates();
     buildManagers();
     game_music::AddGameMusic(scene);
@@ -346,12 +435,9 @@ void Build(Scene& scene) {
     QXLiquid* lava = buildGround(&wrapper->transform());
     QXPlatform* platform = buildPlatform(&wrapper->transform(), lava);
     QXBounceShape* ball = buildBall(&wrapper->transform());
-    auto* manager = make("GameManager");
-    auto* gm = manager->AddComponent<QXGameManager>();
-    gm->platform = Ref<QXPlatform>(platform);
-    gm->ball = Ref<QXBounceShape>(ball);
-    gm->worldResets = Ref<eng::Component>(manager->AddComponent<ZMGameWorldResets>());
-    BuildWorld(&wrapper->transform(), camera);
+    const World world = BuildWorld(&wrapper->transform(), camera, platform->transform().parent());
+    buildGameManager(platform, ball, world);
+    buildTutorialManager(platform, ball);
     buildMenu();
     buildLoadingComplete(&wrapper->transform());
 }

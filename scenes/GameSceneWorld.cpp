@@ -12,6 +12,7 @@
 #include "game/world/ZMGodRocks.hpp"
 #include "game/world/ZMIntroPlatform.hpp"
 #include "game/world/ZMLightning.hpp"
+#include "game/world/ZMMovingCollectable.hpp"
 #include "render/ParticleAutoDestroy.hpp"
 #include "render/ZMShockwave.hpp"
 #include "scenes/GameMeshes.hpp"
@@ -46,7 +47,7 @@ ParticleSystem* quietParticles(GameObject* go, const glm::vec4& color) {
 }
 
 // The in-game sky: a gradient quad far behind the platform, facing the camera, through the colour themes.
-void buildSky(Transform* wrapper, GameObject* camera) {
+QXGameBackground* buildSky(Transform* wrapper, GameObject* camera) {
     const glm::vec3 behind(-0.70710677f * 45.0f, -8.0f, 0.70710677f * 45.0f);
     auto* go = make("Sky", wrapper, behind);
     go->SetActive(false);
@@ -63,6 +64,7 @@ void buildSky(Transform* wrapper, GameObject* camera) {
     sky->topColor = sky->colorThemes[0].top;
     sky->bottomColor = sky->colorThemes[0].bottom;
     go->SetActive(true);
+    return sky;
 }
 
 // The rocks that rise round the platform in god mode, switched with the game state.
@@ -82,6 +84,7 @@ void buildGodRocks(Transform* wrapper) {
 void buildLightning(Transform* wrapper) {
     auto* go = make("Lightning", wrapper, {-20.0f, 12.0f, 20.0f});
     go->SetActive(false);
+    go->tag = "Lightning"; // the game manager finds its bolts by this tag when a game starts
     go->AddComponent<SpriteRenderer>();
     auto* lightGo = make("LightningFlash", &go->transform());
     auto* light = lightGo->AddComponent<Light>();
@@ -94,7 +97,7 @@ void buildLightning(Transform* wrapper) {
 
 // The intro platform that brings the platform down at the start of a game: four pieces on the moving
 // child, and the debris that falls off it.
-void buildIntroPlatform(Transform* wrapper) {
+ZMIntroPlatform* buildIntroPlatform(Transform* wrapper) {
     auto* go = make("IntroPlatform", wrapper);
     go->SetActive(false);
     auto* handlerGo = make("IntroPlatformAnimation", &go->transform(), {0.0f, 12.0f, 0.0f});
@@ -115,6 +118,7 @@ void buildIntroPlatform(Transform* wrapper) {
     handler->introPlatform = Ref<ZMIntroPlatform>(intro);
     intro->animationHandler = Ref<ZMIntroPlatformAnimationHandler>(handler);
     go->SetActive(true);
+    return intro;
 }
 
 // The coin spawner and its formations: arcs of up to four coins over the ball's path, by difficulty.
@@ -144,7 +148,7 @@ void buildCoins(Transform* wrapper) {
 
 // The jump into the coin rush: the charge and fire effects under the ball, the shockwave, and the lift
 // of the game camera.
-void buildCoinRushTransition(Transform* wrapper, GameObject* camera) {
+ZMCoinRushTransitionManager* buildCoinRushTransition(Transform* wrapper, GameObject* camera) {
     auto* go = make("CoinRushTransition", wrapper);
     go->SetActive(false);
     auto* manager = go->AddComponent<ZMCoinRushTransitionManager>();
@@ -162,17 +166,48 @@ void buildCoinRushTransition(Transform* wrapper, GameObject* camera) {
     lift->endY = lift->defaultPosition.y + 0.7f;
     manager->transitionCamera = Ref<ZMGameCoinRushTransitionCamera>(lift);
     go->SetActive(true);
+    return manager;
+}
+
+// The volcano the platform rises from: it stands deep under the platform, in the platform's own frame,
+// so that a restart parks the platform in it and puts it back where it was. Its eruption carries the
+// dead shape off at game over.
+void buildVolcano(World& w, Transform* platformParent) {
+    static auto rock = game_meshes::Lit({0.3f, 0.1f, 0.07f, 1.0f});
+    auto* go = make("GameVolcano", platformParent, {0.0f, -20.32748f, 0.0f});
+    drawn(go, game_meshes::Cone(4.0f, 6.0f), rock);
+    auto* eruption = make("Eruption", platformParent, {1.5f, -1.9f, -1.5f});
+    auto* effect = quietParticles(eruption, ZMColor::Orange());
+    effect->startSpeed = MinMax(4.0f, 7.0f);
+    effect->startLifetime = MinMax(0.6f, 1.2f);
+    effect->startSize = MinMax(0.2f, 0.4f);
+    effect->gravityModifier = 1.0f;
+    w.volcano = go;
+    w.eruption = eruption;
+    w.eruptionEffect = effect;
+}
+
+// Where a summoned mask carrier comes into play: a switched-off carrier standing in the ball's plane,
+// which hands out carriers from the mask pool at its place.
+ZMMovingCollectable* buildMaskAnchor(Transform* wrapper) {
+    auto* go = make("MovingTargetMask", wrapper, {1.5f, 4.0f, -1.5f});
+    go->SetActive(false);
+    return go->AddComponent<ZMMovingCollectable>();
 }
 
 } // namespace
 
-void BuildWorld(Transform* wrapper, GameObject* camera) {
-    buildSky(wrapper, camera);
+World BuildWorld(Transform* wrapper, GameObject* camera, Transform* platformParent) {
+    World w;
+    w.sky = buildSky(wrapper, camera);
     buildGodRocks(wrapper);
     buildLightning(wrapper);
-    buildIntroPlatform(wrapper);
+    w.introPlatform = buildIntroPlatform(wrapper);
     buildCoins(wrapper);
-    buildCoinRushTransition(wrapper, camera);
+    w.coinRushTransition = buildCoinRushTransition(wrapper, camera);
+    buildVolcano(w, platformParent);
+    w.maskAnchor = buildMaskAnchor(wrapper);
+    return w;
 }
 
 } // namespace game_scene

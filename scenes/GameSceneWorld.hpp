@@ -1,12 +1,32 @@
 // The world around play in the game scene, one builder per group: the sky, the god rocks, the lightning
-// flash, the intro platform, the coins with their spawner and formations, and the coin-rush transition.
+// flash, the intro platform, the coins with their spawner and formations, the coin-rush transition, the
+// volcano with its eruption, and the anchor where a mask carrier comes in.
 #pragma once
 
 #include "eng/core.hpp"
+#include "eng/particles.hpp"
+
+class ZMIntroPlatform;
+class ZMCoinRushTransitionManager;
+class ZMMovingCollectable;
+class QXGameBackground;
 
 namespace game_scene {
 
-// Builds every group under the game's wrapper; `camera` is the game camera's object.
-void BuildWorld(eng::Transform* wrapper, eng::GameObject* camera);
+// What the game manager and the game-over transition are given of the world.
+struct World {
+    ZMIntroPlatform* introPlatform = nullptr;
+    ZMCoinRushTransitionManager* coinRushTransition = nullptr;
+    ZMMovingCollectable* maskAnchor = nullptr;
+    QXGameBackground* sky = nullptr;
+    eng::GameObject* volcano = nullptr;
+    eng::GameObject* eruption = nullptr;
+    eng::ParticleSystem* eruptionEffect = nullptr;
+};
+
+// Builds every group under the game's wrapper; `camera` is the game camera's object, `platformParent`
+// the transform the platform sits under (the volcano stands there, so a restart can park the platform
+// under it and put it back).
+World BuildWorld(eng::Transform* wrapper, eng::GameObject* camera, eng::Transform* platformParent);
 
 } // namespace game_scene

@@ -17,6 +17,7 @@
 #include "game/world/ZMHat.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskEyeEffect.hpp"
+#include "game/world/ZMMovingCollectable.hpp"
 #include "render/OmniEmitterManager.hpp"
 #include "render/ParticleRealtimeAnimator.hpp"
 #include "render/RendererSet.hpp"
@@ -271,6 +272,26 @@ static GameObject* buildCoin(Transform* parent) {
 }
 
 // One eye of a mask: its beam and its glow, each a particle system its realtime animator plays.
+// The mask carrier: a trigger circle in the ball's plane with the holder its mask hangs from. It springs
+// between places over the platform in reach of the ball's bounce, and leaves upwards out of the picture.
+static GameObject* buildMaskCarrier(Transform* parent) {
+    auto* go = GameObject::Create("MaskCarrier", parent);
+    go->SetActive(false);
+    auto* trigger = go->AddComponent<CircleCollider2D>();
+    trigger->radius = 0.8f;
+    trigger->isTrigger = true;
+    auto* holder = GameObject::Create("MaskHolder", &go->transform());
+    auto* carrier = go->AddComponent<ZMMovingCollectable>();
+    carrier->maskParent = Ref<Transform>(&holder->transform());
+    carrier->maskTemplates = {kMask1, kMask2, kMask3, kMask4};
+    carrier->moveLocations = {{0.3f, 2.0f}, {2.7f, 2.0f}, {1.5f, 3.0f}, {0.5f, 4.5f},
+                              {2.5f, 4.5f}, {1.5f, 5.5f}, {0.8f, 6.5f}, {2.2f, 6.5f}};
+    carrier->offscreenPosition = {1.5f, 16.0f};
+    carrier->minMoveDistance = 2.0f; // the places lie closer together than a screen's width
+    go->SetActive(true);
+    return go;
+}
+
 static ZMMaskEyeEffect* buildMaskEye(const char* name, Transform* parent, float x) {
     auto* eye = GameObject::Create(name, parent);
     eye->transform().localPosition = {x, 0.1f, -0.3f};
@@ -353,6 +374,7 @@ void RegisterGameTemplates() {
     registerTemplate(kMask2, [](Transform* p) { return buildMask(QXMatchType::Red, "Mask2", p); });
     registerTemplate(kMask3, [](Transform* p) { return buildMask(QXMatchType::Green, "Mask3", p); });
     registerTemplate(kMask4, [](Transform* p) { return buildMask(QXMatchType::Blue, "Mask4", p); });
+    registerTemplate(kMaskCarrier, [](Transform* p) { return buildMaskCarrier(p); });
     registerTemplate(kPerfectJump, [](Transform* p) {
         return buildEffect("PerfectJumpEffect", p, true, 24, {1, 1, 0.8f, 1});
     });

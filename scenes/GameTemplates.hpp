@@ -29,6 +29,8 @@ inline const std::string kMask1 = "Masks/Mask1";
 inline const std::string kMask2 = "Masks/Mask2";
 inline const std::string kMask3 = "Masks/Mask3";
 inline const std::string kMask4 = "Masks/Mask4";
+// The carrier that flies a mask about the play area until the ball touches it.
+inline const std::string kMaskCarrier = "Masks/MaskCarrier";
 // The named effect emitters (OmniEmitterManager), by template path and by identifier.
 inline const std::string kPerfectBounceEmitter = "Templates/PerfectBounceEffect";
 inline const std::string kFireballImpactEmitter = "Templates/FireballImpactEffect";

@@ -1,6 +1,6 @@
 // The screen scenes: each holds one screen on a canvas of its own, tagged for the screen loader, kept
 // across scene loads; the main menu's screen carries its Play button. The screens over a running game
-// (pause menu, countdown, turbo flash) are built by PauseScreenScenes.
+// (pause menu, countdown, turbo flash) are built by PauseScreenScenes, the tutorial's by TutorialScreenScene.
 #include "scenes/ScreenScenes.hpp"
 
 #include "eng/scene.hpp"
@@ -11,6 +11,7 @@
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "scenes/PauseScreenScenes.hpp"
+#include "scenes/TutorialScreenScene.hpp"
 
 using namespace eng;
 
@@ -107,6 +108,7 @@ const std::vector<Entry>& entries() {
         {{"MainMenuScreen", "ZMMainMenuScreen"}, buildMainMenu},
         {{"GameUIScreen", "ZMGameUIScreen"}, buildGameUI},
         {{"EndScreenOverlay", "ZMEndScreenOverlay"}, buildEndScreen},
+        {{tutorial_scene::kName, "ZMTutorialScreen"}, tutorial_scene::Build},
         {{pause_scenes::kPauseMenu, "ZMPauseScreen"}, pause_scenes::BuildPauseMenu},
         {{pause_scenes::kCountdown, "ZMCountdownScreen"}, pause_scenes::BuildCountdown},
         {{pause_scenes::kColorOverlay, "ZMColorOverlayScreen"}, pause_scenes::BuildColorOverlay},

@@ -1,5 +1,6 @@
 // The scenes of the game's screens, one screen each, loaded on top of the others by the screen loader at
-// start-up: the main menu, the game's UI, the end screen, the pause and countdown screens, the settings.
+// start-up: the main menu, the game's UI, the end screen, the tutorial screen, the pause and countdown
+// screens.
 #pragma once
 
 #include <string>

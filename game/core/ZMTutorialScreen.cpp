@@ -41,7 +41,8 @@ void ZMTutorialUI::Setup(ZMTutorialScreen* screen) {
 
 void ZMTutorialUI::SetLabelsVisible() {
     const int s = currentTutorialStage;
-    const bool full = ZMTutorialManager::IsFullTutorial();
+    // The screen loads before the game scene and its manager: no missing-instance warning then.
+    const bool full = ZMTutorialManager::Exists() && ZMTutorialManager::IsFullTutorial();
     setVisible(goLabel, false);
     if (s == 1) {
         if (auto* p = platformUIController.get()) p->Show();

@@ -49,9 +49,7 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are
 // still being joined up ("Class::field", as UnsetReferences names them). Empty once they are wired.
 const std::vector<std::string> kReferencesAwaitingSceneWiring = {
-    "QXGameManager::introSpinPlatform",
     "QXGameManager::moonToGameTransitionManager",
-    "QXGameManager::movingTargetMask",
 };
 
 // The table's own test registers probe hooks under this prefix; they are not the game's.

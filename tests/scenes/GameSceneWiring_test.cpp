@@ -1,14 +1,21 @@
 // What the game scene wires: the lava surface the platform and ball splash, the named effect emitters
 // of the landings, the smoke ring and stone burst of a landing, the lava holes of the pieces, and the
-// mask manager that hears a lost colour.
+// mask manager that hears a lost colour, the game manager's world, and the mask carriers of the pool.
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include "framework/BRVColor.hpp"
+#include "framework/TemplateManager.hpp"
+#include "game/core/QXGameManagerWorld.hpp"
+#include "game/core/ZMTutorialManager.hpp"
+#include "game/screens/ZMGameOverTransitionManager.hpp"
 #include "game/world/ZMHat.hpp"
 #include "game/world/ZMLavaHole.hpp"
+#include "game/world/ZMLightning.hpp"
+#include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskManager.hpp"
+#include "game/world/ZMMovingCollectable.hpp"
 #include "render/OmniEmitterManager.hpp"
 #include "render/ParticleEmissionController.hpp"
 #include "scenes/GameTemplates.hpp"
@@ -156,6 +163,56 @@ TEST(GameSceneWiring, ALostColourStartsTheMaskCountdown) {
     w.ball->shapes[0]->alive = false;
     QXGameManager::OnShapeCountChanged();
     EXPECT_TRUE(ZMMaskManager::CountdownActive);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameSceneWiring, TheGameManagerHoldsTheWorldItDrivesAndTheTutorialPlaysOnTheSameBallAndPlatform) {
+    GameWorld w;
+    QXGameManager* gm = w.gm;
+    ASSERT_NE(gm, nullptr);
+    EXPECT_NE(dynamic_cast<IIntroSpinPlatform*>(gm->introSpinPlatform.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ICoinRushTransition*>(gm->_coinRushTransitionManager.get()), nullptr);
+    EXPECT_NE(dynamic_cast<IMovingTargetMask*>(gm->movingTargetMask.get()), nullptr);
+    auto* transition = dynamic_cast<ZMGameOverTransitionManager*>(gm->_gameOverTransitionManager.get());
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(&transition->gameObject(), &gm->gameObject()) << "the transition is on the manager's object";
+    EXPECT_TRUE(transition->volcano && transition->eruption && transition->eruptionEffect);
+    // The volcano stands in the platform's frame: a restart parks the platform under it and back.
+    ASSERT_TRUE(gm->volcanoTransform);
+    EXPECT_EQ(gm->volcanoTransform->parent(), w.platform->transform().parent());
+    EXPECT_EQ(gm->volcanoTransform.get(), &transition->volcano->transform());
+    ASSERT_EQ(gm->hideOnFinish.size(), 1u);
+    EXPECT_EQ(gm->hideOnFinish[0].get(), &w.ball->shadowProjector->gameObject());
+    // The lightning bolts are found by their tag when a game starts.
+    gm->TriggerGameStart();
+    ASSERT_EQ(gm->lightningBolts.size(), 1u);
+    EXPECT_NE(dynamic_cast<ZMLightning*>(gm->lightningBolts[0].get()), nullptr);
+    ZMTutorialManager* tutorial = ZMTutorialManager::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->ball.get(), w.ball);
+    EXPECT_EQ(tutorial->platform.get(), w.platform);
+}
+
+TEST(GameSceneWiring, TheMaskPoolHandsOutCarriersHoldingTheNextMaskDesign) {
+    GameWorld w;
+    const auto& pool = TemplateManager::maskPool();
+    ASSERT_TRUE(pool);
+    ZMMovingCollectable::MaterialIndex = 2;
+    auto* anchor = dynamic_cast<IMovingTargetMask*>(w.gm->movingTargetMask.get());
+    ASSERT_NE(anchor, nullptr);
+    anchor->SpawnCarrierAt({1.5f, 4.0f, -1.5f});
+    ZMMovingCollectable* carrier = ZMMovingCollectable::maskInstance.get();
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_NE(carrier, w.gm->movingTargetMask.get()) << "the anchor stays in place; a pooled carrier comes";
+    ASSERT_TRUE(carrier->currentMask);
+    EXPECT_EQ(carrier->currentMask->gameObject().name.rfind("Mask3", 0), 0u) << "the third design";
+    EXPECT_EQ(carrier->currentMask->transform().parent(), carrier->maskParent.get());
+    EXPECT_NE(carrier->GetComponent<eng::CircleCollider2D>(), nullptr);
+    EXPECT_FLOAT_EQ(carrier->zDepth, -1.5f);
+    EXPECT_EQ(carrier->currentPosition, carrier->offscreenPosition);
 }
 
 } // namespace

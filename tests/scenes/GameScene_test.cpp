@@ -2,6 +2,7 @@
 // platform's four colours and the ball.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #endif
 
 #include "diagnostics/BRVHierachyState.hpp"
+#include "eng/events.hpp"
 #include "eng/input.hpp"
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
@@ -26,6 +28,8 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/core/ZMTutorial.hpp"
+#include "game/core/ZMTutorialManager.hpp"
 #include "game/world/ZMCoin.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskEyeEffect.hpp"
@@ -80,15 +84,41 @@ TEST(GameScene, HoldsThePlatformBallCameraAndGround) {
 
 TEST(GameScene, OpensWithTheStartPieceAHalfTurnFromTheFrontAndTheBallBouncing) {
     testing_support::Harness h;
+    zumi::registerScenes();
+    ZMTutorial::Enabled(false); // a returning player: the game opens with the intro, then the warm-up
+    int introsFinished = 0, landings = 0;
+    eng::Subscription intro = eng::subscribe(QXGameManager::OnIntroFinished, [&] { ++introsFinished; });
+    eng::Subscription landed = eng::subscribe(QXGameManager::OnShapeBounced, [&] { ++landings; });
     QXPlatform* p = loadGame(h);
     auto* ball = FindObjectOfType<QXBounceShape>();
     ASSERT_TRUE(p && ball && ball->CurrentShape());
-    QXPlatformPiece* startPiece = p->GetPieceWithType(ball->CurrentShape()->type);
+    const QXMatchType type = ball->CurrentShape()->type;
+    QXPlatformPiece* startPiece = p->GetPieceWithType(type);
     ASSERT_NE(startPiece, nullptr);
     EXPECT_EQ(p->PieceIndex(), (startPiece->pieceIndex + 2) % 4);
-    const float y0 = ball->transform().localPosition.y;
-    h.seconds(0.5f);
-    EXPECT_GT(ball->transform().localPosition.y, y0 + 1.0f);
+    // Nothing lands while the intro platform brings the platform down.
+    for (int i = 0; i < 4 * 60 && introsFinished == 0; ++i)
+        h.frame();
+    ASSERT_EQ(introsFinished, 1) << "the intro never finished";
+    EXPECT_EQ(landings, 0);
+    EXPECT_TRUE(ZMTutorialManager::IsTutorialRunning());
+    EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::ShapeMatch);
+    // The warm-up drops the ball; with its colour at the front it lands and bounces back up.
+    float landingY = 0.0f, highestAfter = -1e9f;
+    for (int i = 0; i < 4 * 60; ++i) {
+        if (QXShape* s = ball->CurrentShape(); s && landings == 0) {
+            QXPlatformPiece* piece = p->GetPieceWithType(s->type);
+            if (piece && p->CurrentPlatformPiece() != piece)
+                p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f, false);
+        }
+        const int before = landings;
+        h.frame();
+        const float y = ball->transform().localPosition.y;
+        if (before == 0 && landings == 1) landingY = y;
+        if (landings > 0) highestAfter = std::max(highestAfter, y);
+    }
+    ASSERT_GE(landings, 1) << "the ball never landed";
+    EXPECT_GT(highestAfter, landingY + 1.0f) << "the ball did not bounce back up";
 }
 
 TEST(GameScene, ScriptedDragTurnsThePlatform) {
@@ -205,14 +235,26 @@ TEST(GameScene, ItsDumpHoldsTheWorldOfPlay) {
     ASSERT_TRUE(scene::load(game_scene::kName));
     h.frame();
     const std::string dump = BRVHierachyState::GetAllComponents();
-    for (const char* want :
-         {"Lava<QXLiquid>", "LavaHole0<ZMLavaHole>", "LavaHole3<ZMLavaHole>", "CoinSpawner<ZMCoinSpawner>",
-          "CoinFormation<ZMCoinFormation>", "MaskManager<ZMMaskManager>",
-          "CoinRushTransition<ZMCoinRushTransitionManager>", "Sky<QXGameBackground>",
-          "OmniEmitterManager<OmniEmitterManager>", "GodRocks<ZMGodRocks>", "IntroPlatform<ZMIntroPlatform>",
-          "Lightning<ZMLightning>", "SmokeRing<RingParticleEmitter>",
-          "StoneBurst<StoneParticleEmissionController>", "LoadingComplete<ZMLoadingComplete>",
-          "MenuManager<ZMMenuManager>", "GameCamera<ZMGameCoinRushTransitionCamera>"})
+    for (const char* want : {"Lava<QXLiquid>",
+                             "LavaHole0<ZMLavaHole>",
+                             "LavaHole3<ZMLavaHole>",
+                             "CoinSpawner<ZMCoinSpawner>",
+                             "CoinFormation<ZMCoinFormation>",
+                             "MaskManager<ZMMaskManager>",
+                             "CoinRushTransition<ZMCoinRushTransitionManager>",
+                             "Sky<QXGameBackground>",
+                             "OmniEmitterManager<OmniEmitterManager>",
+                             "GodRocks<ZMGodRocks>",
+                             "IntroPlatform<ZMIntroPlatform>",
+                             "Lightning<ZMLightning>",
+                             "SmokeRing<RingParticleEmitter>",
+                             "StoneBurst<StoneParticleEmissionController>",
+                             "LoadingComplete<ZMLoadingComplete>",
+                             "MenuManager<ZMMenuManager>",
+                             "GameCamera<ZMGameCoinRushTransitionCamera>",
+                             "TutorialManager<ZMTutorialManager>",
+                             "GameManager<ZMGameOverTransitionManager>",
+                             "MaskCountdown<ZMMaskCountdownEffect>"})
         EXPECT_NE(dump.find(std::string(want) + ".enabled = True\n"), std::string::npos) << want;
     for (const std::string& path :
          {game_templates::kMask1, game_templates::kMask2, game_templates::kMask3, game_templates::kMask4}) {

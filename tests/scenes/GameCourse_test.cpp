@@ -1,0 +1,246 @@
+// A whole game from launch, headless on the virtual clock: the entry scene to the menu, Play, the intro
+// platform, the warm-up and its hand-over, a scored landing, the colours lost landing by landing, the
+// game-over bounce and, a second later, the end screen with its stored score.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "eng/core.hpp"
+#include "eng/events.hpp"
+#include "eng/render.hpp"
+#include "eng/routine.hpp"
+#include "eng/scene.hpp"
+#include "eng/time.hpp"
+#include "framework/ZMGameStateManager.hpp"
+#include "framework/ZMStats.hpp"
+#include "framework/ui/BRVUI.hpp"
+#include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/QXPlatform.hpp"
+#include "game/core/QXPlatformPiece.hpp"
+#include "game/core/QXScoreManager.hpp"
+#include "game/core/QXShadowProjector.hpp"
+#include "game/core/QXShape.hpp"
+#include "game/core/ZMTutorial.hpp"
+#include "game/core/ZMTutorialBounceController.hpp"
+#include "game/core/ZMTutorialManager.hpp"
+#include "game/core/ZMTutorialScreen.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/world/ZMMask.hpp"
+#include "game/world/ZMMovingCollectable.hpp"
+#include "scenes/SceneTable.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+// Counts the raises of a game event, with the game time of the first.
+struct Seen {
+    int count = 0;
+    float firstAt = -1.0f;
+    eng::Subscription sub;
+    void raised() {
+        if (count++ == 0) firstAt = eng::time::time();
+    }
+};
+
+struct Course {
+    testing_support::Harness h;
+    Seen intro, tutorialDone, bounced, missed, lost, gameEnd, complete;
+
+    Course() {
+        zumi::registerScenes();
+        intro.sub = eng::subscribe(QXGameManager::OnIntroFinished, [this] { intro.raised(); });
+        tutorialDone.sub =
+            eng::subscribe(QXGameManager::OnTutorialComplete, [this] { tutorialDone.raised(); });
+        bounced.sub = eng::subscribe(QXGameManager::OnShapeBounced, [this] { bounced.raised(); });
+        missed.sub = eng::subscribe(QXGameManager::OnShapeBounceMissed, [this] { missed.raised(); });
+        lost.sub = eng::subscribe(QXGameManager::OnPlatformPieceLost, [this] { lost.raised(); });
+        gameEnd.sub = eng::subscribe(QXGameManager::OnGameEnd, [this] { gameEnd.raised(); });
+        complete.sub = eng::subscribe(QXGameManager::OnGameComplete, [this] { complete.raised(); });
+    }
+    // Steps frames until `done` holds, at most `limit` seconds of frames; whether it came.
+    bool until(const std::function<bool()>& done, float limit, const std::function<void()>& each = nullptr) {
+        for (int i = 0; i < static_cast<int>(limit * kFramesPerSecond); ++i) {
+            if (done()) return true;
+            if (each) each();
+            h.frame();
+        }
+        return done();
+    }
+    static QXPlatform* platform() { return QXGameManager::Platform(); }
+    static QXBounceShape* ball() { return QXGameManager::Ball(); }
+    static QXMatchType shapeType() {
+        QXShape* s = ball() ? ball()->CurrentShape() : nullptr;
+        return s ? s->type : QXMatchType::Fire;
+    }
+    // The ball's colour at the front, turned 15 degrees off its middle: a match that is not perfect.
+    static void matchTheBall() {
+        QXPlatform* p = platform();
+        const QXMatchType t = shapeType();
+        if (!p || t == QXMatchType::Fire) return;
+        QXPlatformPiece* piece = p->GetPieceWithType(t);
+        if (piece && p->CurrentPlatformPiece() != piece)
+            p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f + 15.0f, false);
+    }
+    static bool ballShown() {
+        QXShape* s = ball() ? ball()->CurrentShape() : nullptr;
+        return s && !s->shapeRenderers.empty() && s->shapeRenderers[0] && s->shapeRenderers[0]->enabled();
+    }
+    static bool platformShown() {
+        QXPlatform* p = platform();
+        QXPlatformPiece* front = p ? p->CurrentPlatformPiece() : nullptr;
+        eng::render::Renderer* r = front ? front->GetComponent<eng::render::Renderer>() : nullptr;
+        return r && r->enabled();
+    }
+    // Another colour (or its hole) at the front, so that the landing is lost.
+    static void missTheBall() {
+        QXPlatform* p = platform();
+        if (!p || QXGameManager::IsGameOverSegueRunning()) return;
+        const QXMatchType t = shapeType();
+        if (t == QXMatchType::Fire) return;
+        QXPlatformPiece* front = p->CurrentPlatformPiece();
+        if (!front || front->type == t) p->SetActivePlatform(t, 1);
+    }
+    static ZMGameState state() {
+        QXGameManager* m = QXGameManager::Instance();
+        return m ? m->gameState : ZMGameState::None;
+    }
+    static int score() {
+        QXGameManager* m = QXGameManager::Instance();
+        return m && m->scoreManager ? m->scoreManager->Score() : -1;
+    }
+};
+
+TEST(GameCourse, FromLaunchThroughTheWarmUpAScoredLandingTheLostColoursAndTheEndScreen) {
+    Course c;
+    ASSERT_TRUE(eng::scene::load(zumi::firstScene()));
+    ASSERT_TRUE(c.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f)) << "the menu never came";
+    ZMTutorial::Enabled(false); // a returning player: the game opens with the warm-up
+    ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
+    const float playAt = eng::time::time();
+    c.h.frame();
+    QXPlatform* p = Course::platform();
+    QXBounceShape* ball = Course::ball();
+    ASSERT_TRUE(p && ball && ball->CurrentShape());
+
+    // The intro: the start piece a half turn from the front; the platform and the ball hidden, nothing
+    // lands, until the intro platform has brought the platform down two seconds later.
+    QXPlatformPiece* start = p->GetPieceWithType(Course::shapeType());
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(p->PieceIndex(), (start->pieceIndex + 2) % 4);
+    c.h.seconds(1.0f);
+    EXPECT_FALSE(Course::ballShown());
+    EXPECT_FALSE(Course::platformShown());
+    ASSERT_TRUE(c.until([&] { return c.intro.count > 0; }, 3.0f)) << "the intro never finished";
+    EXPECT_NEAR(c.intro.firstAt - playAt, 2.0f, 2.5f / kFramesPerSecond);
+    EXPECT_EQ(c.bounced.count + c.missed.count, 0);
+    c.h.frame();
+    EXPECT_TRUE(Course::platformShown());
+    EXPECT_TRUE(Course::ballShown());
+    EXPECT_FALSE(c.h.logged("An instance of ZMTutorialManager is needed"));
+
+    // The warm-up: the tutorial drops the ball; the game is not scored yet.
+    EXPECT_TRUE(ZMTutorialManager::IsTutorialRunning());
+    EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::ShapeMatch);
+    EXPECT_FALSE(ZMTutorialManager::IsFullTutorial());
+    EXPECT_NE(Course::state(), ZMGameState::Game);
+    EXPECT_EQ(ball->Controller(), static_cast<IBounceShapeControl*>(
+                                      ZMTutorialManager::Instance()->tutorialBounceController.get()))
+        << "the tutorial's controller drops the ball";
+    ZMTutorialScreen* screen = BRVUI::GetScreen<ZMTutorialScreen>();
+    ASSERT_NE(screen, nullptr) << "the screen loader loads the tutorial screen";
+    EXPECT_TRUE(screen->IsVisible());
+    ASSERT_TRUE(screen->tutorialUI.matchToGo);
+    EXPECT_TRUE(screen->tutorialUI.matchToGo->IsVisible());
+
+    // One match ends the warm-up and hands the game to scored play.
+    ASSERT_TRUE(c.until([&] { return c.tutorialDone.count > 0; }, 6.0f, Course::matchTheBall))
+        << "the warm-up never ended";
+    EXPECT_EQ(c.bounced.count, 1);
+    EXPECT_FALSE(ZMTutorialManager::IsTutorialRunning());
+    EXPECT_EQ(Course::state(), ZMGameState::Game);
+    EXPECT_EQ(Course::score(), 0) << "the warm-up's match is not scored";
+    EXPECT_FALSE(screen->IsVisible()) << "the tutorial screen goes at the hand-over";
+
+    // A matched landing in scored play: one point.
+    ASSERT_TRUE(c.until([&] { return c.bounced.count >= 2; }, 4.0f, Course::matchTheBall));
+    EXPECT_EQ(Course::score(), 1);
+    const int scored = Course::score();
+
+    // Wrong pieces until the last colour: the game-over bounce ends the game, and a second later the
+    // end screen with the stored score.
+    ASSERT_TRUE(c.until([&] { return c.gameEnd.count > 0; }, 40.0f, Course::missTheBall))
+        << "the game never ended; colours lost: " << c.lost.count;
+    EXPECT_GE(c.missed.count, 3);
+    EXPECT_EQ(Course::state(), ZMGameState::EndScreen);
+    EXPECT_EQ(c.complete.count, 0);
+    ASSERT_TRUE(c.until([&] { return c.complete.count > 0; }, 2.0f));
+    EXPECT_NEAR(c.complete.firstAt - c.gameEnd.firstAt, 1.0f, 2.5f / kFramesPerSecond);
+    EXPECT_EQ(ZMStats::CurrentScore(), Course::score());
+    EXPECT_GE(ZMStats::CurrentScore(), scored);
+    ZMEndScreenOverlay* end = BRVUI::GetScreen<ZMEndScreenOverlay>();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsVisible());
+    eng::GameObject& shadow = ball->shadowProjector->gameObject();
+    EXPECT_FALSE(shadow.activeSelf()) << "hidden while the end screen shows";
+
+    // Play again: the platform back in its own frame from under the volcano, a new warm-up, scored play.
+    eng::Transform* platformFrame = p->transform().parent();
+    end->OnPressPlay(false);
+    const int warmUpsBefore = c.tutorialDone.count;
+    ASSERT_TRUE(c.until([&] { return c.tutorialDone.count > warmUpsBefore; }, 10.0f, Course::matchTheBall))
+        << "the restarted game never left its warm-up";
+    EXPECT_EQ(p->transform().parent(), platformFrame);
+    EXPECT_TRUE(shadow.activeSelf());
+    EXPECT_EQ(Course::state(), ZMGameState::Game);
+    EXPECT_EQ(Course::score(), 0);
+    EXPECT_EQ(p->MissingPlatformPieceCount(), 0);
+}
+
+// Through the warm-up into scored play (the menu reached, Play as the menu does it).
+void playToScoredGame(Course& c) {
+    ASSERT_TRUE(eng::scene::load(zumi::firstScene()));
+    ASSERT_TRUE(c.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f));
+    ZMTutorial::Enabled(false);
+    ZMGameStateManager::SetGameState(ZMGameState::Game);
+    ASSERT_TRUE(c.until([&] { return c.tutorialDone.count > 0; }, 10.0f, Course::matchTheBall));
+    ASSERT_EQ(Course::state(), ZMGameState::Game);
+}
+
+TEST(GameCourse, AfterALostColourAMaskCarrierComesAndTouchedByTheBallBringsThePieceBack) {
+    Course c;
+    int collected = 0, completed = 0;
+    eng::Subscription collect = eng::subscribe(QXGameManager::OnMaskCollect, [&] { ++collected; });
+    eng::Subscription complete = eng::subscribe(QXGameManager::OnMaskComplete, [&] { ++completed; });
+    playToScoredGame(c);
+    if (HasFatalFailure()) return;
+    QXPlatform* p = Course::platform();
+    ASSERT_TRUE(c.until([&] { return c.missed.count > 0; }, 6.0f, Course::missTheBall));
+    ASSERT_TRUE(c.until([&] { return p->MissingPlatformPieceCount() == 1; }, 3.0f));
+    EXPECT_FALSE(ZMMovingCollectable::MaskExists);
+    // The mask manager counts the bounces down; then a carrier comes from the pool.
+    ASSERT_TRUE(c.until([] { return ZMMovingCollectable::maskInstance.get() != nullptr; }, 40.0f,
+                        Course::matchTheBall))
+        << "no mask carrier came";
+    ZMMovingCollectable* carrier = ZMMovingCollectable::maskInstance.get();
+    EXPECT_TRUE(ZMMovingCollectable::MaskExists);
+    ASSERT_TRUE(carrier->currentMask) << "the carrier holds a mask";
+    EXPECT_EQ(collected, 0);
+    // It flies where the ball bounces; here it is held right on the ball until they touch.
+    eng::Transform* touch = Course::ball()->transform().Find("Touch");
+    ASSERT_NE(touch, nullptr);
+    ASSERT_TRUE(c.until([&] { return collected > 0; }, 3.0f,
+                        [&] {
+                            eng::stopRoutine(*carrier, "MoveCycle");
+                            carrier->transform().setPosition(touch->position());
+                        }))
+        << "the ball's touch never collected the mask";
+    ASSERT_TRUE(c.until([&] { return completed > 0; }, 8.0f)) << "the mask's use never completed";
+    EXPECT_EQ(p->MissingPlatformPieceCount(), 0) << "the mask brings the lost piece back";
+    EXPECT_FALSE(ZMMovingCollectable::MaskExists);
+    EXPECT_EQ(ZMMovingCollectable::MaskCount, 1);
+}
+
+} // namespace
