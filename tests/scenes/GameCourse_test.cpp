@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/AppScript.hpp"
 #include "eng/core.hpp"
 #include "eng/events.hpp"
 #include "eng/render.hpp"
@@ -189,6 +190,11 @@ TEST(GameCourse, FromLaunchThroughTheWarmUpAScoredLandingTheLostColoursAndTheEnd
     // Play again: the platform back in its own frame from under the volcano, a new warm-up, scored play.
     eng::Transform* platformFrame = p->transform().parent();
     end->OnPressPlay(false);
+    // On the desktop the restart's advert is a full-screen button: the game waits until it is clicked.
+    c.h.frames(2);
+    EXPECT_FALSE(QXGameManager::RestartedFromEndScreen) << "the restart waits for the advert";
+    ASSERT_EQ(app_script::Press("FernhubAdButton"), "");
+    c.h.frames(3);
     const int warmUpsBefore = c.tutorialDone.count;
     ASSERT_TRUE(c.until([&] { return c.tutorialDone.count > warmUpsBefore; }, 10.0f, Course::matchTheBall))
         << "the restarted game never left its warm-up";

@@ -283,7 +283,7 @@ TEST(PlatformWheelMomentum, BounceChainCountsBouncesTheFingerLeftAlone) {
 
 TEST(PlatformWheelMomentum, TutorialBouncesDoNotLengthenTheChain) {
     GameWorld w;
-    GameObject::Create("Tutorial")->AddComponent<RunningTutorial>();
+    ZMTutorialManager::Instance()->tutorialRunning = true; // the scene's manager
     w.frame();
     QXGameManager::OnShapeBounced.raise();
     EXPECT_EQ(w.spin->BounceChainCount(), 0);

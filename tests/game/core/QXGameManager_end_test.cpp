@@ -53,6 +53,7 @@ struct EndWorld : GameWorld {
         world = eng::GameObject::Create("WorldRecorder")->AddComponent<WorldRecorder>();
         gm->worldResets = eng::Ref<eng::Component>(world);
         transition = gm->gameObject().AddComponent<TransitionRecorder>();
+        gm->_gameOverTransitionManager = eng::Ref<eng::Component>(transition); // in place of the scene's
         volcanoParent = eng::GameObject::Create("VolcanoParent");
         volcano = eng::GameObject::Create("Volcano", &volcanoParent->transform());
         gm->volcanoTransform = eng::Ref<eng::Transform>(&volcano->transform());

@@ -302,7 +302,7 @@ TEST(QXGameManagerPlay, AGameFromTheMenuOpensWithTheIntroPlatform) {
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(intro->runs, 1);
-    EXPECT_EQ(w.gm->lightningBolts.size(), 1u);
+    EXPECT_EQ(w.gm->lightningBolts.size(), 2u) << "the scene's bolt and this one";
     EXPECT_EQ(w.gm->perfectChainCount, 0);
     EXPECT_FALSE(QXGameManager::RestartedFromEndScreen);
     EXPECT_EQ(w.sounds("PlatformEnter"), 1);
@@ -318,7 +318,7 @@ TEST(QXGameManagerPlay, AGameFromTheMenuOpensWithTheIntroPlatform) {
     EXPECT_EQ(w.ball->EventResponder(), static_cast<IBounceShapeEventResponder*>(w.gm));
 
     QXGameManager::TriggerOnIntroFinished();
-    EXPECT_TRUE(w.h.logged("An instance of ZMTutorialManager is needed"));
+    EXPECT_FALSE(w.h.logged("An instance of ZMTutorialManager is needed")) << "the scene has its manager";
     QXGameManager::TriggerOnIntroFinished(); // once per game start
     EXPECT_EQ(w.gm->gameState, ZMGameState::None) << "scored play begins when the warm-up ends";
 }
@@ -359,6 +359,7 @@ TEST(QXGameManagerPlay, WithoutAMoonTransitionTheGameGoesOnAtOnce) {
 
 TEST(QXGameManagerPlay, TheCoinRushNeedsItsTransitionOnTheManager) {
     PlayWorld w;
+    w.gm->_coinRushTransitionManager.reset();
     QXGameManager::TriggerCoinRush();
     EXPECT_TRUE(w.h.logged("QXGameManager.TriggerCoinRush - no coin-rush transition on the game manager"));
 }

@@ -85,12 +85,7 @@ struct TutorialWorld : GameWorld {
         ui->rewardEffect = eng::Ref<ZMRewardEffect>(reward);
         screen->fadeUIElements = {ui->matchToGo, ui->learnToPlayButton, ui->skipTutorialButton};
         BRVUI::AddScreen(screen);
-        auto* go = eng::GameObject::Create("TutorialManager");
-        go->SetActive(false);
-        tm = go->AddComponent<ZMTutorialManager>();
-        tm->ball = eng::Ref<QXBounceShape>(ball);
-        tm->platform = eng::Ref<QXPlatform>(platform);
-        go->SetActive(true);
+        tm = ZMTutorialManager::Instance(); // the game scene's, on its ball and platform
         completeSub = eng::subscribe(QXGameManager::OnTutorialComplete, [this] { ++tutorialCompletes; });
     }
 
