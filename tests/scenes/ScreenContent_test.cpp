@@ -18,6 +18,7 @@
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXScreensByName.hpp"
+#include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
@@ -165,6 +166,34 @@ TEST(ScreenContent, TheHeadsUpDisplaysPauseButtonPausesThroughTheGameManager) {
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->IsVisible());
     EXPECT_FALSE(BRVUI::GetScreen<ZMGameUIScreen>()->IsVisible()) << "the display hides during the pause";
+}
+
+TEST(ScreenContent, AGameOverShowsTheEndScreenWhoseSequenceLandsTheGoldenScore) {
+    Launch l;
+    l.play();
+    ASSERT_TRUE(ZMGameStateManager::IsGame());
+    QXGameManager::Instance()->AddScore(37, true);
+    QXGameManager::Instance()->OnGameOverBounce();
+    l.h.seconds(1.5f); // the end screen comes a second after the game-over bounce
+    auto* end = BRVUI::GetScreen<ZMEndScreenOverlay>();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsVisible());
+    EXPECT_EQ(end->scoreLabel->text, "NEW BEST SCORE") << "a first game beats the best of 0";
+    EXPECT_FALSE(end->topScoreObject->activeSelf());
+    for (const char* name : {"PlayAgain", "EndMenu"}) {
+        eng::GameObject* b = eng::FindGameObject(name);
+        ASSERT_NE(b, nullptr) << name << " is not active on the end screen";
+        EXPECT_TRUE(b->transform().IsChildOf(&end->transform())) << name;
+    }
+    // The game-over transition runs the end screen's sequence: the slide, then the golden score lands.
+    ZMEndScreenAnimationController* a = end->endScreenAnimationController();
+    ASSERT_NE(a, nullptr);
+    a->TriggerTransition(0.5f, eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
+    l.h.seconds(2.0f);
+    EXPECT_EQ(a->goldScoreText->colorText->text, "37");
+    EXPECT_EQ(a->goldScoreText->shadowText->text, "37");
+    EXPECT_TRUE(a->goldScoreText->colorText->enabled());
+    EXPECT_TRUE(l.h.logged("Score impact animation complete"));
 }
 
 struct EndScreen : Launch {
