@@ -30,6 +30,8 @@ namespace {
 const Color kWhite(1.0f);
 const Color kGold(1.0f, 0.82f, 0.25f, 1.0f);
 const Color kButton(1.0f, 1.0f, 1.0f, 0.18f);
+const Color kInk(0.28f, 0.1f, 0.37f, 1.0f);
+const Color kYellow(1.0f, 0.85f, 0.2f, 1.0f);
 
 GameObject* child(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at) {
     auto* go = GameObject::Create(name, &parent);
@@ -74,7 +76,10 @@ ui::Button* button(Transform& parent, const char* name, glm::vec2 size, glm::vec
     go->AddComponent<ui::Image>()->color = color;
     auto* b = go->AddComponent<ui::Button>();
     b->onClick.add(std::move(onClick));
-    if (key) localized(go->transform(), "Caption", size, {0, 0}, fontSize, key, sheet);
+    if (!key) return b;
+    ui::Text* caption = localized(go->transform(), "Caption", size, {0, 0}, fontSize, key, sheet);
+    if (color.a > 0.5f && color.r + color.g + color.b > 1.9f)
+        caption->color = kInk; // dark on a bright button
     return b;
 }
 
@@ -100,7 +105,7 @@ ZMMultiplierBadge* multiplierBadge(Transform& panel) {
     disc->color = Color(1.0f, 1.0f, 1.0f, 0.9f);
     disc->raycastTarget = false;
     ui::Text* number = label(go->transform(), "Label", {150, 150}, {8, 0}, 80, true);
-    number->color = Color(0.28f, 0.1f, 0.37f, 1.0f);
+    number->color = kInk;
     number->text = "1";
     ui::Text* sign = label(go->transform(), "Sign", {60, 60}, {-42, -4}, 44, true);
     sign->color = number->color;
@@ -164,8 +169,8 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
         Ref<UIColorAnimation>(title->gameObject().AddComponent<UIColorAnimation>()));
     menu.hideObjectsOnPlay.push_back(title->gameObject().ref());
 
-    ui::Button* play = button(panel, kMenuPlay, {360, 360}, {0, -200}, Color(1.0f, 0.85f, 0.2f, 1.0f),
-                              "PLAY_TITLE", "MENU", 90, [self = Ref<ZMMainMenuScreen>(&menu)] {
+    ui::Button* play = button(panel, kMenuPlay, {360, 360}, {0, -200}, kYellow, "PLAY_TITLE", "MENU", 90,
+                              [self = Ref<ZMMainMenuScreen>(&menu)] {
                                   if (ZMMainMenuScreen* m = self.get()) m->OnPressPlay(false);
                               });
     // The ring about the Play button turns with the island's spin.
@@ -240,8 +245,8 @@ void FillEndScreen(ZMEndScreenOverlay& end, Transform& panel) {
     e.header = image(panel, "ScoreHeader", {700, 12}, {0, 320}, kGold);
     e.container = image(panel, "ScoreContainer", {900, 360}, {0, 150}, Color(0.0f, 0.0f, 0.0f, 0.25f));
     e.gold = goldScore(panel);
-    e.play = button(panel, kEndPlay, {420, 170}, {0, -260}, Color(1.0f, 0.85f, 0.2f, 1.0f), "PLAY_TITLE",
-                    "GAME_OVER", 80, [self = Ref<ZMEndScreenOverlay>(&end)] {
+    e.play = button(panel, kEndPlay, {420, 170}, {0, -260}, kYellow, "PLAY_TITLE", "GAME_OVER", 80,
+                    [self = Ref<ZMEndScreenOverlay>(&end)] {
                         if (ZMEndScreenOverlay* s = self.get()) s->OnPressPlay(false);
                     });
     e.menu = button(panel, kEndMenu, {420, 140}, {0, -450}, kButton, "MENU_TITLE", "GAME_OVER", 64,
@@ -261,7 +266,7 @@ namespace {
 // The modal's card with its question and body text; returns the card.
 Transform& modalCard(BRVModal& modal, Transform& panel, const char* questionKey, const char* bodyKey,
                      GameObject*& body) {
-    auto* card = image(panel, "Card", {900, 700}, {0, 0}, Color(0.16f, 0.07f, 0.22f, 0.96f));
+    auto* card = image(panel, "Card", {900, 700}, {0, 0}, Color(0.16f, 0.07f, 0.22f, 1.0f));
     card->raycastTarget = true; // touches on the card go nowhere else
     modal.modalWrapper = Ref<ui::Image>(card);
     localized(card->transform(), "Question", {820, 160}, {0, 230}, 72, questionKey, "MODALS");
@@ -277,8 +282,8 @@ void FillRestartModal(ZMRestartLivesModal& modal, Transform& panel) {
     GameObject* body = nullptr;
     Transform& card = modalCard(modal, panel, "RESTART_QUESTION", "RESTART_BODY", body);
     modal.bodyText = body->ref();
-    button(card, kRestartConfirm, {360, 150}, {-200, -220}, Color(1.0f, 0.85f, 0.2f, 1.0f), "YES_TITLE",
-           "MODALS", 64, call(modal, &ZMRestartLivesModal::OnRestartClicked));
+    button(card, kRestartConfirm, {360, 150}, {-200, -220}, kYellow, "YES_TITLE", "MODALS", 64,
+           call(modal, &ZMRestartLivesModal::OnRestartClicked));
     button(card, kRestartCancel, {360, 150}, {200, -220}, kButton, "NO_TITLE", "MODALS", 64,
            call<BRVModal>(modal, &BRVModal::OnCloseClicked));
 }
@@ -286,8 +291,8 @@ void FillRestartModal(ZMRestartLivesModal& modal, Transform& panel) {
 void FillQuitModal(ZMQuitGameModal& modal, Transform& panel) {
     GameObject* body = nullptr;
     Transform& card = modalCard(modal, panel, "QUIT_QUESTION", "QUIT_BODY", body);
-    button(card, kQuitConfirm, {360, 150}, {-200, -220}, Color(1.0f, 0.85f, 0.2f, 1.0f), "YES_TITLE",
-           "MODALS", 64, call(modal, &ZMQuitGameModal::OnQuitClicked));
+    button(card, kQuitConfirm, {360, 150}, {-200, -220}, kYellow, "YES_TITLE", "MODALS", 64,
+           call(modal, &ZMQuitGameModal::OnQuitClicked));
     button(card, kQuitCancel, {360, 150}, {200, -220}, kButton, "NO_TITLE", "MODALS", 64,
            call<BRVModal>(modal, &BRVModal::OnCloseClicked));
 }

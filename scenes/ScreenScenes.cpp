@@ -59,6 +59,7 @@ template <class S> S* addScreen(Parts& p) {
     s->contents = p.contents->ref();
     s->container = Ref<ui::Graphic>(p.container);
     s->keepAliveAcrossScenes = true;
+    s->opacity = BRV::Opacity::Transparent; // the island stays in view under every screen
     return s;
 }
 
