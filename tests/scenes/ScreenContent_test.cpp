@@ -151,6 +151,7 @@ TEST(ScreenContent, TheHeadsUpDisplayShowsTheScoreTheGameManagerSets) {
     EXPECT_EQ(hud->scoreLabel->text, "42");
     EXPECT_EQ(hud->scorePulseLabel->text, "42");
     EXPECT_TRUE(hud->scoreLabel->gameObject().activeInHierarchy());
+    EXPECT_TRUE(hud->scoreLabel->enabled()) << "the big score shows in play";
     QXGameManager::Instance()->UpdateScoreLabel(true, 1234);
     EXPECT_EQ(hud->scoreLabel->text, "1,234");
     EXPECT_EQ(hud->scoreLabel->fontSize, hud->scoreLabel1000Font.fontSize);
