@@ -1,6 +1,7 @@
 // The screen scenes: each holds one screen on a canvas of its own, tagged for the screen loader, kept
-// across scene loads; the main menu's screen carries its Play button. The screens over a running game
-// (pause menu, countdown, turbo flash) are built by PauseScreenScenes, the tutorial's by TutorialScreenScene.
+// across scene loads, its content filled by ScreenContent. The screens over a running game (pause menu,
+// countdown, turbo flash) are built by PauseScreenScenes, the tutorial's by TutorialScreenScene; the pause
+// menu's confirmations come last.
 #include "scenes/ScreenScenes.hpp"
 
 #include "eng/scene.hpp"
@@ -10,7 +11,10 @@
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMQuitGameModal.hpp"
+#include "game/screens/ZMRestartLivesModal.hpp"
 #include "scenes/PauseScreenScenes.hpp"
+#include "scenes/ScreenContent.hpp"
 #include "scenes/TutorialScreenScene.hpp"
 
 using namespace eng;
@@ -57,46 +61,42 @@ template <class S> S* addScreen(Parts& p) {
     s->contents = p.contents->ref();
     s->container = Ref<ui::Graphic>(p.container);
     s->keepAliveAcrossScenes = true;
+    s->opacity = BRV::Opacity::Transparent; // the island stays in view under every screen
     return s;
-}
-
-// A button with a caption on the panel, `size` canvas units, at `position` from the centre.
-ui::Button* button(Parts& p, const char* name, glm::vec2 position, glm::vec2 size, glm::vec4 color) {
-    auto* go = GameObject::Create(name, &p.container->transform());
-    auto* rt = ui::RectTransform::of(*go);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(position);
-    go->AddComponent<ui::Image>()->color = color;
-    return go->AddComponent<ui::Button>();
 }
 
 void buildMainMenu(Scene&) {
     Parts p = screenObject("MainMenuScreen", 10);
-    auto* menu = addScreen<ZMMainMenuScreen>(p);
-    ui::Button* play = button(p, "Play", {0.0f, -200.0f}, {360.0f, 360.0f}, {1.0f, 0.85f, 0.2f, 1.0f});
-    Ref<ZMMainMenuScreen> self(menu);
-    play->onClick.add([self] {
-        if (ZMMainMenuScreen* m = self.get()) m->OnPressPlay(false);
-    });
-    ui::Button* settings =
-        button(p, "Settings", {380.0f, 800.0f}, {140.0f, 140.0f}, {1.0f, 1.0f, 1.0f, 0.8f});
-    settings->onClick.add([self] {
-        if (ZMMainMenuScreen* m = self.get()) m->OnPressSettings();
-    });
+    screen_content::FillMainMenu(*addScreen<ZMMainMenuScreen>(p), p.container->transform());
     p.go->SetActive(true);
 }
 
 void buildGameUI(Scene&) {
     Parts p = screenObject("GameUIScreen", 20);
-    addScreen<ZMGameUIScreen>(p);
+    screen_content::FillGameUI(*addScreen<ZMGameUIScreen>(p), p.container->transform());
     p.go->SetActive(true);
 }
 
 void buildEndScreen(Scene&) {
     Parts p = screenObject("EndScreenOverlay", 30);
-    addScreen<ZMEndScreenOverlay>(p);
+    screen_content::FillEndScreen(*addScreen<ZMEndScreenOverlay>(p), p.container->transform());
     p.go->SetActive(true);
 }
+
+// The pause screen's confirmations, over the pause screen, their panel dimming the game.
+template <class Modal> void buildModal(const char* name, void (*fill)(Modal&, Transform&)) {
+    Parts p = screenObject(name, 45);
+    p.container->color = {0.0f, 0.0f, 0.0f, 0.5f};
+    p.container->raycastTarget = true;
+    fill(*addScreen<Modal>(p), p.container->transform());
+    p.go->SetActive(true);
+}
+
+void buildRestartModal(Scene&) {
+    buildModal<ZMRestartLivesModal>(kRestartLivesModal, screen_content::FillRestartModal);
+}
+
+void buildQuitModal(Scene&) { buildModal<ZMQuitGameModal>(kQuitGameModal, screen_content::FillQuitModal); }
 
 struct Entry {
     ScreenScene screen;
@@ -112,6 +112,8 @@ const std::vector<Entry>& entries() {
         {{pause_scenes::kPauseMenu, "ZMPauseScreen"}, pause_scenes::BuildPauseMenu},
         {{pause_scenes::kCountdown, "ZMCountdownScreen"}, pause_scenes::BuildCountdown},
         {{pause_scenes::kColorOverlay, "ZMColorOverlayScreen"}, pause_scenes::BuildColorOverlay},
+        {{kRestartLivesModal, "ZMRestartLivesModal"}, buildRestartModal},
+        {{kQuitGameModal, "ZMQuitGameModal"}, buildQuitModal},
     };
     return e;
 }

@@ -1,12 +1,16 @@
 // The scenes of the game's screens, one screen each, loaded on top of the others by the screen loader at
 // start-up: the main menu, the game's UI, the end screen, the tutorial screen, the pause and countdown
-// screens.
+// screens and the pause screen's confirmations.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace screen_scenes {
+
+// The scenes of the pause screen's confirmations, as the modals present them.
+inline constexpr const char* kRestartLivesModal = "RestartLivesModal";
+inline constexpr const char* kQuitGameModal = "QuitGameModal";
 
 struct ScreenScene {
     const char* scene; // the scene's name

@@ -1,0 +1,300 @@
+#include "scenes/ScreenContent.hpp"
+
+#include <functional>
+#include <string>
+
+#include "eng/ui.hpp"
+#include "framework/ZUMI.hpp"
+#include "framework/ui/BRVUIBasicAnimation.hpp"
+#include "framework/ui/BVUIDynamicGradientText.hpp"
+#include "framework/ui/UIBasicData.hpp"
+#include "framework/ui/UIColorAnimation.hpp"
+#include "framework/ui/UIController.hpp"
+#include "game/screens/ZMEndScreenAnimationController.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/screens/ZMGameOverScoreText.hpp"
+#include "game/screens/ZMGameScoreUI.hpp"
+#include "game/screens/ZMGameUIScreen.hpp"
+#include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMMultiplierBadge.hpp"
+#include "game/screens/ZMPlayButtonRotator.hpp"
+#include "game/screens/ZMQuitGameModal.hpp"
+#include "game/screens/ZMRestartLivesModal.hpp"
+#include "services/Localization/LocalizeLabel.hpp"
+
+using namespace eng;
+
+namespace screen_content {
+namespace {
+
+const Color kWhite(1.0f);
+const Color kGold(1.0f, 0.82f, 0.25f, 1.0f);
+const Color kButton(1.0f, 1.0f, 1.0f, 0.18f);
+const Color kInk(0.28f, 0.1f, 0.37f, 1.0f);
+const Color kYellow(1.0f, 0.85f, 0.2f, 1.0f);
+
+GameObject* child(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at) {
+    auto* go = GameObject::Create(name, &parent);
+    auto* rt = ui::RectTransform::of(*go);
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(at);
+    return go;
+}
+
+ui::Text* label(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, int fontSize,
+                bool bold = false) {
+    auto* t = child(parent, name, size, at)->AddComponent<ui::Text>();
+    t->fontSize = fontSize;
+    t->bold = bold;
+    t->alignment = ui::TextAnchor::MiddleCenter;
+    t->color = kWhite;
+    t->raycastTarget = false;
+    return t;
+}
+
+// A label that shows the key of the sheet in the current language.
+ui::Text* localized(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, int fontSize,
+                    const char* key, const char* sheet) {
+    ui::Text* t = label(parent, name, size, at, fontSize);
+    auto* l = t->gameObject().AddComponent<LocalizeLabel>();
+    l->key = key;
+    l->sheet = sheet;
+    return t;
+}
+
+ui::Image* image(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, const Color& color) {
+    auto* img = child(parent, name, size, at)->AddComponent<ui::Image>();
+    img->color = color;
+    img->raycastTarget = false;
+    return img;
+}
+
+// A button captioned by the key of the sheet; its click runs `onClick`.
+ui::Button* button(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, const Color& color,
+                   const char* key, const char* sheet, int fontSize, std::function<void()> onClick) {
+    GameObject* go = child(parent, name, size, at);
+    go->AddComponent<ui::Image>()->color = color;
+    auto* b = go->AddComponent<ui::Button>();
+    b->onClick.add(std::move(onClick));
+    if (!key) return b;
+    ui::Text* caption = localized(go->transform(), "Caption", size, {0, 0}, fontSize, key, sheet);
+    if (color.a > 0.5f && color.r + color.g + color.b > 1.9f)
+        caption->color = kInk; // dark on a bright button
+    return b;
+}
+
+// A click handler that calls `op` on the screen while it exists.
+template <class S> std::function<void()> call(S& screen, void (S::*op)()) {
+    Ref<S> self(&screen);
+    return [self, op] {
+        if (S* s = self.get()) (s->*op)();
+    };
+}
+
+BRVUIBasicAnimation* slide(GameObject& go, glm::vec2 offsetModifier) {
+    auto* a = go.AddComponent<BRVUIBasicAnimation>();
+    a->offsetModifier = offsetModifier;
+    return a;
+}
+
+// ----- the heads-up display -------------------------------------------------------------------------
+
+ZMMultiplierBadge* multiplierBadge(Transform& panel) {
+    GameObject* go = child(panel, "MultiplierBadge", {150, 150}, {-400, 820});
+    auto* disc = go->AddComponent<ui::Image>();
+    disc->color = Color(1.0f, 1.0f, 1.0f, 0.9f);
+    disc->raycastTarget = false;
+    ui::Text* number = label(go->transform(), "Label", {150, 150}, {8, 0}, 80, true);
+    number->color = kInk;
+    number->text = "1";
+    ui::Text* sign = label(go->transform(), "Sign", {60, 60}, {-42, -4}, 44, true);
+    sign->color = number->color;
+    sign->text = "x";
+    auto* badge = go->AddComponent<ZMMultiplierBadge>();
+    badge->label = Ref<ui::Text>(number);
+    return badge;
+}
+
+ui::Button* pauseButton(Transform& panel) {
+    GameObject* go = child(panel, kPauseButton, {150, 150}, {400, 820});
+    go->AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.5f);
+    // The press goes to the game manager's pause, which says when a pause may come.
+    auto* helper = go->AddComponent<UIControllerEventHelper>();
+    helper->uiEvent = UIControllerEventKey::OnPauseButtonPressed;
+    auto* b = go->AddComponent<ui::Button>();
+    b->onClick.add(call(*helper, &UIControllerEventHelper::Trigger));
+    label(go->transform(), "Caption", {150, 150}, {0, 0}, 64, true)->text = "II";
+    return b;
+}
+
+} // namespace
+
+void FillGameUI(ZMGameUIScreen& hud, Transform& panel) {
+    hud.scoreLabelFont = {200, true};
+    hud.scoreLabel1000Font = {150, true};
+    const glm::vec2 scoreSize{1000, 260}, scoreAt{0, 640};
+    ui::Text* pulse = label(panel, "ScorePulseLabel", scoreSize, scoreAt, 200, true);
+    pulse->text = "0";
+    ui::Text* score = label(panel, "ScoreLabel", scoreSize, scoreAt, 200, true);
+    score->text = "0";
+    // Where the big score flies at game over: over the end screen's golden score.
+    auto* place = ui::RectTransform::of(*child(panel, "ScoreGameOverPlace", scoreSize, {0, 150}));
+    auto* scoreUI = score->gameObject().AddComponent<ZMGameScoreUI>();
+    scoreUI->transitionPosition = Ref<ui::RectTransform>(place);
+    ui::Text* change = label(panel, "ScoreChangeLabel", {600, 100}, {0, 470}, 70, true);
+    ui::Text* perfect = label(panel, "PerfectLabel", {1000, 100}, {0, 380}, 60, true);
+    ZMMultiplierBadge* badge = multiplierBadge(panel);
+    ui::Button* pause = pauseButton(panel);
+    hud.scoreLabel = Ref<ui::Text>(score);
+    hud.scorePulseLabel = Ref<ui::Text>(pulse);
+    hud.scoreChangeLabel = Ref<ui::Text>(change);
+    hud.perfectLabel = Ref<ui::Text>(perfect);
+    hud.scoreUI = Ref<ZMGameScoreUI>(scoreUI);
+    hud.multiplierBadge = Ref<ZMMultiplierBadge>(badge);
+    hud.pauseButton = Ref<ui::Button>(pause);
+    // The in-game components fade in each time the display shows.
+    for (GameObject* g : {&pause->gameObject(), &badge->gameObject()}) {
+        auto* fade = g->AddComponent<UIColorAnimation>();
+        fade->withChildren = false;
+        hud.fadeUIElements.push_back(Ref<UIColorAnimation>(fade));
+    }
+}
+
+// ----- the main menu ------------------------------------------------------------------------------------
+
+void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
+    ui::Text* title = label(panel, "Title", {1000, 300}, {0, 560}, 220, true);
+    title->text = "ZUMI";
+    menu.fadeUIElementsOnPlay.push_back(
+        Ref<UIColorAnimation>(title->gameObject().AddComponent<UIColorAnimation>()));
+    menu.hideObjectsOnPlay.push_back(title->gameObject().ref());
+
+    ui::Button* play = button(panel, kMenuPlay, {360, 360}, {0, -200}, kYellow, "PLAY_TITLE", "MENU", 90,
+                              [self = Ref<ZMMainMenuScreen>(&menu)] {
+                                  if (ZMMainMenuScreen* m = self.get()) m->OnPressPlay(false);
+                              });
+    // The ring about the Play button turns with the island's spin.
+    ui::Image* ring =
+        image(play->transform(), "PlayRing", {440, 440}, {0, 0}, Color(1.0f, 1.0f, 1.0f, 0.35f));
+    auto* rotator = ring->gameObject().AddComponent<ZMPlayButtonRotator>();
+    rotator->trackAxis = glm::vec3(0.0f, 0.0f, 1.0f);
+    menu.playButtonRotators.push_back(Ref<ZMPlayButtonRotator>(rotator));
+
+    ui::Button* settings = button(panel, kMenuSettings, {140, 140}, {380, 800}, Color(1.0f, 1.0f, 1.0f, 0.8f),
+                                  nullptr, nullptr, 0, call(menu, &ZMMainMenuScreen::OnPressSettings));
+    menu.hideObjectsOnPlay.push_back(settings->gameObject().ref());
+
+    // The game service's button and the expandable menu are switched off when the screen loads.
+    GameObject* leaderboard = child(panel, "LeaderboardButton", {140, 140}, {-380, 800});
+    leaderboard->AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.8f);
+    menu.m_GameCenterButton = leaderboard->ref();
+    menu.m_GPGMenu = child(panel, "GPGMenu", {140, 420}, {-380, 560})->ref();
+    menu.turboImageSequence = child(panel, "TurboImageSequence", {1080, 1920}, {0, 0})->ref();
+}
+
+// ----- the end screen -----------------------------------------------------------------------------------
+
+namespace {
+
+ZMGameOverScoreText* goldScore(Transform& panel) {
+    GameObject* go = child(panel, "GoldScore", {1000, 300}, {0, 150});
+    ui::Text* shadow = label(go->transform(), "ScoreShadow", {1000, 300}, {8, -10}, 200, true);
+    shadow->color = Color(0.36f, 0.2f, 0.02f, 0.8f);
+    ui::Text* face = label(go->transform(), "ScoreText", {1000, 300}, {0, 0}, 200, true);
+    face->color = kGold;
+    auto* gold = go->AddComponent<ZMGameOverScoreText>();
+    gold->colorText = Ref<ui::Text>(face);
+    gold->shadowText = Ref<ui::Text>(shadow);
+    gold->gradientText =
+        Ref<BVUIDynamicGradientText>(face->gameObject().AddComponent<BVUIDynamicGradientText>());
+    return gold;
+}
+
+struct EndParts {
+    ui::Text* title = nullptr;
+    ui::Image *header = nullptr, *container = nullptr;
+    ZMGameOverScoreText* gold = nullptr;
+    ui::Button *play = nullptr, *menu = nullptr;
+};
+
+// The sequencer on the overlay's own object, with the slides and fades of the elements it moves.
+void endScreenAnimation(ZMEndScreenOverlay& end, Transform& panel, const EndParts& e) {
+    ui::Image *header = e.header, *container = e.container;
+    auto* a = end.gameObject().AddComponent<ZMEndScreenAnimationController>();
+    a->hatUnlockAnimationController = child(panel, "HatPanel", {600, 300}, {0, -560})->ref();
+    a->goldScoreText = Ref<ZMGameOverScoreText>(e.gold);
+    a->titleAnimation = Ref<BRVUIBasicAnimation>(slide(e.title->gameObject(), {0.0f, 4.0f}));
+    a->playButtonAnimation = Ref<BRVUIBasicAnimation>(slide(e.play->gameObject(), {0.0f, -6.0f}));
+    a->menuButtonAnimation = Ref<BRVUIBasicAnimation>(slide(e.menu->gameObject(), {0.0f, -6.0f}));
+    a->scoreHeaderAnimation = Ref<BRVUIBasicAnimation>(slide(header->gameObject(), {0.0f, 0.0f}));
+    a->scoreContainerAnimation = Ref<BRVUIBasicAnimation>(slide(container->gameObject(), {0.0f, 0.0f}));
+    a->scoreHeader = Ref<UIColorAnimation>(header->gameObject().AddComponent<UIColorAnimation>());
+    a->scoreContainer = Ref<UIColorAnimation>(container->gameObject().AddComponent<UIColorAnimation>());
+}
+
+} // namespace
+
+void FillEndScreen(ZMEndScreenOverlay& end, Transform& panel) {
+    EndParts e;
+    e.title = label(panel, "ScoreTitle", {1000, 160}, {0, 640}, 110, true);
+    // The best score, shown unless this game beat it.
+    GameObject* top = child(panel, "TopScore", {600, 100}, {0, 480});
+    localized(top->transform(), "BestTitle", {300, 100}, {-110, 0}, 60, "BEST_TITLE", "GAME_OVER");
+    ui::Text* best = label(top->transform(), "BestValue", {300, 100}, {130, 0}, 64, true);
+    best->gameObject().AddComponent<UIBasicData>()->dataField = ZUMI::Stat::HighScore;
+    e.header = image(panel, "ScoreHeader", {700, 12}, {0, 320}, kGold);
+    e.container = image(panel, "ScoreContainer", {900, 360}, {0, 150}, Color(0.0f, 0.0f, 0.0f, 0.25f));
+    e.gold = goldScore(panel);
+    e.play = button(panel, kEndPlay, {420, 170}, {0, -260}, kYellow, "PLAY_TITLE", "GAME_OVER", 80,
+                    [self = Ref<ZMEndScreenOverlay>(&end)] {
+                        if (ZMEndScreenOverlay* s = self.get()) s->OnPressPlay(false);
+                    });
+    e.menu = button(panel, kEndMenu, {420, 140}, {0, -450}, kButton, "MENU_TITLE", "GAME_OVER", 64,
+                    call(end, &ZMEndScreenOverlay::OnPressMenu));
+    GameObject* polaroid = child(panel, "Polaroid", {420, 500}, {300, -700});
+    polaroid->SetActive(false); // the polaroid step switches it on
+    end.scoreLabel = Ref<ui::Text>(e.title);
+    end.topScoreObject = top->ref();
+    end.polaroidAnimationController = polaroid->ref();
+    endScreenAnimation(end, panel, e);
+}
+
+// ----- the pause screen's modals ------------------------------------------------------------------------
+
+namespace {
+
+// The modal's card with its question and body text; returns the card.
+Transform& modalCard(BRVModal& modal, Transform& panel, const char* questionKey, const char* bodyKey,
+                     GameObject*& body) {
+    auto* card = image(panel, "Card", {900, 700}, {0, 0}, Color(0.16f, 0.07f, 0.22f, 1.0f));
+    card->raycastTarget = true; // touches on the card go nowhere else
+    modal.modalWrapper = Ref<ui::Image>(card);
+    localized(card->transform(), "Question", {820, 160}, {0, 230}, 72, questionKey, "MODALS");
+    ui::Text* b = localized(card->transform(), "Body", {820, 200}, {0, 60}, 48, bodyKey, "MODALS");
+    b->gameObject().GetComponent<LocalizeLabel>()->autoCapitalise = false;
+    body = &b->gameObject();
+    return card->transform();
+}
+
+} // namespace
+
+void FillRestartModal(ZMRestartLivesModal& modal, Transform& panel) {
+    GameObject* body = nullptr;
+    Transform& card = modalCard(modal, panel, "RESTART_QUESTION", "RESTART_BODY", body);
+    modal.bodyText = body->ref();
+    button(card, kRestartConfirm, {360, 150}, {-200, -220}, kYellow, "YES_TITLE", "MODALS", 64,
+           call(modal, &ZMRestartLivesModal::OnRestartClicked));
+    button(card, kRestartCancel, {360, 150}, {200, -220}, kButton, "NO_TITLE", "MODALS", 64,
+           call<BRVModal>(modal, &BRVModal::OnCloseClicked));
+}
+
+void FillQuitModal(ZMQuitGameModal& modal, Transform& panel) {
+    GameObject* body = nullptr;
+    Transform& card = modalCard(modal, panel, "QUIT_QUESTION", "QUIT_BODY", body);
+    button(card, kQuitConfirm, {360, 150}, {-200, -220}, kYellow, "YES_TITLE", "MODALS", 64,
+           call(modal, &ZMQuitGameModal::OnQuitClicked));
+    button(card, kQuitCancel, {360, 150}, {200, -220}, kButton, "NO_TITLE", "MODALS", 64,
+           call<BRVModal>(modal, &BRVModal::OnCloseClicked));
+}
+
+} // namespace screen_content
