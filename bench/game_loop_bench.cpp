@@ -2,8 +2,8 @@
 // loading scene, the menu, Play, the tutorial's warm-up and scored play.
 // - BM_ScoredGameFrame: the CPU cost of one frame of scored play with everything on (render and audio
 //   on their null devices, music, sounds, the HUD).
-// - BM_TenMinuteGame: a game fast-forwarded from launch through ten minutes of game time; the counter
-//   "x real time" is game time over wall time.
+// - BM_TenMinuteGame: ten minutes of game time from launch, game after game; the counter "x real time"
+//   is game time over wall time.
 // - BM_LaunchToMenu: the process CPU time from the engine's start to the first frame that shows the
 //   menu. The designed waits (the entry pause, the loader's pacing, the hand-over) cost frames on the
 //   virtual clock, not wall time, so what is measured is the work those frames do.
@@ -37,6 +37,7 @@
 #include "eng/render.hpp"
 #include "eng/resources.hpp"
 #include "eng/scene.hpp"
+#include "eng/ui.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXBounceShape.hpp"
@@ -45,9 +46,11 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXScoreManager.hpp"
 #include "game/core/QXShape.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "scenes/GameStatics.hpp"
 #include "scenes/SceneTable.hpp"
+#include "services/publisher/AdvertButtonScreen.hpp"
 
 namespace {
 
@@ -146,7 +149,7 @@ class Game {
     }
     // A manager that runs a scored game (the warm-up over).
     bool scoredPlay() {
-        manager_ = eng::FindObjectOfType<QXGameManager>();
+        manager_ = QXGameManager::Exists() ? QXGameManager::Instance() : nullptr;
         return manager_ && manager_->gameState == ZMGameState::Game;
     }
     // Still playing: scored play or the coin rush it leads to, the game not ending.
@@ -246,13 +249,30 @@ BENCHMARK(BM_ScoredGameFrame)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-// From launch to 36,000 frames (ten minutes of game time): the menu, Play, the warm-up and scored
-// play. The game must still be in play and scoring in its last minute.
+// From launch to 36,000 frames (ten minutes of game time) as a player spends them: the menu, Play, the
+// warm-up, then game after game: the player plays each one to a score of kGameScore (short of the coin
+// rush), lets it be lost, and at the end screen presses Play again and clicks the restart's advert. The
+// run fails when a game does not end, no end screen comes, or a restart does not reach scored play.
+constexpr int kGameScore = 60;
+
+// The end screen's Play and the desktop advert after it, clicked as the player does.
+bool playAgain() {
+    ZMEndScreenOverlay* end = BRVUI::GetScreen<ZMEndScreenOverlay>();
+    if (!end || !end->IsVisible()) return false;
+    end->OnPressPlay(false);
+    eng::stepFrame();
+    eng::GameObject* advert = eng::FindGameObject(AdvertButtonScreen::kButtonName);
+    auto* button = advert ? advert->GetComponent<eng::ui::Button>() : nullptr;
+    if (!button) return false;
+    button->Press();
+    return true;
+}
+
 void BM_TenMinuteGame(benchmark::State& state) {
     constexpr int kFrames = 36000;
-    constexpr int kLastMinute = kFrames - 3600;
+    constexpr int kGameFrameLimit = 60 * 240; // a game to 60 points and its loss: well within 4 minutes
     double wall = 0.0, gameTime = 0.0;
-    int lastScore = 0;
+    int games = 0;
     for (auto _ : state) {
         Game g;
         const double start = wallSeconds();
@@ -260,27 +280,35 @@ void BM_TenMinuteGame(benchmark::State& state) {
         if (!g.hasAssets()) return g.fail(state, "the game's text assets (data/) were not found");
         if (!g.untilMenu()) return g.fail(state, "the menu never showed");
         if (!g.untilScoredPlay()) return g.fail(state, "scored play never started after Play");
-        int scoreAtLastMinute = -1;
+        games = 1;
+        long long gameStart = g.frames();
         while (g.frames() < kFrames) {
-            if (g.frames() == kLastMinute) scoreAtLastMinute = g.score();
-            g.play();
+            if (g.scoredPlay() && g.score() < kGameScore) g.play(); // else the landings go as they fall
             g.frame();
-            if (!g.alive()) return g.fail(state, "the game was over before ten minutes");
+            if (g.frames() - gameStart > kGameFrameLimit)
+                return g.fail(state, "a game neither ended nor scored on");
+            if (!BRVUI::IsScreenVisible<ZMEndScreenOverlay>()) continue;
+            if (!playAgain())
+                return g.fail(state, "the end screen's Play and its advert could not be pressed");
+            for (int i = 0; i < kWarmUpFrameLimit && !g.scoredPlay() && g.frames() < kFrames; ++i) {
+                g.play();
+                g.frame();
+            }
+            if (!g.scoredPlay() && g.frames() < kFrames)
+                return g.fail(state, "a restart never reached scored play");
+            ++games;
+            gameStart = g.frames();
         }
         const double took = wallSeconds() - start;
-        const double ratio = static_cast<double>(g.frames()) * kFrameSeconds / took;
-        lastScore = g.score();
-        if (lastScore <= scoreAtLastMinute)
-            return g.fail(state, "nothing was scored in the last minute of the ten (game speed " +
-                                     std::to_string(QXGameManager::GameSpeed()) + ", " +
-                                     std::to_string(ratio) + " x real time)");
         state.SetIterationTime(took);
         wall += took;
         gameTime += static_cast<double>(g.frames()) * kFrameSeconds;
     }
+    if (games < 3) return state.SkipWithError("fewer than three games in ten minutes: the cycle is broken");
     state.counters["x real time"] = gameTime / wall;
-    state.counters["score"] = lastScore;
-    state.SetLabel("launch, menu, Play, warm-up and play to 10 min of game time, headless");
+    state.counters["games"] = games;
+    state.SetLabel(
+        "launch, menu, then game after game (play, loss, end screen, Play again) for 10 min, headless");
 }
 BENCHMARK(BM_TenMinuteGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
