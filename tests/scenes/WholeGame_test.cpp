@@ -1,0 +1,198 @@
+// One player's evening, from launch, headless on the virtual clock: the menu, Play through the UI, the
+// first game's tutorial and scored play with the landings' sounds in the trace, a coin collected, a
+// pause and its 3-2-1 on real time, the lost colours and the end screen with the stored values on the
+// disk, Play again with its advert, and the quit from the pause menu back to the menu through the
+// asynchronous loader.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/AppScript.hpp"
+#include "eng/input.hpp"
+#include "eng/prefs.hpp"
+#include "eng/scene.hpp"
+#include "eng/time.hpp"
+#include "eng/trace.hpp"
+#include "framework/ZMGameStateManager.hpp"
+#include "framework/ZMStats.hpp"
+#include "framework/ui/BRVUI.hpp"
+#include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/QXPlatform.hpp"
+#include "game/core/QXPlatformPiece.hpp"
+#include "game/core/QXScoreManager.hpp"
+#include "game/core/QXShape.hpp"
+#include "game/core/ZMTutorialScreen.hpp"
+#include "game/screens/ZMCountdownScreen.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMPauseScreen.hpp"
+#include "game/world/ZMCoin.hpp"
+#include "game/world/ZMCoinSpawner.hpp"
+#include "scenes/SceneTable.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+struct Evening {
+    std::string data = testing_support::tempFolder("whole-game"); // before the harness that uses it
+    testing_support::Harness h;
+
+    Evening() : h(config(data)) {
+        eng::trace::keepInMemory(true);
+        (void)eng::prefs::load(data);
+        zumi::registerScenes();
+        eng::scene::load(zumi::firstScene());
+    }
+    static eng::EngineConfig config(const std::string& folder) {
+        eng::EngineConfig c;
+        c.dataFolder = folder;
+        return c;
+    }
+    // Frames until `done`, at most `seconds` of game frames, the player's move before each.
+    bool until(const std::function<bool()>& done, float seconds,
+               const std::function<void()>& move = nullptr) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (done()) return true;
+            if (move) move();
+            h.frame();
+        }
+        return done();
+    }
+    void press(const std::string& name) {
+        ASSERT_EQ(app_script::Press(name), "") << name;
+        h.frames(3);
+    }
+    static QXGameManager* gm() { return QXGameManager::Exists() ? QXGameManager::Instance() : nullptr; }
+    static bool scored() { return gm() && gm()->gameState == ZMGameState::Game; }
+    static int score() { return gm() && gm()->scoreManager ? gm()->scoreManager->Score() : -1; }
+    static bool shown(BRVScreen* s) { return s && s->IsVisible(); }
+    // The player turns the ball's colour to the front before it lands, a little off its middle.
+    static void match() {
+        QXPlatform* p = QXGameManager::Platform();
+        QXShape* s = QXGameManager::Ball() ? QXGameManager::Ball()->CurrentShape() : nullptr;
+        if (!p || !s || s->type == QXMatchType::Fire) return;
+        QXPlatformPiece* piece = p->GetPieceWithType(s->type);
+        if (piece && piece->IsRaised() && p->CurrentPlatformPiece() != piece)
+            p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f + 15.0f, false);
+    }
+    // ... and here lets another colour take the landing.
+    static void miss() {
+        QXPlatform* p = QXGameManager::Platform();
+        QXShape* s = QXGameManager::Ball() ? QXGameManager::Ball()->CurrentShape() : nullptr;
+        if (!p || !s || s->type == QXMatchType::Fire || QXGameManager::IsGameOverSegueRunning()) return;
+        QXPlatformPiece* front = p->CurrentPlatformPiece();
+        if (!front || front->type == s->type) p->SetActivePlatform(s->type, 1);
+    }
+    static int traced(const std::string& text) {
+        const auto& lines = eng::trace::lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
+    }
+    std::string storedPrefs() const {
+        (void)eng::prefs::flush();
+        std::ifstream in(std::filesystem::path(data) / "prefs.json");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
+    Evening e;
+    ASSERT_TRUE(e.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f)) << "the menu never came";
+    EXPECT_TRUE(e.shown(BRVUI::GetScreen<ZMMainMenuScreen>()));
+    EXPECT_EQ(ZMGameStateManager::PreviousGameState(), ZMGameState::Loading);
+
+    // Play: a first game opens with its tutorial (no start advert) and hands over to scored play.
+    e.press("Play");
+    EXPECT_TRUE(ZMGameStateManager::IsGame());
+    EXPECT_EQ(Evening::traced("fernhub ShowAd"), 0) << "no start advert while the tutorial is on";
+    ASSERT_TRUE(e.until(Evening::scored, 60.0f, Evening::match)) << "the tutorial never handed over";
+    ASSERT_TRUE(
+        e.until([] { return !Evening::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f, Evening::match));
+
+    // Scored landings, each sounded: the score climbs and the trace names the bounce sounds.
+    const int bouncesBefore = Evening::traced("sound Bounce");
+    ASSERT_TRUE(e.until([] { return Evening::score() >= 3; }, 20.0f, Evening::match));
+    EXPECT_GE(Evening::traced("sound Bounce") - bouncesBefore, 3);
+    EXPECT_GE(Evening::traced("music play main"), 1) << "the game's music plays in a game";
+
+    // A coin the ball touches is collected: its point and its sound.
+    ASSERT_TRUE(
+        e.until([] { return ZMCoinSpawner::Instance() && !ZMCoinSpawner::Instance()->activeCoins.empty(); },
+                30.0f, Evening::match))
+        << "no coin came";
+    const int beforeCoin = Evening::score(), coinSounds = Evening::traced("sound Coin ");
+    ZMCoin* coin = ZMCoinSpawner::Instance()->activeCoins.front().get();
+    ASSERT_NE(coin, nullptr);
+    eng::Transform* touch = QXGameManager::Ball()->transform().Find("Touch");
+    ASSERT_NE(touch, nullptr);
+    ASSERT_TRUE(e.until([&] { return Evening::traced("sound Coin ") > coinSounds; }, 2.0f,
+                        [&] { coin->transform().setPosition(touch->position()); }))
+        << "the ball's touch never collected the coin";
+    EXPECT_GT(Evening::score(), beforeCoin);
+
+    // Escape pauses; Resume counts 3-2-1 on real time before play goes on.
+    eng::input::pressKey(eng::input::Key::Escape);
+    e.h.frames(2);
+    ASSERT_TRUE(QXGameManager::IsPaused());
+    EXPECT_EQ(eng::time::timeScale(), 0.0f);
+    EXPECT_TRUE(e.shown(BRVUI::GetScreen<ZMPauseScreen>()));
+    e.h.seconds(2.0f);
+    EXPECT_TRUE(QXGameManager::IsPaused()) << "a pause holds";
+    e.press("ResumeButton");
+    EXPECT_TRUE(e.shown(BRVUI::GetScreen<ZMCountdownScreen>()));
+    e.h.seconds(2.5f);
+    EXPECT_TRUE(QXGameManager::IsPaused()) << "still counting down";
+    e.h.seconds(1.0f);
+    EXPECT_FALSE(QXGameManager::IsPaused());
+    EXPECT_EQ(eng::time::timeScale(), 1.0f);
+
+    // The colours lost one by one; the game-over bounce; a second later the end screen, the stored
+    // values on the disk.
+    ASSERT_TRUE(
+        e.until([] { return Evening::shown(BRVUI::GetScreen<ZMEndScreenOverlay>()); }, 60.0f, Evening::miss))
+        << "the game never ended";
+    const int final = Evening::score();
+    EXPECT_GT(final, 3);
+    EXPECT_EQ(ZMStats::CurrentScore(), final);
+    EXPECT_EQ(ZMStats::HighScore(), final);
+    EXPECT_TRUE(ZMStats::BeatHighscore());
+    const std::string stored = e.storedPrefs();
+    EXPECT_NE(stored.find(std::to_string(final)), std::string::npos) << "the high score reaches the disk:\n"
+                                                                     << stored;
+    EXPECT_GE(Evening::traced("gameservice ReportScore " + std::to_string(final)), 1);
+
+    // Play again: the restart's advert, clicked, then a new warm-up and scored play from 0.
+    e.h.seconds(2.0f);
+    e.press("PlayAgain");
+    EXPECT_EQ(Evening::traced("fernhub ShowAd"), 1);
+    e.press("FernhubAdButton");
+    ASSERT_TRUE(e.until([] { return Evening::scored() && Evening::score() == 0; }, 30.0f, Evening::match))
+        << "the restarted game never reached scored play";
+    ASSERT_TRUE(
+        e.until([] { return !Evening::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f, Evening::match));
+
+    // The pause menu's Quit and its confirmation: the menu scene is loaded again and the state is Menu.
+    const int loadsBefore = Evening::traced("scene load Main single");
+    eng::input::pressKey(eng::input::Key::Escape);
+    e.h.frames(2);
+    ASSERT_TRUE(QXGameManager::IsPaused());
+    e.press("QuitButton");
+    e.press("QuitConfirm");
+    ASSERT_TRUE(e.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f))
+        << "the quit never reached the menu";
+    e.h.frames(2); // the loaded scene takes over at the start of the next frame
+    EXPECT_EQ(Evening::traced("scene load Main single") - loadsBefore, 1);
+    EXPECT_EQ(ZMStats::SessionEndAction, "quit");
+    EXPECT_TRUE(e.shown(BRVUI::GetScreen<ZMMainMenuScreen>()));
+}
+
+} // namespace
