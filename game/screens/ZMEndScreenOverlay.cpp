@@ -12,10 +12,10 @@
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMLoadingComplete.hpp"
-#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
+#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 #include "services/publisher/Fernhub.hpp"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "framework/ui/BRVScreenLoader.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/screens/ScreenServices.hpp"
-#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
+#include "services/Localization/ZMLocalizedScreenHelper.hpp"
 #include "services/publisher/Fernhub.hpp"
 
 void ZMRestartLivesModal::Present() {

@@ -54,7 +54,9 @@ class GameSessionTest : public ::testing::Test {
         clock = GameSession::Clock::time_point{} + std::chrono::hours(24 * 365 * 50);
         GameSession::now = [this] { return clock; };
     }
-    void TearDown() override { GameSession::now = [] { return GameSession::Clock::now(); }; }
+    void TearDown() override {
+        GameSession::now = [] { return GameSession::Clock::now(); };
+    }
     void advance(double s) {
         clock += std::chrono::duration_cast<GameSession::Clock::duration>(std::chrono::duration<double>(s));
     }
