@@ -1,6 +1,6 @@
 # From launch to the menu, a state and a dump there, Play, and the state of the game that follows.
 file(REMOVE_RECURSE ${DIR})
-execute_process(COMMAND ${ZUMI} --headless --frames 320 --data ${DIR} --script ${SCRIPT} --log ${DIR}.log
+execute_process(COMMAND ${ZUMI} --headless --frames 420 --data ${DIR} --script ${SCRIPT} --log ${DIR}.log
                 RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "zumi exited with ${code}")

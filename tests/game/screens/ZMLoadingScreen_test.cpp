@@ -163,6 +163,8 @@ TEST(ZMLoadingScreen, WithoutAScreenLoaderTheGameSceneNeverLoads) {
     h.seconds(3.0f);
     EXPECT_EQ(builds, 0);
     EXPECT_FALSE(h.logged("Loading complete"));
+    EXPECT_EQ(testing_support::countLogged("BRVScreenLoader missing"), 1)
+        << "one clear line says what is missing";
 }
 
 TEST(ZMLoadingScreen, SwapToGameHandsOverAfterItsDelay) {
