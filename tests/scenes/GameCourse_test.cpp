@@ -1,6 +1,7 @@
 // A whole game from launch, headless on the virtual clock: the entry scene to the menu, Play, the intro
 // platform, the warm-up and its hand-over, a scored landing, the colours lost landing by landing, the
-// game-over bounce and, a second later, the end screen with its stored score.
+// game-over bounce and, a second later, the end screen with its stored score; a lost colour and its mask;
+// a coin rush, the moon and the light beam back to scored play.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -91,6 +92,20 @@ struct Course {
         QXPlatformPiece* piece = p->GetPieceWithType(t);
         if (piece && p->CurrentPlatformPiece() != piece)
             p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f + 15.0f, false);
+    }
+    // As a player plays once a colour is lost: the ball's colour at the front, and for a fireball the
+    // gap of a lost piece, through which it falls at no cost (from a score of 20 on, fireballs come by
+    // chance after a loss; one on a raised piece would cost that piece too).
+    static void playTheBall() {
+        QXPlatform* p = platform();
+        if (!p || shapeType() != QXMatchType::Fire) return matchTheBall();
+        QXPlatformPiece* front = p->CurrentPlatformPiece();
+        if (front && !front->IsRaised()) return;
+        for (auto& piece : p->platformPieces)
+            if (piece && !piece->IsRaised()) {
+                p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f + 15.0f, false);
+                return;
+            }
     }
     static bool ballShown() {
         QXShape* s = ball() ? ball()->CurrentShape() : nullptr;
@@ -235,8 +250,10 @@ TEST(GameCourse, AfterALostColourAMaskCarrierComesAndTouchedByTheBallBringsThePi
     EXPECT_FALSE(ZMMovingCollectable::MaskExists);
     // The mask manager counts the bounces down; then a carrier comes from the pool.
     ASSERT_TRUE(c.until([] { return ZMMovingCollectable::maskInstance.get() != nullptr; }, 40.0f,
-                        Course::matchTheBall))
+                        Course::playTheBall))
         << "no mask carrier came";
+    EXPECT_EQ(c.gameEnd.count, 0);
+    EXPECT_EQ(p->MissingPlatformPieceCount(), 1) << "a fireball through the gap costs nothing";
     ZMMovingCollectable* carrier = ZMMovingCollectable::maskInstance.get();
     EXPECT_TRUE(ZMMovingCollectable::MaskExists);
     ASSERT_TRUE(carrier->currentMask) << "the carrier holds a mask";
