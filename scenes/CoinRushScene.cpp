@@ -5,6 +5,7 @@
 #include "game/world/ZMCoinRushSceneManager.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameTemplates.hpp"
+#include "scenes/MoonScene.hpp"
 
 using namespace eng;
 using namespace eng::render;
@@ -30,7 +31,9 @@ MeshFilter* layer(const char* name, Transform* parent, float z, const glm::vec4&
 } // namespace
 
 void Build() {
+    // The scene manager sits on the root, so that the moon's end takes the whole rush with it.
     auto* root = make("CoinRush", nullptr, {0.0f, 200.0f, 0.0f});
+    root->SetActive(false);
     auto* camGo = make("RushCamera", &root->transform(), {0.0f, 0.0f, -20.0f});
     auto* cam = camGo->AddComponent<Camera>();
     cam->depth = 10.0f;
@@ -42,14 +45,12 @@ void Build() {
     controller->shapeParent = Ref<Transform>(&shapeParent->transform());
     character->SetActive(true);
     auto* clouds = make("ExitClouds", &root->transform(), {0.0f, 12.0f, 2.0f});
-    auto* managerGo = make("CoinRushSceneManager", &root->transform());
-    managerGo->SetActive(false);
-    auto* shapes = managerGo->AddComponent<ZMCoinRushShapeManager>();
+    auto* shapes = root->AddComponent<ZMCoinRushShapeManager>();
     shapes->Triangle = game_templates::kShapeTriangle;
     shapes->Square = game_templates::kShapeSquare;
     shapes->Circle = game_templates::kShapeCircle;
     shapes->Hexagon = game_templates::kShapeHexagon;
-    auto* manager = managerGo->AddComponent<ZMCoinRushSceneManager>();
+    auto* manager = root->AddComponent<ZMCoinRushSceneManager>();
     manager->characterController = Ref<ZMCoinRushCharacterController>(controller);
     manager->characterTransform = Ref<Transform>(&character->transform());
     manager->exitClouds = Ref<Transform>(&clouds->transform());
@@ -60,7 +61,8 @@ void Build() {
     manager->activeCharacterPosition = {0.0f, 0.0f, 0.0f};
     manager->onEnterCharacterPosition = {0.0f, -10.0f, 0.0f};
     manager->onExitCharacterPosition = {0.0f, 10.0f, 0.0f};
-    managerGo->SetActive(true);
+    root->SetActive(true);
+    moon_scene::Build(cam);
 }
 
 } // namespace coin_rush_scene

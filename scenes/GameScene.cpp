@@ -39,6 +39,7 @@
 #include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMMaskCountdownEffect.hpp"
 #include "game/world/ZMMaskManager.hpp"
+#include "game/world/ZMMoonGameTransitionManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/FlatGridMesh.hpp"
 #include "render/OmniEmitterManager.hpp"
@@ -403,6 +404,7 @@ QXGameManager* buildGameManager(QXPlatform* platform, QXBounceShape* ball, const
     gm->background = Ref<eng::Component>(world.sky);
     gm->volcanoTransform = Ref<Transform>(&world.volcano->transform());
     gm->_coinRushTransitionManager = Ref<eng::Component>(world.coinRushTransition);
+    gm->moonToGameTransitionManager = Ref<eng::Component>(world.moonReturn);
     // The ball's shadow would stay on the lava under the end screen.
     gm->hideOnFinish = {ball->shadowProjector->gameObject().ref()};
     auto* resets = manager->AddComponent<ZMGameWorldResets>();

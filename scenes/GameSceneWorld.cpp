@@ -4,6 +4,7 @@
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/core/ZMShapeShadowProjector.hpp"
 #include "game/world/QXBackground.hpp"
 #include "game/world/ZMCoinFormation.hpp"
 #include "game/world/ZMCoinRushTransitionManager.hpp"
@@ -12,8 +13,10 @@
 #include "game/world/ZMGodRocks.hpp"
 #include "game/world/ZMIntroPlatform.hpp"
 #include "game/world/ZMLightning.hpp"
+#include "game/world/ZMMoonGameTransitionManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/ParticleAutoDestroy.hpp"
+#include "render/RendererSet.hpp"
 #include "render/ZMShockwave.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameTemplates.hpp"
@@ -169,6 +172,42 @@ ZMCoinRushTransitionManager* buildCoinRushTransition(Transform* wrapper, GameObj
     return manager;
 }
 
+// The return from the moon: a beam of light over the landing spot, down which the shape comes from the
+// sky onto the platform; its holder hangs in a frame whose rest height is the ball's landing height.
+ZMMoonGameTransitionManager* buildMoonReturn(Transform* wrapper) {
+    const glm::vec3 landing(1.5f, 0.0f, -1.5f);
+    auto* go = make("MoonGameTransition", wrapper, landing + glm::vec3(0.0f, 5.3f, 0.0f));
+    go->SetActive(false);
+    auto* manager = go->AddComponent<ZMMoonGameTransitionManager>();
+    manager->shapes = {{game_templates::kShapeTriangle, QXMatchType::Yellow},
+                       {game_templates::kShapeSquare, QXMatchType::Red},
+                       {game_templates::kShapeCircle, QXMatchType::Green},
+                       {game_templates::kShapeHexagon, QXMatchType::Blue}};
+    auto* holder = make("ReturnShape", &go->transform());
+    manager->shapeTransform = Ref<Transform>(&holder->transform());
+    auto* beam = make("Lightbeam", &go->transform(), {0.0f, 8.0f, 0.0f});
+    manager->lightbeamMaterial = game_meshes::Transparent({1.0f, 0.97f, 0.8f, 0.22f});
+    MeshRenderer* beamRenderer =
+        drawn(beam, game_meshes::Box({1.6f, 28.0f, 1.6f}), manager->lightbeamMaterial);
+    auto* beams = go->AddComponent<RendererSet>();
+    beams->renderers.emplace_back(beamRenderer);
+    manager->lightbeams = Ref<RendererSet>(beams);
+    auto* shadow = make("ReturnShadow", &go->transform(), {0.0f, -5.28f, 0.0f});
+    drawn(shadow, game_meshes::Disc(0.7f), game_meshes::Transparent({0.0f, 0.0f, 0.0f, 0.35f}));
+    manager->shadowProjector = Ref<ZMShapeShadowProjector>(shadow->AddComponent<ZMShapeShadowProjector>());
+    auto* support = make("SupportEffect", &go->transform(), {0.0f, -5.3f, 0.0f});
+    manager->supportParticleEffect = Ref<ParticleSystem>(quietParticles(support, {1.0f, 0.95f, 0.7f, 1.0f}));
+    manager->supportParticleEffect->rateOverTime = 15.0f;
+    auto* dust = make("LightDust", &go->transform());
+    manager->lightDustParticleEffect = Ref<ParticleSystem>(quietParticles(dust, {1.0f, 1.0f, 0.9f, 1.0f}));
+    manager->lightDustParticleEffect->rateOverTime = 10.0f;
+    manager->lightbeamFadeInCurve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    manager->lightbeamFadeOutCurve = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    manager->shapeAnimationCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    go->SetActive(true);
+    return manager;
+}
+
 // The volcano the platform rises from: it stands deep under the platform, in the platform's own frame,
 // so that a restart parks the platform in it and puts it back where it was. Its eruption carries the
 // dead shape off at game over.
@@ -205,6 +244,7 @@ World BuildWorld(Transform* wrapper, GameObject* camera, Transform* platformPare
     w.introPlatform = buildIntroPlatform(wrapper);
     buildCoins(wrapper);
     w.coinRushTransition = buildCoinRushTransition(wrapper, camera);
+    w.moonReturn = buildMoonReturn(wrapper);
     buildVolcano(w, platformParent);
     w.maskAnchor = buildMaskAnchor(wrapper);
     return w;

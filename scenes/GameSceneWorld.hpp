@@ -1,6 +1,7 @@
 // The world around play in the game scene, one builder per group: the sky, the god rocks, the lightning
-// flash, the intro platform, the coins with their spawner and formations, the coin-rush transition, the
-// volcano with its eruption, and the anchor where a mask carrier comes in.
+// flash, the intro platform, the coins with their spawner and formations, the coin-rush transition and the
+// light beam that brings the shape back from the moon, the volcano with its eruption, and the anchor
+// where a mask carrier comes in.
 #pragma once
 
 #include "eng/core.hpp"
@@ -8,6 +9,7 @@
 
 class ZMIntroPlatform;
 class ZMCoinRushTransitionManager;
+class ZMMoonGameTransitionManager;
 class ZMMovingCollectable;
 class QXGameBackground;
 
@@ -17,6 +19,7 @@ namespace game_scene {
 struct World {
     ZMIntroPlatform* introPlatform = nullptr;
     ZMCoinRushTransitionManager* coinRushTransition = nullptr;
+    ZMMoonGameTransitionManager* moonReturn = nullptr;
     ZMMovingCollectable* maskAnchor = nullptr;
     QXGameBackground* sky = nullptr;
     eng::GameObject* volcano = nullptr;

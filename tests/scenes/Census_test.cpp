@@ -48,9 +48,7 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are
 // still being joined up ("Class::field", as UnsetReferences names them). Empty once they are wired.
-const std::vector<std::string> kReferencesAwaitingSceneWiring = {
-    "QXGameManager::moonToGameTransitionManager",
-};
+const std::vector<std::string> kReferencesAwaitingSceneWiring = {};
 
 // The table's own test registers probe hooks under this prefix; they are not the game's.
 bool isGameHook(const AwaitedHook& h) { return h.name.rfind("Test::", 0) != 0; }

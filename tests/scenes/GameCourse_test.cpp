@@ -1,6 +1,7 @@
 // A whole game from launch, headless on the virtual clock: the entry scene to the menu, Play, the intro
 // platform, the warm-up and its hand-over, a scored landing, the colours lost landing by landing, the
-// game-over bounce and, a second later, the end screen with its stored score.
+// game-over bounce and, a second later, the end screen with its stored score; a lost colour and its mask;
+// a coin rush, the moon and the light beam back to scored play.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ui/BRVUI.hpp"
+#include "framework/ui/BVUICountingText.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
@@ -27,8 +29,14 @@
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/world/ZMCoinRushManager.hpp"
+#include "game/world/ZMCoinRushSceneManager.hpp"
 #include "game/world/ZMMask.hpp"
+#include "game/world/ZMMoonGameTransitionManager.hpp"
+#include "game/world/ZMMoonSceneManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
+#include "game/world/ZMRushCoin.hpp"
+#include "render/RendererSet.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
@@ -84,6 +92,20 @@ struct Course {
         QXPlatformPiece* piece = p->GetPieceWithType(t);
         if (piece && p->CurrentPlatformPiece() != piece)
             p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f + 15.0f, false);
+    }
+    // As a player plays once a colour is lost: the ball's colour at the front, and for a fireball the
+    // gap of a lost piece, through which it falls at no cost (from a score of 20 on, fireballs come by
+    // chance after a loss; one on a raised piece would cost that piece too).
+    static void playTheBall() {
+        QXPlatform* p = platform();
+        if (!p || shapeType() != QXMatchType::Fire) return matchTheBall();
+        QXPlatformPiece* front = p->CurrentPlatformPiece();
+        if (front && !front->IsRaised()) return;
+        for (auto& piece : p->platformPieces)
+            if (piece && !piece->IsRaised()) {
+                p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f + 15.0f, false);
+                return;
+            }
     }
     static bool ballShown() {
         QXShape* s = ball() ? ball()->CurrentShape() : nullptr;
@@ -228,8 +250,10 @@ TEST(GameCourse, AfterALostColourAMaskCarrierComesAndTouchedByTheBallBringsThePi
     EXPECT_FALSE(ZMMovingCollectable::MaskExists);
     // The mask manager counts the bounces down; then a carrier comes from the pool.
     ASSERT_TRUE(c.until([] { return ZMMovingCollectable::maskInstance.get() != nullptr; }, 40.0f,
-                        Course::matchTheBall))
+                        Course::playTheBall))
         << "no mask carrier came";
+    EXPECT_EQ(c.gameEnd.count, 0);
+    EXPECT_EQ(p->MissingPlatformPieceCount(), 1) << "a fireball through the gap costs nothing";
     ZMMovingCollectable* carrier = ZMMovingCollectable::maskInstance.get();
     EXPECT_TRUE(ZMMovingCollectable::MaskExists);
     ASSERT_TRUE(carrier->currentMask) << "the carrier holds a mask";
@@ -247,6 +271,88 @@ TEST(GameCourse, AfterALostColourAMaskCarrierComesAndTouchedByTheBallBringsThePi
     EXPECT_EQ(p->MissingPlatformPieceCount(), 0) << "the mask brings the lost piece back";
     EXPECT_FALSE(ZMMovingCollectable::MaskExists);
     EXPECT_EQ(ZMMovingCollectable::MaskCount, 1);
+}
+
+// The rush's coins, touched by the character while it flies through them.
+void collectRushCoins(int count) {
+    for (int i = 0; i < count; ++i) {
+        auto* go = eng::GameObject::Create("RushCoin");
+        go->AddComponent<ZMRushCoin>()->Collect();
+    }
+}
+
+TEST(GameCourse, ACoinRushEndsOnTheMoonAndTheLightBeamBringsTheShapeBackToScoredPlay) {
+    Course c;
+    playToScoredGame(c);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(c.until([&] { return c.bounced.count >= 2; }, 4.0f, Course::matchTheBall));
+    const int before = Course::score();
+    ASSERT_GT(before, 0);
+    QXPlatform* p = Course::platform();
+    QXBounceShape* ball = Course::ball();
+
+    QXGameManager::TriggerCoinRush();
+    ASSERT_TRUE(c.until([] { return ZMGameStateManager::GameState() == ZMGameState::CoinRush; }, 3.0f))
+        << "the coin-rush scene never came";
+    c.h.frame(); // the loaded scene comes up at the start of the next frame
+    ASSERT_TRUE(ZMCoinRushSceneManager::Exists());
+    ASSERT_TRUE(ZMMoonSceneManager::Exists()) << "the moon waits in the coin-rush scene";
+    EXPECT_FALSE(ball->gameObject().activeSelf());
+    c.h.seconds(2.0f);
+    collectRushCoins(3);
+    EXPECT_EQ(ZMCoinRushManager::RushCoinsCollected, 3);
+
+    // The character rises out 7.5 s after the rush began: the moon's animation plays.
+    ASSERT_TRUE(c.until([] { return ZMGameStateManager::GameState() == ZMGameState::MoonReached; }, 8.0f))
+        << "the rush never ended";
+    ZMMoonSceneManager* moon = ZMMoonSceneManager::Instance();
+    ASSERT_NE(moon, nullptr);
+    ASSERT_TRUE(moon->shapeWrapper);
+    ZMMoonReachedShapeAnimator* animator = moon->shapeAnimator.get();
+    ASSERT_NE(animator, nullptr);
+    ZMMoonShape* moonShape = animator->moonShapeInstance.get();
+    ASSERT_NE(moonShape, nullptr) << "a moon-coloured copy of the shape";
+    EXPECT_EQ(moonShape->transform().parent(), moon->shapeWrapper.get());
+    EXPECT_TRUE(animator->animationComponent()->enabled()) << "the eclipse plays";
+    eng::Transform* eclipseShape = moon->shapeWrapper.get();
+    const float shapeStartX = eclipseShape->localPosition.x;
+    c.h.seconds(2.0f);
+    EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::MoonReached);
+    EXPECT_GT(eclipseShape->localPosition.x, shapeStartX + 1.0f) << "the shape passes before the moon";
+    EXPECT_GT(animator->eclipse, 0.5f);
+    BVUICountingText* label = moon->totalCoinsCollectedLabel.get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->target, 3);
+    ASSERT_NE(label->text(), nullptr);
+    EXPECT_EQ(label->text()->text, "3") << "the label has counted up the rush's coins";
+
+    // The animation's last event sets Game; the game manager adds the rush's coins unscaled and the
+    // coin-rush content goes 0.1 s later.
+    ASSERT_TRUE(c.until([] { return ZMGameStateManager::GameState() == ZMGameState::Game; }, 3.0f))
+        << "the moon never handed the game back";
+    EXPECT_EQ(Course::score(), before + 3);
+    c.h.seconds(0.2f);
+    EXPECT_FALSE(ZMCoinRushSceneManager::Exists());
+    EXPECT_FALSE(ZMMoonSceneManager::Exists());
+    EXPECT_EQ(eng::FindGameObject("CoinRush"), nullptr);
+    EXPECT_EQ(eng::FindGameObject("MoonScene"), nullptr);
+
+    // The light beam: the shape comes down for 4.8 s, then the ball is back and play resumes.
+    auto* beam = eng::FindObjectOfType<ZMMoonGameTransitionManager>();
+    ASSERT_NE(beam, nullptr);
+    ASSERT_TRUE(beam->shapeInstance.get()) << "the returning shape hangs in the beam";
+    EXPECT_TRUE(beam->lightbeams->renderers[0]->enabled());
+    EXPECT_FALSE(ball->gameObject().activeSelf());
+    ASSERT_TRUE(c.until([&] { return ball->gameObject().activeSelf(); }, 5.5f)) << "the ball never came back";
+    EXPECT_FALSE(beam->lightbeams->renderers[0]->enabled());
+    EXPECT_FALSE(p->inputDisabled);
+    EXPECT_TRUE(p->gameObject().activeSelf());
+    EXPECT_EQ(Course::state(), ZMGameState::Game);
+    const int bouncesBack = c.bounced.count;
+    ASSERT_TRUE(c.until([&] { return c.bounced.count >= bouncesBack + 2; }, 6.0f, Course::matchTheBall))
+        << "the ball does not bounce after the moon";
+    EXPECT_GE(Course::score(), before + 3 + 2) << "scored play again";
+    EXPECT_FALSE(c.h.logged("no moon-to-game transition"));
 }
 
 } // namespace

@@ -350,6 +350,7 @@ TEST(QXGameManagerPlay, BackFromTheMoonThePlatformTurnsAndInputReturnsWithTheTra
 
 TEST(QXGameManagerPlay, WithoutAMoonTransitionTheGameGoesOnAtOnce) {
     PlayWorld w;
+    w.gm->moonToGameTransitionManager.reset();
     w.platform->inputDisabled = true;
     w.gm->RushToGame();
     EXPECT_TRUE(
