@@ -3,6 +3,7 @@
 // manager that opens play, with its game-over transition, and the tutorial manager that warms each
 // game up.
 #include "scenes/GameScene.hpp"
+#include "scenes/SceneParts.hpp"
 
 #include "eng/animation.hpp"
 #include "eng/audio.hpp"
@@ -64,18 +65,8 @@ constexpr float kLavaDepth = 1.9f;
 // Where the ball lands: on the front piece, under its bounds.
 const glm::vec3 kLandingSpot{1.5f, 0.0f, -1.5f};
 
-GameObject* make(const char* name, Transform* parent = nullptr, glm::vec3 pos = glm::vec3(0.0f)) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform().localPosition = pos;
-    return go;
-}
-
-MeshRenderer* drawn(GameObject* go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat) {
-    go->AddComponent<MeshFilter>()->setSharedMesh(std::move(mesh));
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->setSharedMaterial(std::move(mat));
-    return r;
-}
+using scene_parts::drawn;
+using scene_parts::make;
 
 AudioSource* quietSource(GameObject* go) {
     auto* a = go->AddComponent<AudioSource>();

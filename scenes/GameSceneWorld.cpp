@@ -1,4 +1,5 @@
 #include "scenes/GameSceneWorld.hpp"
+#include "scenes/SceneParts.hpp"
 
 #include "eng/particles.hpp"
 #include "eng/physics.hpp"
@@ -27,18 +28,8 @@ using namespace eng::render;
 namespace game_scene {
 namespace {
 
-GameObject* make(const char* name, Transform* parent, glm::vec3 pos = glm::vec3(0.0f)) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform().localPosition = pos;
-    return go;
-}
-
-MeshRenderer* drawn(GameObject* go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat) {
-    go->AddComponent<MeshFilter>()->setSharedMesh(std::move(mesh));
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->setSharedMaterial(std::move(mat));
-    return r;
-}
+using scene_parts::drawn;
+using scene_parts::make;
 
 ParticleSystem* quietParticles(GameObject* go, const glm::vec4& color) {
     auto* ps = go->AddComponent<ParticleSystem>();

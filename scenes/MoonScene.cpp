@@ -1,4 +1,5 @@
 #include "scenes/MoonScene.hpp"
+#include "scenes/SceneParts.hpp"
 
 #include "eng/animation.hpp"
 #include "eng/render.hpp"
@@ -20,18 +21,8 @@ namespace {
 const glm::vec3 kMoonPlace{0.0f, 200.0f, 12.0f};
 const glm::vec4 kMoonColor{0.96f, 0.93f, 0.78f, 1.0f};
 
-GameObject* make(const char* name, Transform* parent, glm::vec3 pos = glm::vec3(0.0f)) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform().localPosition = pos;
-    return go;
-}
-
-MeshRenderer* drawn(GameObject* go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat) {
-    go->AddComponent<MeshFilter>()->setSharedMesh(std::move(mesh));
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->setSharedMaterial(std::move(mat));
-    return r;
-}
+using scene_parts::drawn;
+using scene_parts::make;
 
 // A moon-coloured copy of a shape: a flat prism with its own see-through material, whose alpha the
 // eclipse raises.
