@@ -375,6 +375,8 @@ TEST(GameCourse, ACoinRushEndsOnTheMoonAndTheLightBeamBringsTheShapeBackToScored
     EXPECT_FALSE(ZMMoonSceneManager::Exists());
     EXPECT_EQ(eng::FindGameObject("CoinRush"), nullptr);
     EXPECT_EQ(eng::FindGameObject("MoonScene"), nullptr);
+    EXPECT_EQ(eng::FindObjectOfType<ZMRushCoin>(true), nullptr) << "the rush's pooled coins went with it";
+    EXPECT_EQ(eng::FindObjectOfType<ZMCoinRushMarker>(true), nullptr) << "the rush's markers went with it";
 
     // The light beam: the shape comes down for 4.8 s, then the ball is back and play resumes.
     auto* beam = eng::FindObjectOfType<ZMMoonGameTransitionManager>();
