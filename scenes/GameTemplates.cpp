@@ -308,19 +308,19 @@ static ParticleRealtimeAnimator* realtimeParticles(const char* name, Transform* 
     return a;
 }
 
-static ZMMaskEyeEffect* addEyeParts(GameObject* eye, bool playOnAwake) {
+static ZMMaskEyeEffect* addEyeParts(GameObject* eye) {
     auto* effect = eye->AddComponent<ZMMaskEyeEffect>();
     effect->eyeBeamParticleSystem = Ref<ParticleRealtimeAnimator>(
-        realtimeParticles("Beam", &eye->transform(), 4.0f, ZMColor::Yellow(), playOnAwake));
+        realtimeParticles("Beam", &eye->transform(), 4.0f, ZMColor::Yellow(), false));
     effect->eyeGlowParticleSystem = Ref<ParticleRealtimeAnimator>(
-        realtimeParticles("Glow", &eye->transform(), 0.2f, ZMColor::Yellow(), playOnAwake));
+        realtimeParticles("Glow", &eye->transform(), 0.2f, ZMColor::Yellow(), false));
     return effect;
 }
 
 static ZMMaskEyeEffect* buildMaskEye(const char* name, Transform* parent, float x) {
     auto* eye = GameObject::Create(name, parent);
     eye->transform().localPosition = {x, 0.1f, -0.3f};
-    return addEyeParts(eye, false);
+    return addEyeParts(eye);
 }
 
 // The revive effect: a glow and sparks that play while it flies from the mask to the fallen piece.
@@ -338,11 +338,11 @@ static GameObject* buildMaskRespawnEffect(Transform* parent) {
     return go;
 }
 
-// The burst of a used mask flying off: an eye effect whose beam and glow play as it comes out.
+// The burst of a used mask flying off: an eye effect whose beam and glow the mask plays as it comes out.
 static GameObject* buildMaskExplodeEffect(Transform* parent) {
     auto* go = GameObject::Create("MaskExplodeEffect", parent);
     go->SetActive(false);
-    addEyeParts(go, true);
+    addEyeParts(go);
     go->SetActive(true);
     return go;
 }

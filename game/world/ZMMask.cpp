@@ -178,8 +178,10 @@ void ZMMask::DestroyMask(eng::Transform* parent) {
     }
     isEquipped = false;
     if (ZMMaskEyeEffect* burst =
-            TemplateManager::maskExplodeEffectPool()->GetInstance(transform().position()))
+            TemplateManager::maskExplodeEffectPool()->GetInstance(transform().position())) {
+        burst->SetEnabled(true); // beam and glow from their start, each time the burst comes out
         TemplatePool<>::Destroy(&burst->gameObject(), 0.5f);
+    }
     QXGameManager::SetGameInputDisabled(false);
     eng::Ref<ZMMask> self(this);
     BRVTimeFlow::ScaleTime(

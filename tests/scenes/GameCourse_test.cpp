@@ -37,6 +37,7 @@
 #include "game/world/ZMCoinRushSceneManager.hpp"
 #include "game/world/ZMCoinRushSpawner.hpp"
 #include "game/world/ZMMask.hpp"
+#include "game/world/ZMMaskEyeEffect.hpp"
 #include "game/world/ZMMaskRespawnEffect.hpp"
 #include "game/world/ZMMoonGameTransitionManager.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
@@ -283,7 +284,16 @@ TEST(GameCourse, AfterALostColourAMaskCarrierComesAndTouchedByTheBallBringsThePi
     const glm::vec3 effectStart = effect->transform().position();
     c.h.seconds(1.0f);
     EXPECT_GT(glm::distance(effect->transform().position(), effectStart), 0.1f) << "the revive effect flies";
-    ASSERT_TRUE(c.until([&] { return completed > 0; }, 8.0f)) << "the mask's use never completed";
+    // As the used mask flies off, its burst comes out with beam and glow playing.
+    bool burstPlayed = false;
+    ASSERT_TRUE(c.until([&] { return completed > 0; }, 8.0f,
+                        [&] {
+                            for (ZMMaskEyeEffect* e : eng::FindObjectsOfType<ZMMaskEyeEffect>())
+                                if (e->gameObject().name.starts_with("MaskExplodeEffect") && e->IsOn())
+                                    burstPlayed = true;
+                        }))
+        << "the mask's use never completed";
+    EXPECT_TRUE(burstPlayed) << "no burst when the mask flew off";
     EXPECT_EQ(p->MissingPlatformPieceCount(), 0) << "the mask brings the lost piece back";
     EXPECT_EQ(TemplateManager::maskRespawnEffectPool()->InUseCount(), 0) << "the revive effect went back";
     EXPECT_FALSE(ZMMovingCollectable::MaskExists);
