@@ -1,8 +1,15 @@
 #include "scenes/CoinRushScene.hpp"
 
+#include "eng/animation.hpp"
+#include "eng/audio.hpp"
+#include "eng/particles.hpp"
+#include "eng/physics.hpp"
 #include "eng/render.hpp"
+#include "eng/resources.hpp"
 #include "game/world/ZMCoinRushCharacterController.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
+#include "game/world/ZMCoinRushSpawner.hpp"
+#include "game/world/ZMRushCoin.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/MoonScene.hpp"
@@ -28,11 +35,90 @@ MeshFilter* layer(const char* name, Transform* parent, float z, const glm::vec4&
     return filter;
 }
 
+// A rush coin: a small gold disc, touched through its trigger circle.
+GameObject* buildRushCoin(Transform* parent) {
+    static auto gold = game_meshes::Lit({1.0f, 0.85f, 0.25f, 1.0f});
+    static auto disc = game_meshes::Prism(16, 0.4f, 0.1f);
+    auto* go = GameObject::Create("RushCoin", parent);
+    go->SetActive(false);
+    go->AddComponent<MeshFilter>()->setSharedMesh(disc);
+    go->AddComponent<MeshRenderer>()->setSharedMaterial(gold);
+    auto* trigger = go->AddComponent<CircleCollider2D>();
+    trigger->radius = 0.45f;
+    trigger->isTrigger = true;
+    go->AddComponent<ZMRushCoin>();
+    go->SetActive(true);
+    return go;
+}
+
+GameObject* buildCoinMarker(Transform* parent) {
+    auto* go = GameObject::Create("CoinMarker", parent);
+    go->AddComponent<ZMCoinRushMarker>();
+    return go;
+}
+
+// What the rush coins feel of the character: a trigger circle on a weightless body of its own, since a
+// trigger only meets another on a moving body.
+void buildTouch(Transform* character) {
+    auto* touch = make("Touch", character);
+    auto* body = touch->AddComponent<Rigidbody2D>();
+    body->gravityScale = 0.0f;
+    body->freezeRotation = true;
+    auto* circle = touch->AddComponent<CircleCollider2D>();
+    circle->radius = 0.6f;
+    circle->isTrigger = true;
+}
+
+// The container the markers hang under, scrolled down through the picture over the rush.
+Transform* buildMarkerContainer(Transform* root) {
+    auto* go = make("RushMarkers", root);
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "RushScroll";
+    clip->SetCurve("", "localPosition.y",
+                   AnimationCurve::Linear(0.0f, 0.0f, kScrollDuration, -kScrollDistance));
+    clip->setLength(kScrollDuration);
+    auto* animation = go->AddComponent<Animation>();
+    animation->clip = clip;
+    animation->AddClip(clip);
+    return &go->transform();
+}
+
+// The spawner with its collect sound and collect particles, laying the formation under the container.
+void buildSpawner(Transform* root, Camera* cam, Transform* container) {
+    auto* go = make("CoinRushSpawner", root, {0.0f, kSpawnerY, 0.0f});
+    go->SetActive(false);
+    go->AddComponent<AudioSource>()->playOnAwake = false;
+    auto* burst = make("RushCoinCollectEffect", root);
+    auto* ps = burst->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->rateOverTime = 0.0f;
+    ps->simulationSpace = SimulationSpace::World;
+    ps->startLifetime = MinMax(0.2f, 0.5f);
+    ps->startSpeed = MinMax(1.0f, 3.0f);
+    ps->startSize = MinMax(0.1f, 0.25f);
+    ps->startColor = MinMaxColor(glm::vec4(1.0f, 0.85f, 0.25f, 1.0f));
+    auto* spawner = go->AddComponent<ZMCoinRushSpawner>();
+    spawner->coinTemplate = kRushCoin;
+    spawner->coinMarkerTemplate = kCoinMarker;
+    spawner->coinCollectOmniEffect = Ref<ParticleSystem>(ps);
+    spawner->rushCamera = Ref<Camera>(cam);
+    spawner->rushMarkerContainer = Ref<Transform>(container);
+    go->SetActive(true);
+}
+
 } // namespace
 
+void RegisterTemplates() {
+    if (resources::hasTemplate(kRushCoin)) return;
+    resources::registerTemplate(kRushCoin, [](Transform* p) { return buildRushCoin(p); });
+    resources::registerTemplate(kCoinMarker, [](Transform* p) { return buildCoinMarker(p); });
+}
+
 void Build() {
+    RegisterTemplates();
     // The scene manager sits on the root, so that the moon's end takes the whole rush with it.
-    auto* root = make("CoinRush", nullptr, {0.0f, 200.0f, 0.0f});
+    auto* root = make("CoinRush", nullptr, {kRushX, 0.0f, 0.0f});
     root->SetActive(false);
     auto* camGo = make("RushCamera", &root->transform(), {0.0f, 0.0f, -20.0f});
     auto* cam = camGo->AddComponent<Camera>();
@@ -43,7 +129,9 @@ void Build() {
     auto* shapeParent = make("ShapeParent", &character->transform());
     auto* controller = character->AddComponent<ZMCoinRushCharacterController>();
     controller->shapeParent = Ref<Transform>(&shapeParent->transform());
+    buildTouch(&character->transform());
     character->SetActive(true);
+    buildSpawner(&root->transform(), cam, buildMarkerContainer(&root->transform()));
     auto* clouds = make("ExitClouds", &root->transform(), {0.0f, 12.0f, 2.0f});
     auto* shapes = root->AddComponent<ZMCoinRushShapeManager>();
     shapes->Triangle = game_templates::kShapeTriangle;

@@ -93,6 +93,9 @@ void BuildTemplateManager() {
     tm->Mask3 = kMask3;
     tm->Mask4 = kMask4;
     tm->mask = kMaskCarrier;
+    tm->maskRespawnEffect = kMaskRespawnEffect;
+    tm->maskRespawnCompleteEffect = kMaskRespawnCompleteEffect;
+    tm->maskExplodeEffect = kMaskExplodeEffect;
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "game/world/ZMHat.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskEyeEffect.hpp"
+#include "game/world/ZMMaskRespawnEffect.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/OmniEmitterManager.hpp"
 #include "render/ParticleRealtimeAnimator.hpp"
@@ -292,25 +293,58 @@ static GameObject* buildMaskCarrier(Transform* parent) {
     return go;
 }
 
+// A particle system under `parent` that a realtime animator plays (so it runs while time stands still).
+static ParticleRealtimeAnimator* realtimeParticles(const char* name, Transform* parent, float speed,
+                                                   const glm::vec4& color, bool playOnAwake) {
+    auto* go = GameObject::Create(name, parent);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->rateOverTime = 20.0f;
+    ps->startSpeed = MinMax(speed);
+    ps->startSize = MinMax(0.1f, 0.2f);
+    ps->startColor = MinMaxColor(color);
+    auto* a = go->AddComponent<ParticleRealtimeAnimator>();
+    a->playOnAwake = playOnAwake;
+    return a;
+}
+
+static ZMMaskEyeEffect* addEyeParts(GameObject* eye) {
+    auto* effect = eye->AddComponent<ZMMaskEyeEffect>();
+    effect->eyeBeamParticleSystem = Ref<ParticleRealtimeAnimator>(
+        realtimeParticles("Beam", &eye->transform(), 4.0f, ZMColor::Yellow(), false));
+    effect->eyeGlowParticleSystem = Ref<ParticleRealtimeAnimator>(
+        realtimeParticles("Glow", &eye->transform(), 0.2f, ZMColor::Yellow(), false));
+    return effect;
+}
+
 static ZMMaskEyeEffect* buildMaskEye(const char* name, Transform* parent, float x) {
     auto* eye = GameObject::Create(name, parent);
     eye->transform().localPosition = {x, 0.1f, -0.3f};
-    auto part = [eye](const char* n, float speed) {
-        auto* go = GameObject::Create(n, &eye->transform());
-        auto* ps = go->AddComponent<ParticleSystem>();
-        ps->playOnAwake = false;
-        ps->rateOverTime = 20.0f;
-        ps->startSpeed = MinMax(speed);
-        ps->startSize = MinMax(0.1f, 0.2f);
-        ps->startColor = MinMaxColor(ZMColor::Yellow());
-        auto* a = go->AddComponent<ParticleRealtimeAnimator>();
-        a->playOnAwake = false;
-        return a;
+    return addEyeParts(eye);
+}
+
+// The revive effect: a glow and sparks that play while it flies from the mask to the fallen piece.
+static GameObject* buildMaskRespawnEffect(Transform* parent) {
+    auto* go = GameObject::Create("MaskRespawnEffect", parent);
+    go->SetActive(false);
+    auto* effect = go->AddComponent<ZMMaskRespawnEffect>();
+    effect->particleSystems = {
+        Ref<ParticleRealtimeAnimator>(
+            realtimeParticles("Glow", &go->transform(), 0.3f, {1, 1, 0.8f, 1}, false)),
+        Ref<ParticleRealtimeAnimator>(
+            realtimeParticles("Sparks", &go->transform(), 2.0f, ZMColor::Yellow(), false)),
     };
-    auto* effect = eye->AddComponent<ZMMaskEyeEffect>();
-    effect->eyeBeamParticleSystem = Ref<ParticleRealtimeAnimator>(part("Beam", 4.0f));
-    effect->eyeGlowParticleSystem = Ref<ParticleRealtimeAnimator>(part("Glow", 0.2f));
-    return effect;
+    go->SetActive(true);
+    return go;
+}
+
+// The burst of a used mask flying off: an eye effect whose beam and glow the mask plays as it comes out.
+static GameObject* buildMaskExplodeEffect(Transform* parent) {
+    auto* go = GameObject::Create("MaskExplodeEffect", parent);
+    go->SetActive(false);
+    addEyeParts(go);
+    go->SetActive(true);
+    return go;
 }
 
 // A mask in the colour of its match type: a face plate with two eyes.
@@ -375,6 +409,11 @@ void RegisterGameTemplates() {
     registerTemplate(kMask3, [](Transform* p) { return buildMask(QXMatchType::Green, "Mask3", p); });
     registerTemplate(kMask4, [](Transform* p) { return buildMask(QXMatchType::Blue, "Mask4", p); });
     registerTemplate(kMaskCarrier, [](Transform* p) { return buildMaskCarrier(p); });
+    registerTemplate(kMaskRespawnEffect, [](Transform* p) { return buildMaskRespawnEffect(p); });
+    registerTemplate(kMaskRespawnCompleteEffect, [](Transform* p) {
+        return buildEffect("MaskRespawnCompleteEffect", p, true, 30, {1, 1, 0.8f, 1});
+    });
+    registerTemplate(kMaskExplodeEffect, [](Transform* p) { return buildMaskExplodeEffect(p); });
     registerTemplate(kPerfectJump, [](Transform* p) {
         return buildEffect("PerfectJumpEffect", p, true, 24, {1, 1, 0.8f, 1});
     });

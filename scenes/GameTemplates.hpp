@@ -29,6 +29,11 @@ inline const std::string kMask1 = "Masks/Mask1";
 inline const std::string kMask2 = "Masks/Mask2";
 inline const std::string kMask3 = "Masks/Mask3";
 inline const std::string kMask4 = "Masks/Mask4";
+// The mask's effects: the revive effect that flies to the fallen piece, the burst where it arrives, and
+// the burst when the used mask flies off.
+inline const std::string kMaskRespawnEffect = "Masks/MaskRespawnEffect";
+inline const std::string kMaskRespawnCompleteEffect = "Masks/MaskRespawnCompleteEffect";
+inline const std::string kMaskExplodeEffect = "Masks/MaskExplodeEffect";
 // The carrier that flies a mask about the play area until the ball touches it.
 inline const std::string kMaskCarrier = "Masks/MaskCarrier";
 // The named effect emitters (OmniEmitterManager), by template path and by identifier.

@@ -9,6 +9,7 @@
 #include "framework/ui/BVUICountingText.hpp"
 #include "framework/ui/GradientShadow.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
+#include "scenes/CoinRushScene.hpp"
 #include "scenes/GameMeshes.hpp"
 
 using namespace eng;
@@ -18,7 +19,7 @@ namespace moon_scene {
 namespace {
 
 // The moon stands above the rush's picture, where the character rises out of it.
-const glm::vec3 kMoonPlace{0.0f, 200.0f, 12.0f};
+const glm::vec3 kMoonPlace{coin_rush_scene::kRushX, 0.0f, 12.0f};
 const glm::vec4 kMoonColor{0.96f, 0.93f, 0.78f, 1.0f};
 
 using scene_parts::drawn;

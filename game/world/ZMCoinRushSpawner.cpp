@@ -129,6 +129,13 @@ void ZMCoinRushSpawner::Awake() {
 void ZMCoinRushSpawner::OnDestroy() {
     rushCoinCounted_.reset();
     activeMarkers.clear();
+    // The idle copies hang at the root of the active scene, which under the rush is the game's: they go
+    // with the spawner, or every rush would leave its pools behind. Copies out hang under the container
+    // and go with the rush's scene.
+    if (markerPool_) markerPool_->Clear();
+    if (coinPool_) coinPool_->Clear();
+    markerPool_.reset();
+    coinPool_.reset();
 }
 
 void ZMCoinRushSpawner::SpawnFormationWithIndex(int index) {

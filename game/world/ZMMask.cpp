@@ -19,6 +19,8 @@
 #include "render/RendererSet.hpp"
 
 void ZMMask::Awake() {
+    // The parent it was made under, before any pool or carrier hangs it elsewhere.
+    if (!parentTransform) parentTransform = eng::Ref<eng::Transform>(transform().parent());
     eng::Ref<ZMMask> self(this);
     quitListener_ = eng::subscribe(QXGameManager::OnPreGameQuit, [self] {
         if (auto* m = self.get()) m->HandleOnPreGameQuit();
@@ -176,8 +178,10 @@ void ZMMask::DestroyMask(eng::Transform* parent) {
     }
     isEquipped = false;
     if (ZMMaskEyeEffect* burst =
-            TemplateManager::maskExplodeEffectPool()->GetInstance(transform().position()))
+            TemplateManager::maskExplodeEffectPool()->GetInstance(transform().position())) {
+        burst->SetEnabled(true); // beam and glow from their start, each time the burst comes out
         TemplatePool<>::Destroy(&burst->gameObject(), 0.5f);
+    }
     QXGameManager::SetGameInputDisabled(false);
     eng::Ref<ZMMask> self(this);
     BRVTimeFlow::ScaleTime(
@@ -207,11 +211,6 @@ void ZMMask::StopUse() {
 }
 
 void ZMMask::OnSpawn() {
-    // The parent the pool gave the new copy, before the carrier hangs it under its own.
-    if (!parentRecorded_) {
-        parentRecorded_ = true;
-        if (!parentTransform) parentTransform = eng::Ref<eng::Transform>(transform().parent());
-    }
     SetRenderers(true);
     parentShape.reset();
     transform().localScale = glm::vec3(1.5f);

@@ -33,7 +33,7 @@ class ZMMask : public eng::Behaviour {
     eng::Ref<ZMMaskEyeEffect> eyeLeft, eyeRight;
     eng::Ref<RendererSet> rendererSet;
     eng::Ref<QXShape> parentShape;
-    // The parent it had when created (the pool's, taken at its first spawn), to which it returns.
+    // The parent it had when created (before its pool hung it anywhere), to which it returns.
     eng::Ref<eng::Transform> parentTransform;
     BRVTimerPtr equipMaskTimer, respawnEffectTimer;
 
@@ -72,7 +72,6 @@ class ZMMask : public eng::Behaviour {
     void StopUse();
     void FlyOff();
     bool inUse_ = false;
-    bool parentRecorded_ = false;
     glm::quat shapeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     float maskScale_ = 1.0f;
     eng::Ref<ZMMaskRespawnEffect> respawnEffect_;

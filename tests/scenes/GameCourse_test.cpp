@@ -4,7 +4,9 @@
 // a coin rush, the moon and the light beam back to scored play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "app/AppScript.hpp"
 #include "eng/core.hpp"
@@ -13,6 +15,8 @@
 #include "eng/routine.hpp"
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
+#include "framework/TemplateManager.hpp"
+#include "framework/TemplatePool.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ui/BRVUI.hpp"
@@ -31,7 +35,10 @@
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
+#include "game/world/ZMCoinRushSpawner.hpp"
 #include "game/world/ZMMask.hpp"
+#include "game/world/ZMMaskEyeEffect.hpp"
+#include "game/world/ZMMaskRespawnEffect.hpp"
 #include "game/world/ZMMoonGameTransitionManager.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
@@ -267,18 +274,36 @@ TEST(GameCourse, AfterALostColourAMaskCarrierComesAndTouchedByTheBallBringsThePi
                             carrier->transform().setPosition(touch->position());
                         }))
         << "the ball's touch never collected the mask";
-    ASSERT_TRUE(c.until([&] { return completed > 0; }, 8.0f)) << "the mask's use never completed";
+    // Once the mask is on, its revive effect comes out of its pool and flies to the fallen piece.
+    ZMMask* mask = carrier->currentMask.get();
+    ASSERT_TRUE(c.until([] { return TemplateManager::maskRespawnEffectPool()->InUseCount() == 1; }, 1.0f))
+        << "no revive effect came out of its pool";
+    ZMMaskRespawnEffect* effect = eng::FindObjectOfType<ZMMaskRespawnEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->particleSystems.empty());
+    const glm::vec3 effectStart = effect->transform().position();
+    c.h.seconds(1.0f);
+    EXPECT_GT(glm::distance(effect->transform().position(), effectStart), 0.1f) << "the revive effect flies";
+    // As the used mask flies off, its burst comes out with beam and glow playing.
+    bool burstPlayed = false;
+    ASSERT_TRUE(c.until([&] { return completed > 0; }, 8.0f,
+                        [&] {
+                            for (ZMMaskEyeEffect* e : eng::FindObjectsOfType<ZMMaskEyeEffect>())
+                                if (e->gameObject().name.starts_with("MaskExplodeEffect") && e->IsOn())
+                                    burstPlayed = true;
+                        }))
+        << "the mask's use never completed";
+    EXPECT_TRUE(burstPlayed) << "no burst when the mask flew off";
     EXPECT_EQ(p->MissingPlatformPieceCount(), 0) << "the mask brings the lost piece back";
+    EXPECT_EQ(TemplateManager::maskRespawnEffectPool()->InUseCount(), 0) << "the revive effect went back";
     EXPECT_FALSE(ZMMovingCollectable::MaskExists);
     EXPECT_EQ(ZMMovingCollectable::MaskCount, 1);
-}
-
-// The rush's coins, touched by the character while it flies through them.
-void collectRushCoins(int count) {
-    for (int i = 0; i < count; ++i) {
-        auto* go = eng::GameObject::Create("RushCoin");
-        go->AddComponent<ZMRushCoin>()->Collect();
-    }
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FALSE(mask->parentTransform)
+        << "made at the root, the mask has no parent of its own to go back to";
+    EXPECT_FALSE(c.h.logged("TEMPLATE IS NULL"));
+    EXPECT_FALSE(c.h.logged("no revive effect left in its pool"));
+    EXPECT_FALSE(c.h.logged("Back with parent"));
 }
 
 TEST(GameCourse, ACoinRushEndsOnTheMoonAndTheLightBeamBringsTheShapeBackToScoredPlay) {
@@ -298,13 +323,37 @@ TEST(GameCourse, ACoinRushEndsOnTheMoonAndTheLightBeamBringsTheShapeBackToScored
     ASSERT_TRUE(ZMCoinRushSceneManager::Exists());
     ASSERT_TRUE(ZMMoonSceneManager::Exists()) << "the moon waits in the coin-rush scene";
     EXPECT_FALSE(ball->gameObject().activeSelf());
-    c.h.seconds(2.0f);
-    collectRushCoins(3);
-    EXPECT_EQ(ZMCoinRushManager::RushCoinsCollected, 3);
 
-    // The character rises out 7.5 s after the rush began: the moon's animation plays.
-    ASSERT_TRUE(c.until([] { return ZMGameStateManager::GameState() == ZMGameState::MoonReached; }, 8.0f))
+    // The spawner lays out the formation of the game's rush count from the table, one marker a point,
+    // on the container that scrolls down through the picture.
+    ASSERT_TRUE(c.until([] { return ZMCoinRushSpawner::Exists(); }, 0.5f)) << "no rush spawner";
+    ZMCoinRushSpawner* spawner = ZMCoinRushSpawner::Instance();
+    const auto& formations = ZMCoinRushManager::CoinRushFormations();
+    ASSERT_FALSE(formations.empty()) << "the formation table was not loaded";
+    const int n = static_cast<int>(formations.size());
+    const std::size_t points =
+        formations[static_cast<std::size_t>(QXGameManager::CompletedCoinRushCount() % n)].Points().size();
+    ASSERT_TRUE(c.until([&] { return !spawner->activeMarkers.empty(); }, 0.5f)) << "no formation laid out";
+    ASSERT_EQ(spawner->activeMarkers.size(), points);
+    eng::Transform* container = spawner->rushMarkerContainer.get();
+    ASSERT_NE(container, nullptr);
+    for (const auto& m : spawner->activeMarkers)
+        ASSERT_EQ(m->transform().parent(), container);
+    EXPECT_FALSE(c.h.logged("no spawner in the scene"));
+    EXPECT_FALSE(c.h.logged("there is no coin-rush formation"));
+
+    // The character stays in the middle; the coins of the formation's middle columns pass through it.
+    int carried = 0;
+    ASSERT_TRUE(c.until([] { return ZMGameStateManager::GameState() == ZMGameState::MoonReached; }, 8.0f,
+                        [&] { carried = std::max(carried, spawner->CoinPool()->InUseCount()); }))
         << "the rush never ended";
+    const int rushCoins = ZMCoinRushManager::RushCoinsCollected;
+    EXPECT_GT(carried, 0) << "no marker took a coin on coming into the picture";
+    EXPECT_LT(carried, static_cast<int>(points)) << "only the coins in the picture are out";
+    EXPECT_GT(rushCoins, 0) << "the character touched no rush coin";
+    EXPECT_LT(rushCoins, static_cast<int>(points)) << "the character touched only the coins in its way";
+
+    // The character rose out 7.5 s after the rush began: the moon's animation plays.
     ZMMoonSceneManager* moon = ZMMoonSceneManager::Instance();
     ASSERT_NE(moon, nullptr);
     ASSERT_TRUE(moon->shapeWrapper);
@@ -322,20 +371,22 @@ TEST(GameCourse, ACoinRushEndsOnTheMoonAndTheLightBeamBringsTheShapeBackToScored
     EXPECT_GT(animator->eclipse, 0.5f);
     BVUICountingText* label = moon->totalCoinsCollectedLabel.get();
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->target, 3);
+    EXPECT_EQ(label->target, rushCoins);
     ASSERT_NE(label->text(), nullptr);
-    EXPECT_EQ(label->text()->text, "3") << "the label has counted up the rush's coins";
+    EXPECT_EQ(label->text()->text, std::to_string(rushCoins)) << "the label has counted up the rush's coins";
 
     // The animation's last event sets Game; the game manager adds the rush's coins unscaled and the
     // coin-rush content goes 0.1 s later.
     ASSERT_TRUE(c.until([] { return ZMGameStateManager::GameState() == ZMGameState::Game; }, 3.0f))
         << "the moon never handed the game back";
-    EXPECT_EQ(Course::score(), before + 3);
+    EXPECT_EQ(Course::score(), before + rushCoins);
     c.h.seconds(0.2f);
     EXPECT_FALSE(ZMCoinRushSceneManager::Exists());
     EXPECT_FALSE(ZMMoonSceneManager::Exists());
     EXPECT_EQ(eng::FindGameObject("CoinRush"), nullptr);
     EXPECT_EQ(eng::FindGameObject("MoonScene"), nullptr);
+    EXPECT_EQ(eng::FindObjectOfType<ZMRushCoin>(true), nullptr) << "the rush's pooled coins went with it";
+    EXPECT_EQ(eng::FindObjectOfType<ZMCoinRushMarker>(true), nullptr) << "the rush's markers went with it";
 
     // The light beam: the shape comes down for 4.8 s, then the ball is back and play resumes.
     auto* beam = eng::FindObjectOfType<ZMMoonGameTransitionManager>();
@@ -351,7 +402,7 @@ TEST(GameCourse, ACoinRushEndsOnTheMoonAndTheLightBeamBringsTheShapeBackToScored
     const int bouncesBack = c.bounced.count;
     ASSERT_TRUE(c.until([&] { return c.bounced.count >= bouncesBack + 2; }, 6.0f, Course::matchTheBall))
         << "the ball does not bounce after the moon";
-    EXPECT_GE(Course::score(), before + 3 + 2) << "scored play again";
+    EXPECT_GE(Course::score(), before + rushCoins + 2) << "scored play again";
     EXPECT_FALSE(c.h.logged("no moon-to-game transition"));
 }
 

@@ -114,10 +114,10 @@ TEST_F(ZMMaskTest, UsingTheMaskFreezesTimeAndEndsInAboutFourSecondsOfRealTime) {
     EXPECT_EQ(useCompleteCalls, 1);
     EXPECT_FALSE(ZMMask::IsEquipped());
     EXPECT_EQ(TemplateManager::maskRespawnEffectPool()->Count(), 1);
-    // The parent the pool gave the mask when it was made, taken before the carrier hung it under its own.
-    ASSERT_TRUE(mask->parentTransform);
-    EXPECT_TRUE(h.logged("Back with parent, " + mask->parentTransform->gameObject().name));
-    EXPECT_NE(mask->parentTransform.get(), c->maskParent.get());
+    // The mask was made at the root, before its pool hung it anywhere: it has no parent to go back to
+    // when it flies off, and the carrier takes it back when the use is complete.
+    EXPECT_FALSE(mask->parentTransform);
+    EXPECT_FALSE(h.logged("Back with parent"));
 }
 
 TEST_F(ZMMaskTest, APauseHoldsTheMaskSequence) {
