@@ -11,6 +11,11 @@ struct Internals {
     // Every live object and component in creation order (null where one was freed this frame).
     static std::vector<GameObject*>& objects();
     static std::vector<Component*>& components();
+    // The components whose class declares FixedUpdate, Update, LateUpdate (index 0, 1, 2), each in
+    // creation order (null where one was freed this frame).
+    static std::vector<Component*>& frameList(int phase);
+    // Puts an awoken component not yet started in the creation-ordered list that runStarts walks.
+    static void queueStart(Component* c);
 
     static void awake(Component* c);
     static void enable(Component* c);
