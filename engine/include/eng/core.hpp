@@ -428,7 +428,13 @@ class GameObject {
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and every parent up to the root (kept up to date by SetActive and re-parenting).
+    bool activeInHierarchy() const {
+#ifndef NDEBUG
+        checkActiveInHierarchy();
+#endif
+        return activeInHierarchy_;
+    }
     // Activates or deactivates; components are enabled/disabled and routines stop on deactivation.
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
@@ -441,16 +447,16 @@ class GameObject {
         return raw;
     }
     template <class T> T* GetComponent() const {
-        for (auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (std::size_t i = firstCandidate<T>(); i < components_.size(); ++i)
+            if (Component* c = components_[i].get(); !c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (std::size_t i = firstCandidate<T>(); i < components_.size(); ++i)
+            if (Component* c = components_[i].get(); !c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -479,6 +485,12 @@ class GameObject {
     friend void Destroy(GameObject*, float);
     explicit GameObject(std::string name);
     void destroyingMark();
+    // The first component a lookup of T need try: the first is always the object's own Transform (it goes
+    // only with the object), which is a T only when T is Transform or one of its bases.
+    template <class T> static constexpr std::size_t firstCandidate() {
+        return std::is_base_of_v<T, Transform> ? 0 : 1;
+    }
+    void checkActiveInHierarchy() const; // debug builds: the kept flag against the walk up the parents
     // frameCalls: detail::frameCallsDeclared of the component's own (most derived) class.
     void attach(std::unique_ptr<Component> c, std::uint8_t frameCalls);
     bool sendHere(std::string_view op, const std::any& arg);
@@ -490,6 +502,7 @@ class GameObject {
     std::uint32_t listIndex_ = 0; // its place in the creation-ordered list of objects
     std::uint64_t order_ = 0;
     bool activeSelf_ = true, destroying_ = false;
+    bool activeInHierarchy_ = true;
 };
 
 // Marks an object for destruction at the end of this frame (or after `delay` seconds of scaled time).

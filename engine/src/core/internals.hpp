@@ -22,6 +22,9 @@ struct Internals {
     static void disable(Component* c);
     // Propagates an active-in-hierarchy change to a subtree.
     static void activate(GameObject* go);
+    // Brings the kept active-in-hierarchy flag of go and its subtree up to date after go's own flag or
+    // parent changed (no callbacks run); Internals::activate/deactivate follow where it changed.
+    static void refreshActive(GameObject* go);
     static void deactivate(GameObject* go);
 
     // Pending Starts / fixed / per-frame / late per-frame calls, in creation order.

@@ -1,5 +1,6 @@
 // Objects and components: slots, creation, activation, lifecycle dispatch and teardown.
 #include <algorithm>
+#include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
 
@@ -267,10 +268,23 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-bool GameObject::activeInHierarchy() const {
+void GameObject::checkActiveInHierarchy() const {
+    bool walked = true;
     for (const GameObject* g = this; g; g = g->transform_->parent_ ? g->transform_->parent_->owner_ : nullptr)
-        if (!g->activeSelf_) return false;
-    return true;
+        if (!g->activeSelf_) walked = false;
+    if (walked != activeInHierarchy_) {
+        log::error("The kept active-in-hierarchy flag of " + name + " is out of date");
+        std::abort();
+    }
+}
+
+void Internals::refreshActive(GameObject* go) {
+    const Transform* parent = go->transform_->parent_;
+    const bool active = go->activeSelf_ && (!parent || parent->owner_->activeInHierarchy_);
+    if (active == go->activeInHierarchy_) return; // the subtree's flags depend on nothing else
+    go->activeInHierarchy_ = active;
+    for (Transform* ch : go->transform_->kids())
+        refreshActive(ch->owner_);
 }
 
 bool GameObject::dontDestroyOnLoad() const { return scene_ == scene::persistent(); }
@@ -301,6 +315,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool before = activeInHierarchy();
     activeSelf_ = active;
+    Internals::refreshActive(this);
     const bool after = activeInHierarchy();
     if (before == after) return;
     if (after)
@@ -623,6 +638,7 @@ void Internals::leaveParent(Transform* t) {
     Transform* parent = t->parent_;
     auto& sib = parent->children_;
     t->parent_ = nullptr;
+    refreshActive(t->owner_); // a root now (its children went before it)
     if (t->siblingIndex_ + 1 == sib.size()) {
         sib.pop_back();
         return;
