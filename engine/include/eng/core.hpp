@@ -256,8 +256,9 @@ class Component {
     bool isDestroying() const;
     // Started, wanting per-frame calls, enabled and active (the per-frame dispatch test).
     bool isEnabledForFrame() const;
-    // Whether its callbacks want per-frame calls (set by the engine from overrides is not possible
-    // in C++, so a component that needs no Update may call this in its constructor to skip them).
+    // Whether its callbacks want per-frame calls. The engine skips the per-frame callbacks its class
+    // does not declare by itself (see detail::frameCallsDeclared); a component whose class declares one
+    // but has no per-frame work may call this with false in its constructor to skip them all.
     void setWantsUpdate(bool u) { wantsUpdate_ = u; }
 
     std::uint32_t slotIndex() const { return slot_; }
@@ -272,10 +273,34 @@ class Component {
     GameObject* owner_ = nullptr;
     std::uint32_t slot_ = 0;
     std::uint32_t listIndex_ = 0; // its place in the creation-ordered list of components
+    // Its place in the creation-ordered list of each per-frame callback its class declares (see
+    // detail::frameCallsDeclared); the engine visits only those lists in the fixed, frame and late phases.
+    std::uint32_t frameIndex_[3] = {0, 0, 0};
     std::uint64_t order_ = 0;
+    std::uint8_t frameCalls_ = 0;
     bool awoken_ = false, started_ = false, enabledCalled_ = false, destroying_ = false, wantsUpdate_ = true;
     bool destroyed_ = false;
+    bool queuedForStart_ = false; // in the engine's list of components that may be waiting for Start
 };
+
+namespace detail {
+// The per-frame callbacks a component class declares, as FrameCall bits: a class declares one when it
+// or a class between it and Component declares a member of that name (an override, a hiding function or
+// an overload set; one that cannot be named from here counts as declared). The test reads declarations
+// only, so an override that calls its base's is still called; a class that declares none of the three is
+// never visited in those phases, which is exactly when Component's empty callbacks would have run.
+enum FrameCall : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+template <class T> constexpr std::uint8_t frameCallsDeclared() {
+    using Inherited = void (Component::*)();
+    std::uint8_t calls = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>; })
+        calls |= kFixedUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Inherited>; }) calls |= kUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; })
+        calls |= kLateUpdate;
+    return calls;
+}
+} // namespace detail
 
 // A component that can be switched on and off, and that owns timed routines and delayed calls.
 class Behaviour : public Component {
@@ -403,7 +428,13 @@ class GameObject {
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and every parent up to the root (kept up to date by SetActive and re-parenting).
+    bool activeInHierarchy() const {
+#ifndef NDEBUG
+        checkActiveInHierarchy();
+#endif
+        return activeInHierarchy_;
+    }
     // Activates or deactivates; components are enabled/disabled and routines stop on deactivation.
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
@@ -412,20 +443,20 @@ class GameObject {
     template <class T, class... A> T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        attach(std::move(c));
+        attach(std::move(c), detail::frameCallsDeclared<T>());
         return raw;
     }
     template <class T> T* GetComponent() const {
-        for (auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (std::size_t i = firstCandidate<T>(); i < components_.size(); ++i)
+            if (Component* c = components_[i].get(); !c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (std::size_t i = firstCandidate<T>(); i < components_.size(); ++i)
+            if (Component* c = components_[i].get(); !c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -454,7 +485,14 @@ class GameObject {
     friend void Destroy(GameObject*, float);
     explicit GameObject(std::string name);
     void destroyingMark();
-    void attach(std::unique_ptr<Component> c);
+    // The first component a lookup of T need try: the first is always the object's own Transform (it goes
+    // only with the object), which is a T only when T is Transform or one of its bases.
+    template <class T> static constexpr std::size_t firstCandidate() {
+        return std::is_base_of_v<T, Transform> ? 0 : 1;
+    }
+    void checkActiveInHierarchy() const; // debug builds: the kept flag against the walk up the parents
+    // frameCalls: detail::frameCallsDeclared of the component's own (most derived) class.
+    void attach(std::unique_ptr<Component> c, std::uint8_t frameCalls);
     bool sendHere(std::string_view op, const std::any& arg);
 
     Transform* transform_ = nullptr;
@@ -464,6 +502,7 @@ class GameObject {
     std::uint32_t listIndex_ = 0; // its place in the creation-ordered list of objects
     std::uint64_t order_ = 0;
     bool activeSelf_ = true, destroying_ = false;
+    bool activeInHierarchy_ = true;
 };
 
 // Marks an object for destruction at the end of this frame (or after `delay` seconds of scaled time).

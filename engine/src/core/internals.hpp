@@ -11,12 +11,20 @@ struct Internals {
     // Every live object and component in creation order (null where one was freed this frame).
     static std::vector<GameObject*>& objects();
     static std::vector<Component*>& components();
+    // The components whose class declares FixedUpdate, Update, LateUpdate (index 0, 1, 2), each in
+    // creation order (null where one was freed this frame).
+    static std::vector<Component*>& frameList(int phase);
+    // Puts an awoken component not yet started in the creation-ordered list that runStarts walks.
+    static void queueStart(Component* c);
 
     static void awake(Component* c);
     static void enable(Component* c);
     static void disable(Component* c);
     // Propagates an active-in-hierarchy change to a subtree.
     static void activate(GameObject* go);
+    // Brings the kept active-in-hierarchy flag of go and its subtree up to date after go's own flag or
+    // parent changed (no callbacks run); Internals::activate/deactivate follow where it changed.
+    static void refreshActive(GameObject* go);
     static void deactivate(GameObject* go);
 
     // Pending Starts / fixed / per-frame / late per-frame calls, in creation order.

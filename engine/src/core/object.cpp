@@ -1,5 +1,6 @@
 // Objects and components: slots, creation, activation, lifecycle dispatch and teardown.
 #include <algorithm>
+#include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
 
@@ -98,6 +99,31 @@ std::vector<InvokeEntry>& invokes() {
     return v;
 }
 
+// The awoken components that may still be waiting for their Start, in creation order. A component joins
+// when it is enabled on an active object (Internals::enable) and leaves when it starts, is torn down, or
+// is found unable to start (disabled or inactive: every way back goes through Internals::enable again).
+// So a frame in which nothing waits walks nothing.
+struct StartEntry {
+    std::uint64_t order = 0; // the component's creation order, kept when the entry is emptied
+    Component* c = nullptr;  // null once it left (the entry goes at the end of the pass)
+};
+struct StartQueue {
+    std::vector<StartEntry> list;
+    std::uint64_t insertsBeforeBack = 0; // lets a pass see that the entries after it moved
+    bool holes = false;
+};
+StartQueue& startQueue() {
+    static StartQueue q;
+    return q;
+}
+bool byOrder(const StartEntry& e, std::uint64_t order) { return e.order < order; }
+void closeStartHoles() {
+    auto& q = startQueue();
+    if (!q.holes) return;
+    q.holes = false;
+    std::erase_if(q.list, [](const StartEntry& e) { return e.c == nullptr; });
+}
+
 } // namespace
 
 std::vector<GameObject*>& Internals::objects() {
@@ -109,6 +135,10 @@ std::vector<Component*>& Internals::components() {
     return v;
 }
 const std::vector<Component*>& allComponents() { return Internals::components(); }
+std::vector<Component*>& Internals::frameList(int phase) {
+    static std::vector<Component*> v[3];
+    return v[phase];
+}
 
 std::string typeName(const std::type_info& t) {
     int status = 0;
@@ -227,7 +257,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
     Internals::objects().push_back(this);
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
-    attach(std::move(t));
+    attach(std::move(t), detail::frameCallsDeclared<Transform>());
 }
 
 GameObject::~GameObject() = default;
@@ -238,15 +268,28 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-bool GameObject::activeInHierarchy() const {
+void GameObject::checkActiveInHierarchy() const {
+    bool walked = true;
     for (const GameObject* g = this; g; g = g->transform_->parent_ ? g->transform_->parent_->owner_ : nullptr)
-        if (!g->activeSelf_) return false;
-    return true;
+        if (!g->activeSelf_) walked = false;
+    if (walked != activeInHierarchy_) {
+        log::error("The kept active-in-hierarchy flag of " + name + " is out of date");
+        std::abort();
+    }
+}
+
+void Internals::refreshActive(GameObject* go) {
+    const Transform* parent = go->transform_->parent_;
+    const bool active = go->activeSelf_ && (!parent || parent->owner_->activeInHierarchy_);
+    if (active == go->activeInHierarchy_) return; // the subtree's flags depend on nothing else
+    go->activeInHierarchy_ = active;
+    for (Transform* ch : go->transform_->kids())
+        refreshActive(ch->owner_);
 }
 
 bool GameObject::dontDestroyOnLoad() const { return scene_ == scene::persistent(); }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
+void GameObject::attach(std::unique_ptr<Component> c, std::uint8_t frameCalls) {
     Component* raw = c.get();
     raw->owner_ = this;
     raw->slot_ = componentAlloc().take(detail::componentSlots(), raw);
@@ -254,6 +297,13 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     raw->listIndex_ = static_cast<std::uint32_t>(Internals::components().size());
     Internals::components().push_back(raw);
+    raw->frameCalls_ = frameCalls;
+    for (int phase = 0; phase < 3; ++phase) {
+        if (!(frameCalls & (1u << phase))) continue;
+        auto& list = Internals::frameList(phase);
+        raw->frameIndex_[phase] = static_cast<std::uint32_t>(list.size());
+        list.push_back(raw);
+    }
     FindMiss::componentAppeared(raw);
     if (activeInHierarchy()) {
         Internals::awake(raw);
@@ -265,6 +315,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool before = activeInHierarchy();
     activeSelf_ = active;
+    Internals::refreshActive(this);
     const bool after = activeInHierarchy();
     if (before == after) return;
     if (after)
@@ -323,6 +374,7 @@ void Internals::awake(Component* c) {
     c->Awake();
 }
 void Internals::enable(Component* c) {
+    queueStart(c);
     if (!c->awoken_ || c->destroyed_ || c->enabledCalled_ || !c->isEnabled()) return;
     if (!c->owner_->activeInHierarchy()) return;
     c->enabledCalled_ = true;
@@ -377,20 +429,67 @@ void Internals::deactivate(GameObject* go) {
     }
 }
 
-void Internals::runStarts() {
-    auto& v = components();
-    const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = v[i];
-        if (!c || c->started_ || !c->awoken_ || c->destroyed_) continue;
-        if (!c->isEnabled() || !c->owner_->activeInHierarchy()) continue;
-        c->started_ = true;
-        c->Start();
+void Internals::queueStart(Component* c) {
+    if (c->queuedForStart_ || c->started_ || c->destroyed_ || !c->awoken_) return;
+    c->queuedForStart_ = true;
+    auto& q = startQueue();
+    if (q.list.empty() || q.list.back().order < c->order_) {
+        q.list.push_back({c->order_, c});
+        return;
     }
+    // Re-enabled after it was found unable to start: back to its place among the younger ones.
+    auto at = std::lower_bound(q.list.begin(), q.list.end(), c->order_, byOrder);
+    while (at != q.list.end() && at->order == c->order_) // its own emptied entry, if still there
+        ++at;
+    q.list.insert(at, {c->order_, c});
+    ++q.insertsBeforeBack;
 }
 
-template <class F> static void dispatch(F&& call) {
-    auto& v = Internals::components();
+// Starts, in creation order, every component that existed when the pass began and is awoken, enabled and
+// active when its turn comes; a Start may enable, disable, create or destroy others: one after it in
+// creation order is then judged when its turn comes, one before it waits for the next pass.
+void Internals::runStarts() {
+    auto& q = startQueue();
+    closeStartHoles();
+    if (q.list.empty()) return;
+    const std::uint64_t existing = nextOrder(); // anything created during the pass is younger
+    std::size_t i = 0;
+    while (i < q.list.size()) {
+        const StartEntry e = q.list[i];
+        if (e.order > existing) break;
+        Component* c = e.c;
+        if (!c) {
+            ++i;
+            continue;
+        }
+        // Whether it starts or cannot start now, it leaves the list; an enabling brings it back.
+        q.list[i].c = nullptr;
+        q.holes = true;
+        c->queuedForStart_ = false;
+        if (c->started_ || !c->awoken_ || c->destroyed_ || !c->isEnabled() ||
+            !c->owner_->activeInHierarchy()) {
+            ++i;
+            continue;
+        }
+        c->started_ = true;
+        const std::uint64_t inserts = q.insertsBeforeBack;
+        c->Start();
+        if (q.insertsBeforeBack == inserts)
+            ++i;
+        else // entries went in before the back: find the first one younger than this
+            i = static_cast<std::size_t>(
+                std::upper_bound(q.list.begin(), q.list.end(), e.order,
+                                 [](std::uint64_t o, const StartEntry& x) { return o < x.order; }) -
+                q.list.begin());
+    }
+    closeStartHoles();
+}
+
+// Calls one per-frame callback on every component whose class declares it and that is started, wants
+// per-frame calls, is enabled and active when its turn comes, in creation order. Components created during
+// the phase wait for the next one. The tests go from the cheapest to the parent walk.
+template <class F> static void dispatch(int phase, F&& call) {
+    auto& v = Internals::frameList(phase);
     const std::size_t n = v.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = v[i];
@@ -400,13 +499,13 @@ template <class F> static void dispatch(F&& call) {
 }
 
 void Internals::runFixedUpdate() {
-    dispatch([](Component* c) { c->FixedUpdate(); });
+    dispatch(0, [](Component* c) { c->FixedUpdate(); });
 }
 void Internals::runUpdate() {
-    dispatch([](Component* c) { c->Update(); });
+    dispatch(1, [](Component* c) { c->Update(); });
 }
 void Internals::runLateUpdate() {
-    dispatch([](Component* c) { c->LateUpdate(); });
+    dispatch(2, [](Component* c) { c->LateUpdate(); });
 }
 
 // ----- destroy --------------------------------------------------------------------------------
@@ -539,6 +638,7 @@ void Internals::leaveParent(Transform* t) {
     Transform* parent = t->parent_;
     auto& sib = parent->children_;
     t->parent_ = nullptr;
+    refreshActive(t->owner_); // a root now (its children went before it)
     if (t->siblingIndex_ + 1 == sib.size()) {
         sib.pop_back();
         return;
@@ -557,6 +657,20 @@ void Internals::closeChildHoles() {
 void Internals::unlist(Component* c) {
     auto& all = components();
     if (c->listIndex_ < all.size() && all[c->listIndex_] == c) all[c->listIndex_] = nullptr;
+    for (int phase = 0; phase < 3; ++phase) {
+        if (!(c->frameCalls_ & (1u << phase))) continue;
+        auto& list = frameList(phase);
+        if (c->frameIndex_[phase] < list.size() && list[c->frameIndex_[phase]] == c)
+            list[c->frameIndex_[phase]] = nullptr;
+    }
+    if (c->queuedForStart_) {
+        c->queuedForStart_ = false;
+        auto& q = startQueue();
+        for (auto at = std::lower_bound(q.list.begin(), q.list.end(), c->order_, byOrder);
+             at != q.list.end() && at->order == c->order_; ++at)
+            if (at->c == c) at->c = nullptr;
+        q.holes = true;
+    }
     needsCompaction() = true;
 }
 void Internals::unlist(GameObject* go) {
@@ -574,11 +688,19 @@ void Internals::compact() {
     for (Component* c : comps)
         if (c) c->listIndex_ = static_cast<std::uint32_t>(n), comps[n++] = c;
     comps.resize(n);
+    for (int phase = 0; phase < 3; ++phase) {
+        auto& list = frameList(phase);
+        n = 0;
+        for (Component* c : list)
+            if (c) c->frameIndex_[phase] = static_cast<std::uint32_t>(n), list[n++] = c;
+        list.resize(n);
+    }
     auto& objs = objects();
     n = 0;
     for (GameObject* g : objs)
         if (g) g->listIndex_ = static_cast<std::uint32_t>(n), objs[n++] = g;
     objs.resize(n);
+    closeStartHoles();
 }
 
 void Internals::destroyAll() {

@@ -86,6 +86,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         if (gameObject().scene() != p->gameObject().scene())
             Internals::moveToScene(&gameObject(), p->gameObject().scene());
     }
+    Internals::refreshActive(&gameObject());
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
