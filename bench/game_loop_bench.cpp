@@ -152,10 +152,12 @@ class Game {
         manager_ = QXGameManager::Exists() ? QXGameManager::Instance() : nullptr;
         return manager_ && manager_->gameState == ZMGameState::Game;
     }
-    // Still playing: scored play or the coin rush it leads to, the game not ending.
+    // Still playing: scored play or the coin rush and the moon it leads to, the game not ending.
     bool alive() const {
         const ZMGameState global = ZMGameStateManager::GameState();
-        return manager_ && (global == ZMGameState::Game || global == ZMGameState::CoinRush) &&
+        return manager_ &&
+               (global == ZMGameState::Game || global == ZMGameState::CoinRush ||
+                global == ZMGameState::MoonReached) &&
                (manager_->gameState == ZMGameState::Game || manager_->gameState == ZMGameState::CoinRush) &&
                !QXGameManager::IsGameOverSegueRunning();
     }
