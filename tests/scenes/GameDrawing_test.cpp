@@ -1,0 +1,353 @@
+// The whole game drawn in a real window (Xvfb), played from launch: the menu with its Play button,
+// scored play with the heads-up display's score and the platform's colours, and the end screen with its
+// title and Play button. The screenshots stay in the test output folder (menu.png, play.png, end.png).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "support/picture.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "app/AppScript.hpp"
+#include "eng/core.hpp"
+#include "eng/input.hpp"
+#include "eng/prefs.hpp"
+#include "eng/render.hpp"
+#include "eng/scene.hpp"
+#include "eng/ui.hpp"
+#include "eng/window.hpp"
+#include "framework/ZMGameStateManager.hpp"
+#include "framework/ui/BRVUI.hpp"
+#include "game/core/QXBounceShape.hpp"
+#include "game/core/QXGameManager.hpp"
+#include "game/core/QXPlatform.hpp"
+#include "game/core/QXPlatformPiece.hpp"
+#include "game/core/QXScoreManager.hpp"
+#include "game/core/QXShape.hpp"
+#include "game/core/ZMColor.hpp"
+#include "game/core/ZMTutorialScreen.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/screens/ZMGameUIScreen.hpp"
+#include "game/screens/ZMMainMenuScreen.hpp"
+#include "scenes/SceneTable.hpp"
+#include "scenes/ScreenContent.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+using testing_support::Picture;
+
+constexpr int kW = 540, kH = 960;
+
+// A rectangle of picture pixels, rows from the top, the far edges excluded.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int area() const { return std::max(0, x1 - x0) * std::max(0, y1 - y0); }
+};
+
+// Where a UI element lies in a picture of the screen: its rectangle's corners through its root canvas's
+// camera (screen pixels, origin bottom left), scaled to the picture and clipped to it.
+PixelRect rectOf(eng::GameObject& go, const Picture& pic) {
+    auto* rt = go.GetComponent<eng::ui::RectTransform>();
+    eng::ui::Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas) return {};
+    eng::ui::Canvas* root = canvas->rootCanvas();
+    root->updateLayout();
+    const auto corners = rt->GetWorldCorners();
+    const eng::render::Camera* cam = root->eventCamera();
+    const glm::vec2 a = eng::ui::worldToScreenPoint(cam, corners[0]);
+    const glm::vec2 b = eng::ui::worldToScreenPoint(cam, corners[2]);
+    const float sx = static_cast<float>(pic.w) / static_cast<float>(eng::input::screenWidth());
+    const float sy = static_cast<float>(pic.h) / static_cast<float>(eng::input::screenHeight());
+    PixelRect r;
+    r.x0 = std::clamp(static_cast<int>(std::min(a.x, b.x) * sx), 0, pic.w);
+    r.x1 = std::clamp(static_cast<int>(std::max(a.x, b.x) * sx), 0, pic.w);
+    r.y0 = std::clamp(pic.h - static_cast<int>(std::max(a.y, b.y) * sy), 0, pic.h);
+    r.y1 = std::clamp(pic.h - static_cast<int>(std::min(a.y, b.y) * sy), 0, pic.h);
+    return r;
+}
+
+// Whether a pixel's colour points the same way as `target` (shading scales brightness, not hue).
+bool like(glm::vec3 c, glm::vec3 target, float tolerance) {
+    if (c.r + c.g + c.b < 60.0f) return false;
+    return glm::length(glm::normalize(c) - glm::normalize(target)) < tolerance;
+}
+
+int countLike(const Picture& pic, const PixelRect& r, glm::vec3 target, float tolerance = 0.06f) {
+    int n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            if (like(pic.at(x, y), target, tolerance)) ++n;
+    return n;
+}
+
+PixelRect whole(const Picture& pic) { return {0, 0, pic.w, pic.h}; }
+
+// Whether two colours differ by more than a faint flicker.
+bool differ(glm::ivec3 a, glm::ivec3 b) {
+    const glm::ivec3 d = glm::abs(a - b);
+    return d.r + d.g + d.b > 60;
+}
+
+// Pixels of the rectangle whose colour differs between two pictures of the same size.
+int changed(const Picture& a, const Picture& b, const PixelRect& r) {
+    int n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            if (differ(a.at(x, y), b.at(x, y))) ++n;
+    return n;
+}
+
+// The share of the picture taken by its commonest colour.
+float commonestShare(const Picture& pic) {
+    std::map<int, int> counts;
+    int best = 0;
+    for (int y = 0; y < pic.h; ++y)
+        for (int x = 0; x < pic.w; ++x) {
+            const glm::ivec3 c = pic.at(x, y);
+            best = std::max(best, ++counts[(c.r << 16) | (c.g << 8) | c.b]);
+        }
+    return static_cast<float>(best) / static_cast<float>(std::max(1, pic.w * pic.h));
+}
+
+glm::vec3 rgb255(const eng::Color& c) { return glm::vec3(c.r, c.g, c.b) * 255.0f; }
+
+class GameDrawing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
+        data_ = testing_support::tempFolder("game-drawing");
+        eng::EngineConfig cfg;
+        cfg.headless = false;
+        cfg.dataFolder = data_;
+        h_ = std::make_unique<testing_support::Harness>(cfg);
+        bool opened = false;
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan::ScopedDisabler driverAllocations;
+#endif
+            opened = eng::window::open({.title = "game drawing", .width = kW, .height = kH});
+        }
+        if (!opened) GTEST_SKIP() << "no window with a GL 3.3 core context on this display";
+        (void)eng::prefs::load(data_);
+        zumi::registerScenes();
+        eng::scene::load(zumi::firstScene());
+    }
+    void TearDown() override {
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan::ScopedDisabler driverAllocations;
+#endif
+            eng::window::close();
+        }
+        h_.reset();
+    }
+
+    // Frames until `done`, at most `seconds` of them, the player's move before each.
+    bool until(const std::function<bool()>& done, float seconds,
+               const std::function<void()>& move = nullptr) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (done()) return true;
+            if (move) move();
+            h_->frame();
+        }
+        return done();
+    }
+    // The screen as the next frame draws it, kept as `name` in the test output folder.
+    Picture shot(const std::string& name) {
+        std::filesystem::create_directories(ZUMI_TEST_OUTPUT);
+        const std::string path = (std::filesystem::path(ZUMI_TEST_OUTPUT) / name).string();
+        std::filesystem::remove(path);
+        eng::render::requestScreenshot(path);
+        h_->frame();
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        return testing_support::loadPng(path);
+    }
+    // The pixels of the label's rectangle that its drawing changes: those that differ between the screen
+    // with the label and the next frame without it, leaving out those the world's own motion changes
+    // from one frame to the next (the frame after, still without the label). The first picture without
+    // it is kept as `name`.
+    int inkOf(eng::ui::Text& label, const Picture& with, const std::string& name) {
+        label.setEnabled(false);
+        const Picture without = shot(name);
+        const Picture stillWithout = shot("still-" + name);
+        label.setEnabled(true);
+        if (without.w != with.w || without.h != with.h || stillWithout.w != with.w) return 0;
+        const PixelRect r = rectOf(label.gameObject(), with);
+        int n = 0;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                if (differ(with.at(x, y), without.at(x, y)) &&
+                    !differ(without.at(x, y), stillWithout.at(x, y)))
+                    ++n;
+        return n;
+    }
+
+    static QXGameManager* gm() { return QXGameManager::Exists() ? QXGameManager::Instance() : nullptr; }
+    static bool scored() { return gm() && gm()->gameState == ZMGameState::Game; }
+    static int score() { return gm() && gm()->scoreManager ? gm()->scoreManager->Score() : -1; }
+    static bool shown(BRVScreen* s) { return s && s->IsVisible(); }
+    // The player turns the ball's colour to the front before it lands, a little off its middle.
+    static void match() {
+        QXPlatform* p = QXGameManager::Platform();
+        QXShape* s = QXGameManager::Ball() ? QXGameManager::Ball()->CurrentShape() : nullptr;
+        if (!p || !s || s->type == QXMatchType::Fire) return;
+        QXPlatformPiece* piece = p->GetPieceWithType(s->type);
+        if (piece && piece->IsRaised() && p->CurrentPlatformPiece() != piece)
+            p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f + 15.0f, false);
+    }
+    // ... and here lets another colour take the landing.
+    static void miss() {
+        QXPlatform* p = QXGameManager::Platform();
+        QXShape* s = QXGameManager::Ball() ? QXGameManager::Ball()->CurrentShape() : nullptr;
+        if (!p || !s || s->type == QXMatchType::Fire || QXGameManager::IsGameOverSegueRunning()) return;
+        QXPlatformPiece* front = p->CurrentPlatformPiece();
+        if (!front || front->type == s->type) p->SetActivePlatform(s->type, 1);
+    }
+
+    std::string data_;
+    std::unique_ptr<testing_support::Harness> h_;
+};
+
+// Whether the whole text is drawn: wrapped to its rectangle's width, its lines fit the rectangle's
+// height (a line that does not fit is cut off).
+bool fitsItsRectangle(eng::ui::Text& t) {
+    return t.preferredHeight() <= t.rectTransform().rect().height + 0.5f;
+}
+
+// The colour a button shows: its face with the images of its children laid over it in drawing order
+// (the menu's Play wears its turning ring).
+glm::vec3 shownColour(eng::GameObject& button) {
+    auto* face = button.GetComponent<eng::ui::Image>();
+    glm::vec3 c = face ? rgb255(face->color) : glm::vec3(0.0f);
+    for (eng::ui::Image* over : button.GetComponentsInChildren<eng::ui::Image>())
+        if (over != face && over->enabled()) c = glm::mix(c, rgb255(over->color), over->color.a);
+    return c;
+}
+
+// A button's colour covers most of its rectangle on the picture.
+void expectButtonDrawn(const Picture& pic, const char* name) {
+    eng::GameObject* button = eng::FindGameObject(name);
+    ASSERT_TRUE(button && button->activeInHierarchy()) << name;
+    const PixelRect r = rectOf(*button, pic);
+    ASSERT_GT(r.area(), 100 * 40) << name << " is not on the screen";
+    EXPECT_GT(countLike(pic, r, shownColour(*button), 0.05f), r.area() * 2 / 3)
+        << name << ": its colour does not fill its rectangle";
+}
+
+// A see-through panel (the end screen's score container, a shade over the world) lets what is under it
+// show: at most half of its rectangle in its own colour.
+void expectSeeThrough(const Picture& pic, const char* name) {
+    eng::GameObject* go = eng::FindGameObject(name);
+    ASSERT_TRUE(go && go->activeInHierarchy()) << name;
+    auto* img = go->GetComponent<eng::ui::Image>();
+    ASSERT_NE(img, nullptr) << name;
+    const PixelRect r = rectOf(*go, pic);
+    ASSERT_GT(r.area(), 100 * 40) << name << " is not on the screen";
+    const glm::ivec3 own(rgb255(img->color));
+    int n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const glm::ivec3 d = glm::abs(pic.at(x, y) - own);
+            if (d.r + d.g + d.b < 30) ++n;
+        }
+    EXPECT_LT(n, r.area() / 2) << name << " is drawn solid (its alpha now " << img->color.a << ")";
+}
+
+// The menu: the Play button drawn, over a screen of more than one colour.
+void checkMenu(const Picture& menu) {
+    expectButtonDrawn(menu, screen_content::kMenuPlay);
+    EXPECT_LT(commonestShare(menu), 0.6f) << "the menu is (nearly) one flat colour";
+}
+
+// Whether any piece of the platform is lit by a landing's flash.
+bool aPieceFlashes() {
+    QXPlatform* p = QXGameManager::Platform();
+    if (!p) return false;
+    return std::any_of(p->platformPieces.begin(), p->platformPieces.end(), [](const auto& ref) {
+        const QXPlatformPiece* piece = ref.get();
+        return piece && piece->FlashProgress() > 0.0f;
+    });
+}
+
+// Scored play: the four pieces of the platform in their colours (the light brightens a colour until a
+// channel is full, which turns its hue a little).
+void checkPlatformColours(const Picture& play) {
+    QXPlatform* p = QXGameManager::Platform();
+    ASSERT_NE(p, nullptr);
+    for (const auto& ref : p->platformPieces) {
+        QXPlatformPiece* piece = ref.get();
+        ASSERT_NE(piece, nullptr);
+        EXPECT_GT(countLike(play, whole(play), rgb255(piece->PieceColor()), 0.1f), 1500)
+            << "piece colour of type " << static_cast<int>(piece->type);
+    }
+}
+
+} // namespace
+
+TEST_F(GameDrawing, TheMenuScoredPlayWithItsScoreAndTheEndScreen) {
+    ASSERT_TRUE(until(
+        [] { return ZMGameStateManager::IsMenu() && shown(BRVUI::GetScreen<ZMMainMenuScreen>()); }, 10.0f))
+        << "the menu never came";
+    h_->seconds(1.0f); // the menu's widgets settle
+    const Picture menu = shot("menu.png");
+    ASSERT_EQ(menu.w, kW);
+    ASSERT_EQ(menu.h, kH);
+    checkMenu(menu);
+
+    // Play, the first game's tutorial, then scored landings until the display shows a settled score.
+    ASSERT_EQ(app_script::Press(screen_content::kMenuPlay), "");
+    h_->frames(3);
+    ASSERT_TRUE(until(scored, 60.0f, match)) << "the tutorial never handed over";
+    ASSERT_TRUE(until([] { return !shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f, match));
+    ZMGameUIScreen* hud = BRVUI::GetScreen<ZMGameUIScreen>();
+    ASSERT_NE(hud, nullptr);
+    const auto settled = [hud] {
+        return score() >= 12 && hud->IsVisible() && hud->currentScore == score() &&
+               hud->scoreLabel->text == std::to_string(score()) && !aPieceFlashes();
+    };
+    Picture play;
+    for (int attempt = 0; attempt < 5; ++attempt) { // again when a landing came in the shot's frame
+        ASSERT_TRUE(until(settled, 40.0f, match)) << "the display never showed a settled score of 12 or more";
+        play = shot("play.png");
+        if (settled()) break;
+    }
+    ASSERT_EQ(play.w, kW);
+    checkPlatformColours(play);
+    eng::ui::Text* scoreLabel = hud->scoreLabel.get();
+    ASSERT_NE(scoreLabel, nullptr);
+    const PixelRect scoreRect = rectOf(scoreLabel->gameObject(), play);
+    ASSERT_GT(scoreRect.area(), 100 * 50) << "the score label is not on the screen";
+    EXPECT_GT(inkOf(*scoreLabel, play, "play-without-score.png"), 1500)
+        << "the score " << scoreLabel->text << " draws no digits";
+    EXPECT_TRUE(fitsItsRectangle(*scoreLabel)) << "the score " << scoreLabel->text << " is cut off";
+
+    // The colours lost one by one, the game-over transition, the end screen with its title and Play.
+    ASSERT_TRUE(until([] { return shown(BRVUI::GetScreen<ZMEndScreenOverlay>()); }, 60.0f, miss))
+        << "the game never ended";
+    h_->seconds(3.0f); // the end screen's slides come in
+    const Picture end = shot("end.png");
+    ASSERT_EQ(end.w, kW);
+    expectButtonDrawn(end, screen_content::kEndPlay);
+    expectSeeThrough(end, "ScoreContainer");
+    auto* end_ = BRVUI::GetScreen<ZMEndScreenOverlay>();
+    eng::ui::Text* title = end_->scoreLabel.get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->text.empty());
+    EXPECT_TRUE(fitsItsRectangle(*title)) << "the title '" << title->text << "' does not fit its rectangle: "
+                                          << title->layout().lineWidths.size() << " lines, the last cut off";
+    EXPECT_GT(inkOf(*title, end, "end-without-title.png"), 2000)
+        << "the title '" << title->text << "' draws nothing";
+    EXPECT_GT(changed(play, end, whole(end)), end.w * end.h / 5) << "the end screen looks like play";
+}
