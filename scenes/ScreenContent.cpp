@@ -230,13 +230,14 @@ void endScreenAnimation(ZMEndScreenOverlay& end, Transform& panel, const EndPart
     a->scoreContainerAnimation = Ref<BRVUIBasicAnimation>(slide(container->gameObject(), {0.0f, 0.0f}));
     a->scoreHeader = Ref<UIColorAnimation>(header->gameObject().AddComponent<UIColorAnimation>());
     a->scoreContainer = Ref<UIColorAnimation>(container->gameObject().AddComponent<UIColorAnimation>());
+    a->scoreContainer->alphaMultiplier = 0.25f; // its fade-in ends see-through, as the panel is drawn
 }
 
 } // namespace
 
 void FillEndScreen(ZMEndScreenOverlay& end, Transform& panel) {
     EndParts e;
-    e.title = label(panel, "ScoreTitle", {1000, 160}, {0, 640}, 110, true);
+    e.title = label(panel, "ScoreTitle", {1000, 160}, {0, 640}, 90, true); // "NEW BEST SCORE" on one line
     // The best score, shown unless this game beat it.
     GameObject* top = child(panel, "TopScore", {600, 100}, {0, 480});
     localized(top->transform(), "BestTitle", {300, 100}, {-110, 0}, 60, "BEST_TITLE", "GAME_OVER");

@@ -124,6 +124,7 @@ void Build(Scene&) {
     screen->contents = contents->ref();
     screen->container = Ref<ui::Graphic>(container);
     screen->keepAliveAcrossScenes = true;
+    screen->opacity = BRV::Opacity::Transparent; // the lesson is given over the running game
     Ref<ZMTutorialScreen> self(screen);
     Transform& c = panel->transform();
     ZMTutorialUI& ui = screen->tutorialUI;

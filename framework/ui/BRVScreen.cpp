@@ -143,8 +143,12 @@ void BRVScreen::TransitionComplete(bool show) {
 }
 
 void BRVScreen::DisableMainCamera() {
-    backgroundCamera = eng::Ref<eng::render::Camera>(eng::render::Camera::main());
-    if (eng::render::Camera* cam = backgroundCamera.get()) cam->setEnabled(false);
+    // A second call while the camera is already off keeps the one it switched off, so the hide can
+    // switch it back on.
+    if (eng::render::Camera* cam = eng::render::Camera::main()) {
+        backgroundCamera = eng::Ref<eng::render::Camera>(cam);
+        cam->setEnabled(false);
+    }
 }
 
 void BRVScreen::EnableMainCamera() {
