@@ -143,12 +143,8 @@ void BRVScreen::TransitionComplete(bool show) {
 }
 
 void BRVScreen::DisableMainCamera() {
-    // A second call while the camera is already off keeps the one it switched off, so the hide can
-    // switch it back on.
-    if (eng::render::Camera* cam = eng::render::Camera::main()) {
-        backgroundCamera = eng::Ref<eng::render::Camera>(cam);
-        cam->setEnabled(false);
-    }
+    backgroundCamera = eng::Ref<eng::render::Camera>(eng::render::Camera::main());
+    if (eng::render::Camera* cam = backgroundCamera.get()) cam->setEnabled(false);
 }
 
 void BRVScreen::EnableMainCamera() {
