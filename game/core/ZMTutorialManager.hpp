@@ -64,8 +64,7 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
     static inline IZMTutorialCoinCollectStage* CoinCollectStageHook = nullptr;
 
     // ----- scene values ---------------------------------------------------------------------------
-    // WIRE: game_scene::Build - place a ZMTutorialManager with `ball` and `platform` set in the game
-    // scene, and a ZMTutorialScreen (labels, buttons, reward text) in the screens the loader loads
+    // The game scene sets them.
     eng::Ref<QXBounceShape> ball;
     eng::Ref<QXPlatform> platform;
 

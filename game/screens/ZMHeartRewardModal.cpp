@@ -1,6 +1,7 @@
 #include "game/screens/ZMHeartRewardModal.hpp"
 
 #include "framework/ui/BRVScreenLoader.hpp"
+#include "game/core/QXScreensByName.hpp"
 
 void ZMHeartRewardModal::Present() {
     BRVScreen::Present<ZMHeartRewardModal>("HeartRewardModal", [](BRVScreen* s) {
@@ -9,6 +10,6 @@ void ZMHeartRewardModal::Present() {
 }
 
 void ZMHeartRewardModal::OnModalShow() {
-    // WIRE: ZMOutOfLivesModal (hide with its transition, when loaded) - the out-of-lives dialog is put away
-    // while the heart reward shows; it comes with the next issue's modals.
+    // The out-of-lives dialog is put away, with its slide, while the heart reward shows.
+    screens_by_name::Hide("ZMOutOfLivesModal", false);
 }

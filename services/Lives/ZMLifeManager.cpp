@@ -222,10 +222,8 @@ void ZMLifeManager::SetupLifeNotifications() {
 void ZMLifeManager::RegisterLifeNotifications() {
     const bool editor = eng::app::isDevelopment();
     const bool enabled = BRV::Notify::Manager::NotificationsEnabled;
-    // WIRE: ZMNotificationSettingsModal::HasBeenDisplayed() - whether the notification prompt was shown
-    // before (its stored "notification_modal_displayed"); the modal lives in game/screens, above this
-    // layer, and is not built yet: until it is joined the prompt counts as never shown.
-    const bool modalDisplayed = false;
+    // Whether the notification prompt was shown before: the flag the prompt stores when it shows.
+    const bool modalDisplayed = BRVBasicData::GetBool("notification_modal_displayed", false);
     eng::log::info(fmt::format("RegisterLifeNotifications -- NotEditor? {0}  NotificationsDisabled? {1}  "
                                "SettingsModalNotDisplayedYet? {2}",
                                boolText(!editor), boolText(!enabled), boolText(!modalDisplayed)));
