@@ -36,6 +36,7 @@
 #include "game/world/ZMCoinSpawner.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
+#include "tests/scenes/test_player.hpp"
 
 namespace {
 
@@ -68,27 +69,12 @@ struct Evening {
         ASSERT_EQ(app_script::Press(name), "") << name;
         h.frames(3);
     }
-    static QXGameManager* gm() { return QXGameManager::Exists() ? QXGameManager::Instance() : nullptr; }
-    static bool scored() { return gm() && gm()->gameState == ZMGameState::Game; }
-    static int score() { return gm() && gm()->scoreManager ? gm()->scoreManager->Score() : -1; }
-    static bool shown(BRVScreen* s) { return s && s->IsVisible(); }
-    // The player turns the ball's colour to the front before it lands, a little off its middle.
-    static void match() {
-        QXPlatform* p = QXGameManager::Platform();
-        QXShape* s = QXGameManager::Ball() ? QXGameManager::Ball()->CurrentShape() : nullptr;
-        if (!p || !s || s->type == QXMatchType::Fire) return;
-        QXPlatformPiece* piece = p->GetPieceWithType(s->type);
-        if (piece && piece->IsRaised() && p->CurrentPlatformPiece() != piece)
-            p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f + 15.0f, false);
-    }
-    // ... and here lets another colour take the landing.
-    static void miss() {
-        QXPlatform* p = QXGameManager::Platform();
-        QXShape* s = QXGameManager::Ball() ? QXGameManager::Ball()->CurrentShape() : nullptr;
-        if (!p || !s || s->type == QXMatchType::Fire || QXGameManager::IsGameOverSegueRunning()) return;
-        QXPlatformPiece* front = p->CurrentPlatformPiece();
-        if (!front || front->type == s->type) p->SetActivePlatform(s->type, 1);
-    }
+    static QXGameManager* gm() { return test_player::gm(); }
+    static bool scored() { return test_player::scored(); }
+    static int score() { return test_player::score(); }
+    static bool shown(BRVScreen* s) { return test_player::shown(s); }
+    static void match() { test_player::match(); }
+    static void miss() { test_player::miss(); }
     static int traced(const std::string& text) {
         const auto& lines = eng::trace::lines();
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
