@@ -1,5 +1,7 @@
 #include "scenes/CoinRushScene.hpp"
 
+#include "scenes/SceneParts.hpp"
+
 #include "eng/animation.hpp"
 #include "eng/audio.hpp"
 #include "eng/particles.hpp"
@@ -55,18 +57,6 @@ GameObject* buildCoinMarker(Transform* parent) {
     auto* go = GameObject::Create("CoinMarker", parent);
     go->AddComponent<ZMCoinRushMarker>();
     return go;
-}
-
-// What the rush coins feel of the character: a trigger circle on a weightless body of its own, since a
-// trigger only meets another on a moving body.
-void buildTouch(Transform* character) {
-    auto* touch = make("Touch", character);
-    auto* body = touch->AddComponent<Rigidbody2D>();
-    body->gravityScale = 0.0f;
-    body->freezeRotation = true;
-    auto* circle = touch->AddComponent<CircleCollider2D>();
-    circle->radius = 0.6f;
-    circle->isTrigger = true;
 }
 
 // The container the markers hang under, scrolled down through the picture over the rush.
@@ -129,7 +119,7 @@ void Build() {
     auto* shapeParent = make("ShapeParent", &character->transform());
     auto* controller = character->AddComponent<ZMCoinRushCharacterController>();
     controller->shapeParent = Ref<Transform>(&shapeParent->transform());
-    buildTouch(&character->transform());
+    scene_parts::addTouch(&character->transform());
     character->SetActive(true);
     buildSpawner(&root->transform(), cam, buildMarkerContainer(&root->transform()));
     auto* clouds = make("ExitClouds", &root->transform(), {0.0f, 12.0f, 2.0f});

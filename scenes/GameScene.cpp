@@ -287,18 +287,6 @@ void buildLandingBursts(QXBounceShape* ball, Transform* bounds) {
     ball->stoneParticleEmitter = Ref<Component>(stoneEmitter);
 }
 
-// What coins and mask carriers feel of the ball: a trigger circle on a weightless body of its own (a
-// child, so the body never turns the ball), since a trigger only meets another on a moving body.
-void buildTouch(Transform* ball) {
-    auto* touch = make("Touch", ball);
-    auto* body = touch->AddComponent<Rigidbody2D>();
-    body->gravityScale = 0.0f;
-    body->freezeRotation = true;
-    auto* circle = touch->AddComponent<CircleCollider2D>();
-    circle->radius = 0.6f;
-    circle->isTrigger = true;
-}
-
 QXBounceShape* buildBall(Transform* wrapper) {
     auto* bounds = make("BallBounds", wrapper);
     auto* go = make("Ball", &bounds->transform());
@@ -340,7 +328,7 @@ QXBounceShape* buildBall(Transform* wrapper) {
     auto* projector = shadow->AddComponent<QXShadowProjector>();
     shadow->AddComponent<ShadowDisc>();
     ball->shadowProjector = Ref<QXShadowProjector>(projector);
-    buildTouch(&go->transform());
+    scene_parts::addTouch(&go->transform());
     go->SetActive(true);
     return ball;
 }

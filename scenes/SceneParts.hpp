@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "eng/core.hpp"
+#include "eng/physics.hpp"
 #include "eng/render.hpp"
 
 namespace scene_parts {
@@ -26,6 +27,18 @@ inline eng::render::MeshRenderer* drawn(eng::GameObject* go, std::shared_ptr<eng
     auto* r = go->AddComponent<eng::render::MeshRenderer>();
     r->setSharedMaterial(std::move(mat));
     return r;
+}
+
+// What triggers feel of a moving thing: a "Touch" child with a trigger circle on a weightless body of its
+// own (a child, so the body never turns its parent), since a trigger only meets another on a moving body.
+inline void addTouch(eng::Transform* parent, float radius = 0.6f) {
+    auto* touch = make("Touch", parent);
+    auto* body = touch->AddComponent<eng::Rigidbody2D>();
+    body->gravityScale = 0.0f;
+    body->freezeRotation = true;
+    auto* circle = touch->AddComponent<eng::CircleCollider2D>();
+    circle->radius = radius;
+    circle->isTrigger = true;
 }
 
 } // namespace scene_parts
