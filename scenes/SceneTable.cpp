@@ -13,6 +13,7 @@
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/StartupScenes.hpp"
+#include "scenes/WidgetsScenes.hpp"
 #include "services/publisher/FernhubSettings.hpp"
 
 namespace zumi {
@@ -34,6 +35,7 @@ void registerScenes() {
     screen_scenes::Register();
     pause_scenes::RegisterDevelopmentScenes();
     diagnostics_scenes::RegisterDevelopmentScenes();
+    widgets_scenes::RegisterDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();
     AwaitedHooks::LogUnsetOnce(); // the start-up names every call still waiting for its owner, once

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "eng/ui.hpp"
 #include "framework/ZUMI.hpp"
@@ -10,6 +11,7 @@
 #include "framework/ui/UIBasicData.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
 #include "framework/ui/UIController.hpp"
+#include "game/screens/ZMButton.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
@@ -18,8 +20,10 @@
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMMultiplierBadge.hpp"
 #include "game/screens/ZMPlayButtonRotator.hpp"
+#include "game/screens/ZMPushButton.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
+#include "game/screens/ZMShimmerMask.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 
 using namespace eng;
@@ -69,13 +73,17 @@ ui::Image* image(Transform& parent, const char* name, glm::vec2 size, glm::vec2 
     return img;
 }
 
-// A button captioned by the key of the sheet; its click runs `onClick`.
+// A button captioned by the key of the sheet; its click runs `onClick` and plays the menu click (a
+// ZMButton, or the kind of ZMButton given).
+template <class Clicker = ZMButton>
 ui::Button* button(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, const Color& color,
                    const char* key, const char* sheet, int fontSize, std::function<void()> onClick) {
+    static_assert(std::is_base_of_v<ZMButton, Clicker>);
     GameObject* go = child(parent, name, size, at);
     go->AddComponent<ui::Image>()->color = color;
     auto* b = go->AddComponent<ui::Button>();
     b->onClick.add(std::move(onClick));
+    go->AddComponent<Clicker>();
     if (!key) return b;
     ui::Text* caption = localized(go->transform(), "Caption", size, {0, 0}, fontSize, key, sheet);
     if (color.a > 0.5f && color.r + color.g + color.b > 1.9f)
@@ -169,10 +177,14 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
         Ref<UIColorAnimation>(title->gameObject().AddComponent<UIColorAnimation>()));
     menu.hideObjectsOnPlay.push_back(title->gameObject().ref());
 
-    ui::Button* play = button(panel, kMenuPlay, {360, 360}, {0, -200}, kYellow, "PLAY_TITLE", "MENU", 90,
-                              [self = Ref<ZMMainMenuScreen>(&menu)] {
-                                  if (ZMMainMenuScreen* m = self.get()) m->OnPressPlay(false);
-                              });
+    ui::Button* play = button<ZMPushButton>(panel, kMenuPlay, {360, 360}, {0, -200}, kYellow, "PLAY_TITLE",
+                                            "MENU", 90, [self = Ref<ZMMainMenuScreen>(&menu)] {
+                                                if (ZMMainMenuScreen* m = self.get()) m->OnPressPlay(false);
+                                            });
+    // The caption sinks while Play is held; a shimmer sweeps over the button now and then.
+    play->gameObject().GetComponent<ZMPushButton>()->contents = Ref<ui::RectTransform>(
+        play->transform().Find("Caption")->gameObject().GetComponent<ui::RectTransform>());
+    ZMShimmerMask::AddTo(play->transform(), {360, 360});
     // The ring about the Play button turns with the island's spin.
     ui::Image* ring =
         image(play->transform(), "PlayRing", {440, 440}, {0, 0}, Color(1.0f, 1.0f, 1.0f, 0.35f));
@@ -185,6 +197,9 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
     menu.hideObjectsOnPlay.push_back(settings->gameObject().ref());
 
     // The game service's button and the expandable menu are switched off when the screen loads.
+    // WIRE: AsyncUIElement beside the LeaderboardButton - once the leaderboard press is a button, put an
+    // AsyncUIElement on its object (a spinner image child as loadingGraphic, the button's icon in
+    // hideOnLoad) so a slow sign-in can show it is busy.
     GameObject* leaderboard = child(panel, "LeaderboardButton", {140, 140}, {-380, 800});
     leaderboard->AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.8f);
     menu.m_GameCenterButton = leaderboard->ref();

@@ -11,6 +11,7 @@
 #include "game/core/ZMRewardEffect.hpp"
 #include "game/core/ZMTutorialPlatformUIController.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
+#include "game/screens/ZMTiltVisual.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 
 using namespace eng;
@@ -140,6 +141,8 @@ void Build(Scene&) {
     place(*tilt, {200, 200}, {0, 200});
     tilt->AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.8f);
     ui.tiltVisual = Ref<UIColorAnimation>(animated(*tilt));
+    // The tilt picture rocks from side to side while it shows.
+    tilt->AddComponent<ZMTiltVisual>()->colorAnimation = ui.tiltVisual;
     ui.skipTutorialButton = Ref<UIColorAnimation>(
         button(c, "SkipTutorialButton", {300, 820}, "SKIP_TITLE", self, &ZMTutorialScreen::OnSkipPressed));
     ui.learnToPlayButton = Ref<UIColorAnimation>(button(c, "LearnToPlayButton", {0, -820}, "LEARN_TITLE",

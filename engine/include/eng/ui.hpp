@@ -264,6 +264,12 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic, public ILayoutElement {
   public:
     std::shared_ptr<render::Sprite> sprite;
+    // Shown in place of `sprite` while set (a pressed look); clearing it shows `sprite` again.
+    std::shared_ptr<render::Sprite> overrideSprite;
+    // The sprite that draws: overrideSprite when set, else sprite.
+    const std::shared_ptr<render::Sprite>& activeSprite() const {
+        return overrideSprite ? overrideSprite : sprite;
+    }
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.0f; // 0..1

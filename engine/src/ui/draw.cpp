@@ -131,9 +131,10 @@ bool graphicKey(Graphic& g, const render::Camera* cam, const std::shared_ptr<ren
     w << type;
     if (type == &typeid(Image)) {
         auto& img = static_cast<Image&>(g);
-        w << img.sprite.get() << img.type << img.fillMethod << img.fillAmount << img.fillOrigin
-          << img.fillClockwise << img.preserveAspect << img.rectTransform().pivot();
-        if (img.sprite) w << detail::spriteUv(*img.sprite) << detail::spritePixelSize(*img.sprite);
+        const auto& sp = img.activeSprite();
+        w << sp.get() << img.type << img.fillMethod << img.fillAmount << img.fillOrigin << img.fillClockwise
+          << img.preserveAspect << img.rectTransform().pivot();
+        if (sp) w << detail::spriteUv(*sp) << detail::spritePixelSize(*sp);
     } else if (type == &typeid(RawImage)) {
         w << static_cast<RawImage&>(g).uvRect;
     } else if (type == &typeid(Text)) {

@@ -102,16 +102,17 @@ void Graphic::populateMesh(UIMesh& mesh) { quad(mesh, rectTransform().rect(), Re
 // ----- Image ------------------------------------------------------------------------------------
 
 void Image::SetNativeSize() {
-    if (!sprite) return;
-    rectTransform().SetSizeWithCurrentAnchors(Axis::Horizontal, detail::spritePixelSize(*sprite).x);
-    rectTransform().SetSizeWithCurrentAnchors(Axis::Vertical, detail::spritePixelSize(*sprite).y);
+    const auto& sp = activeSprite();
+    if (!sp) return;
+    rectTransform().SetSizeWithCurrentAnchors(Axis::Horizontal, detail::spritePixelSize(*sp).x);
+    rectTransform().SetSizeWithCurrentAnchors(Axis::Vertical, detail::spritePixelSize(*sp).y);
 }
 
-float Image::preferredWidth() { return sprite ? detail::spritePixelSize(*sprite).x : 0.0f; }
-float Image::preferredHeight() { return sprite ? detail::spritePixelSize(*sprite).y : 0.0f; }
+float Image::preferredWidth() { return activeSprite() ? detail::spritePixelSize(*activeSprite()).x : 0.0f; }
+float Image::preferredHeight() { return activeSprite() ? detail::spritePixelSize(*activeSprite()).y : 0.0f; }
 
 std::shared_ptr<render::Texture> Image::mainTexture() const {
-    return sprite ? detail::spriteTexture(*sprite) : nullptr;
+    return activeSprite() ? detail::spriteTexture(*activeSprite()) : nullptr;
 }
 
 namespace {
@@ -168,10 +169,9 @@ void radialFill(UIMesh& m, const Rect& r, const Rect& uv, glm::vec4 c, float amo
 void Image::populateMesh(UIMesh& mesh) {
     Rect r = rectTransform().rect();
     Rect uv{0, 0, 1, 1};
-    if (sprite) {
-        uv = detail::spriteUv(*sprite);
-        if (preserveAspect)
-            r = preserveAspectRect(r, detail::spritePixelSize(*sprite), rectTransform().pivot());
+    if (const auto& sp = activeSprite()) {
+        uv = detail::spriteUv(*sp);
+        if (preserveAspect) r = preserveAspectRect(r, detail::spritePixelSize(*sp), rectTransform().pivot());
     }
     if (type != ImageType::Filled) {
         quad(mesh, r, uv, color);

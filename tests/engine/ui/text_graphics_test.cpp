@@ -180,6 +180,27 @@ TEST(UIImage, NativeSizeIsTheSpritesPixelSize) {
     EXPECT_EQ(img->mainTexture(), tex);
 }
 
+TEST(UIImage, AnOverrideSpriteDrawsInPlaceOfTheSpriteUntilCleared) {
+    testing_support::Harness h;
+    Canvas* c = uitest::makeCanvas();
+    auto* img = uitest::makeGraphic<Image>(c->transform(), "button", {});
+    auto normalTex = std::make_shared<render::Texture>(64, 32);
+    auto pressedTex = std::make_shared<render::Texture>(16, 16);
+    img->sprite = render::Sprite::Create(normalTex, render::Rect{0, 0, 32, 16});
+    img->overrideSprite = render::Sprite::Create(pressedTex);
+    EXPECT_EQ(img->mainTexture(), pressedTex);
+    EXPECT_FLOAT_EQ(img->preferredWidth(), 16.0f);
+    UIMesh m;
+    img->populateMesh(m);
+    EXPECT_FLOAT_EQ(m.vertices[2].uv.x, 1.0f); // the whole pressed texture
+    img->overrideSprite.reset();
+    EXPECT_EQ(img->mainTexture(), normalTex);
+    EXPECT_FLOAT_EQ(img->preferredWidth(), 32.0f);
+    m.clear();
+    img->populateMesh(m);
+    EXPECT_FLOAT_EQ(m.vertices[2].uv.x, 0.5f);
+}
+
 TEST(UILayoutGroup, AColumnStacksChildrenFromTheTop) {
     testing_support::Harness h;
     Canvas* c = uitest::makeCanvas();
