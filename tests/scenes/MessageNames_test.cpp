@@ -35,6 +35,7 @@
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
+#include "game/screens/ZMTooltipButton.hpp"
 #include "game/world/ZMCoin.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
 #include "game/world/ZMCoinRushSpawner.hpp"
@@ -115,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamedOperations{"ZMMovingCollectable", make<ZMMovingCollectable>, {"OnSpawn", "OnDespawn"}},
         NamedOperations{"SelectLanguageButton", make<SelectLanguageButton>, {"OnHighlight"}},
         NamedOperations{"ToggleButton", make<ToggleButton>, {"OnScreenShow", "OnClick"}},
+        NamedOperations{"ZMTooltipButton", make<ZMTooltipButton>, {"OnActive", "OnInactive"}},
         NamedOperations{"ZMCountdownNumber", make<ZMCountdownNumber>, {"OnSpawn", "DecrementCounter"}},
         NamedOperations{
             "ZMEndScreenAnimationController", make<ZMEndScreenAnimationController>, {"OnScreenHide"}},
