@@ -181,6 +181,11 @@ void BM_MenuFrameGL(benchmark::State& state) {
 }
 // 600 frames: ten seconds of the menu (its camera's zoom, the bubbles' timer), each repetition a fresh
 // launch in a fresh window.
-BENCHMARK(BM_MenuFrameGL)->Iterations(600)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrameGL)
+    ->Iterations(600)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
