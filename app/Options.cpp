@@ -56,7 +56,7 @@ bool isPlatform(const std::string& name) {
 const char* usage() {
     return "usage: zumi [--headless] [--frames N] [--seed N] [--data DIR] [--log FILE] [--script FILE]\n"
            "            [--trace FILE] [--screen WxH@DPI] [--screenshot FRAME:FILE] [--dev]\n"
-           "            [--platform editor|ios|android] [--help]\n";
+           "            [--scene NAME] [--platform editor|ios|android] [--help]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -105,6 +105,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = "--platform takes editor, ios or android, not '" + o.platform + "'";
                 return std::nullopt;
             }
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) {
+                error = "--scene needs the name of a development scene, not ''";
+                return std::nullopt;
+            }
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;
             if (error = parseScreen(v, o); !error.empty()) return std::nullopt;
@@ -126,5 +132,21 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
     }
     if (error = shotsWithinFrames(o); !error.empty()) return std::nullopt;
+    if (!o.scene.empty() && !o.dev) {
+        error = "--scene " + o.scene +
+                " needs --dev: development scenes open only in the development environment";
+        return std::nullopt;
+    }
     return o;
+}
+
+std::string checkDevelopmentScene(const Options& o, const std::vector<std::string>& developmentScenes) {
+    if (o.scene.empty()) return "";
+    std::string names;
+    for (const std::string& s : developmentScenes) {
+        if (s == o.scene) return "";
+        names += (names.empty() ? "" : ", ") + s;
+    }
+    return "--scene: there is no development scene '" + o.scene +
+           "' (there are: " + (names.empty() ? "none" : names) + ")";
 }

@@ -11,6 +11,7 @@ struct Options {
     unsigned long long seed = 0;
     bool seedGiven = false;
     std::string data, log, script, trace, platform = "editor";
+    std::string scene; // --scene: the development scene opened over the menu ("" for none)
     int width = 1080, height = 1920;
     float dpi = 420.0f;
     bool screenGiven = false;
@@ -32,5 +33,8 @@ inline constexpr float kMinDpi = 50.0f, kMaxDpi = 2000.0f;
 // Parses argv; on a bad argument returns nothing and sets `error` (naming the option and the value).
 // Numbers are read without exceptions; a --screenshot frame after the last of --frames is an error.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+// "" when --scene names one of `developmentScenes` (or is not given), else the error naming it and the
+// scenes there are.
+std::string checkDevelopmentScene(const Options& o, const std::vector<std::string>& developmentScenes);
 // The usage text printed by --help and after an error.
 const char* usage();

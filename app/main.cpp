@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "AppScript.hpp"
+#include "DevelopmentScene.hpp"
 #include "Options.hpp"
 #include "eng/app.hpp"
 #include "eng/audio.hpp"
@@ -169,14 +170,22 @@ int main(int argc, char** argv) {
     (void)eng::prefs::load(eng::app::dataFolder());
     eng::script::applySettings(app_script::engineCommands(script));
 
+    // The scene table before the devices: --scene is checked against it without opening a window.
+    zumi::registerScenes();
+    if (auto why = checkDevelopmentScene(o, zumi::developmentScenes()); !why.empty()) {
+        eng::shutdown();
+        eng::trace::close();
+        return fail(why);
+    }
     if (!startDevices(o)) {
         std::fprintf(stderr, "zumi: no window could be opened (no display?); --headless runs without one\n");
         return 1;
     }
     scheduleScreenshots(o.screenshots);
 
-    zumi::registerScenes();
     traceGameStates();
+    eng::Subscription developmentScene;
+    if (!o.scene.empty()) developmentScene = development_scene::OpenAtMenu(o.scene);
     eng::scene::load(zumi::firstScene());
     if (!script.empty()) app_script::start(std::move(script), o.script, screenshot);
     const long long frames = eng::run(o.frames);
@@ -185,6 +194,7 @@ int main(int argc, char** argv) {
     const int status = app_script::failure().empty() ? screenshotsStatus(o, frames) : 2;
     if (status == 2) std::fprintf(stderr, "zumi: %s\n", app_script::failure().c_str());
     app_script::stop();
+    developmentScene.reset();
     eng::shutdown();
     eng::audio::shutdown();
     eng::render::shutdown();

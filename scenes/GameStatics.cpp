@@ -7,9 +7,11 @@
 #include "game/screens/ScreensStatics.hpp"
 #include "game/world/WorldStatics.hpp"
 #include "render/RenderStatics.hpp"
+#include "scenes/SceneTable.hpp"
 #include "services/ServicesStatics.hpp"
 
 void ResetGameStatics() {
+    zumi::ResetSceneTableStatics();
     ResetDiagnosticsStatics();
     ResetScreensStatics();
     ResetWorldStatics();

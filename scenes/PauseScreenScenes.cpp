@@ -137,12 +137,15 @@ void BuildColorOverlay(eng::Scene&) {
 }
 
 void BuildPauseToggle(eng::Scene& scene) {
-    BuildPauseMenu(scene);
-    BuildCountdown(scene);
-    for (BRVScreen* screen : eng::FindObjectsOfType<BRVScreen>()) { // as the screen loader sets them up
-        BRVUI::AddScreen(screen);
-        screen->OnLoad();
-    }
+    // Opened over the running game the toggle drives the game's own pause menu and countdown; alone it
+    // brings its own, set up as the screen loader sets them up (only those: the game's are set up).
+    if (!BRVUI::IsScreenLoaded<ZMPauseScreen>()) BuildPauseMenu(scene);
+    if (!BRVUI::IsScreenLoaded<ZMCountdownScreen>()) BuildCountdown(scene);
+    for (BRVScreen* screen : eng::FindObjectsOfType<BRVScreen>())
+        if (screen->gameObject().scene() == &scene) {
+            BRVUI::AddScreen(screen);
+            screen->OnLoad();
+        }
     Shell s = shell("PauseToggleCanvas", 40, eng::Color(0.0f));
     s.container->raycastTarget = false;
     auto* go = eng::GameObject::Create("PauseToggle", &s.container->transform());

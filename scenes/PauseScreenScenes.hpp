@@ -20,8 +20,8 @@ inline constexpr const char* kCountdownNumberTemplate = "UI/CountdownNumber";
 void BuildPauseMenu(eng::Scene& scene);
 void BuildCountdown(eng::Scene& scene);
 void BuildColorOverlay(eng::Scene& scene);
-// The development scene: the pause menu and countdown screens (registered in the screen registry) and
-// a corner button carrying the stand-alone toggle.
+// The development scene: a corner button carrying the stand-alone toggle, over the game's pause menu and
+// countdown screens when they are loaded, else over its own (registered in the screen registry).
 void BuildPauseToggle(eng::Scene& scene);
 // Registers the countdown digit's template (again is harmless).
 void RegisterTemplates();

@@ -16,10 +16,31 @@
 #include "scenes/WidgetsScenes.hpp"
 #include "services/publisher/FernhubSettings.hpp"
 
+#include <algorithm>
+
 namespace zumi {
 namespace {
 void add(const char* name, void (*build)()) {
     if (!eng::scene::isRegistered(name)) eng::scene::registerScene(name, [build](eng::Scene&) { build(); });
+}
+
+std::vector<std::string>& developmentNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+// Each file with development scenes registers them through its own function; the table keeps the names
+// of whatever these register, so the list of development scenes is the registrations themselves.
+void registerDevelopmentScenes() {
+    const int first = eng::scene::registeredCount();
+    pause_scenes::RegisterDevelopmentScenes();
+    diagnostics_scenes::RegisterDevelopmentScenes();
+    widgets_scenes::RegisterDevelopmentScenes();
+    auto& names = developmentNames();
+    for (int i = first; i < eng::scene::registeredCount(); ++i)
+        if (std::string name = eng::scene::nameOfBuildIndex(i);
+            std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
 }
 } // namespace
 
@@ -33,14 +54,26 @@ void registerScenes() {
     RegisterCoreAwaitedHooks();
     add(coin_rush_scene::kName, coin_rush_scene::Build);
     screen_scenes::Register();
-    pause_scenes::RegisterDevelopmentScenes();
-    diagnostics_scenes::RegisterDevelopmentScenes();
-    widgets_scenes::RegisterDevelopmentScenes();
+    registerDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();
     AwaitedHooks::LogUnsetOnce(); // the start-up names every call still waiting for its owner, once
 }
 
 std::string firstScene() { return startup_scenes::kEntry; }
+
+std::vector<std::string> developmentScenes() {
+    std::vector<std::string> out;
+    for (int i = 0; i < eng::scene::registeredCount(); ++i)
+        if (std::string name = eng::scene::nameOfBuildIndex(i); isDevelopmentScene(name)) out.push_back(name);
+    return out;
+}
+
+bool isDevelopmentScene(const std::string& name) {
+    const auto& names = developmentNames();
+    return eng::scene::isRegistered(name) && std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void ResetSceneTableStatics() { developmentNames().clear(); }
 
 } // namespace zumi

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zumi {
 
@@ -10,5 +11,12 @@ namespace zumi {
 void registerScenes();
 // The scene a run starts with.
 std::string firstScene();
+// The development scenes of the table, in build-index order: the scenes the development registrations
+// of registerScenes added (components that nothing in the game creates, placed as a developer would).
+// `zumi --dev --scene NAME` opens one of these over the menu.
+std::vector<std::string> developmentScenes();
+bool isDevelopmentScene(const std::string& name);
+// Forgets the development scenes found so far (the engine forgets its table on every start).
+void ResetSceneTableStatics();
 
 } // namespace zumi

@@ -80,11 +80,64 @@ TEST(Options, AScreenshotAfterTheLastFrameIsRefused) {
     EXPECT_TRUE(parse({"--screenshot", "100000:any.png"}, error)) << "no --frames: the run is open-ended";
 }
 
+TEST(Options, ASceneOpensOnlyInTheDevelopmentEnvironment) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* error; // "" when the line is taken
+    };
+    const std::vector<Case> cases = {
+        {{"--scene", "DiagnosticsTest"},
+         "--scene DiagnosticsTest needs --dev: development scenes open only in the development environment"},
+        {{"--headless", "--scene", "PauseToggleTest", "--frames", "5"},
+         "--scene PauseToggleTest needs --dev"},
+        {{"--dev", "--scene"}, "--scene needs a value"},
+        {{"--dev", "--scene", ""}, "--scene needs the name of a development scene, not ''"},
+        {{"--dev", "--scene", "DiagnosticsTest"}, ""},
+        {{"--scene", "DiagnosticsTest", "--headless", "--dev"}, ""}, // either order
+    };
+    for (const auto& c : cases) {
+        std::string error, line;
+        for (const auto& w : c.words)
+            line += " " + w;
+        const auto o = parse(c.words, error);
+        if (*c.error) {
+            EXPECT_FALSE(o) << line;
+            EXPECT_NE(error.find(c.error), std::string::npos) << line << " -> " << error;
+        } else {
+            ASSERT_TRUE(o) << line << " -> " << error;
+            EXPECT_EQ(o->scene, "DiagnosticsTest") << line;
+            EXPECT_TRUE(o->dev) << line;
+        }
+    }
+    std::string error;
+    auto o = parse({"--dev"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->scene, "") << "no --scene: the game as it starts";
+}
+
+TEST(Options, TheSceneMustBeADevelopmentScene) {
+    const std::vector<std::string> development = {"PauseToggleTest", "DiagnosticsTest"};
+    std::string error;
+    auto o = parse({"--dev", "--scene", "DiagnosticsTest"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(checkDevelopmentScene(*o, development), "");
+    o->scene = "Main"; // a scene of the table, but one the game itself loads
+    EXPECT_EQ(checkDevelopmentScene(*o, development),
+              "--scene: there is no development scene 'Main' (there are: PauseToggleTest, DiagnosticsTest)");
+    o->scene = "diagnosticstest"; // names are exact
+    EXPECT_NE(checkDevelopmentScene(*o, development).find("'diagnosticstest'"), std::string::npos);
+    EXPECT_EQ(checkDevelopmentScene(*o, {}),
+              "--scene: there is no development scene 'diagnosticstest' (there "
+              "are: none)");
+    o->scene.clear();
+    EXPECT_EQ(checkDevelopmentScene(*o, {}), "") << "without --scene there is nothing to check";
+}
+
 namespace {
 
 const std::vector<std::string> kOptions = {
     "--headless", "--dev",      "--help",   "--frames",     "--seed",       "--data", "--log", "--script",
-    "--trace",    "--platform", "--screen", "--screenshot", "--frobnicate", "-h",     ""};
+    "--trace",    "--platform", "--screen", "--screenshot", "--frobnicate", "-h",     "",      "--scene"};
 const std::vector<std::string> kValues = {
     "0",
     "1",
@@ -117,6 +170,7 @@ const std::vector<std::string> kValues = {
     "android",
     "ios",
     "dir",
+    "DiagnosticsTest",
     "",
 };
 
@@ -167,6 +221,7 @@ TEST(OptionsFuzz, GeneratedCommandLinesNeverThrowAndRefusalsNameTheirWord) {
         EXPECT_TRUE(o->height >= kMinScreenPixels && o->height <= kMaxScreenPixels) << line;
         EXPECT_TRUE(std::isfinite(o->dpi) && o->dpi >= kMinDpi && o->dpi <= kMaxDpi) << line;
         EXPECT_GE(o->frames, -1) << line;
+        EXPECT_TRUE(o->scene.empty() || o->dev) << line << ": a scene without --dev";
         for (const auto& s : o->screenshots) {
             EXPECT_GE(s.frame, 1) << line;
             if (o->frames >= 0) {

@@ -23,6 +23,7 @@
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "scenes/GameStatics.hpp"
+#include "scenes/SceneTable.hpp"
 #include "services/Notify/Manager.hpp"
 #include "services/publisher/Fernhub.hpp"
 #include "support/harness.hpp"
@@ -37,6 +38,8 @@ struct Hub {
 
 const std::vector<Hub>& hubs() {
     static const std::vector<Hub> table = {
+        {"the scene table's development scenes", [] { zumi::registerScenes(); },
+         [] { return zumi::developmentScenes().empty(); }},
         {"BRVApplication events and flags",
          [] {
              BRVApplication::OnApplicationWillEnterBackground.add([] {});

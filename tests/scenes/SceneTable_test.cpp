@@ -1,6 +1,8 @@
-// The scene table's start-up wiring: the game's screen classes are known by name before any scene loads.
+// The scene table's start-up wiring: the game's screen classes are known by name before any scene loads,
+// and the table knows its development scenes from their registrations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeindex>
 
 #include "eng/scene.hpp"
@@ -14,7 +16,12 @@
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "game/screens/ZMSelectLanguageModal.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
+#include "scenes/DiagnosticsScenes.hpp"
+#include "scenes/GameScene.hpp"
+#include "scenes/PauseScreenScenes.hpp"
 #include "scenes/SceneTable.hpp"
+#include "scenes/ScreenScenes.hpp"
+#include "scenes/StartupScenes.hpp"
 #include "support/harness.hpp"
 
 TEST(SceneTable, RegisteringTheScenesMakesEveryScreenClassKnownByName) {
@@ -40,4 +47,29 @@ TEST(SceneTable, RegisteringTheScenesMakesEveryScreenClassKnownByName) {
         ASSERT_TRUE(found.has_value()) << name;
         EXPECT_EQ(*found, type) << name;
     }
+}
+
+TEST(SceneTable, TheDevelopmentScenesAreTheOnesTheDevelopmentRegistrationsAdd) {
+    testing_support::Harness h;
+    EXPECT_TRUE(zumi::developmentScenes().empty()) << "nothing registered yet";
+    zumi::registerScenes();
+    const std::vector<std::string> found = zumi::developmentScenes();
+    for (const char* name : {pause_scenes::kPauseToggle, diagnostics_scenes::kDiagnostics}) {
+        EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << name;
+        EXPECT_TRUE(zumi::isDevelopmentScene(name)) << name;
+    }
+    // The scenes the game itself loads are not development scenes.
+    std::vector<std::string> game = {startup_scenes::kEntry, startup_scenes::kLoading, game_scene::kName};
+    for (const auto& s : screen_scenes::All())
+        game.push_back(s.scene);
+    for (const auto& name : game) {
+        EXPECT_TRUE(eng::scene::isRegistered(name)) << name;
+        EXPECT_FALSE(zumi::isDevelopmentScene(name)) << name;
+    }
+    EXPECT_FALSE(zumi::isDevelopmentScene("NoSuchScene"));
+    // In build-index order, each registered once; a second registration of the table keeps them.
+    for (std::size_t i = 1; i < found.size(); ++i)
+        EXPECT_LT(eng::scene::buildIndexOf(found[i - 1]), eng::scene::buildIndexOf(found[i]));
+    zumi::registerScenes();
+    EXPECT_EQ(zumi::developmentScenes(), found);
 }
