@@ -1,6 +1,7 @@
 // The social analytics in the whole game, from launch, headless on the virtual clock: a game started
 // from the menu counts one game start, the first game's tutorial tells the publisher once that it is
-// complete, and the app going to the background logs the count and clears it.
+// complete, and the app going to the background logs the count and clears it; a notification that opens
+// the app after start-up is logged as the analytics event "Notification".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "eng/app.hpp"
 #include "eng/scene.hpp"
 #include "eng/trace.hpp"
+#include "framework/Analytics/Manager.hpp"
+#include "framework/Notify/NotificationHub.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
@@ -67,6 +70,29 @@ TEST(SocialWholeGame, AGameFromTheMenuCountsOneStartThatThePauseLogs) {
     EXPECT_EQ(FBAnalytics::EventInstanceCountWithKey("gamesession_count"), 0);
     EXPECT_EQ(traced("fbanalytics gamesession_count 1 "), 1);
     eng::app::notifyPause(false);
+}
+
+// A notification as the notification layer reports one that opened the app.
+class Reminder : public BRV::Notify::INotification {
+  public:
+    std::string ToString() const override { return "BRVNotification: Body:Come back, Action:play, Time:now"; }
+    BRV::Analytics::SegmentationMap GetSegmentationData(const std::vector<std::string>&) override {
+        return {{"name", "reminder"}};
+    }
+    BRV::Analytics::SegmentationMap
+    GetSegmentationDataWithFilter(const std::vector<std::string>& f) override {
+        return GetSegmentationData(f);
+    }
+};
+
+TEST(SocialWholeGame, ANotificationOpeningTheAppAfterStartUpIsLogged) {
+    Launch l;
+    ASSERT_TRUE(l.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f)) << "the menu never came";
+    Reminder n;
+    BRV::Notify::NotificationHub::OnNotificationOpen.raise(n);
+    EXPECT_TRUE(l.h.logged("LogNotification: BRVNotification: Body:Come back, Action:play, Time:now"));
+    EXPECT_EQ(traced("analytics Notification {\"name\":\"reminder\"}"), 1);
+    EXPECT_EQ(BRV::Analytics::Manager::lastEventName, "Notification");
 }
 
 } // namespace
