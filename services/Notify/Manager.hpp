@@ -6,7 +6,7 @@
 
 namespace BRV::Notify {
 
-// OnNotificationOpen (inherited) is raised when a notification opens the app.
+// OnNotificationOpen (inherited): a notification opened the app; the analytics logs each one.
 class Manager : public NotificationHub {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
