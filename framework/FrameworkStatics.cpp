@@ -12,6 +12,7 @@
 #include "framework/BRVTime.hpp"
 #include "framework/BRVTimeFlow.hpp"
 #include "framework/GlobalData.hpp"
+#include "framework/Notify/NotificationHub.hpp"
 #include "framework/QXGameManagerHub.hpp"
 #include "framework/Singleton.hpp"
 #include "framework/TemplatePool.hpp"
@@ -56,6 +57,7 @@ void ResetFrameworkStatics() {
     QXGameManagerHub::ResetStatics();
     BRV::Analytics::GameSession::ResetStatics();
     BRV::Analytics::Manager::ResetStatics();
+    BRV::Notify::NotificationHub::ResetStatics();
     // The table of awaited hooks is fixed content: only its logged-once flag goes back.
     AwaitedHooks::Reset();
     // Last: every scene singleton and persistent instance of every layer.

@@ -34,6 +34,9 @@ struct Event {
     static inline const std::string GameSessionCount = "gamesession_count";
     static inline const std::string GameSessionUnlimitedCount = "gamesession_unlimited_count";
     static inline const std::string GameQuit = "game_quit";
+    // The counted game-start event: GameSessionUnlimitedCount while lives are unlimited, else
+    // GameSessionCount. Answered by the social analytics layer (services/FBook), which knows the lives.
+    static std::string GameSessionCountIdentifier();
     static inline const std::string Score = "score";
     static inline const std::string WatchedVideoAd = "ad_video_watched";
     static inline const std::string NoLivesModalShown = "no_lives_modal_shown";

@@ -1,5 +1,7 @@
 #include "framework/Analytics/Event.hpp"
 
+#include <ctime>
+
 #include "eng/log.hpp"
 #include "framework/Analytics/Util.hpp"
 
@@ -20,6 +22,14 @@ void Event::AddSegmentationData(const std::string& key, const Value& value) { Se
 
 void Event::AddSegmentationGroupedData(const std::string& key, int count, int groupSize) {
     AddSegmentationData(key, Util::GroupAsRange(count, groupSize, 0));
+}
+
+void Event::AddSegmentationGroupedData(const std::string& key, std::chrono::system_clock::time_point time,
+                                       int hours) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(time);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    AddSegmentationData(key, Util::GroupAsRange(tm.tm_hour, hours, 0));
 }
 
 void Event::AddSegmentationDataInline(const std::vector<Value>& args) {

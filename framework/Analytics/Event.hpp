@@ -1,26 +1,16 @@
 // Analytics events: a name, a count, an optional sum and a segmentation map (the last value given for
-// a key wins). Depends on: nlohmann-json.
+// a key wins). Depends on: ISegmentable.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "framework/Analytics/ISegmentable.hpp"
 
 namespace BRV::Analytics {
-
-// Segmentation values: numbers, texts and bools, kept in insertion order.
-using Value = nlohmann::ordered_json;
-using SegmentationMap = nlohmann::ordered_json;
-
-// Something that adds segmentation pairs to an event.
-class ISegmentable {
-  public:
-    virtual ~ISegmentable() = default;
-    virtual SegmentationMap GetSegmentationData(const std::vector<std::string>& filterKeys) = 0;
-};
 
 class Event {
   public:
@@ -40,6 +30,9 @@ class Event {
     void AddSegmentationData(const std::string& key, const Value& value);
     // The value is the range text of count in groups of groupSize.
     void AddSegmentationGroupedData(const std::string& key, int count, int groupSize);
+    // The value is the range text of the local hour (0 to 23) of `time` in groups of `hours`.
+    void AddSegmentationGroupedData(const std::string& key, std::chrono::system_clock::time_point time,
+                                    int hours);
     // Takes the values two at a time: the text of the first as key, the second as value. An odd last
     // value is logged and dropped.
     void AddSegmentationDataInline(const std::vector<Value>& args);

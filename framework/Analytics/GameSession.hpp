@@ -13,7 +13,7 @@
 
 namespace BRV::Analytics {
 
-class GameSession : public ISegmentable, public IPauseable {
+class GameSession : public ISegmentable, public ISegmentableFilter, public IPauseable {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics() {
@@ -66,7 +66,8 @@ class GameSession : public ISegmentable, public IPauseable {
     bool IsPaused() const override { return isPaused; }
     void IsPaused(bool p) override;
     SegmentationMap GetSegmentationData(const std::vector<std::string>& filterKeys) override;
-    SegmentationMap GetSegmentationDataWithFilter(const std::vector<std::string>& filterKeys) {
+    // Both answer the session's pairs whatever the filter.
+    SegmentationMap GetSegmentationDataWithFilter(const std::vector<std::string>& filterKeys) override {
         return GetSegmentationData(filterKeys);
     }
     // End minus start once ended; while active, an error line and zero.
@@ -97,7 +98,9 @@ class GameSession : public ISegmentable, public IPauseable {
     virtual void OnEnd() {}
     virtual void OnPause() {}
     virtual void OnUnpause() {}
-    SegmentationMap AddDataToDictionary();
+    // The five pairs the session writes: end action, start hour, active time range, best score and the
+    // session count.
+    virtual SegmentationMap AddDataToDictionary();
 
   private:
     void PauseClock();

@@ -1,7 +1,9 @@
 #include "framework/Analytics/Manager.hpp"
 
+#include "eng/log.hpp"
 #include "eng/trace.hpp"
 #include "framework/Analytics/GameSession.hpp"
+#include "framework/Notify/NotificationHub.hpp"
 
 namespace BRV::Analytics {
 
@@ -11,7 +13,17 @@ void LogEventToCountly(const Event&) {}
 void LogEventToFacebook(const Event&) {}
 } // namespace
 
-void Manager::Init() { GameSession::Initialise(); }
+void Manager::Init() {
+    GameSession::Initialise();
+    auto& opened = Notify::NotificationHub::OnNotificationOpen;
+    opened.remove(notificationListener);
+    notificationListener = opened.add([](Notify::INotification& n) { LogNotification(n); });
+}
+
+void Manager::LogNotification(Notify::INotification& notification) {
+    eng::log::info("LogNotification: " + notification.ToString());
+    LogEvent("Notification", {&notification});
+}
 
 void Manager::LogGameSession(GameSession& session, const std::vector<ISegmentable*>& segmentationData) {
     Event e("GameSession", std::nullopt, 1);

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "eng/events.hpp"
 #include "framework/Analytics/Event.hpp"
+
+namespace BRV::Notify {
+class INotification;
+}
 
 namespace BRV::Analytics {
 
@@ -20,10 +25,15 @@ class Manager {
         lastEventName.clear();
         lastSegmentation = {};
         eventsLogged = 0;
+        notificationListener = 0; // the hub's listeners are cleared with the hub
     }
 
-    // Start-up: the session counters begin again for this run.
+    // Start-up: the session counters begin again for this run, and every notification that opens the
+    // app is logged (LogNotification). A second call keeps one subscription.
     static void Init();
+    // The line "LogNotification: " with the notification's text, then the event "Notification" (count 1)
+    // with the notification as contributor.
+    static void LogNotification(Notify::INotification& notification);
     // The event "GameSession" (count 1): the session's segmentation, then the contributors.
     static void LogGameSession(GameSession& session, const std::vector<ISegmentable*>& segmentationData = {});
     // Whether events go to the back-ends.
@@ -40,6 +50,9 @@ class Manager {
     static inline std::string lastEventName;
     static inline SegmentationMap lastSegmentation;
     static inline int eventsLogged = 0;
+
+  private:
+    static inline eng::ListenerId notificationListener = 0;
 };
 
 } // namespace BRV::Analytics

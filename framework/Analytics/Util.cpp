@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "eng/log.hpp"
+
 namespace BRV::Analytics::Util {
 
 std::string GroupAsRange(int n, int g, int min) {
@@ -32,6 +34,17 @@ std::string GroupAsDecimalRange(float n, float g, float min) {
     if (n <= min || g == 0.0f) return n2(n);
     const float lo = n - std::fmod(n, g);
     return n2(lo) + " - " + n2(lo + g);
+}
+
+std::string GroupValue(int value, const std::vector<SegmentationGroup>& groups) {
+    if (groups.empty()) return std::to_string(value);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const SegmentationGroup& g = groups[i];
+        eng::log::info(
+            fmt::format("Value: {0} < Group[{1}].Value = {2} ... => {3}", value, i, g.Value, g.Name));
+        if (g.Value >= value) return g.Name;
+    }
+    return "Other";
 }
 
 } // namespace BRV::Analytics::Util

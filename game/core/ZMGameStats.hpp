@@ -10,7 +10,7 @@
 
 #include "framework/Analytics/Event.hpp"
 
-class ZMGameStats : public BRV::Analytics::ISegmentable {
+class ZMGameStats : public BRV::Analytics::ISegmentable, public BRV::Analytics::ISegmentableFilter {
   public:
     ZMGameStats() = default;
 
@@ -22,8 +22,8 @@ class ZMGameStats : public BRV::Analytics::ISegmentable {
     void LogStats() {}
 
     // The summary pairs, in their fixed order; the filter is not used.
-    virtual BRV::Analytics::SegmentationMap
-    GetSegmentationDataWithFilter(const std::vector<std::string>& filterKeys);
+    BRV::Analytics::SegmentationMap
+    GetSegmentationDataWithFilter(const std::vector<std::string>& filterKeys) override;
     BRV::Analytics::SegmentationMap GetSegmentationData(const std::vector<std::string>& filterKeys) override {
         return GetSegmentationDataWithFilter(filterKeys);
     }

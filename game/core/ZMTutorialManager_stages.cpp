@@ -20,7 +20,7 @@
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/core/ZMTutorialPlatformUIController.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
-#include "services/publisher/Fernhub.hpp"
+#include "services/FBook/FBAnalytics.hpp"
 
 namespace {
 // The piece opposite the front piece (two places on in colour order); nullptr without a platform.
@@ -350,7 +350,7 @@ void ZMTutorialManager::EndTutorial() {
         hideScreen();
         return;
     }
-    Fernhub::LogEvent("onboarding.complete", 0, 0, 0, "", "", "");
+    BRV::FBook::FBAnalytics::LogTutorialCompleted();
     eng::log::info("EndTutorial - Reward Effect trigger");
     ui->TriggerRewardEffect(
         [hideScreen] {

@@ -16,9 +16,6 @@ using S = ScreenServices;
 constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
                                    "BRV.Notify.Manager.RemoveNotificationBadge",
                                    [] { return bool(S::removeNotificationBadge); }};
-constexpr AwaitedHook kCountSession{"ScreenServices::countGameSession",
-                                    "BRV.FBook.FBAnalytics.AddEventInstance",
-                                    [] { return bool(S::countGameSession); }};
 constexpr AwaitedHook kStopErupting{"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting",
                                     [] { return bool(S::stopErupting); }};
 constexpr AwaitedHook kTurboSequence{"ScreenServices::triggerTurboSequence",
@@ -49,9 +46,9 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
                                   [] { return bool(S::setupShareImage); }};
 
 void registerAwaited() {
-    for (const AwaitedHook* h : {&kRemoveBadge, &kCountSession, &kStopErupting, &kTurboSequence,
-                                 &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat, &kHideHat,
-                                 &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
+    for (const AwaitedHook* h : {&kRemoveBadge, &kStopErupting, &kTurboSequence, &kVolcanoDisable,
+                                 &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat, &kHideHat, &kRevealPolaroid,
+                                 &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
@@ -77,11 +74,6 @@ void onObject(const std::function<void(eng::GameObject&)>& hook, eng::GameObject
 void ScreenServices::RemoveNotificationBadge() {
     if (removeNotificationBadge) return removeNotificationBadge();
     unset(kRemoveBadge, "the badge stays");
-}
-
-void ScreenServices::CountGameSession() {
-    if (countGameSession) return countGameSession();
-    unset(kCountSession, "the game session is not counted");
 }
 
 void ScreenServices::StopErupting(eng::GameObject* volcanoTrigger) {
@@ -149,7 +141,6 @@ void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 void ScreenServices::ResetStatics() {
     // The hooks, unset as at start-up.
     removeNotificationBadge = nullptr;
-    countGameSession = nullptr;
     stopErupting = triggerTurboSequence = nullptr;
     volcanoDisable = nullptr;
     volcanoReturn = nullptr;

@@ -1,9 +1,9 @@
-// What the game screens ask of neighbours that are not in the game yet: the notification badge, the
-// social session count, and the scenery and end-screen pieces that the screens set moving (volcano,
-// eruption, turbo image sequence, hat panel, polaroid). Every hook is listed in the awaited-hook table
-// with the operation that will replace it, so the game names each unset one at start-up. Each call goes
-// to its hook when one is installed; otherwise it logs one line and takes its neutral fallback, and a
-// call with a completion always completes it. Depends on: eng core, events and animation.
+// What the game screens ask of neighbours that are not in the game yet: the notification badge, and the
+// scenery and end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence,
+// hat panel, polaroid). Every hook is listed in the awaited-hook table with the operation that will
+// replace it, so the game names each unset one at start-up. Each call goes to its hook when one is
+// installed; otherwise it logs one line and takes its neutral fallback, and a call with a completion
+// always completes it. Depends on: eng core, events and animation.
 #pragma once
 
 #include <functional>
@@ -25,8 +25,6 @@ struct ScreenServices {
     // ----- hooks (each awaits its owner, listed in the awaited-hook table; tests may stand in) -----
     // Removes the app's notification badge.
     static inline std::function<void()> removeNotificationBadge;
-    // Counts one game session into the social network's counted analytics event.
-    static inline std::function<void()> countGameSession;
     // Scenery of the menu, each reached through the scene object that carries it.
     static inline std::function<void(eng::GameObject& volcanoTrigger)> stopErupting;
     static inline std::function<void(eng::GameObject& turboImageSequence)> triggerTurboSequence;
@@ -45,7 +43,6 @@ struct ScreenServices {
 
     // ----- the calls with their fallbacks ----------------------------------------------------------
     static void RemoveNotificationBadge();
-    static void CountGameSession();
     static void StopErupting(eng::GameObject* volcanoTrigger);
     static void TriggerTurboSequence(eng::GameObject* turboImageSequence);
     static void VolcanoDisable(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve);

@@ -15,6 +15,7 @@
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
+#include "services/FBook/FBAnalytics.hpp"
 #include "services/publisher/Fernhub.hpp"
 
 void ZMMenuManager::Start() {
@@ -65,7 +66,7 @@ void ZMMenuManager::ContinueToGame() {
     ZMStats::SessionStartAction = BRV::Analytics::GameSession::SessionStartPlay;
     if (ZMMainMenuScreen* s = MainMenuScreen()) s->SetRespondsToEvents(false);
     if (eng::render::Camera* c = glowCamera.get()) c->setEnabled(false);
-    ScreenServices::CountGameSession();
+    BRV::FBook::FBAnalytics::AddEventInstance(ZUMI::Event::GameSessionCountIdentifier(), 1);
     LoadGame(true);
 }
 

@@ -1,9 +1,13 @@
-// Local notifications: set up once per run (this edition schedules none). Depends on: eng log.
+// Local notifications: set up once per run (this edition schedules none). Depends on: eng log,
+// NotificationHub.
 #pragma once
+
+#include "framework/Notify/NotificationHub.hpp"
 
 namespace BRV::Notify {
 
-class Manager {
+// OnNotificationOpen (inherited): a notification opened the app; the analytics logs each one.
+class Manager : public NotificationHub {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics() {

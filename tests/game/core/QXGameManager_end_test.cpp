@@ -15,6 +15,7 @@
 #include "framework/ZMTurboManager.hpp"
 #include "game/core/IGameOverTransition.hpp"
 #include "game/core/QXGameWorldResets.hpp"
+#include "services/FBook/FBAnalytics.hpp"
 #include "tests/game/core/GameWorld.hpp"
 
 namespace {
@@ -215,6 +216,11 @@ TEST(QXGameManagerEnd, QuitEndsTheSessionAsAQuitAndLeavesForTheMenu) {
     EXPECT_FALSE(ZMSettings::DisplayNotificationSettingsModalOnGameComplete);
     EXPECT_EQ(QXGameManager::PerfectBounceCount, 0);
     EXPECT_EQ(w.world->count("coins"), 2) << "once for the quit, once for the menu";
+    // The social layer hears of the quit: no value, no parameters beyond its own metadata.
+    EXPECT_EQ(BRV::FBook::FBAnalytics::eventsLogged, 1);
+    EXPECT_EQ(BRV::FBook::FBAnalytics::lastEventName, "game_quit");
+    EXPECT_EQ(BRV::FBook::FBAnalytics::lastValueToSum, std::nullopt);
+    EXPECT_EQ(BRV::FBook::FBAnalytics::lastParameters.size(), 2u);
 }
 
 TEST(QXGameManagerEnd, TheSessionEndingRestartMarksRestartActions) {

@@ -3,6 +3,9 @@
 // stored when a game is left mid-tutorial. Headless on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "eng/trace.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "game/core/ZMBounceMissedShapeAnimator.hpp"
@@ -163,6 +166,24 @@ TEST(ZMTutorialManager, TheFullTutorialRunsItsStagesInOrder) {
     w.h.seconds(1.6f);
     EXPECT_TRUE(w.h.logged("EndTutorial - Reward Effect complete"));
     EXPECT_FALSE(w.screen->IsVisible());
+}
+
+TEST(ZMTutorialManager, TheFullTutorialsEndTellsThePublisherOnce) {
+    TutorialWorld w;
+    eng::trace::keepInMemory(true);
+    ZMTutorialManager::StartTutorial(1.0f);
+    w.h.seconds(1.1f);
+    ASSERT_TRUE(ZMTutorialManager::IsFullTutorial());
+    w.tm->EndTutorial(0.6f);
+    w.h.seconds(2.5f);
+    const auto& lines = eng::trace::lines();
+    auto count = [&](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("fernhub LogEvent onboarding.complete,0,0,0,,,"), 1);
+    EXPECT_EQ(count("fbanalytics onboarding.complete"), 1) << "through the social analytics layer";
+    EXPECT_TRUE(w.h.logged("EndTutorial - Reward Effect complete"));
 }
 
 TEST(ZMTutorialManager, WithoutTheLessonsAFirstGameStillReachesScoredPlay) {

@@ -10,6 +10,7 @@
 #include "framework/ZUMI.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorial.hpp"
+#include "services/FBook/FBAnalytics.hpp"
 #include "support/harness.hpp"
 #include "tests/game/screens/menu_helpers.hpp"
 
@@ -93,11 +94,9 @@ TEST(ZMMenuManager, TheContinuationSwitchesTheGlowOffAndCountsTheSession) {
     ZMTutorial::Enabled(true);
     auto* glow = eng::GameObject::Create("Glow")->AddComponent<eng::render::Camera>();
     s.manager->glowCamera = eng::Ref<eng::render::Camera>(glow);
-    int sessions = 0;
-    ScreenServices::countGameSession = [&] { ++sessions; };
     s.manager->OnPressPlay(false);
     EXPECT_FALSE(glow->enabled());
-    EXPECT_EQ(sessions, 1);
+    EXPECT_EQ(BRV::FBook::FBAnalytics::EventInstanceCountWithKey("gamesession_count"), 1);
 }
 
 TEST(ZMMenuManager, WithoutAGlowCameraPlayStillGoesOn) {
