@@ -10,6 +10,7 @@
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/ModalScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/StartupScenes.hpp"
@@ -32,8 +33,10 @@ void registerScenes() {
     RegisterCoreAwaitedHooks();
     add(coin_rush_scene::kName, coin_rush_scene::Build);
     screen_scenes::Register();
+    modal_scenes::Register(); // the dialogs that load on their first presentation
     pause_scenes::RegisterDevelopmentScenes();
     diagnostics_scenes::RegisterDevelopmentScenes();
+    modal_scenes::RegisterDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();
     AwaitedHooks::LogUnsetOnce(); // the start-up names every call still waiting for its owner, once
