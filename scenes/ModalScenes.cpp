@@ -8,6 +8,7 @@
 #include "framework/BRVAnimation.hpp"
 #include "framework/ui/BRVModal.hpp"
 #include "framework/ui/BRVScreenLoader.hpp"
+#include "framework/ui/BRVScreenTransition.hpp"
 #include "framework/ui/BRVUIBasicAnimation.hpp"
 #include "framework/ui/BRVUIScreenLoader.hpp"
 #include "game/screens/ZMErrorModal.hpp"
@@ -75,8 +76,9 @@ ui::Button* button(Transform& parent, const char* name, glm::vec2 at, const Colo
 }
 
 // The dialog's object: a canvas over the screen with its raycaster, the contents filling it and a panel
-// that dims what lies under the dialog and takes the touches that miss the card. The modal is added on
-// the inactive object and set up; `fill` places the card's content; then the object is activated.
+// that dims what lies under the dialog and takes the touches that miss the card, and the card's slide. The
+// modal is added on the inactive object and set up; `fill` places the card's content; then the object is
+// activated.
 template <class M>
 void buildModal(const char* name, int sortingOrder, glm::vec2 cardSize,
                 const std::function<void(M&, Transform& card)>& fill) {
@@ -107,6 +109,8 @@ void buildModal(const char* name, int sortingOrder, glm::vec2 cardSize,
     ui::Image* card = image(panel->transform(), "Card", cardSize, {0, 0}, kCard);
     card->raycastTarget = true; // touches on the card go nowhere else
     modal->modalWrapper = Ref<ui::Image>(card);
+    // The card slides up into place when the dialog shows and back down when it hides.
+    go->AddComponent<BRVScreenTransition>()->container = Ref<ui::Graphic>(card);
     fill(*modal, card->transform());
     go->SetActive(true);
 }

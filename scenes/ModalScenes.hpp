@@ -3,8 +3,8 @@
 // on a canvas of its own, tagged for the screen loader, kept across scene loads: a dimming panel, a card
 // with its title and text, and a close button bound to the modal's close. Also the development scenes
 // that present the dialogs no game flow presents, so a developer can open them.
-// Depends on: eng scene and ui, the four modals, BRVComponentAnimator, BRVUIBasicAnimation,
-// LocalizeLabel, BRVScreenLoader.
+// Depends on: eng scene and ui, the four modals, BRVScreenTransition, BRVComponentAnimator,
+// BRVUIBasicAnimation, LocalizeLabel, BRVScreenLoader.
 #pragma once
 
 #include "eng/scene.hpp"

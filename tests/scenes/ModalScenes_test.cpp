@@ -14,6 +14,7 @@
 #include "eng/scene.hpp"
 #include "eng/trace.hpp"
 #include "framework/ZMGameStateManager.hpp"
+#include "framework/ui/BRVScreenTransition.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/screens/ZMErrorModal.hpp"
 #include "game/screens/ZMLeaderboardScreen.hpp"
@@ -112,18 +113,21 @@ namespace {
 struct Dialog {
     const char* name;
     const char* devScene; // none: a flow of the game presents it
-    std::function<bool()> shown;
+    std::function<BRVScreen*()> screen;
     const char* close;
+    bool shown() const { return test_player::shown(screen()); }
 };
 
 const Dialog kDialogs[] = {
-    {"error", nullptr, [] { return Launch::shown<ZMErrorModal>(); }, modal_scenes::kErrorClose},
+    {"error", nullptr, []() -> BRVScreen* { return BRVUI::GetScreen<ZMErrorModal>(); },
+     modal_scenes::kErrorClose},
     {"notification prompt", modal_scenes::kNotificationSettingsTest,
-     [] { return Launch::shown<ZMNotificationSettingsModal>(); }, modal_scenes::kNotificationClose},
-    {"leaderboard", modal_scenes::kLeaderboardTest, [] { return Launch::shown<ZMLeaderboardScreen>(); },
-     modal_scenes::kLeaderboardClose},
+     []() -> BRVScreen* { return BRVUI::GetScreen<ZMNotificationSettingsModal>(); },
+     modal_scenes::kNotificationClose},
+    {"leaderboard", modal_scenes::kLeaderboardTest,
+     []() -> BRVScreen* { return BRVUI::GetScreen<ZMLeaderboardScreen>(); }, modal_scenes::kLeaderboardClose},
     {"social sign-in", modal_scenes::kNoFBLeaderboardTest,
-     [] { return Launch::shown<ZMNoFBLeaderboardModal>(); }, modal_scenes::kNoFBClose},
+     []() -> BRVScreen* { return BRVUI::GetScreen<ZMNoFBLeaderboardModal>(); }, modal_scenes::kNoFBClose},
 };
 
 } // namespace
@@ -139,6 +143,8 @@ TEST(ModalScenes, EveryDialogOpensOverTheMenuAndItsCloseButtonClosesIt) {
             ZMErrorModal::Present("Try again");
         l.h.frames(10);
         ASSERT_TRUE(d.shown());
+        ASSERT_NE(d.screen()->Transition(), nullptr);
+        EXPECT_TRUE(d.screen()->Transition()->animationEnabled) << "it slides in";
         ZMMainMenuScreen* menu = BRVUI::GetScreen<ZMMainMenuScreen>();
         ASSERT_NE(menu, nullptr);
         EXPECT_FALSE(menu->GraphicsRaycaster()->enabled()) << "the menu takes no touch under a dialog";
