@@ -71,7 +71,8 @@ ui::Button* button(Transform& parent, const char* name, glm::vec2 at, const Colo
         if (M* m = self.get()) (m->*op)();
     });
     ui::Text* caption = localized(go->transform(), "Caption", {360, 150}, {0, 0}, 64, key);
-    if (color.r + color.g + color.b > 1.9f) caption->color = kInk; // dark on a bright button
+    if (color.a > 0.5f && color.r + color.g + color.b > 1.9f)
+        caption->color = kInk; // dark on a bright button
     return b;
 }
 
