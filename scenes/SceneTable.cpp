@@ -10,6 +10,7 @@
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/ModalScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/StartupScenes.hpp"
@@ -36,6 +37,7 @@ void registerDevelopmentScenes() {
     pause_scenes::RegisterDevelopmentScenes();
     diagnostics_scenes::RegisterDevelopmentScenes();
     widgets_scenes::RegisterDevelopmentScenes();
+    modal_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
@@ -54,6 +56,7 @@ void registerScenes() {
     RegisterCoreAwaitedHooks();
     add(coin_rush_scene::kName, coin_rush_scene::Build);
     screen_scenes::Register();
+    modal_scenes::Register(); // the dialogs that load on their first presentation
     registerDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();

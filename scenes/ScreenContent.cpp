@@ -196,6 +196,14 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
                                   nullptr, nullptr, 0, call(menu, &ZMMainMenuScreen::OnPressSettings));
     menu.hideObjectsOnPlay.push_back(settings->gameObject().ref());
 
+    // The game service's leaderboard and achievements.
+    for (ui::Button* b :
+         {button(panel, kMenuLeaderboard, {400, 130}, {-220, -620}, kButton, "LEADERBOARD_TITLE", "MENU", 48,
+                 call(menu, &ZMMainMenuScreen::OnPressLeaderboard)),
+          button(panel, kMenuAchievements, {400, 130}, {220, -620}, kButton, "ACHIEVEMENTS_TITLE", "MENU", 48,
+                 call(menu, &ZMMainMenuScreen::OnPressAchievements))})
+        menu.hideObjectsOnPlay.push_back(b->gameObject().ref());
+
     // The game service's button and the expandable menu are switched off when the screen loads.
     // WIRE: AsyncUIElement beside the LeaderboardButton - once the leaderboard press is a button, put an
     // AsyncUIElement on its object (a spinner image child as loadingGraphic, the button's icon in

@@ -17,6 +17,8 @@ namespace screen_content {
 // The buttons' object names.
 inline constexpr const char* kMenuPlay = "Play";
 inline constexpr const char* kMenuSettings = "Settings";
+inline constexpr const char* kMenuLeaderboard = "Leaderboard";
+inline constexpr const char* kMenuAchievements = "Achievements";
 inline constexpr const char* kPauseButton = "PauseButton";
 inline constexpr const char* kEndPlay = "PlayAgain";
 inline constexpr const char* kEndMenu = "EndMenu";

@@ -70,11 +70,17 @@ void ZMMainMenuScreen::OnPressPlay(bool skipLifeCheck) {
 
 void ZMMainMenuScreen::OnPressSettings() { ZMMenuManager::OnSettings(); }
 
+void ZMMainMenuScreen::OnPressLeaderboard() { ZMMenuManager::OnLeaderboard(); }
+
+void ZMMainMenuScreen::OnPressAchievements() { ZMMenuManager::OnAchievements(); }
+
 const eng::MessageTable& ZMMainMenuScreen::messageTable() const {
     static const eng::MessageTable table(BRVScreen::messageTable(),
                                          {
                                              {"OnPressPlay", &ZMMainMenuScreen::OnPressPlay, false},
                                              {"OnPressSettings", &ZMMainMenuScreen::OnPressSettings},
+                                             {"OnPressLeaderboard", &ZMMainMenuScreen::OnPressLeaderboard},
+                                             {"OnPressAchievements", &ZMMainMenuScreen::OnPressAchievements},
                                              {"FBLogin", &ZMMainMenuScreen::FBLogin},
                                              {"HideScreen", &ZMMainMenuScreen::HideScreen},
                                          });

@@ -27,6 +27,9 @@ class ZMMainMenuScreen : public BRVScreen {
     void OnPressPlay(bool skipLifeCheck);
     // Bound to the settings button: the menu manager presents the settings modal.
     void OnPressSettings();
+    // Bound to the leaderboard and achievements buttons: the menu manager's service screens.
+    void OnPressLeaderboard();
+    void OnPressAchievements();
     // The screen's scale: that of its contents (a canvas lays its own root out itself), else of its object.
     float Scale();
     void SetScale(float scale);

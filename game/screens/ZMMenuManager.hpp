@@ -42,6 +42,15 @@ class ZMMenuManager : public Singleton<ZMMenuManager>, public ReferenceCensus {
     // Presents the settings modal.
     static void OnSettings();
 
+    // ----- the platform's leaderboard and achievements (ZMMenuManager_leaderboard.cpp) -------------
+    // ShowLeaderboard / ShowAchievements on the instance.
+    static void OnLeaderboard();
+    static void OnAchievements();
+    // The game service's leaderboard / achievements screen; a player not signed in is signed in first,
+    // and a failed sign-in presents the error modal with its own message.
+    void ShowLeaderboard();
+    void ShowAchievements();
+
     // ----- instance operations --------------------------------------------------------------------
     // Play: at once while the tutorial is on, else after the advert of "{fernhub:ad.startgame}".
     void OnPressPlay(bool skipLifeCheck);

@@ -11,6 +11,7 @@
 #include "framework/ZMSettings.hpp"
 #include "services/Lives/ZMLifeManagerHelper.hpp"
 #include "services/Notify/Manager.hpp"
+#include "services/Notify/NotificationPromptFlag.hpp"
 
 namespace {
 using namespace std::chrono;
@@ -223,7 +224,7 @@ void ZMLifeManager::RegisterLifeNotifications() {
     const bool editor = eng::app::isDevelopment();
     const bool enabled = BRV::Notify::Manager::NotificationsEnabled;
     // Whether the notification prompt was shown before: the flag the prompt stores when it shows.
-    const bool modalDisplayed = BRVBasicData::GetBool("notification_modal_displayed", false);
+    const bool modalDisplayed = BRVBasicData::GetBool(BRV::Notify::kNotificationModalDisplayed, false);
     eng::log::info(fmt::format("RegisterLifeNotifications -- NotEditor? {0}  NotificationsDisabled? {1}  "
                                "SettingsModalNotDisplayedYet? {2}",
                                boolText(!editor), boolText(!enabled), boolText(!modalDisplayed)));

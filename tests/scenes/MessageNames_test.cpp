@@ -30,8 +30,11 @@
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameIntroAnimationController.hpp"
 #include "game/screens/ZMGameOverTransitionCamera.hpp"
+#include "game/screens/ZMLeaderboardScreen.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMMenuManager.hpp"
+#include "game/screens/ZMNoFBLeaderboardModal.hpp"
+#include "game/screens/ZMNotificationSettingsModal.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
@@ -126,11 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                         {"OnShapeBounce", "OnAnimationComplete", "SetStartShapeType"}},
         NamedOperations{"ZMRestartLivesModal", make<ZMRestartLivesModal>, {"OnRestartClicked"}},
         NamedOperations{"ZMQuitGameModal", make<ZMQuitGameModal>, {"OnQuitClicked"}},
+        NamedOperations{"ZMNotificationSettingsModal",
+                        make<ZMNotificationSettingsModal>,
+                        {"OnNotificationEnablePressed", "CheckReturnNotificationStatus"}},
+        NamedOperations{"ZMLeaderboardScreen",
+                        make<ZMLeaderboardScreen>,
+                        {"UpdateLeaderboard", "OnGameCenterPressed", "OnInvitePressed"}},
+        NamedOperations{"ZMNoFBLeaderboardModal", make<ZMNoFBLeaderboardModal>, {"OnFBConnectClicked"}},
         NamedOperations{
             "ZMGameOverTransitionCamera", make<ZMGameOverTransitionCamera>, {"Trigger", "TriggerWithDelay"}},
         NamedOperations{"ZMMainMenuScreen",
                         make<ZMMainMenuScreen>,
-                        {"OnPressPlay", "OnPressSettings", "FBLogin", "HideScreen"}},
+                        {"OnPressPlay", "OnPressSettings", "OnPressLeaderboard", "OnPressAchievements",
+                         "FBLogin", "HideScreen"}},
         NamedOperations{"ZMMenuManager", make<ZMMenuManager>, {"OnPressPlay", "OnPressSettings"}},
         NamedOperations{"ZMSettingsScreen",
                         make<ZMSettingsScreen>,

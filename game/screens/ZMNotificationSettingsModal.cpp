@@ -1,0 +1,50 @@
+#include "game/screens/ZMNotificationSettingsModal.hpp"
+
+#include "eng/log.hpp"
+#include "framework/BRVBasicData.hpp"
+#include "framework/ui/BRVScreenLoader.hpp"
+#include "services/Localization/ZMLocalizedScreenHelper.hpp"
+
+bool ZMNotificationSettingsModal::HasBeenDisplayed() {
+    return BRVBasicData::GetBool(kHasBeenDisplayed, false);
+}
+
+void ZMNotificationSettingsModal::SetHasBeenDisplayed(bool displayed) {
+    BRVBasicData::SetBool(kHasBeenDisplayed, displayed);
+    BRVBasicData::Save();
+}
+
+void ZMNotificationSettingsModal::Present(NotificationsEnabledCallback callback) {
+    BRVScreen::Present<ZMNotificationSettingsModal>(kSceneName, [callback](BRVScreen* s) {
+        if (!s) return;
+        s->Show(false);
+        if (auto* modal = dynamic_cast<ZMNotificationSettingsModal*>(s)) modal->enabledCallback = callback;
+        SetHasBeenDisplayed(true);
+    });
+}
+
+void ZMNotificationSettingsModal::OnModalShow() { ZMLocalizedScreenHelper::UpdateLocalizedLabels(this); }
+
+void ZMNotificationSettingsModal::OnModalHide() { enabledCallback = nullptr; }
+
+void ZMNotificationSettingsModal::OnNotificationEnablePressed() {
+    enablePressed = true;
+    // The desktop grants notifications without asking; a phone's permission request goes here.
+    eng::log::info("ZMNotificationSettingsModal: the desktop needs no notification permission");
+}
+
+void ZMNotificationSettingsModal::OnApplicationPause(bool paused) {
+    BRVModal::OnApplicationPause(paused);
+    if (!paused) enablePressed = false;
+    didEnterBackground = paused;
+}
+
+const eng::MessageTable& ZMNotificationSettingsModal::messageTable() const {
+    static const eng::MessageTable table(
+        BRVModal::messageTable(),
+        {
+            {"OnNotificationEnablePressed", &ZMNotificationSettingsModal::OnNotificationEnablePressed},
+            {"CheckReturnNotificationStatus", &ZMNotificationSettingsModal::CheckReturnNotificationStatus},
+        });
+    return table;
+}
