@@ -15,6 +15,7 @@
 #include "game/screens/ZMLeaderboardScreen.hpp"
 #include "game/screens/ZMNoFBLeaderboardModal.hpp"
 #include "game/screens/ZMNotificationSettingsModal.hpp"
+#include "scenes/SocialContent.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 
 using namespace eng;
@@ -148,16 +149,16 @@ void BuildLeaderboardScreen(Scene&) {
         [](ZMLeaderboardScreen& modal, Transform& card) {
             modal.title =
                 Ref<ui::Text>(localized(card, "Title", {820, 160}, {0, 580}, 80, "LEADERBOARD_TITLE"));
-            // The list rises into place each time the dialog shows.
-            GameObject* listPanel = child(card, "ListPanel", {820, 940}, {0, 20});
+            // The list rises into place each time the dialog shows; the friends list sits under it.
+            GameObject* listPanel = child(card, "ListPanel", {820, 560}, {0, 210});
             listPanel->AddComponent<BRVUIBasicAnimation>()->offsetModifier = {0.0f, -0.1f};
             auto* animator = listPanel->AddComponent<BRVComponentAnimator>();
             animator->duration = 0.4f;
             modal.contentAnimator = Ref<BRVComponentAnimator>(animator);
-            ui::Image* viewport = image(listPanel->transform(), "LeaderboardScroll", {820, 940}, {0, 0},
+            ui::Image* viewport = image(listPanel->transform(), "LeaderboardScroll", {820, 560}, {0, 0},
                                         Color(0.0f, 0.0f, 0.0f, 0.2f));
             viewport->raycastTarget = true; // drags on the list scroll it
-            ui::Image* list = image(viewport->transform(), "ListContainer", {820, 940}, {0, 0}, Color(0.0f));
+            ui::Image* list = image(viewport->transform(), "ListContainer", {820, 560}, {0, 0}, Color(0.0f));
             auto* layout = list->gameObject().AddComponent<ui::VerticalLayoutGroup>();
             layout->spacing = 12.0f;
             layout->childForceExpandHeight = false;
@@ -165,6 +166,7 @@ void BuildLeaderboardScreen(Scene&) {
             scroll->content = Ref<ui::RectTransform>(ui::RectTransform::of(list->gameObject()));
             scroll->horizontal = false;
             modal.listContainer = Ref<ui::Image>(list);
+            social_content::AddFriendsList(card, {0, -300});
             button<BRVModal>(card, kLeaderboardClose, {0, -580}, kButton, "OK_TITLE", modal,
                              &BRVModal::OnCloseClicked);
         });

@@ -205,11 +205,6 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
         menu.hideObjectsOnPlay.push_back(b->gameObject().ref());
 
     // The game service's button and the expandable menu are switched off when the screen loads.
-    // WIRE: AsyncUIElement beside the LeaderboardButton - once the leaderboard press is a button, put an
-    // AsyncUIElement on its object (a spinner image child as loadingGraphic, the button's icon in
-    // hideOnLoad) so a slow sign-in can show it is busy. The menu screen sits on its scene's root, which
-    // the element's parent lookup does not examine: it will say it has no screen parent and leave the
-    // screen's input on.
     GameObject* leaderboard = child(panel, "LeaderboardButton", {140, 140}, {-380, 800});
     leaderboard->AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.8f);
     menu.m_GameCenterButton = leaderboard->ref();

@@ -5,13 +5,15 @@
 void BRVModal::OnShow() {
     BRVUI::SetScreenEventsEnabled(false, this);
     OnModalShow();
-    modalDisplayCount += 1;
+    if (!counted_) modalDisplayCount += 1;
+    counted_ = true;
 }
 
 void BRVModal::OnHide() {
     BRVUI::SetScreenEventsEnabled(true, this);
     OnModalHide();
-    modalDisplayCount -= 1;
+    if (counted_) modalDisplayCount -= 1;
+    counted_ = false;
 }
 
 void BRVModal::OnCloseClicked() {

@@ -10,7 +10,8 @@ class BRVModal : public BRVScreen {
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics() { modalDisplayCount = 0; }
 
-    // Raised by every modal show, lowered by every modal hide (may go below 0).
+    // The number of modals shown: a modal counts once while it is shown, so a hide of a hidden modal (every
+    // modal hides when its scene loads) or a second show of a shown one leaves the count as it is.
     static inline int modalDisplayCount = 0;
     // Set on the scene component; nothing reads it.
     eng::Ref<eng::ui::Image> modalWrapper;
@@ -28,4 +29,7 @@ class BRVModal : public BRVScreen {
     virtual void OnModalShow() {}
     virtual void OnModalHide() {}
     virtual void OnModalCancelled() {}
+
+  private:
+    bool counted_ = false; // this modal is in modalDisplayCount
 };

@@ -14,6 +14,7 @@
 #include "eng/scene.hpp"
 #include "eng/trace.hpp"
 #include "framework/ZMGameStateManager.hpp"
+#include "framework/ui/BRVModal.hpp"
 #include "framework/ui/BRVScreenTransition.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/screens/ZMErrorModal.hpp"
@@ -148,10 +149,12 @@ TEST(ModalScenes, EveryDialogOpensOverTheMenuAndItsCloseButtonClosesIt) {
         ZMMainMenuScreen* menu = BRVUI::GetScreen<ZMMainMenuScreen>();
         ASSERT_NE(menu, nullptr);
         EXPECT_FALSE(menu->GraphicsRaycaster()->enabled()) << "the menu takes no touch under a dialog";
+        EXPECT_TRUE(BRVModal::ModalDisplayed()) << "the hidden-at-load modals do not count below zero";
         EXPECT_EQ(menu->IsVisible(), d.devScene != modal_scenes::kLeaderboardTest)
             << "only the leaderboard hides the menu";
         l.press(d.close, 60);
         EXPECT_FALSE(d.shown());
+        EXPECT_FALSE(BRVModal::ModalDisplayed());
         EXPECT_TRUE(Launch::shown<ZMMainMenuScreen>()) << "the menu is back after the dialog";
     }
     EXPECT_TRUE(ZMNotificationSettingsModal::HasBeenDisplayed());

@@ -84,21 +84,26 @@ TEST(BRVModal, HidingOneOfTwoModalsGivesInputBackEvenBehindTheOther) {
     EXPECT_EQ(*a.clicks, 1);
 }
 
-TEST(BRVModal, RepeatedShowsAndHidesMoveTheCountEachTime) {
+TEST(BRVModal, EachModalCountsOnceWhileShownWhateverTheRepeats) {
     testing_support::Harness h;
     auto* modal = makeScreen<TestModal>("modal", kSmallModal);
+    auto* other = makeScreen<OtherModal>("other", kSmallModal);
+    other->Hide(true); // hidden while hidden, as every modal is when its scene loads
+    other->Hide(true);
+    EXPECT_EQ(BRVModal::modalDisplayCount, 0);
     modal->Show(true);
+    EXPECT_TRUE(BRVModal::ModalDisplayed()); // not hidden by the earlier hides of the other one
     modal->Show(true);
+    EXPECT_EQ(BRVModal::modalDisplayCount, 1);
+    other->Show(true);
     EXPECT_EQ(BRVModal::modalDisplayCount, 2);
     modal->Hide(true);
     modal->Hide(true);
-    modal->Hide(true);
-    EXPECT_EQ(BRVModal::modalDisplayCount, -1);
-    EXPECT_FALSE(BRVModal::ModalDisplayed());
-    modal->Show(true);
-    EXPECT_FALSE(BRVModal::ModalDisplayed());
-    modal->Show(true);
+    EXPECT_EQ(BRVModal::modalDisplayCount, 1);
     EXPECT_TRUE(BRVModal::ModalDisplayed());
+    other->Hide(true);
+    EXPECT_FALSE(BRVModal::ModalDisplayed());
+    EXPECT_EQ(BRVModal::modalDisplayCount, 0);
 }
 
 TEST(BRVModal, OnlyRegisteredScreensAreBlocked) {
