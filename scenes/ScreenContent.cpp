@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "eng/animation.hpp"
 #include "eng/ui.hpp"
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVUIBasicAnimation.hpp"
@@ -14,12 +15,17 @@
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
+#include "game/core/ZMColor.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
+#include "game/screens/ZMJumpingShape.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMMenuUI.hpp"
 #include "game/screens/ZMMultiplierBadge.hpp"
 #include "game/screens/ZMPlayButtonRotator.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
+#include "scenes/MenuArt.hpp"
+#include "services/Lives/ZMLifeManager.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 
 using namespace eng;
@@ -162,6 +168,70 @@ void FillGameUI(ZMGameUIScreen& hud, Transform& panel) {
 
 // ----- the main menu ------------------------------------------------------------------------------------
 
+// ----- the main menu's scenery ------------------------------------------------------------------------
+
+namespace {
+
+// The Play button's hearts: a container per life in a row under its caption, and the heart that flies
+// off when a game starts (a flat mesh, kept off until the flight copies it).
+ZMPlayButton* playButtonHearts(GameObject& play) {
+    auto* button = play.AddComponent<ZMPlayButton>();
+    const int lives = ZMLifeManager::lifeMaxCount;
+    for (int i = 0; i < lives; ++i) {
+        const float x = 80.0f * (static_cast<float>(i) - static_cast<float>(lives - 1) * 0.5f);
+        ui::Image* heart = image(play.transform(), "HeartContainer", {64, 58}, {x, -112}, menu_art::kHeartRed);
+        heart->sprite = menu_art::HeartSprite();
+        button->heartContainers.push_back(heart->gameObject().ref());
+    }
+    auto* flying = GameObject::Create("Heart", &play.transform());
+    flying->SetActive(false);
+    flying->AddComponent<render::MeshFilter>()->setSharedMesh(menu_art::HeartMesh(1.0f));
+    auto* r = flying->AddComponent<render::MeshRenderer>();
+    auto mat = std::make_shared<render::Material>("Unlit/VertexColor");
+    mat->setMainColor(menu_art::kHeartRed);
+    r->setSharedMaterial(std::move(mat));
+    r->setEnabled(false);
+    button->heart = flying->ref();
+    return button;
+}
+
+// A hop of 60 canvas units and back, then a rest, over and over.
+std::shared_ptr<AnimatorController> shapeJump() {
+    static std::shared_ptr<AnimatorController> c = [] {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = "ShapeJump";
+        clip->wrapMode = WrapMode::Loop;
+        clip->SetCurve("Shape", "localPosition.y", AnimationCurve({{0.0f, 0.0f}, {0.25f, 60.0f}, {0.5f, 0.0f}, {1.6f, 0.0f}}));
+        AnimatorState state;
+        state.name = "ShapeJump";
+        state.clip = clip;
+        AnimatorLayer layer;
+        layer.states = {state};
+        auto controller = std::make_shared<AnimatorController>();
+        controller->layers.push_back(layer);
+        return controller;
+    }();
+    return c;
+}
+
+// The lower panel that slides up to its height, with the four shapes that jump on it one after the other.
+ZMMenuUI* menuPanel(Transform& panel) {
+    ui::Image* bar = image(panel, "MenuPanel", {760, 150}, {0, 0}, Color(1.0f, 1.0f, 1.0f, 0.16f));
+    ui::RectTransform* rt = ui::RectTransform::of(bar->gameObject());
+    rt->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rt->setAnchoredPosition({0, 0});
+    const Color colors[] = {ZMColor::Yellow(), ZMColor::Red(), ZMColor::Green(), ZMColor::Blue()};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* holder = child(bar->transform(), "JumpingShape", {90, 90}, {-240.0f + 160.0f * i, 0});
+        image(holder->transform(), "Shape", {70, 70}, {0, 0}, colors[i]);
+        holder->AddComponent<Animator>()->setController(shapeJump());
+        holder->AddComponent<ZMJumpingShape>()->shapeId = i;
+    }
+    return bar->gameObject().AddComponent<ZMMenuUI>();
+}
+
+} // namespace
+
 void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
     ui::Text* title = label(panel, "Title", {1000, 300}, {0, 560}, 220, true);
     title->text = "ZUMI";
@@ -173,6 +243,7 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
                               [self = Ref<ZMMainMenuScreen>(&menu)] {
                                   if (ZMMainMenuScreen* m = self.get()) m->OnPressPlay(false);
                               });
+    menu.playButton = Ref<ZMPlayButton>(playButtonHearts(play->gameObject()));
     // The ring about the Play button turns with the island's spin.
     ui::Image* ring =
         image(play->transform(), "PlayRing", {440, 440}, {0, 0}, Color(1.0f, 1.0f, 1.0f, 0.35f));
@@ -190,6 +261,7 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
     menu.m_GameCenterButton = leaderboard->ref();
     menu.m_GPGMenu = child(panel, "GPGMenu", {140, 420}, {-380, 560})->ref();
     menu.turboImageSequence = child(panel, "TurboImageSequence", {1080, 1920}, {0, 0})->ref();
+    menuPanel(panel);
 }
 
 // ----- the end screen -----------------------------------------------------------------------------------

@@ -55,6 +55,14 @@ class ZMMenuManager : public Singleton<ZMMenuManager>, public ReferenceCensus {
     // The main menu screen (looked up in the screen registry while none is cached).
     ZMMainMenuScreen* MainMenuScreen();
 
+    // ----- the heart flight (ZMMenuManager_heart.cpp) -----------------------------------------------
+    // A copy of the Play button's heart flies over 1 s from the button to the middle of the screen in
+    // front of the overlay camera, growing and spinning, then bursts.
+    void TriggerHeartAnimation();
+    // The burst: the heart-gem sound, a light explosion turned like the wrapper, the heart dust; the
+    // wrapper goes 0.3 s later and the main menu screen scales up to 3 while the island camera zooms.
+    void TriggerHeartAnimationExplode(eng::GameObject* heart, eng::GameObject* wrapper);
+
     // The island camera, the intro, the flying shapes and the volcano trigger must be wired.
     void UnsetReferences(std::vector<std::string>& out) const override;
     void Start() override;
@@ -67,4 +75,5 @@ class ZMMenuManager : public Singleton<ZMMenuManager>, public ReferenceCensus {
     eng::Routine SwapToGame(float delay);
     eng::Ref<ZMMainMenuScreen> mainMenuScreen_;
     BRVTimerPtr scaleTimer_;
+    BRVTimerPtr heartTimer_;
 };
