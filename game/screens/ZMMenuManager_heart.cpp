@@ -85,10 +85,11 @@ void ZMMenuManager::TriggerHeartAnimation() {
             eng::GameObject* w = wrapRef.get();
             if (!h || !w) return;
             const float p = t.Progress();
+            // The wrapper turns first, so that the heart, placed in world space after, stays on its path.
+            w->transform().localRotation = wrapRotation * eng::eulerToQuat({0.0f, p * 360.0f, 0.0f});
             h->transform().setPosition(glm::mix(start, end, BRVEase::QuadInOut(p)));
             h->transform().localScale = glm::vec3(1.0f + (kEndScale - 1.0f) * p);
             h->transform().localRotation = glm::slerp(startRotation, glm::quat(1, 0, 0, 0), p);
-            w->transform().localRotation = wrapRotation * eng::eulerToQuat({0.0f, p * 360.0f, 0.0f});
         },
         std::nullopt, false, this);
 }
