@@ -58,6 +58,10 @@ void ZMMenuMessageManager::ScheduleSpawn(float delay) {
 
 eng::Routine ZMMenuMessageManager::SpawnAfter(float delay) {
     co_await eng::seconds(delay);
+    // The island scene starts while the game is still loading and the Menu state follows a little later:
+    // a spawn due before then waits for it, or the chain would end before the menu ever showed.
+    if (ZMGameStateManager::GameState() == ZMGameState::Loading)
+        co_await eng::until([] { return ZMGameStateManager::GameState() != ZMGameState::Loading; });
     SpawnMessage();
 }
 

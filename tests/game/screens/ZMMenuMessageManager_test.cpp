@@ -193,3 +193,14 @@ TEST(ZMMenuMessage, ATouchWritesToThePlatformLogAndATailLessBubbleKeepsStill) {
     EXPECT_TRUE(h.logged("Message touch"));
     h.frame(); // no messenger, no tail: nothing to turn, nothing logged
 }
+
+TEST(ZMMenuMessageManager, ASpawnDueWhileTheGameIsStillLoadingWaitsForTheMenu) {
+    Bubbles b;
+    ZMGameStateManager::SetGameState(ZMGameState::Loading);
+    b.h.frame();
+    b.h.seconds(1.5f);
+    EXPECT_TRUE(b.shown().empty());
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    b.h.frames(2);
+    EXPECT_EQ(b.shown().size(), 1u);
+}
