@@ -236,8 +236,8 @@ GameObject* buildNamedEmitter(const std::string& identifier, Transform* parent, 
 
 // The speech bubble: a white body with its tail, the text on it, facing the way its parent faces.
 GameObject* buildMenuMessage(Transform* parent) {
-    static auto body = menu_art::EllipseMesh(2.6f, 1.3f);
-    static auto tail = menu_art::TailMesh(0.5f, 0.4f, 1.0f);
+    static auto body = menu_art::EllipseMesh(2.0f, 1.0f);
+    static auto tail = menu_art::TailMesh(0.4f, 0.35f, 0.85f);
     static auto white = game_meshes::Unlit({1.0f, 1.0f, 1.0f, 1.0f});
     auto* go = GameObject::Create("MenuMessage", parent);
     go->SetActive(false);
@@ -249,7 +249,7 @@ GameObject* buildMenuMessage(Transform* parent) {
     auto* text = labelGo->AddComponent<TextMesh>();
     text->fontSize = 48;
     text->bold = true;
-    text->characterSize = 0.011f;
+    text->characterSize = 0.0065f;
     text->color = Color(0.28f, 0.1f, 0.37f, 1.0f);
     auto* message = go->AddComponent<ZMMenuMessage>();
     message->speechLabel = Ref<TextMesh>(text);

@@ -25,12 +25,6 @@ int namedLayer(const char* name, int slot) {
     return slot;
 }
 
-// A point in front of the camera: `depth` along its view, x and y across it.
-glm::vec3 inView(Camera& cam, float depth, float x, float y) {
-    const Transform& t = cam.transform();
-    return t.position() + t.forward() * depth + t.right() * x + t.up() * y;
-}
-
 } // namespace
 
 int OverlayLayer() { return namedLayer("Overlay", 8); }
@@ -77,15 +71,15 @@ ZMMenuMessageManager* BuildSpeechBubbles(Transform* island, Camera& gameCamera) 
     auto* manager = go->AddComponent<ZMMenuMessageManager>();
     manager->messageParent = Ref<Transform>(&parent->transform());
     manager->messageTemplate = game_templates::kMenuMessage;
-    // The islanders stand left and right of the Play button, clear of the title.
+    // The islanders stand about the island, their bubbles between the title and the Play button.
     static const char* names[] = {"Islander0", "Islander1", "Islander2"};
-    const glm::vec2 across[] = {{-2.4f, 0.9f}, {2.4f, 1.6f}, {-2.2f, -3.2f}};
+    const glm::vec3 spots[] = {{-1.26f, 6.4f, -1.6f}, {-0.16f, 6.73f, 0.16f}, {1.6f, 6.4f, 1.26f}};
     for (int i = 0; i < 3; ++i) {
-        auto* islander = make(names[i], island, inView(gameCamera, 16.0f, across[i].x, across[i].y));
+        auto* islander = make(names[i], island, spots[i]);
         islander->transform().setRotation(gameCamera.transform().rotation());
         auto* m = islander->AddComponent<ZMMenuMessenger>();
-        m->messageSource = {0.0f, -0.9f, 0.0f};
-        m->messageSpawn = {0.0f, 0.6f, 0.0f};
+        m->messageSource = {0.0f, -0.1f, 0.0f};
+        m->messageSpawn = {0.0f, 0.9f, 0.0f};
         manager->messengers.emplace_back(m);
     }
     go->SetActive(true);

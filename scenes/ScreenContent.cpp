@@ -172,18 +172,21 @@ void FillGameUI(ZMGameUIScreen& hud, Transform& panel) {
 
 namespace {
 
-// The Play button's hearts: a container per life in a row under its caption, and the heart that flies
+// The Play button's hearts: a container per life in a row over the lower part of the button (on a holder
+// of their own laid over the button, so that the button's face stays its own), and the heart that flies
 // off when a game starts (a flat mesh, kept off until the flight copies it).
-ZMPlayButton* playButtonHearts(GameObject& play) {
+ZMPlayButton* playButtonHearts(GameObject& play, Transform& panel) {
     auto* button = play.AddComponent<ZMPlayButton>();
+    const glm::vec2 at = ui::RectTransform::of(play)->anchoredPosition();
+    GameObject* holder = child(panel, "PlayHearts", {360, 120}, at + glm::vec2(0, -112));
     const int lives = ZMLifeManager::lifeMaxCount;
     for (int i = 0; i < lives; ++i) {
         const float x = 80.0f * (static_cast<float>(i) - static_cast<float>(lives - 1) * 0.5f);
-        ui::Image* heart = image(play.transform(), "HeartContainer", {64, 58}, {x, -112}, menu_art::kHeartRed);
+        ui::Image* heart = image(holder->transform(), "HeartContainer", {64, 58}, {x, 0}, menu_art::kHeartRed);
         heart->sprite = menu_art::HeartSprite();
         button->heartContainers.push_back(heart->gameObject().ref());
     }
-    auto* flying = GameObject::Create("Heart", &play.transform());
+    auto* flying = GameObject::Create("Heart", &holder->transform());
     flying->SetActive(false);
     flying->AddComponent<render::MeshFilter>()->setSharedMesh(menu_art::HeartMesh(1.0f));
     auto* r = flying->AddComponent<render::MeshRenderer>();
@@ -243,13 +246,13 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
                               [self = Ref<ZMMainMenuScreen>(&menu)] {
                                   if (ZMMainMenuScreen* m = self.get()) m->OnPressPlay(false);
                               });
-    menu.playButton = Ref<ZMPlayButton>(playButtonHearts(play->gameObject()));
     // The ring about the Play button turns with the island's spin.
     ui::Image* ring =
         image(play->transform(), "PlayRing", {440, 440}, {0, 0}, Color(1.0f, 1.0f, 1.0f, 0.35f));
     auto* rotator = ring->gameObject().AddComponent<ZMPlayButtonRotator>();
     rotator->trackAxis = glm::vec3(0.0f, 0.0f, 1.0f);
     menu.playButtonRotators.push_back(Ref<ZMPlayButtonRotator>(rotator));
+    menu.playButton = Ref<ZMPlayButton>(playButtonHearts(play->gameObject(), panel));
 
     ui::Button* settings = button(panel, kMenuSettings, {140, 140}, {380, 800}, Color(1.0f, 1.0f, 1.0f, 0.8f),
                                   nullptr, nullptr, 0, call(menu, &ZMMainMenuScreen::OnPressSettings));

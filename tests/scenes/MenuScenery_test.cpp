@@ -23,9 +23,9 @@
 namespace {
 
 struct Launch {
-    std::string data = testing_support::tempFolder("menu-scenery"); // before the harness that uses it
+    std::string data; // before the harness that uses it
     testing_support::Harness h;
-    Launch() : h(config(data)) {
+    explicit Launch(const std::string& name) : data(testing_support::tempFolder(name)), h(config(data)) {
         eng::trace::keepInMemory(true);
         (void)eng::prefs::load(data);
         zumi::registerScenes();
@@ -64,7 +64,7 @@ struct Launch {
 } // namespace
 
 TEST(MenuScenery, TheHeartsShowAndABubbleSpeaksASecondAfterTheMenuForTenSeconds) {
-    Launch l;
+    Launch l("menu-scenery-bubble");
     ASSERT_GE(l.until([] { return eng::FindObjectOfType<ZMMenuMessageManager>() != nullptr; }, 10.0f), 0);
     // The bubble chain starts with the scene; the first speaks a second later.
     EXPECT_EQ(Launch::bubble(), nullptr);
@@ -92,7 +92,7 @@ TEST(MenuScenery, TheHeartsShowAndABubbleSpeaksASecondAfterTheMenuForTenSeconds)
 }
 
 TEST(MenuScenery, PlaySendsTheHeartFlyingWhileTheGameBegins) {
-    Launch l;
+    Launch l("menu-scenery-play");
     ASSERT_GE(l.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f), 0) << "the menu never came";
     ASSERT_EQ(app_script::Press("Play"), "");
     l.h.frames(3);
