@@ -12,14 +12,16 @@ constexpr float kPi = 3.14159265f;
 glm::vec2 heartPoint(float t) {
     const float s = std::sin(t);
     const float x = 16.0f * s * s * s;
-    const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2.0f * t) - 2.0f * std::cos(3.0f * t) - std::cos(4.0f * t);
+    const float y =
+        13.0f * std::cos(t) - 5.0f * std::cos(2.0f * t) - 2.0f * std::cos(3.0f * t) - std::cos(4.0f * t);
     return {x / 34.0f, (y + 2.5f) / 34.0f};
 }
 
 // A fan about the origin through the outline, both faces, normals along -z (towards a camera looking +z).
 std::shared_ptr<eng::render::Mesh> fan(const std::vector<glm::vec2>& outline) {
     std::vector<glm::vec3> v{{0.0f, 0.0f, 0.0f}};
-    for (const glm::vec2& p : outline) v.emplace_back(p.x, p.y, 0.0f);
+    for (const glm::vec2& p : outline)
+        v.emplace_back(p.x, p.y, 0.0f);
     std::vector<std::uint32_t> t;
     const auto n = static_cast<std::uint32_t>(outline.size());
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -58,7 +60,8 @@ std::shared_ptr<eng::render::Sprite> HeartSprite() {
 std::shared_ptr<eng::render::Mesh> HeartMesh(float size) {
     std::vector<glm::vec2> outline;
     constexpr int kSteps = 48;
-    for (int i = 0; i < kSteps; ++i) outline.push_back(heartPoint(2.0f * kPi * static_cast<float>(i) / kSteps) * size);
+    for (int i = 0; i < kSteps; ++i)
+        outline.push_back(heartPoint(2.0f * kPi * static_cast<float>(i) / kSteps) * size);
     return fan(outline);
 }
 
@@ -73,7 +76,8 @@ std::shared_ptr<eng::render::Mesh> EllipseMesh(float width, float height) {
 }
 
 std::shared_ptr<eng::render::Mesh> TailMesh(float width, float from, float length) {
-    std::vector<glm::vec3> v{{-width * 0.5f, -from, 0.0f}, {width * 0.5f, -from, 0.0f}, {0.0f, -length, 0.0f}};
+    std::vector<glm::vec3> v{
+        {-width * 0.5f, -from, 0.0f}, {width * 0.5f, -from, 0.0f}, {0.0f, -length, 0.0f}};
     auto m = std::make_shared<eng::render::Mesh>();
     m->setVertices(v);
     m->setNormals(std::vector<glm::vec3>(3, glm::vec3(0.0f, 0.0f, -1.0f)));

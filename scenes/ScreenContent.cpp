@@ -11,11 +11,11 @@
 #include "framework/ui/UIBasicData.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
 #include "framework/ui/UIController.hpp"
+#include "game/core/ZMColor.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
-#include "game/core/ZMColor.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/screens/ZMJumpingShape.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
@@ -182,7 +182,8 @@ ZMPlayButton* playButtonHearts(GameObject& play, Transform& panel) {
     const int lives = ZMLifeManager::lifeMaxCount;
     for (int i = 0; i < lives; ++i) {
         const float x = 80.0f * (static_cast<float>(i) - static_cast<float>(lives - 1) * 0.5f);
-        ui::Image* heart = image(holder->transform(), "HeartContainer", {64, 58}, {x, 0}, menu_art::kHeartRed);
+        ui::Image* heart =
+            image(holder->transform(), "HeartContainer", {64, 58}, {x, 0}, menu_art::kHeartRed);
         heart->sprite = menu_art::HeartSprite();
         button->heartContainers.push_back(heart->gameObject().ref());
     }
@@ -204,7 +205,8 @@ std::shared_ptr<AnimatorController> shapeJump() {
         auto clip = std::make_shared<AnimationClip>();
         clip->name = "ShapeJump";
         clip->wrapMode = WrapMode::Loop;
-        clip->SetCurve("Shape", "localPosition.y", AnimationCurve({{0.0f, 0.0f}, {0.25f, 60.0f}, {0.5f, 0.0f}, {1.6f, 0.0f}}));
+        clip->SetCurve("Shape", "localPosition.y",
+                       AnimationCurve({{0.0f, 0.0f}, {0.25f, 60.0f}, {0.5f, 0.0f}, {1.6f, 0.0f}}));
         AnimatorState state;
         state.name = "ShapeJump";
         state.clip = clip;

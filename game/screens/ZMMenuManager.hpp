@@ -1,9 +1,10 @@
 // The controller of the island menu: prepares the menu when its scene starts, answers the menu's Play
 // and settings buttons, and carries out the way from the menu into a game (the publisher's start
-// advert unless the tutorial is on, then the switch to the Game state on the next frame).
+// advert unless the tutorial is on, the heart that flies from the Play button and bursts while the menu
+// zooms away, then the switch to the Game state on the next frame).
 // Depends on: Singleton, BRVTime, BRVBasicData, ZMStats, ZMTutorial, QXGameManager, the game states,
-// ZMMenuCamera, ZMFlyingShapes, ZMMainMenuScreen, ZMSettingsScreen, BRVAnimationController, BRVTimer,
-// TemplatePool, ScreenServices.
+// ZMMenuCamera, ZMFlyingShapes, ZMMainMenuScreen, ZMPlayButton, ZMSettingsScreen, ZMSoundManager,
+// BRVAnimationController, BRVTimer, TemplatePool, ScreenServices.
 #pragma once
 
 #include <string>

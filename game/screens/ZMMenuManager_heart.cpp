@@ -71,8 +71,8 @@ void ZMMenuManager::TriggerHeartAnimation() {
     copy->transform().SetParent(&wrap->transform(), true);
 
     const auto view = overlay->pixelRect();
-    const glm::vec3 end = overlay->ScreenToWorldPoint(
-        {view.x + view.width * 0.5f, view.y + view.height * 0.5f, kHeartDepth});
+    const glm::vec3 end =
+        overlay->ScreenToWorldPoint({view.x + view.width * 0.5f, view.y + view.height * 0.5f, kHeartDepth});
     const glm::quat startRotation = copy->transform().rotation();
     const glm::quat wrapRotation = wrap->transform().localRotation;
 
@@ -96,8 +96,8 @@ void ZMMenuManager::TriggerHeartAnimation() {
 
 void ZMMenuManager::TriggerHeartAnimationExplode(eng::GameObject* heart, eng::GameObject* wrapper) {
     ZMSoundManager::Play(ZMSoundEvent::HeartGem);
-    const glm::vec3 at = heart ? heart->transform().position()
-                               : (wrapper ? wrapper->transform().position() : glm::vec3(0.0f));
+    const glm::vec3 at =
+        heart ? heart->transform().position() : (wrapper ? wrapper->transform().position() : glm::vec3(0.0f));
     if (lightExplosionPool) {
         if (eng::ParticleSystem* burst = lightExplosionPool->GetInstance(at)) {
             // Parented for a moment to take the wrapper's turn, then let go so it stays where it burst.

@@ -48,7 +48,8 @@ const eng::MessageTable& ZMMenuMessage::messageTable() const {
 // ----- ZMMenuMessageManager -----------------------------------------------------------------------------
 
 void ZMMenuMessageManager::Start() {
-    messageTemplatePool = TemplatePool<ZMMenuMessage>::Create(messageTemplate, 1, false, 0, messageParent.get());
+    messageTemplatePool =
+        TemplatePool<ZMMenuMessage>::Create(messageTemplate, 1, false, 0, messageParent.get());
     ScheduleSpawn(1.0f);
 }
 
@@ -72,10 +73,11 @@ void ZMMenuMessageManager::SpawnMessage() {
         eng::log::warning("ZMMenuMessageManager: no texts, messengers or bubble template; no bubble shows");
         return;
     }
-    const std::string& text =
-        listOfMessages[static_cast<std::size_t>(eng::random::range(0, static_cast<int>(listOfMessages.size())))];
+    const std::string& text = listOfMessages[static_cast<std::size_t>(
+        eng::random::range(0, static_cast<int>(listOfMessages.size())))];
     ZMMenuMessenger* messenger =
-        messengers[static_cast<std::size_t>(eng::random::range(0, static_cast<int>(messengers.size())))].get();
+        messengers[static_cast<std::size_t>(eng::random::range(0, static_cast<int>(messengers.size())))]
+            .get();
     if (!messenger) {
         eng::log::warning("ZMMenuMessageManager: a messenger is gone; no bubble shows");
         return;

@@ -43,6 +43,7 @@ void ZMPlayButton::OrphanRestoreParticleSystems() {
         eng::GameObject* c = ref.get();
         if (!c) continue;
         const std::vector<eng::Transform*> kids(c->transform().children());
-        for (eng::Transform* k : kids) k->SetParent(nullptr, true);
+        for (eng::Transform* k : kids)
+            k->SetParent(nullptr, true);
     }
 }

@@ -42,7 +42,8 @@ void ZMScreenTracker::Update() {
     const glm::vec3 toWorld = world - targetPosition;
     const float step = moveSpeed * eng::time::deltaTime();
     const float distance = glm::length(toWorld);
-    targetPosition = distance <= step || distance <= 0.0f ? world : targetPosition + toWorld * (step / distance);
+    targetPosition =
+        distance <= step || distance <= 0.0f ? world : targetPosition + toWorld * (step / distance);
     const float e = ease > 1.0f ? ease : 1.0f; // an ease under 1 would overshoot and never settle
     transform().setPosition(BRVEase::Twease(transform().position(), targetPosition, e));
     if (eng::render::Camera* cam = ScreenCamera()) transform().LookAt(cam->transform().position());

@@ -131,7 +131,8 @@ class GameDrawing : public ::testing::Test {
     void SetUp() override {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
-        data_ = testing_support::tempFolder("game-drawing");
+        data_ = testing_support::tempFolder(std::string("game-drawing-") +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         eng::EngineConfig cfg;
         cfg.headless = false;
         cfg.dataFolder = data_;
@@ -352,7 +353,8 @@ PixelRect rectOfMesh(eng::GameObject& go, const Picture& pic) {
     const eng::render::Bounds b = filter->sharedMesh()->bounds();
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 corner =
+            b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         const glm::vec3 p = cam->WorldToScreenPoint(go.transform().TransformPoint(corner));
         lo = glm::min(lo, glm::vec2(p));
         hi = glm::max(hi, glm::vec2(p));

@@ -82,7 +82,8 @@ TEST(MenuScenery, TheHeartsShowAndABubbleSpeaksASecondAfterTheMenuForTenSeconds)
     ZMPlayButton* play = menu->playButton.get();
     ASSERT_NE(play, nullptr);
     ASSERT_EQ(play->heartContainers.size(), 3u);
-    for (auto& heart : play->heartContainers) EXPECT_TRUE(heart->activeInHierarchy());
+    for (auto& heart : play->heartContainers)
+        EXPECT_TRUE(heart->activeInHierarchy());
 
     l.h.seconds(9.8f);
     EXPECT_EQ(Launch::bubble(), m);

@@ -53,16 +53,19 @@ TEST(ZMJumpingShape, ShapeTwoJumpsOnePointEightSecondsOfRealTimeAfterTheShow) {
 TEST(ZMJumpingShape, TheShapesStartOneAfterTheOther) {
     testing_support::Harness h;
     std::vector<ZMJumpingShape*> shapes;
-    for (int i = 0; i < 4; ++i) shapes.push_back(makeShape(i));
+    for (int i = 0; i < 4; ++i)
+        shapes.push_back(makeShape(i));
     h.frame();
-    for (auto* s : shapes) s->OnScreenShow();
+    for (auto* s : shapes)
+        s->OnScreenShow();
     std::vector<int> startFrame(4, -1);
     for (int f = 1; f <= 200; ++f) {
         h.frame();
         for (int i = 0; i < 4; ++i)
             if (startFrame[i] < 0 && shapes[i]->animator()->speed > 0.0f) startFrame[i] = f;
     }
-    for (int i = 0; i < 4; ++i) ASSERT_GT(startFrame[i], 0) << i;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_GT(startFrame[i], 0) << i;
     const float frame = eng::time::virtualFrameSeconds();
     for (int i = 1; i < 4; ++i)
         EXPECT_NEAR(static_cast<float>(startFrame[i] - startFrame[i - 1]) * frame, 0.4f, 1.5f * frame);

@@ -139,6 +139,7 @@ TEST(ZMMainMenuScreen, TheFocusCallRefreshesThePlayButtonsHeartsFromTheLifeCount
     m.screen->OnApplicationFocus(false); // losing the focus changes nothing
     EXPECT_FALSE(hearts[0]->activeSelf());
     m.screen->OnApplicationFocus(true);
-    for (auto* heart : hearts) EXPECT_TRUE(heart->activeSelf());
+    for (auto* heart : hearts)
+        EXPECT_TRUE(heart->activeSelf());
     EXPECT_EQ(button->previousHeartContainerCount, 3);
 }

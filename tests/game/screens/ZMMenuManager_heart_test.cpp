@@ -159,8 +159,9 @@ TEST(ZMMenuManagerHeart, AtTheEndTheHeartBurstsWithTheSoundTheLightAndTheDust) {
     const glm::vec3 at = f.copy()->transform().position();
     EXPECT_LT(distance(at, f.endPoint()), 1e-2f);
     auto explosions = eng::FindObjectsOfType<eng::ParticleSystem>();
-    auto it = std::find_if(explosions.begin(), explosions.end(),
-                           [](eng::ParticleSystem* p) { return p->gameObject().name.find("LightExplosion") == 0; });
+    auto it = std::find_if(explosions.begin(), explosions.end(), [](eng::ParticleSystem* p) {
+        return p->gameObject().name.find("LightExplosion") == 0;
+    });
     ASSERT_NE(it, explosions.end());
     EXPECT_EQ((*it)->transform().parent(), nullptr); // let go of the wrapper again
     EXPECT_LT(distance((*it)->transform().position(), at), 1e-3f);

@@ -21,7 +21,8 @@ void registerBubble() {
     eng::resources::registerTemplate(kBubble, [](eng::Transform* parent) {
         auto* go = eng::GameObject::Create("Bubble", parent);
         go->SetActive(false);
-        auto* label = eng::GameObject::Create("Speech", &go->transform())->AddComponent<eng::render::TextMesh>();
+        auto* label =
+            eng::GameObject::Create("Speech", &go->transform())->AddComponent<eng::render::TextMesh>();
         auto* tail = eng::GameObject::Create("Tail", &go->transform());
         auto* m = go->AddComponent<ZMMenuMessage>();
         m->speechLabel = eng::Ref<eng::render::TextMesh>(label);

@@ -45,7 +45,8 @@ struct Button {
     }
     std::vector<bool> shown() const {
         std::vector<bool> s;
-        for (auto* c : containers) s.push_back(c->activeSelf());
+        for (auto* c : containers)
+            s.push_back(c->activeSelf());
         return s;
     }
     int bursts() const {
@@ -92,7 +93,8 @@ TEST(ZMPlayButton, TheBurstIsTurnedAndPlacedAtTheContainerThatCameBack) {
     b.button->SetLifeCount(3);
     OmniEmitter* e = OmniEmitterManager::GetEmitterWithIdentifier("HeartRestoreEffect");
     ASSERT_NE(e, nullptr);
-    EXPECT_NEAR(glm::length(e->transform().position() - b.containers[2]->transform().position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(e->transform().position() - b.containers[2]->transform().position()), 0.0f,
+                1e-4f);
     const glm::quat want = eng::eulerToQuat({9.0f, 180.0f, -180.0f});
     EXPECT_NEAR(std::abs(glm::dot(e->transform().rotation(), want)), 1.0f, 1e-4f);
 }

@@ -35,7 +35,8 @@ TEST(ZMScreenTracker, StartsAtItsScreenPointAtDepthAndFacesTheCamera) {
     const glm::vec3 want = t.cam->ScreenToWorldPoint({260.0f, 980.0f, 10.0f});
     EXPECT_NEAR(glm::length(t.tracker->transform().position() - want), 0.0f, 1e-3f);
     EXPECT_NEAR(glm::length(t.tracker->targetPosition - want), 0.0f, 1e-3f);
-    const glm::vec3 toCamera = glm::normalize(t.cam->transform().position() - t.tracker->transform().position());
+    const glm::vec3 toCamera =
+        glm::normalize(t.cam->transform().position() - t.tracker->transform().position());
     EXPECT_NEAR(glm::dot(t.tracker->transform().forward(), toCamera), 1.0f, 1e-4f);
 }
 
@@ -57,7 +58,8 @@ TEST(ZMScreenTracker, FollowsTheCameraAtMostMoveSpeedAndEasesIn) {
     const float dt = eng::time::deltaTime();
     EXPECT_NEAR(glm::length(t.tracker->targetPosition - start), t.tracker->moveSpeed * dt, 1e-3f);
     // The object went a fifth of the way to the target (ease 5).
-    EXPECT_NEAR(glm::length(t.tracker->transform().position() - start), t.tracker->moveSpeed * dt / 5.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(t.tracker->transform().position() - start), t.tracker->moveSpeed * dt / 5.0f,
+                1e-3f);
     t.h.seconds(20.0f);
     const glm::vec3 want = t.cam->ScreenToWorldPoint({260.0f, 980.0f, 10.0f});
     EXPECT_NEAR(glm::length(t.tracker->transform().position() - want), 0.0f, 1e-2f);
