@@ -87,9 +87,9 @@ ZMMenuMessageManager* BuildSpeechBubbles(Transform* island, Camera& gameCamera) 
 }
 
 void BuildOrbitingMonster(Transform* island) {
-    auto* pivot = make("MonsterOrbit", island, {0.0f, 6.5f, 0.0f});
+    auto* pivot = make("MonsterOrbit", island, {0.0f, 4.0f, 0.0f});
     pivot->SetActive(false);
-    auto* monster = make("Monster", &pivot->transform(), {0.0f, 0.0f, 7.0f});
+    auto* monster = make("Monster", &pivot->transform(), {0.0f, 0.0f, 6.0f});
     monster->layer = MonsterLayer();
     monster->transform().localScale = glm::vec3(0.7f);
     drawn(monster, game_meshes::Ball(), game_meshes::Lit({0.55f, 0.3f, 0.75f, 1.0f}));

@@ -9,14 +9,20 @@
 #include <string>
 
 #include "app/AppScript.hpp"
+#include "eng/animation.hpp"
 #include "eng/prefs.hpp"
+#include "eng/render.hpp"
 #include "eng/scene.hpp"
 #include "eng/trace.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
+#include "game/screens/ZMJumpingShape.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMMenuMessageManager.hpp"
+#include "game/screens/ZMMenuUI.hpp"
+#include "game/screens/ZMMonsterUIOrbit.hpp"
 #include "game/screens/ZMPlayButton.hpp"
+#include "game/screens/ZMScreenTracker.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
@@ -113,4 +119,43 @@ TEST(MenuScenery, PlaySendsTheHeartFlyingWhileTheGameBegins) {
     EXPECT_FLOAT_EQ(menu->Scale(), 3.0f);
     EXPECT_FALSE(menu->IsVisible());
     EXPECT_TRUE(ZMGameStateManager::IsGame());
+}
+
+TEST(MenuScenery, ThePanelSlidesTheShapesJumpTheCreatureSwapsLayersAndTheOverlayHasItsCamera) {
+    Launch l("menu-scenery-life");
+    ASSERT_GE(
+        l.until(
+            [] { return ZMGameStateManager::IsMenu() && BRVUI::GetScreen<ZMMainMenuScreen>()->IsVisible(); },
+            10.0f),
+        0);
+    auto* panel = eng::FindObjectOfType<ZMMenuUI>();
+    ASSERT_NE(panel, nullptr);
+    auto shapes = eng::FindObjectsOfType<ZMJumpingShape>();
+    ASSERT_EQ(shapes.size(), 4u);
+    const int front = eng::layerFromName("MonsterUI"), back = eng::layerFromName("Monster");
+    ASSERT_GE(front, 0);
+    ASSERT_GE(back, 0);
+    auto* orbit = eng::FindObjectOfType<ZMMonsterUIOrbit>();
+    ASSERT_NE(orbit, nullptr);
+    bool sawFront = false, sawBack = false;
+    for (int i = 0; i < 13 * 60; ++i) {
+        l.h.frame();
+        sawFront = sawFront || orbit->monsterObject->layer == front;
+        sawBack = sawBack || orbit->monsterObject->layer == back;
+    }
+    EXPECT_TRUE(sawFront && sawBack) << "the creature's orbit did not swap its layers";
+    EXPECT_FLOAT_EQ(panel->AnchoredY(), panel->noFbDistance);
+    for (ZMJumpingShape* s : shapes) {
+        EXPECT_FLOAT_EQ(s->animator()->speed, 1.0f) << s->shapeId;
+        EXPECT_TRUE(s->animator()->GetCurrentAnimatorStateInfo(0).IsName("ShapeJump"));
+    }
+    EXPECT_NE(eng::FindObjectOfType<ZMScreenTracker>(), nullptr);
+    const std::uint32_t overlayBit = 1u << eng::layerFromName("Overlay");
+    eng::render::Camera* game = eng::render::Camera::main();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->cullingMask & overlayBit, 0u);
+    const auto cams = eng::render::Camera::allCameras();
+    EXPECT_TRUE(std::any_of(cams.begin(), cams.end(), [&](eng::render::Camera* c) {
+        return (c->cullingMask & overlayBit) != 0 && c->depth > game->depth;
+    }));
 }
