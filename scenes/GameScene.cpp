@@ -357,7 +357,7 @@ void buildMenu(Camera& gameCamera) {
     auto* shapes = make("FlyingShapes", &island->transform());
     auto* flying = shapes->AddComponent<ZMFlyingShapes>();
     auto* volcano = make("VolcanoEruptionTrigger", &island->transform());
-    Camera* overlay = menu_scenery::BuildOverlayCamera(gameCamera);
+    Camera* overlay = menu_scenery::BuildOverlayCamera(gameCamera, &island->transform());
     ParticleSystem* dust = menu_scenery::BuildHeartDust(&island->transform());
     menu_scenery::BuildSpeechBubbles(&island->transform(), gameCamera);
     menu_scenery::BuildOrbitingMonster(&island->transform());

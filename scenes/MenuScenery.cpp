@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "eng/animation.hpp"
+#include "game/core/QXGameCamera.hpp"
 #include "game/screens/ZMMenuMessageManager.hpp"
 #include "game/screens/ZMMonsterUIOrbit.hpp"
 #include "game/screens/ZMScreenTracker.hpp"
@@ -31,10 +32,19 @@ int OverlayLayer() { return namedLayer("Overlay", 8); }
 int MonsterLayer() { return namedLayer("Monster", 10); }
 int MonsterUILayer() { return namedLayer("MonsterUI", 11); }
 
-Camera* BuildOverlayCamera(Camera& gameCamera) {
+Camera* BuildOverlayCamera(Camera& gameCamera, Transform* parent) {
     const std::uint32_t overlayLayers = (1u << OverlayLayer()) | (1u << MonsterUILayer());
     gameCamera.cullingMask &= ~overlayLayers;
-    auto* go = make("OverlayCamera", &gameCamera.transform());
+    // It stays where the game camera shows the menu (its resting place plus its zoom), so that the heart
+    // flight's path, worked out on the screen when it starts, still ends in the middle while the game
+    // camera moves into play.
+    const Transform& t = gameCamera.transform();
+    glm::vec3 local = t.localPosition;
+    if (auto* game = gameCamera.gameObject().GetComponent<QXGameCamera>()) local += game->zoomLocalPosition;
+    const glm::vec3 at = t.parent() ? t.parent()->TransformPoint(local) : local;
+    auto* go = make("OverlayCamera", parent);
+    go->transform().setPosition(at);
+    go->transform().setRotation(t.rotation());
     auto* c = go->AddComponent<Camera>();
     c->fieldOfView = gameCamera.fieldOfView;
     c->depth = gameCamera.depth + 1.0f;

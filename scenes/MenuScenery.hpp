@@ -17,9 +17,9 @@ int OverlayLayer();
 int MonsterLayer();
 int MonsterUILayer();
 
-// The camera that draws the overlay layers over the game camera's picture, from the same place; the game
-// camera leaves those layers to it.
-eng::render::Camera* BuildOverlayCamera(eng::render::Camera& gameCamera);
+// The camera that draws the overlay layers over the game camera's picture, from where the game camera
+// shows the menu; the game camera leaves those layers to it.
+eng::render::Camera* BuildOverlayCamera(eng::render::Camera& gameCamera, eng::Transform* parent);
 // The dust the flying heart leaves where it bursts.
 eng::ParticleSystem* BuildHeartDust(eng::Transform* parent);
 // The bubble manager with its islanders about the island, seen by the game camera.

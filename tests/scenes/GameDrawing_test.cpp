@@ -416,4 +416,14 @@ TEST_F(GameDrawing, TheMenuShowsThePlayButtonsHeartsAndAnIslandersSpeechBubble) 
     bubble->gameObject().SetActive(false);
     const Picture without = shot("menu-without-bubble.png");
     EXPECT_GT(changed(with, without, r), r.area() / 3) << "the bubble draws nothing of its own";
+    bubble->gameObject().SetActive(true);
+
+    // Play: the heart flies to the middle of the screen, grown, in front of the world.
+    ASSERT_EQ(app_script::Press(screen_content::kMenuPlay), "");
+    h_->seconds(0.85f);
+    ASSERT_NE(eng::FindGameObject("HeartWrap"), nullptr);
+    const Picture flight = shot("menu-heart-flight.png");
+    const PixelRect middle{flight.w / 2 - 100, flight.h / 2 - 100, flight.w / 2 + 100, flight.h / 2 + 100};
+    EXPECT_GT(countLike(flight, middle, rgb255(menu_art::kHeartRed), 0.08f), 4000)
+        << "the flying heart is not drawn in the middle of the screen";
 }
