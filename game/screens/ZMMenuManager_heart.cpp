@@ -40,6 +40,34 @@ glm::vec3 screenPointOf(ZMMainMenuScreen& screen, eng::GameObject& heart) {
     return cam ? cam->WorldToScreenPoint(world) : world;
 }
 
+// Over 1 s the heart moves eased from start to end, grows from 1 to 2.5 and loses its turn, while its
+// wrapper spins once about its up axis; then it bursts.
+void flyHeart(ZMMenuManager& manager, BRVTimerPtr& timer, eng::GameObject* copy, eng::GameObject* wrap,
+              glm::vec3 start, glm::vec3 end) {
+    const glm::quat startRotation = copy->transform().rotation();
+    const glm::quat wrapRotation = wrap->transform().localRotation;
+
+    eng::ObjectRef heartRef(copy), wrapRef(wrap);
+    eng::Ref<ZMMenuManager> self(&manager);
+    BRVTimer::Reuse(
+        timer, kFlightSeconds,
+        [self, heartRef, wrapRef](BRVTimer&) {
+            if (ZMMenuManager* m = self.get()) m->TriggerHeartAnimationExplode(heartRef.get(), wrapRef.get());
+        },
+        [heartRef, wrapRef, start, end, startRotation, wrapRotation](BRVTimer& t) {
+            eng::GameObject* h = heartRef.get();
+            eng::GameObject* w = wrapRef.get();
+            if (!h || !w) return;
+            const float p = t.Progress();
+            // The wrapper turns first, so that the heart, placed in world space after, stays on its path.
+            w->transform().localRotation = wrapRotation * eng::eulerToQuat({0.0f, p * 360.0f, 0.0f});
+            h->transform().setPosition(glm::mix(start, end, BRVEase::QuadInOut(p)));
+            h->transform().localScale = glm::vec3(1.0f + (kEndScale - 1.0f) * p);
+            h->transform().localRotation = glm::slerp(startRotation, glm::quat(1, 0, 0, 0), p);
+        },
+        std::nullopt, false, &manager);
+}
+
 } // namespace
 
 void ZMMenuManager::TriggerHeartAnimation() {
@@ -73,25 +101,7 @@ void ZMMenuManager::TriggerHeartAnimation() {
     const auto view = overlay->pixelRect();
     const glm::vec3 end =
         overlay->ScreenToWorldPoint({view.x + view.width * 0.5f, view.y + view.height * 0.5f, kHeartDepth});
-    const glm::quat startRotation = copy->transform().rotation();
-    const glm::quat wrapRotation = wrap->transform().localRotation;
-
-    eng::ObjectRef heartRef(copy), wrapRef(wrap);
-    BRVTimer::Reuse(
-        heartTimer_, kFlightSeconds,
-        [this, heartRef, wrapRef](BRVTimer&) { TriggerHeartAnimationExplode(heartRef.get(), wrapRef.get()); },
-        [heartRef, wrapRef, start, end, startRotation, wrapRotation](BRVTimer& t) {
-            eng::GameObject* h = heartRef.get();
-            eng::GameObject* w = wrapRef.get();
-            if (!h || !w) return;
-            const float p = t.Progress();
-            // The wrapper turns first, so that the heart, placed in world space after, stays on its path.
-            w->transform().localRotation = wrapRotation * eng::eulerToQuat({0.0f, p * 360.0f, 0.0f});
-            h->transform().setPosition(glm::mix(start, end, BRVEase::QuadInOut(p)));
-            h->transform().localScale = glm::vec3(1.0f + (kEndScale - 1.0f) * p);
-            h->transform().localRotation = glm::slerp(startRotation, glm::quat(1, 0, 0, 0), p);
-        },
-        std::nullopt, false, this);
+    flyHeart(*this, heartTimer_, copy, wrap, start, end);
 }
 
 void ZMMenuManager::TriggerHeartAnimationExplode(eng::GameObject* heart, eng::GameObject* wrapper) {
