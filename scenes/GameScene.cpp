@@ -32,6 +32,7 @@
 #include "game/screens/ZMLoadingComplete.hpp"
 #include "game/screens/ZMMenuCamera.hpp"
 #include "game/screens/ZMMenuManager.hpp"
+#include "game/screens/ZMMenuSceneManager.hpp"
 #include "game/world/QXBackground.hpp"
 #include "game/world/ZMCoinRushTransitionManager.hpp"
 #include "game/world/ZMFlyingShapes.hpp"
@@ -50,6 +51,7 @@
 #include "scenes/GameMusicSetup.hpp"
 #include "scenes/GameSceneWorld.hpp"
 #include "scenes/GameTemplates.hpp"
+#include "scenes/MenuScenery.hpp"
 #include "scenes/ShadowDisc.hpp"
 
 using namespace eng;
@@ -132,7 +134,8 @@ void buildManagers() {
     sound->AddComponent<ZMSoundManager>();
     auto* emitters = make("OmniEmitterManager");
     emitters->SetActive(false);
-    emitters->AddComponent<OmniEmitterManager>()->Emitters = {kPerfectBounceEmitter, kFireballImpactEmitter};
+    emitters->AddComponent<OmniEmitterManager>()->Emitters = {kPerfectBounceEmitter, kFireballImpactEmitter,
+                                                              kHeartRestoreEmitter};
     emitters->SetActive(true);
     buildMaskManager();
 }
@@ -340,8 +343,10 @@ void buildLoadingComplete(Transform* wrapper) {
 }
 
 // The menu's controller and the island pieces it drives (the island's own scenery comes with the menu
-// scene): the camera rig that zooms into play, the intro, the ring of shapes and the volcano's trigger.
-void buildMenu() {
+// scene): the camera rig that zooms into play, the intro, the ring of shapes and the volcano's trigger;
+// and the heart flight's overlay camera, light explosion and dust, the speech bubbles, the creature that
+// circles the island and the object kept at a point of the screen.
+void buildMenu(Camera& gameCamera) {
     auto* island = make("MenuIsland");
     auto* rig = make("IslandCamera", &island->transform());
     auto* menuCamera = rig->AddComponent<ZMMenuCamera>();
@@ -352,6 +357,12 @@ void buildMenu() {
     auto* shapes = make("FlyingShapes", &island->transform());
     auto* flying = shapes->AddComponent<ZMFlyingShapes>();
     auto* volcano = make("VolcanoEruptionTrigger", &island->transform());
+    Camera* overlay = menu_scenery::BuildOverlayCamera(gameCamera, &island->transform());
+    ParticleSystem* dust = menu_scenery::BuildHeartDust(&island->transform());
+    menu_scenery::BuildSpeechBubbles(&island->transform(), gameCamera);
+    menu_scenery::BuildOrbitingMonster(&island->transform());
+    menu_scenery::BuildScreenTracker(gameCamera);
+    make("MenuSceneManager", &island->transform())->AddComponent<ZMMenuSceneManager>();
     auto* go = make("MenuManager");
     go->SetActive(false);
     auto* menu = go->AddComponent<ZMMenuManager>();
@@ -360,6 +371,9 @@ void buildMenu() {
     menu->introAnimator = Ref<BRVAnimationController>(introAnimator);
     menu->flyingShapes = Ref<ZMFlyingShapes>(flying);
     menu->volcanoEruptionTrigger = volcano->ref();
+    menu->overlayCamera = Ref<Camera>(overlay);
+    menu->lightExplosionEffect = kLightExplosion;
+    menu->heartDustParticleSystem = Ref<ParticleSystem>(dust);
     go->SetActive(true);
 }
 
@@ -422,7 +436,7 @@ void Build(Scene& scene) {
     const World world = BuildWorld(&wrapper->transform(), camera, platform->transform().parent());
     buildGameManager(platform, ball, world);
     buildTutorialManager(platform, ball);
-    buildMenu();
+    buildMenu(*camera->GetComponent<Camera>());
     buildLoadingComplete(&wrapper->transform());
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/ZMEyeBlinker.hpp"
 #include "game/core/ZMPlatformPieceAnimator.hpp"
 #include "game/core/ZMShapeEyes.hpp"
+#include "game/screens/ZMMenuMessageManager.hpp"
 #include "game/world/ZMCoin.hpp"
 #include "game/world/ZMHat.hpp"
 #include "game/world/ZMMask.hpp"
@@ -23,6 +24,7 @@
 #include "render/ParticleRealtimeAnimator.hpp"
 #include "render/RendererSet.hpp"
 #include "scenes/GameMeshes.hpp"
+#include "scenes/MenuArt.hpp"
 #include "scenes/ReturnWhenDone.hpp"
 
 using namespace eng;
@@ -232,6 +234,30 @@ GameObject* buildNamedEmitter(const std::string& identifier, Transform* parent, 
     return root;
 }
 
+// The speech bubble: a white body with its tail, the text on it, facing the way its parent faces.
+GameObject* buildMenuMessage(Transform* parent) {
+    static auto body = menu_art::EllipseMesh(2.0f, 1.0f);
+    static auto tail = menu_art::TailMesh(0.4f, 0.35f, 0.85f);
+    static auto white = game_meshes::Unlit({1.0f, 1.0f, 1.0f, 1.0f});
+    auto* go = GameObject::Create("MenuMessage", parent);
+    go->SetActive(false);
+    drawn(go, body, white);
+    auto* tailGo = GameObject::Create("Tail", &go->transform());
+    drawn(tailGo, tail, white);
+    auto* labelGo = GameObject::Create("Speech", &go->transform());
+    labelGo->transform().localPosition = {0.0f, 0.0f, -0.02f}; // just in front of the body
+    auto* text = labelGo->AddComponent<TextMesh>();
+    text->fontSize = 48;
+    text->bold = true;
+    text->characterSize = 0.0065f;
+    text->color = Color(0.28f, 0.1f, 0.37f, 1.0f);
+    auto* message = go->AddComponent<ZMMenuMessage>();
+    message->speechLabel = Ref<TextMesh>(text);
+    message->speechBubbleTail = Ref<Transform>(&tailGo->transform());
+    go->SetActive(true);
+    return go;
+}
+
 } // namespace
 
 glm::vec4 ColorOf(QXMatchType type) { return displayColorOf(type); }
@@ -423,6 +449,13 @@ void RegisterGameTemplates() {
     registerTemplate(kFireballImpactEmitter, [](Transform* p) {
         return buildNamedEmitter(kFireballImpactEffect, p, ZMColor::Orange());
     });
+    registerTemplate(kHeartRestoreEmitter, [](Transform* p) {
+        return buildNamedEmitter(kHeartRestoreEffect, p, menu_art::kHeartRed);
+    });
+    registerTemplate(kLightExplosion, [](Transform* p) {
+        return buildEffect("LightExplosionEffect", p, true, 40, {1.0f, 0.95f, 0.8f, 1.0f});
+    });
+    registerTemplate(kMenuMessage, [](Transform* p) { return buildMenuMessage(p); });
 }
 
 } // namespace game_templates

@@ -41,6 +41,12 @@ inline const std::string kPerfectBounceEmitter = "Templates/PerfectBounceEffect"
 inline const std::string kFireballImpactEmitter = "Templates/FireballImpactEffect";
 inline const std::string kPerfectBounceEffect = "PerfectBounceEffect";
 inline const std::string kFireballImpactEffect = "FireballImpactEffect";
+// The menu's effects: the burst a life brings back on the Play button's heart, the light explosion of the
+// flying heart, and the islanders' speech bubble.
+inline const std::string kHeartRestoreEmitter = "Templates/HeartRestoreEffect";
+inline const std::string kHeartRestoreEffect = "HeartRestoreEffect";
+inline const std::string kLightExplosion = "Templates/LightExplosionEffect";
+inline const std::string kMenuMessage = "Templates/MenuMessage";
 
 // The platform's geometry: piece radius and thickness, and the yaw of the front (towards the camera).
 inline constexpr float kPlatformRadius = 3.0f;

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "eng/animation.hpp"
 #include "eng/ui.hpp"
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVUIBasicAnimation.hpp"
@@ -11,19 +12,24 @@
 #include "framework/ui/UIBasicData.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
 #include "framework/ui/UIController.hpp"
+#include "game/core/ZMColor.hpp"
 #include "game/screens/ZMButton.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
+#include "game/screens/ZMJumpingShape.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMMenuUI.hpp"
 #include "game/screens/ZMMultiplierBadge.hpp"
 #include "game/screens/ZMPlayButtonRotator.hpp"
 #include "game/screens/ZMPushButton.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "game/screens/ZMShimmerMask.hpp"
+#include "scenes/MenuArt.hpp"
+#include "services/Lives/ZMLifeManager.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 
 using namespace eng;
@@ -170,6 +176,75 @@ void FillGameUI(ZMGameUIScreen& hud, Transform& panel) {
 
 // ----- the main menu ------------------------------------------------------------------------------------
 
+// ----- the main menu's scenery ------------------------------------------------------------------------
+
+namespace {
+
+// The Play button's hearts: a container per life in a row over the lower part of the button (on a holder
+// of their own laid over the button, so that the button's face stays its own), and the heart that flies
+// off when a game starts (a flat mesh, kept off until the flight copies it).
+ZMPlayButton* playButtonHearts(GameObject& play, Transform& panel) {
+    auto* button = play.AddComponent<ZMPlayButton>();
+    const glm::vec2 at = ui::RectTransform::of(play)->anchoredPosition();
+    GameObject* holder = child(panel, "PlayHearts", {360, 120}, at + glm::vec2(0, -112));
+    const int lives = ZMLifeManager::lifeMaxCount;
+    for (int i = 0; i < lives; ++i) {
+        const float x = 80.0f * (static_cast<float>(i) - static_cast<float>(lives - 1) * 0.5f);
+        ui::Image* heart =
+            image(holder->transform(), "HeartContainer", {64, 58}, {x, 0}, menu_art::kHeartRed);
+        heart->sprite = menu_art::HeartSprite();
+        button->heartContainers.push_back(heart->gameObject().ref());
+    }
+    auto* flying = GameObject::Create("Heart", &holder->transform());
+    flying->SetActive(false);
+    flying->AddComponent<render::MeshFilter>()->setSharedMesh(menu_art::HeartMesh(1.0f));
+    auto* r = flying->AddComponent<render::MeshRenderer>();
+    auto mat = std::make_shared<render::Material>("Unlit/VertexColor");
+    mat->setMainColor(menu_art::kHeartRed);
+    r->setSharedMaterial(std::move(mat));
+    r->setEnabled(false);
+    button->heart = flying->ref();
+    return button;
+}
+
+// A hop of 60 canvas units and back, then a rest, over and over.
+std::shared_ptr<AnimatorController> shapeJump() {
+    static std::shared_ptr<AnimatorController> c = [] {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = "ShapeJump";
+        clip->wrapMode = WrapMode::Loop;
+        clip->SetCurve("Shape", "localPosition.y",
+                       AnimationCurve({{0.0f, 0.0f}, {0.25f, 60.0f}, {0.5f, 0.0f}, {1.6f, 0.0f}}));
+        AnimatorState state;
+        state.name = "ShapeJump";
+        state.clip = clip;
+        AnimatorLayer layer;
+        layer.states = {state};
+        auto controller = std::make_shared<AnimatorController>();
+        controller->layers.push_back(layer);
+        return controller;
+    }();
+    return c;
+}
+
+// The lower panel that slides up to its height, with the four shapes that jump on it one after the other.
+ZMMenuUI* menuPanel(Transform& panel) {
+    ui::Image* bar = image(panel, "MenuPanel", {760, 150}, {0, 0}, Color(1.0f, 1.0f, 1.0f, 0.16f));
+    ui::RectTransform* rt = ui::RectTransform::of(bar->gameObject());
+    rt->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rt->setAnchoredPosition({0, 0});
+    const Color colors[] = {ZMColor::Yellow(), ZMColor::Red(), ZMColor::Green(), ZMColor::Blue()};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* holder = child(bar->transform(), "JumpingShape", {90, 90}, {-240.0f + 160.0f * i, 0});
+        image(holder->transform(), "Shape", {70, 70}, {0, 0}, colors[i]);
+        holder->AddComponent<Animator>()->setController(shapeJump());
+        holder->AddComponent<ZMJumpingShape>()->shapeId = i;
+    }
+    return bar->gameObject().AddComponent<ZMMenuUI>();
+}
+
+} // namespace
+
 void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
     ui::Text* title = label(panel, "Title", {1000, 300}, {0, 560}, 220, true);
     title->text = "ZUMI";
@@ -191,6 +266,7 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
     auto* rotator = ring->gameObject().AddComponent<ZMPlayButtonRotator>();
     rotator->trackAxis = glm::vec3(0.0f, 0.0f, 1.0f);
     menu.playButtonRotators.push_back(Ref<ZMPlayButtonRotator>(rotator));
+    menu.playButton = Ref<ZMPlayButton>(playButtonHearts(play->gameObject(), panel));
 
     ui::Button* settings = button(panel, kMenuSettings, {140, 140}, {380, 800}, Color(1.0f, 1.0f, 1.0f, 0.8f),
                                   nullptr, nullptr, 0, call(menu, &ZMMainMenuScreen::OnPressSettings));
@@ -210,6 +286,7 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
     menu.m_GameCenterButton = leaderboard->ref();
     menu.m_GPGMenu = child(panel, "GPGMenu", {140, 420}, {-380, 560})->ref();
     menu.turboImageSequence = child(panel, "TurboImageSequence", {1080, 1920}, {0, 0})->ref();
+    menuPanel(panel);
 }
 
 // ----- the end screen -----------------------------------------------------------------------------------

@@ -2,10 +2,12 @@
 
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMLoadingComplete.hpp"
+#include "game/screens/ZMMonsterUIOrbit.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
 
 void ResetScreensStatics() {
     ScreenServices::ResetStatics();
     ZMLoadingComplete::ResetStatics();
     ZMTips::ResetStatics();
+    ZMMonsterUIOrbit::ResetStatics();
 }

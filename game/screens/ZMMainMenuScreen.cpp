@@ -59,6 +59,10 @@ void ZMMainMenuScreen::OnShow() {
     TriggerTurboSequence();
 }
 
+void ZMMainMenuScreen::OnFocus() {
+    if (ZMPlayButton* b = playButton.get()) b->UpdateHeartContainers();
+}
+
 void ZMMainMenuScreen::TriggerTurboSequence() {
     ScreenServices::TriggerTurboSequence(turboImageSequence.get());
 }

@@ -12,12 +12,14 @@
 #include "framework/ZMGameState.hpp"
 #include "framework/ui/BRVScreen.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
+#include "game/screens/ZMPlayButton.hpp"
 #include "game/screens/ZMPlayButtonRotator.hpp"
 
 class ZMMainMenuScreen : public BRVScreen {
   public:
     std::vector<eng::Ref<UIColorAnimation>> fadeUIElementsOnPlay;  // made visible in white on every show
     std::vector<eng::ObjectRef> hideObjectsOnPlay;                 // switched on on every show
+    eng::Ref<ZMPlayButton> playButton;                             // the Play button with its hearts
     std::vector<eng::Ref<ZMPlayButtonRotator>> playButtonRotators; // aimed when the loading completes
     eng::ObjectRef m_GameCenterButton;                             // switched off when the screen loads
     eng::ObjectRef m_GPGMenu;          // the expandable menu's object, switched off when the screen loads
@@ -43,6 +45,8 @@ class ZMMainMenuScreen : public BRVScreen {
 
   protected:
     void OnShow() override;
+    // The framework's focus call: the Play button's hearts follow the life count again.
+    void OnFocus() override;
 
   private:
     void OnLoadComplete();

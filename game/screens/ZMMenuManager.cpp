@@ -14,6 +14,7 @@
 #include "game/core/ZMTutorial.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMPlayButton.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
 #include "services/FBook/FBAnalytics.hpp"
 #include "services/publisher/Fernhub.hpp"
@@ -64,9 +65,12 @@ void ZMMenuManager::OnPressPlay(bool skipLifeCheck) {
 
 void ZMMenuManager::ContinueToGame() {
     ZMStats::SessionStartAction = BRV::Analytics::GameSession::SessionStartPlay;
-    if (ZMMainMenuScreen* s = MainMenuScreen()) s->SetRespondsToEvents(false);
+    ZMMainMenuScreen* screen = MainMenuScreen();
+    if (ZMPlayButton* b = screen ? screen->playButton.get() : nullptr) b->OrphanRestoreParticleSystems();
+    if (screen) screen->SetRespondsToEvents(false);
     if (eng::render::Camera* c = glowCamera.get()) c->setEnabled(false);
     BRV::FBook::FBAnalytics::AddEventInstance(ZUMI::Event::GameSessionCountIdentifier(), 1);
+    TriggerHeartAnimation();
     LoadGame(true);
 }
 

@@ -1,9 +1,10 @@
 // The controller of the island menu: prepares the menu when its scene starts, answers the menu's Play
 // and settings buttons, and carries out the way from the menu into a game (the publisher's start
-// advert unless the tutorial is on, then the switch to the Game state on the next frame).
+// advert unless the tutorial is on, the heart that flies from the Play button and bursts while the menu
+// zooms away, then the switch to the Game state on the next frame).
 // Depends on: Singleton, BRVTime, BRVBasicData, ZMStats, ZMTutorial, QXGameManager, the game states,
-// ZMMenuCamera, ZMFlyingShapes, ZMMainMenuScreen, ZMSettingsScreen, BRVAnimationController, BRVTimer,
-// TemplatePool, ScreenServices.
+// ZMMenuCamera, ZMFlyingShapes, ZMMainMenuScreen, ZMPlayButton, ZMSettingsScreen, ZMSoundManager,
+// BRVAnimationController, BRVTimer, TemplatePool, ScreenServices.
 #pragma once
 
 #include <string>
@@ -64,6 +65,14 @@ class ZMMenuManager : public Singleton<ZMMenuManager>, public ReferenceCensus {
     // The main menu screen (looked up in the screen registry while none is cached).
     ZMMainMenuScreen* MainMenuScreen();
 
+    // ----- the heart flight (ZMMenuManager_heart.cpp) -----------------------------------------------
+    // A copy of the Play button's heart flies over 1 s from the button to the middle of the screen in
+    // front of the overlay camera, growing and spinning, then bursts.
+    void TriggerHeartAnimation();
+    // The burst: the heart-gem sound, a light explosion turned like the wrapper, the heart dust; the
+    // wrapper goes 0.3 s later and the main menu screen scales up to 3 while the island camera zooms.
+    void TriggerHeartAnimationExplode(eng::GameObject* heart, eng::GameObject* wrapper);
+
     // The island camera, the intro, the flying shapes and the volcano trigger must be wired.
     void UnsetReferences(std::vector<std::string>& out) const override;
     void Start() override;
@@ -76,4 +85,5 @@ class ZMMenuManager : public Singleton<ZMMenuManager>, public ReferenceCensus {
     eng::Routine SwapToGame(float delay);
     eng::Ref<ZMMainMenuScreen> mainMenuScreen_;
     BRVTimerPtr scaleTimer_;
+    BRVTimerPtr heartTimer_;
 };

@@ -39,6 +39,9 @@
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMMenuMessageManager.hpp"
+#include "game/screens/ZMPlayButton.hpp"
+#include "scenes/MenuArt.hpp"
 #include "scenes/SceneTable.hpp"
 #include "scenes/ScreenContent.hpp"
 #include "support/harness.hpp"
@@ -128,7 +131,8 @@ class GameDrawing : public ::testing::Test {
     void SetUp() override {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
-        data_ = testing_support::tempFolder("game-drawing");
+        data_ = testing_support::tempFolder(std::string("game-drawing-") +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         eng::EngineConfig cfg;
         cfg.headless = false;
         cfg.dataFolder = data_;
@@ -336,4 +340,90 @@ TEST_F(GameDrawing, TheMenuScoredPlayWithItsScoreAndTheEndScreen) {
     EXPECT_GT(inkOf(*title, end, "end-without-title.png"), 2000)
         << "the title '" << title->text << "' draws nothing";
     EXPECT_GT(changed(play, end, whole(end)), end.w * end.h / 5) << "the end screen looks like play";
+}
+
+namespace {
+
+// Where a scene object's mesh lies in a picture of the screen: the corners of its own bounds placed by
+// its transform, through the main camera, scaled to the picture and clipped to it.
+PixelRect rectOfMesh(eng::GameObject& go, const Picture& pic) {
+    const eng::render::Camera* cam = eng::render::Camera::main();
+    auto* filter = go.GetComponent<eng::render::MeshFilter>();
+    if (!cam || !filter || !filter->sharedMesh()) return {};
+    const eng::render::Bounds b = filter->sharedMesh()->bounds();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner =
+            b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 p = cam->WorldToScreenPoint(go.transform().TransformPoint(corner));
+        lo = glm::min(lo, glm::vec2(p));
+        hi = glm::max(hi, glm::vec2(p));
+    }
+    const float sx = static_cast<float>(pic.w) / static_cast<float>(eng::input::screenWidth());
+    const float sy = static_cast<float>(pic.h) / static_cast<float>(eng::input::screenHeight());
+    PixelRect out;
+    out.x0 = std::clamp(static_cast<int>(lo.x * sx), 0, pic.w);
+    out.x1 = std::clamp(static_cast<int>(hi.x * sx), 0, pic.w);
+    out.y0 = std::clamp(pic.h - static_cast<int>(hi.y * sy), 0, pic.h);
+    out.y1 = std::clamp(pic.h - static_cast<int>(lo.y * sy), 0, pic.h);
+    return out;
+}
+
+ZMMenuMessage* activeBubble() {
+    auto* m = eng::FindObjectOfType<ZMMenuMessageManager>();
+    return m ? m->activeMessage.get() : nullptr;
+}
+
+} // namespace
+
+TEST_F(GameDrawing, TheMenuShowsThePlayButtonsHeartsAndAnIslandersSpeechBubble) {
+    ASSERT_TRUE(until(
+        [] { return ZMGameStateManager::IsMenu() && shown(BRVUI::GetScreen<ZMMainMenuScreen>()); }, 10.0f))
+        << "the menu never came";
+    ASSERT_TRUE(until([] { return activeBubble() != nullptr; }, 3.0f)) << "no bubble came";
+    h_->seconds(0.5f); // the panel's slide and the bubble's tail settle
+    ZMMenuMessage* bubble = activeBubble();
+    ASSERT_NE(bubble, nullptr);
+    const Picture with = shot("menu-bubble.png");
+    ASSERT_EQ(with.w, kW);
+
+    // Each heart container drawn in the heart's colour over a good part of its rectangle.
+    ZMPlayButton* play = BRVUI::GetScreen<ZMMainMenuScreen>()->playButton.get();
+    ASSERT_NE(play, nullptr);
+    ASSERT_EQ(play->heartContainers.size(), 3u);
+    for (auto& ref : play->heartContainers) {
+        eng::GameObject* heart = ref.get();
+        ASSERT_TRUE(heart && heart->activeInHierarchy());
+        const PixelRect r = rectOf(*heart, with);
+        ASSERT_GT(r.area(), 20 * 20) << "a heart is not on the screen";
+        EXPECT_GT(countLike(with, r, rgb255(menu_art::kHeartRed), 0.08f), r.area() * 2 / 5)
+            << "a heart container does not show the heart";
+    }
+
+    // The bubble: its white body where it stands, and the dark letters of its cry on it; gone from the
+    // picture when it is put away.
+    const PixelRect r = rectOfMesh(bubble->gameObject(), with);
+    ASSERT_GT(r.area(), 60 * 30) << "the bubble is not on the screen";
+    int white = 0, ink = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const glm::ivec3 c = with.at(x, y);
+            if (c.r > 235 && c.g > 235 && c.b > 235) ++white;
+            if (c.r < 110 && c.g < 70 && c.b < 130) ++ink;
+        }
+    EXPECT_GT(white, r.area() / 3) << "the bubble's body is not drawn";
+    EXPECT_GT(ink, 60) << "the bubble's text '" << bubble->speechLabel->text << "' draws nothing";
+    bubble->gameObject().SetActive(false);
+    const Picture without = shot("menu-without-bubble.png");
+    EXPECT_GT(changed(with, without, r), r.area() / 3) << "the bubble draws nothing of its own";
+    bubble->gameObject().SetActive(true);
+
+    // Play: the heart flies to the middle of the screen, grown, in front of the world.
+    ASSERT_EQ(app_script::Press(screen_content::kMenuPlay), "");
+    h_->seconds(0.85f);
+    ASSERT_NE(eng::FindGameObject("HeartWrap"), nullptr);
+    const Picture flight = shot("menu-heart-flight.png");
+    const PixelRect middle{flight.w / 2 - 100, flight.h / 2 - 100, flight.w / 2 + 100, flight.h / 2 + 100};
+    EXPECT_GT(countLike(flight, middle, rgb255(menu_art::kHeartRed), 0.08f), 4000)
+        << "the flying heart is not drawn in the middle of the screen";
 }

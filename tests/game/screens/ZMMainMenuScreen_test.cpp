@@ -121,3 +121,25 @@ TEST(ZMMainMenuScreen, DestructionRemovesBothSubscriptions) {
     ZMLoadingComplete::OnLoadComplete.raise();
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
 }
+
+TEST(ZMMainMenuScreen, TheFocusCallRefreshesThePlayButtonsHeartsFromTheLifeCount) {
+    testing_support::Harness h;
+    Menu m = makeMenuScreen();
+    auto* play = eng::GameObject::Create("Play", &m.parts.container->transform());
+    auto* button = play->AddComponent<ZMPlayButton>();
+    std::vector<eng::GameObject*> hearts;
+    for (int i = 0; i < 3; ++i) {
+        hearts.push_back(eng::GameObject::Create("HeartContainer", &play->transform()));
+        button->heartContainers.push_back(hearts.back()->ref());
+    }
+    m.screen->playButton = eng::Ref<ZMPlayButton>(button);
+    h.frame();
+    button->SetLifeCount(0);
+    ASSERT_FALSE(hearts[0]->activeSelf());
+    m.screen->OnApplicationFocus(false); // losing the focus changes nothing
+    EXPECT_FALSE(hearts[0]->activeSelf());
+    m.screen->OnApplicationFocus(true);
+    for (auto* heart : hearts)
+        EXPECT_TRUE(heart->activeSelf());
+    EXPECT_EQ(button->previousHeartContainerCount, 3);
+}

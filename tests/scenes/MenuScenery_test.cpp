@@ -1,0 +1,161 @@
+// The menu's scenery in the real game from launch, headless on the virtual clock: the Play button shows
+// a heart per life, an islander's bubble speaks a second after the menu starts and is gone ten seconds
+// later, and Play sends the heart flying (its wrapper, the heart-gem sound, the menu scaled away) as the
+// game begins.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "app/AppScript.hpp"
+#include "eng/animation.hpp"
+#include "eng/prefs.hpp"
+#include "eng/render.hpp"
+#include "eng/scene.hpp"
+#include "eng/trace.hpp"
+#include "framework/ZMGameStateManager.hpp"
+#include "framework/ui/BRVUI.hpp"
+#include "game/screens/ZMJumpingShape.hpp"
+#include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMMenuMessageManager.hpp"
+#include "game/screens/ZMMenuUI.hpp"
+#include "game/screens/ZMMonsterUIOrbit.hpp"
+#include "game/screens/ZMPlayButton.hpp"
+#include "game/screens/ZMScreenTracker.hpp"
+#include "scenes/SceneTable.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+struct Launch {
+    std::string data; // before the harness that uses it
+    testing_support::Harness h;
+    explicit Launch(const std::string& name) : data(testing_support::tempFolder(name)), h(config(data)) {
+        eng::trace::keepInMemory(true);
+        (void)eng::prefs::load(data);
+        zumi::registerScenes();
+        eng::scene::load(zumi::firstScene());
+    }
+    ~Launch() {
+        eng::trace::keepInMemory(false);
+        eng::trace::clear();
+    }
+    static eng::EngineConfig config(const std::string& folder) {
+        eng::EngineConfig c;
+        c.dataFolder = folder;
+        return c;
+    }
+    // Frames until `done`, at most `seconds`; the frames it took.
+    int until(const std::function<bool()>& done, float seconds) {
+        const int most = static_cast<int>(seconds * 60.0f);
+        for (int i = 0; i < most; ++i) {
+            if (done()) return i;
+            h.frame();
+        }
+        return done() ? most : -1;
+    }
+    static int traced(const std::string& text) {
+        const auto& lines = eng::trace::lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
+    }
+    static ZMMenuMessage* bubble() {
+        auto* m = eng::FindObjectOfType<ZMMenuMessageManager>();
+        return m ? m->activeMessage.get() : nullptr;
+    }
+};
+
+} // namespace
+
+TEST(MenuScenery, TheHeartsShowAndABubbleSpeaksASecondAfterTheMenuForTenSeconds) {
+    Launch l("menu-scenery-bubble");
+    ASSERT_GE(l.until([] { return eng::FindObjectOfType<ZMMenuMessageManager>() != nullptr; }, 10.0f), 0);
+    // The bubble chain starts with the scene; the first speaks a second later.
+    EXPECT_EQ(Launch::bubble(), nullptr);
+    const int wait = l.until([] { return Launch::bubble() != nullptr; }, 3.0f);
+    ASSERT_GE(wait, 0) << "no bubble came";
+    EXPECT_NEAR(static_cast<float>(wait) / 60.0f, 1.0f, 0.2f);
+    ZMMenuMessage* m = Launch::bubble();
+    const std::string text = m->speechLabel->text;
+    EXPECT_TRUE(text == "HELP!" || text == "HELP US!" || text == "SAVE US!") << text;
+    EXPECT_TRUE(m->gameObject().activeInHierarchy());
+    ASSERT_TRUE(ZMGameStateManager::IsMenu());
+
+    ZMMainMenuScreen* menu = BRVUI::GetScreen<ZMMainMenuScreen>();
+    ASSERT_NE(menu, nullptr);
+    ZMPlayButton* play = menu->playButton.get();
+    ASSERT_NE(play, nullptr);
+    ASSERT_EQ(play->heartContainers.size(), 3u);
+    for (auto& heart : play->heartContainers)
+        EXPECT_TRUE(heart->activeInHierarchy());
+
+    l.h.seconds(9.8f);
+    EXPECT_EQ(Launch::bubble(), m);
+    l.h.seconds(0.4f);
+    EXPECT_EQ(Launch::bubble(), nullptr);
+    EXPECT_TRUE(eng::FindObjectsOfType<ZMMenuMessage>().empty());
+}
+
+TEST(MenuScenery, PlaySendsTheHeartFlyingWhileTheGameBegins) {
+    Launch l("menu-scenery-play");
+    ASSERT_GE(l.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f), 0) << "the menu never came";
+    ASSERT_EQ(app_script::Press("Play"), "");
+    l.h.frames(3);
+    EXPECT_TRUE(ZMGameStateManager::IsGame());
+    EXPECT_EQ(Launch::traced("fernhub ShowAd"), 0) << "no start advert while the tutorial is on";
+    eng::GameObject* wrap = eng::FindGameObject("HeartWrap");
+    ASSERT_NE(wrap, nullptr);
+    ASSERT_EQ(wrap->transform().childCount(), 1);
+    EXPECT_EQ(wrap->transform().GetChild(0)->gameObject().layer, eng::layerFromName("Overlay"));
+    EXPECT_EQ(Launch::traced("sound HeartGem 6"), 0);
+    l.h.seconds(1.0f);
+    EXPECT_EQ(Launch::traced("sound HeartGem 6"), 1);
+    l.h.seconds(0.4f);
+    EXPECT_EQ(eng::FindGameObject("HeartWrap"), nullptr);
+    ZMMainMenuScreen* menu = BRVUI::GetScreen<ZMMainMenuScreen>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FLOAT_EQ(menu->Scale(), 3.0f);
+    EXPECT_FALSE(menu->IsVisible());
+    EXPECT_TRUE(ZMGameStateManager::IsGame());
+}
+
+TEST(MenuScenery, ThePanelSlidesTheShapesJumpTheCreatureSwapsLayersAndTheOverlayHasItsCamera) {
+    Launch l("menu-scenery-life");
+    ASSERT_GE(
+        l.until(
+            [] { return ZMGameStateManager::IsMenu() && BRVUI::GetScreen<ZMMainMenuScreen>()->IsVisible(); },
+            10.0f),
+        0);
+    auto* panel = eng::FindObjectOfType<ZMMenuUI>();
+    ASSERT_NE(panel, nullptr);
+    auto shapes = eng::FindObjectsOfType<ZMJumpingShape>();
+    ASSERT_EQ(shapes.size(), 4u);
+    const int front = eng::layerFromName("MonsterUI"), back = eng::layerFromName("Monster");
+    ASSERT_GE(front, 0);
+    ASSERT_GE(back, 0);
+    auto* orbit = eng::FindObjectOfType<ZMMonsterUIOrbit>();
+    ASSERT_NE(orbit, nullptr);
+    bool sawFront = false, sawBack = false;
+    for (int i = 0; i < 13 * 60; ++i) {
+        l.h.frame();
+        sawFront = sawFront || orbit->monsterObject->layer == front;
+        sawBack = sawBack || orbit->monsterObject->layer == back;
+    }
+    EXPECT_TRUE(sawFront && sawBack) << "the creature's orbit did not swap its layers";
+    EXPECT_FLOAT_EQ(panel->AnchoredY(), panel->noFbDistance);
+    for (ZMJumpingShape* s : shapes) {
+        EXPECT_FLOAT_EQ(s->animator()->speed, 1.0f) << s->shapeId;
+        EXPECT_TRUE(s->animator()->GetCurrentAnimatorStateInfo(0).IsName("ShapeJump"));
+    }
+    EXPECT_NE(eng::FindObjectOfType<ZMScreenTracker>(), nullptr);
+    const std::uint32_t overlayBit = 1u << eng::layerFromName("Overlay");
+    eng::render::Camera* game = eng::render::Camera::main();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->cullingMask & overlayBit, 0u);
+    const auto cams = eng::render::Camera::allCameras();
+    EXPECT_TRUE(std::any_of(cams.begin(), cams.end(), [&](eng::render::Camera* c) {
+        return (c->cullingMask & overlayBit) != 0 && c->depth > game->depth;
+    }));
+}
