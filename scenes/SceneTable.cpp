@@ -12,6 +12,7 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
+#include "scenes/SettingsScenes.hpp"
 #include "scenes/StartupScenes.hpp"
 #include "services/publisher/FernhubSettings.hpp"
 
@@ -32,6 +33,7 @@ void registerScenes() {
     RegisterCoreAwaitedHooks();
     add(coin_rush_scene::kName, coin_rush_scene::Build);
     screen_scenes::Register();
+    settings_scenes::Register(); // the menu's modals, loaded when first presented
     pause_scenes::RegisterDevelopmentScenes();
     diagnostics_scenes::RegisterDevelopmentScenes();
     RegisterWorldAwaitedHooks();
