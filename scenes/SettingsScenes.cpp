@@ -250,7 +250,7 @@ void BuildSelectLanguageModal(Scene&) {
     auto* slide = s.go->AddComponent<BRVScreenTransition>();
     slide->screen = Ref<BRVScreen>(modal);
     slide->container = Ref<ui::Graphic>(s.panel);
-    Transform& c = card(*modal, s.panel->transform(), {920, 1300}, "LANGUAGE_TITLE", kLanguageClose);
+    Transform& c = card(*modal, s.panel->transform(), {920, 1400}, "LANGUAGE_TITLE", kLanguageClose);
     GameObject* grid = child(c, kLanguageGrid, {800, 980}, {0, -80});
     auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
     layout->cellSize = {240, 180};
