@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, LocaleFlagsPicture,
                                            FlagPixel{"ES", 0.5f, 0.5f, {0.98f, 0.77f, 0.0f, 1.0f}},
                                            FlagPixel{"ZH", 0.8f, 0.8f, {0.93f, 0.11f, 0.14f, 1.0f}},
                                            FlagPixel{"ZH_TW", 0.9f, 0.9f, {0.99f, 0.0f, 0.0f, 1.0f}},
-                                           FlagPixel{"ZH_HK", 0.5f, 0.5f, {1.0f, 1.0f, 1.0f, 1.0f}}),
+                                           FlagPixel{"ZH_HK", 0.5f, 0.37f, {1.0f, 1.0f, 1.0f, 1.0f}}),
                          [](const auto& info) {
                              return std::string(info.param.flag) + "_" + std::to_string(info.index);
                          });
