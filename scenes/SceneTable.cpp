@@ -13,6 +13,7 @@
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
+#include "scenes/SettingsScenes.hpp"
 #include "scenes/StartupScenes.hpp"
 #include "scenes/WidgetsScenes.hpp"
 #include "services/publisher/FernhubSettings.hpp"
@@ -56,7 +57,8 @@ void registerScenes() {
     RegisterCoreAwaitedHooks();
     add(coin_rush_scene::kName, coin_rush_scene::Build);
     screen_scenes::Register();
-    modal_scenes::Register(); // the dialogs that load on their first presentation
+    modal_scenes::Register();    // the dialogs that load on their first presentation
+    settings_scenes::Register(); // the menu's settings and language modals, likewise
     registerDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();

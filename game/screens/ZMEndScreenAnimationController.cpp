@@ -54,7 +54,7 @@ void ZMEndScreenAnimationController::TriggerTransition(float duration, const eng
         transitionTimer, duration,
         [this](BRVTimer&) {
             SetMainUIAnimationProgress(1.0f);
-            eng::startRoutine(*this, TriggerScoreTextWithDelay(0.7f), "TriggerScoreTextWithDelay");
+            TriggerScoreText(0.7f);
             TriggerPolaroid(2.05f);
         },
         [this, curve](BRVTimer& t) { SetMainUIAnimationProgress(curve.Evaluate(t.Progress())); },
@@ -136,6 +136,31 @@ void ZMEndScreenAnimationController::TriggerPolaroid() {
     isPolaroidTransitioning = false;
     ScreenServices::SetupShareImage();
     ScreenServices::RevealPolaroid(polaroid);
+}
+
+void ZMEndScreenAnimationController::TriggerScoreText(float delay) {
+    eng::startRoutine(*this, TriggerScoreTextWithDelay(delay), "TriggerScoreTextWithDelay");
+}
+
+void ZMEndScreenAnimationController::ReturnToGame() {
+    if (transitionTimer) transitionTimer->Invalidate();
+    SetMainUIAnimationProgress(0.0f);
+    SetScoreUIAnimationProgress(1.0f);
+}
+
+void ZMEndScreenAnimationController::CancelAnimation() {
+    eng::log::info("CancelAnimation");
+    transitionPolaroid = false;
+    cancelAnimation = true;
+    eng::log::info("Set transitionPolaroid to false");
+    ZMEndScreenOverlay* overlay = endScreenOverlay();
+    eng::GameObject* polaroid = overlay ? overlay->polaroidAnimationController.get() : nullptr;
+    ScreenServices::ResetPolaroid(polaroid);
+    ScreenServices::HidePolaroid(polaroid);
+}
+
+bool ZMEndScreenAnimationController::IsAnimating() const {
+    return (transitionTimer && transitionTimer->IsRunning()) || isScoreAnimating;
 }
 
 void ZMEndScreenAnimationController::TriggerTransitionToGame(float duration,

@@ -43,6 +43,15 @@ class ZMEndScreenAnimationController : public eng::Behaviour, public ReferenceCe
     void TriggerTransitionToGame(float duration, const eng::AnimationCurve& curve);
     // The golden score off, the score header and container invisible (also the "OnScreenHide" message).
     void OnScreenHide();
+    // The score step alone: armed at once, run after delay seconds of game time.
+    void TriggerScoreText(float delay);
+    // Stops the running transition where it is (without its completion); the main UI away, the score
+    // UI in place.
+    void ReturnToGame();
+    // Gives up the polaroid step: its flags cleared and set, the polaroid reset and hidden.
+    void CancelAnimation();
+    // A transition runs or the score is landing.
+    bool IsAnimating() const;
     void SetMainUIAnimationProgress(float progress);
     void SetScoreUIAnimationProgress(float progress);
     // The overlay on the same object (looked up on first use, cached).

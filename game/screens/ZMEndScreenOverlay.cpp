@@ -48,7 +48,16 @@ void ZMEndScreenOverlay::OnPreShow() {
     const bool beat = ZMStats::BeatHighscore();
     if (eng::ui::Text* t = scoreLabel.get())
         t->text = upper(LocalizationLookup::Get(beat ? "HIGHSCORE_TITLE" : "SCORE_TITLE", "GAME_OVER"));
-    if (eng::GameObject* top = topScoreObject.get()) top->SetActive(!beat);
+    ShowTopScore();
+}
+
+void ZMEndScreenOverlay::ShowTopScore() {
+    if (eng::GameObject* top = topScoreObject.get()) top->SetActive(!ZMStats::BeatHighscore());
+}
+
+void ZMEndScreenOverlay::OnLoginStateChange(bool loggedIn) {
+    (void)loggedIn;
+    ShowTopScore();
 }
 
 void ZMEndScreenOverlay::OnShow() {
@@ -82,10 +91,13 @@ void ZMEndScreenOverlay::OnPressMenu() {
 }
 
 const eng::MessageTable& ZMEndScreenOverlay::messageTable() const {
-    static const eng::MessageTable table(BRVScreen::messageTable(),
-                                         {
-                                             {"OnPressPlay", &ZMEndScreenOverlay::OnPressPlay, false},
-                                             {"OnPressMenu", &ZMEndScreenOverlay::OnPressMenu},
-                                         });
+    static const eng::MessageTable table(
+        BRVScreen::messageTable(),
+        {
+            {"OnPressPlay", &ZMEndScreenOverlay::OnPressPlay, false},
+            {"OnPressMenu", &ZMEndScreenOverlay::OnPressMenu},
+            {"OnLoginStateChange", &ZMEndScreenOverlay::OnLoginStateChange, false},
+            {"OnPressConnectToFacebook", &ZMEndScreenOverlay::OnPressConnectToFacebook},
+        });
     return table;
 }

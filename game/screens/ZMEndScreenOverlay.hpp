@@ -30,6 +30,10 @@ class ZMEndScreenOverlay : public BRVScreen, public IEndScreenOverlay {
     void OnPressPlay(bool skipLifeCheck);
     // Bound to Menu: back to the menu; the overlay hides once the menu scene is loaded.
     void OnPressMenu();
+    // The social sign-in changed: the best score shows as on every show (unless this game beat it).
+    void OnLoginStateChange(bool loggedIn);
+    // The end screen offers no social sign-in of its own: the press does nothing.
+    void OnPressConnectToFacebook() {}
 
     void OnLoad() override;
     void OnDestroy() override;
@@ -44,6 +48,8 @@ class ZMEndScreenOverlay : public BRVScreen, public IEndScreenOverlay {
     void OnGameComplete() { Show(true); }
     void OnLoadComplete() { Hide(true); }
     void ResetShareImage();
+    // topScoreObject is active exactly when this game did not beat the high score.
+    void ShowTopScore();
     eng::Ref<ZMEndScreenAnimationController> _endScreenAnimationController;
     eng::Subscription gameCompleteListener_, loadCompleteListener_;
 };

@@ -1,5 +1,6 @@
 #include "game/screens/ZMGameOverScoreText.hpp"
 
+#include "eng/input.hpp"
 #include "framework/BRVNumber.hpp"
 #include "framework/BRVTimer.hpp"
 #include "framework/ZMStats.hpp"
@@ -8,6 +9,10 @@
 void ZMGameOverScoreText::Awake() {
     defaultAnchoredPosition = rect()->anchoredPosition();
     offscreenAnchoredPosition = glm::vec2(defaultAnchoredPosition.x, defaultAnchoredPosition.y * -1.4f);
+}
+
+void ZMGameOverScoreText::Update() {
+    if (eng::input::getKeyDown(eng::input::Key::G)) TriggerImpactAnimation();
 }
 
 ZMGameUIScreen* ZMGameOverScoreText::GameUIScreen() { return BRVUI::GetScreen<ZMGameUIScreen>(); }

@@ -17,7 +17,6 @@
 class ZMGameOverScoreText : public eng::Behaviour {
   public:
     using Callback = std::function<void()>;
-    ZMGameOverScoreText() { setWantsUpdate(false); }
     eng::Ref<eng::ui::Text> colorText, shadowText; // always the same text and font
     eng::Ref<BVUIDynamicGradientText> gradientText;
     eng::AnimationCurve impactCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
@@ -43,6 +42,8 @@ class ZMGameOverScoreText : public eng::Behaviour {
     static ZMGameUIScreen* GameUIScreen();
 
     void Awake() override;
+    // The developer key: each press of G lands the score again (no callback).
+    void Update() override;
 
   private:
     void OnImpactAnimationComplete(const Callback& onComplete);

@@ -36,6 +36,7 @@ SelectLanguageButton* ZMSelectLanguageModal::MakeButton(int index, const std::st
         if (go) eng::Destroy(go);
         return nullptr;
     }
+    go->name = ButtonName(code);
     b->Language(code);
     go->transform().SetParent(gridTransform.get(), false);
     go->transform().localScale = glm::vec3(1.0f);
@@ -47,6 +48,12 @@ SelectLanguageButton* ZMSelectLanguageModal::MakeButton(int index, const std::st
         });
     }
     return b;
+}
+
+void ZMSelectLanguageModal::UnsetReferences(std::vector<std::string>& out) const {
+    Require(out, eng::resources::hasTemplate(languageButtonTemplate),
+            "ZMSelectLanguageModal::languageButtonTemplate");
+    Require(out, static_cast<bool>(gridTransform), "ZMSelectLanguageModal::gridTransform");
 }
 
 void ZMSelectLanguageModal::SelectLanguage(int languageIndex, SelectLanguageButton* pressedButton) {

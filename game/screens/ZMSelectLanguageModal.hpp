@@ -4,11 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "framework/ReferenceCensus.hpp"
 #include "framework/ui/BRVModal.hpp"
 #include "game/screens/SelectLanguageButton.hpp"
 
-class ZMSelectLanguageModal : public BRVModal {
+class ZMSelectLanguageModal : public BRVModal, public ReferenceCensus {
   public:
     std::string languageButtonTemplate;     // template path of a language button
     eng::Ref<eng::Transform> gridTransform; // the buttons' parent
@@ -19,8 +21,13 @@ class ZMSelectLanguageModal : public BRVModal {
     // Switches to the language at languageIndex of the package's list and marks the pressed button.
     void SelectLanguage(int languageIndex, SelectLanguageButton* pressedButton);
 
+    // The object name of the button of a language ("Language_FR").
+    static std::string ButtonName(const std::string& code) { return "Language_" + code; }
+
     // Makes one button per language, in the package's order.
     void Start() override;
+    // The button template must be registered and the grid set.
+    void UnsetReferences(std::vector<std::string>& out) const override;
 
   private:
     void SetSelectedButton(SelectLanguageButton* button);

@@ -1,5 +1,8 @@
 #include "game/screens/ZMSettingsScreen.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "eng/app.hpp"
 #include "eng/log.hpp"
 #include "eng/ui.hpp"
@@ -30,11 +33,25 @@ void ZMSettingsScreen::OnModalShow() {
 void ZMSettingsScreen::OnModalHide() { BRVUI::LazySetVisible<ZMMainMenuScreen>(true, true); }
 
 namespace {
-// Opens base + name in the browser; an empty name is one log line and nothing opens.
+// A page id or user name is one path segment of letters, digits, ".", "_" and "-": nothing that could
+// lead the address elsewhere (a "/", "?", "#", "@", a space or a control character).
+bool isPageName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
+}
+
+// Opens base + name in the browser; a name that is empty or not one plain path segment is one log
+// line and nothing opens.
 void openProfile(const std::string& base, const std::string& name, const char* what) {
     if (name.empty()) {
         eng::log::warning(std::string("ZMSettingsScreen: no ") + what +
                           " is configured; the link opens nothing");
+        return;
+    }
+    if (!isPageName(name)) {
+        eng::log::error(std::string("ZMSettingsScreen: the configured ") + what + " '" + name +
+                        "' is not a plain page name; the link opens nothing");
         return;
     }
     (void)eng::app::openURL(base + name);

@@ -13,7 +13,8 @@
 class ZMSettingsScreen : public BRVModal {
   public:
     // The maker's social-network pages, configured on the modal in its scene: each link opens its
-    // address base followed by the page id or user name (nothing opens while that is empty).
+    // address base followed by the page id or user name (nothing opens while that is empty, or is more
+    // than one plain path segment of letters, digits, ".", "_" and "-").
     std::string facebookProfileBase = "https://www.facebook.com/";
     std::string facebookPageId;
     std::string twitterProfileBase = "https://twitter.com/";

@@ -43,10 +43,18 @@ void LocalizeLabel::UpdateText() {
     eng::ui::Text* t = Label();
     if (!t) return;
     t->text = GetText();
+    shownLanguage_ = LocalizationLookup::CurrentLanguage();
     gameObject().SendMessage("OnTextUpdated", {}, eng::SendMessageOptions::DontRequireReceiver);
 }
 
-void LocalizeLabel::Start() { UpdateText(); }
+void LocalizeLabel::Start() {
+    started_ = true;
+    UpdateText();
+}
+
+void LocalizeLabel::OnEnable() {
+    if (started_ && shownLanguage_ != LocalizationLookup::CurrentLanguage()) UpdateText();
+}
 
 void LocalizeLabel::ChangedLanguage(const std::string&) { UpdateText(); }
 

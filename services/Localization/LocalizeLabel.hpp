@@ -1,6 +1,7 @@
 // A UI text label that shows the text of a key and sheet in the current language, upper-cased on
 // request, and shows it anew when the language changes ("ChangedLanguage"). Its first text is set when
-// it starts, so a scene builder may set the key and sheet after adding it.
+// it starts, so a scene builder may set the key and sheet after adding it. A label that was switched off
+// while the language changed (a hidden screen's) hears nothing then, so it catches up when it comes back.
 // Depends on: eng core and ui, LocalizationLookup.
 #pragma once
 
@@ -24,6 +25,8 @@ class LocalizeLabel : public eng::Behaviour {
     void UpdateText();
 
     void Start() override;
+    // Back on after the language changed while it was off: shows the current language's text.
+    void OnEnable() override;
     const eng::MessageTable& messageTable() const override;
 
     // Upper case of UTF-8 text: ASCII and the accented Latin letters; other characters stay.
@@ -34,4 +37,6 @@ class LocalizeLabel : public eng::Behaviour {
     eng::ui::Text* Label();
     eng::Ref<eng::ui::Text> _text;
     bool missingLogged_ = false;
+    bool started_ = false;
+    std::string shownLanguage_; // the language of the text shown
 };

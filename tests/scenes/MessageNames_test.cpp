@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         NamedOperations{"ZMCountdownNumber", make<ZMCountdownNumber>, {"OnSpawn", "DecrementCounter"}},
         NamedOperations{
             "ZMEndScreenAnimationController", make<ZMEndScreenAnimationController>, {"OnScreenHide"}},
-        NamedOperations{"ZMEndScreenOverlay", make<ZMEndScreenOverlay>, {"OnPressPlay", "OnPressMenu"}},
+        NamedOperations{"ZMEndScreenOverlay",
+                        make<ZMEndScreenOverlay>,
+                        {"OnPressPlay", "OnPressMenu", "OnLoginStateChange", "OnPressConnectToFacebook"}},
         NamedOperations{"ZMGameIntroAnimationController",
                         make<ZMGameIntroAnimationController>,
                         {"OnShapeBounce", "OnAnimationComplete", "SetStartShapeType"}},

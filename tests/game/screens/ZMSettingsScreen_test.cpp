@@ -128,3 +128,20 @@ TEST(ZMSettingsScreen, TheMenuManagerOpensIt) {
     ASSERT_NE(BRVUI::GetScreen<ZMSettingsScreen>(), nullptr);
     EXPECT_TRUE(BRVUI::GetScreen<ZMSettingsScreen>()->IsVisible());
 }
+
+TEST(ZMSettingsScreen, APageNameThatIsNoPlainPathSegmentOpensNothing) {
+    testing_support::Harness h;
+    auto* s = makeScreen<ZMSettingsScreen>("Settings");
+    eng::trace::keepInMemory(true);
+    for (const char* bad : {"../evil", "zumi?x=1", "zumi game", "zumi#top", "me@example.com", "..", "a\nb"}) {
+        eng::trace::clear();
+        s->facebookPageId = bad;
+        s->twitterUserName = bad;
+        s->OnFacebookButtonPressed();
+        s->OnTwitterButtonPressed();
+        EXPECT_TRUE(eng::trace::lines().empty()) << bad;
+    }
+    eng::trace::keepInMemory(false);
+    EXPECT_EQ(testing_support::countLogged("is not a plain page name; the link opens nothing"), 14);
+    EXPECT_EQ(testing_support::countLogged("Facebook page id '../evil'"), 1);
+}

@@ -91,3 +91,26 @@ TEST(LocalizeLabel, WithoutATextItLogsOnceAndKeepsGoing) {
     EXPECT_EQ(
         testing_support::countLogged("LocalizeLabel: bare has no UI text to show PAUSED_TITLE of PAUSE"), 1);
 }
+
+TEST(LocalizeLabel, ALabelSwitchedOffDuringALanguageChangeCatchesUpWhenItComesBack) {
+    testing_support::Harness h;
+    useEnglishAndFrench("label-hidden");
+    auto* screen = eng::GameObject::Create("HiddenScreen");
+    LocalizeLabel* hidden = addLabel(screen->transform(), "PAUSED_TITLE", "PAUSE");
+    auto* shown = eng::GameObject::Create("ShownScreen");
+    auto* probe = hidden->gameObject().AddComponent<TextUpdateProbe>();
+    LocalizeLabel* visible = addLabel(shown->transform(), "PAUSED_TITLE", "PAUSE");
+    h.frame();
+    ASSERT_EQ(textOf(hidden)->text, "PAUSED");
+    const int updatesBefore = probe->updates;
+    screen->SetActive(false);
+    LocalizationLookup::SwitchLanguage("FR");
+    EXPECT_EQ(textOf(visible)->text, "PAUSE");
+    EXPECT_EQ(textOf(hidden)->text, "PAUSED") << "a label that is off hears nothing";
+    screen->SetActive(true);
+    EXPECT_EQ(textOf(hidden)->text, "PAUSE");
+    EXPECT_EQ(probe->updates, updatesBefore + 1);
+    screen->SetActive(false);
+    screen->SetActive(true); // nothing changed meanwhile: no new text, no message
+    EXPECT_EQ(probe->updates, updatesBefore + 1);
+}
