@@ -16,6 +16,7 @@
 #include "game/screens/ZMSelectLanguageModal.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
 #include "scenes/LocaleFlags.hpp"
+#include "scenes/SocialContent.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 
 using namespace eng;
@@ -203,6 +204,7 @@ void fillSettings(ZMSettingsScreen& modal, Transform& panel) {
            "Twitter", call(modal, &ZMSettingsScreen::OnTwitterButtonPressed));
     button(list, kMoreGamesButton, {720, 130}, {0, -270}, kYellow, "MORE_GAMES_TITLE", nullptr,
            call(modal, &ZMSettingsScreen::OnMoreGamesPressed));
+    social_content::AddConnectToggle(list, {0, -440}); // the social sign-in, off in this edition
 }
 
 // One flag button: the button's face, the selection background (off until its language is current),

@@ -23,11 +23,13 @@
 #include "framework/ZMSettings.hpp"
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVUI.hpp"
+#include "framework/ui/ToggleButton.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMSelectLanguageModal.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
 #include "scenes/SceneTable.hpp"
 #include "scenes/SettingsScenes.hpp"
+#include "scenes/SocialContent.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
 #include "support/harness.hpp"
 #include "tests/scenes/test_player.hpp"
@@ -130,6 +132,14 @@ TEST(SettingsFlow, FromTheMenuTheMusicSwitchFrenchAndBackToTheMenu) {
     g.h.seconds(1.0f);
     EXPECT_FALSE(Launch::shown(Launch::language()));
     EXPECT_TRUE(Launch::shown(Launch::settings()));
+    // The social sign-in switch at the foot of the list stays off whatever is pressed.
+    ToggleButton* connect = nullptr;
+    for (ToggleButton* t : eng::FindObjectsOfType<ToggleButton>())
+        if (t->gameObject().name == social_content::kConnectToggle) connect = t;
+    ASSERT_NE(connect, nullptr) << "the settings carry the connect toggle";
+    g.press(social_content::kConnectToggle);
+    EXPECT_FALSE(connect->IsOn());
+
     g.press(settings_scenes::kSettingsClose);
     EXPECT_FALSE(Launch::shown(Launch::settings()));
     EXPECT_TRUE(Launch::shown(Launch::menu()));
