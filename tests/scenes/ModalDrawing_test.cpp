@@ -87,7 +87,8 @@ class ModalDrawing : public ::testing::Test {
     void SetUp() override {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
-        data_ = testing_support::tempFolder("modal-drawing");
+        data_ = testing_support::tempFolder(std::string("modal-drawing-") +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         eng::EngineConfig cfg;
         cfg.headless = false;
         cfg.dataFolder = data_;
