@@ -17,26 +17,11 @@
 // environment shows the game's log on stderr.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <deque>
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <unistd.h>
 
-#include "eng/app.hpp"
-#include "eng/audio.hpp"
+#include "bench/launched_game.hpp"
 #include "eng/core.hpp"
 #include "eng/engine.hpp"
-#include "eng/log.hpp"
-#include "eng/prefs.hpp"
-#include "eng/render.hpp"
-#include "eng/resources.hpp"
-#include "eng/scene.hpp"
 #include "eng/ui.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
@@ -47,97 +32,22 @@
 #include "game/core/QXScoreManager.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
-#include "game/screens/ZMMainMenuScreen.hpp"
-#include "scenes/GameStatics.hpp"
-#include "scenes/SceneTable.hpp"
 #include "services/publisher/AdvertButtonScreen.hpp"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kMenuFrameLimit = 60 * 30;    // the menu comes within seconds; half a minute is broken
+using bench_game::kFrameSeconds;
+using bench_game::processCpuSeconds;
+using bench_game::wallSeconds;
+
 constexpr int kWarmUpFrameLimit = 60 * 120; // the warm-up is a handful of landings
 
-double processCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// The text assets: next to the program when the build links them there, else the source tree's
-// (the program is built under <source>/build/...); "" when there are none.
-std::string assetFolder() {
-    if (std::string found = eng::app::findAssetFolder(); !found.empty()) return found;
-    std::error_code ec;
-    for (std::filesystem::path dir = eng::app::executableFolder(); !dir.empty() && dir != dir.parent_path();
-         dir = dir.parent_path())
-        if (std::filesystem::is_directory(dir / "data" / "Localization", ec)) return (dir / "data").string();
-    return {};
-}
-
-// One launch of the game, as the app starts it headless: a fresh data folder (so a first play, with its
-// warm-up), the null devices, the scene table and the first scene. The last log lines are kept, to be
-// shown when a run fails.
-class Game {
+// One launch of the game, as the app starts it headless (a first play, with its warm-up), and the
+// player who plays it.
+class Game : public bench_game::LaunchedGame {
   public:
-    Game() {
-        ::setenv("LC_ALL", "en_US.UTF-8", 1);
-        dataFolder_ =
-            (std::filesystem::temp_directory_path() / ("zumi-game-loop-bench-" + std::to_string(::getpid())))
-                .string();
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder_, ec);
-        std::filesystem::create_directories(dataFolder_, ec);
-    }
-    ~Game() {
-        eng::shutdown();
-        eng::audio::shutdown();
-        eng::render::shutdown();
-        ResetGameStatics();
-        if (listener_) eng::log::removeListener(*listener_); // it holds this object
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder_, ec);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+    Game() : LaunchedGame("game_loop_bench", bench_game::Display::Headless) {}
 
-    void launch() {
-        ResetGameStatics();
-        eng::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.virtualClock = true;
-        cfg.frameSeconds = kFrameSeconds;
-        cfg.dataFolder = dataFolder_;
-        eng::init(cfg);
-        eng::log::setEcho(std::getenv("GAME_LOOP_BENCH_ECHO") != nullptr);
-        listener_ = eng::log::addListener([this](eng::log::Level, std::string_view line) {
-            lastLines_.emplace_back(line);
-            if (lastLines_.size() > 25) lastLines_.pop_front();
-        });
-        hasAssets_ = !(assets_ = assetFolder()).empty();
-        if (hasAssets_) eng::resources::setAssetFolder(assets_);
-        (void)eng::prefs::load(eng::app::dataFolder());
-        eng::render::init(eng::render::DeviceKind::Null);
-        eng::audio::init(eng::audio::DeviceKind::Null);
-        zumi::registerScenes();
-        eng::scene::load(zumi::firstScene());
-    }
-
-    bool hasAssets() const { return hasAssets_; }
-
-    static bool menuShown() {
-        return ZMGameStateManager::IsMenu() && BRVUI::IsScreenVisible<ZMMainMenuScreen>();
-    }
-    // Steps until the menu shows; false when it never does.
-    bool untilMenu() {
-        for (int i = 0; i < kMenuFrameLimit && !menuShown(); ++i)
-            frame();
-        return menuShown();
-    }
     // Play, as the menu's button does, then the warm-up, played; false when scored play never starts.
     bool untilScoredPlay() {
         ZMGameStateManager::SetGameState(ZMGameState::Game);
@@ -164,12 +74,6 @@ class Game {
     // The score of the game in play (-1 without one).
     int score() const { return manager_ && manager_->scoreManager ? manager_->scoreManager->Score() : -1; }
 
-    void frame() {
-        eng::stepFrame();
-        ++frames_;
-    }
-    long long frames() const { return frames_; }
-
     // The player's move for this frame: the piece of the ball's colour to the front (a gap for a
     // fireball), only when the front piece is not already the right one.
     void play() {
@@ -190,22 +94,14 @@ class Game {
 
     // Stops the benchmark with the reason and the game's last log lines.
     void fail(benchmark::State& state, const std::string& why) const {
-        std::string text = why + " (game state " + toString(ZMGameStateManager::GameState()) + ", manager " +
-                           (manager_ ? toString(manager_->gameState) : "none") + ", score " +
-                           std::to_string(score()) + ", after " + std::to_string(frames_) + " frames)";
-        std::fprintf(stderr, "game_loop_bench: %s; the last log lines:\n", text.c_str());
-        for (const auto& l : lastLines_)
-            std::fprintf(stderr, "  %s\n", l.c_str());
-        state.SkipWithError(text.c_str());
+        LaunchedGame::fail(state, why,
+                           std::string(", manager ") + (manager_ ? toString(manager_->gameState) : "none") +
+                               ", score " + std::to_string(score()) + ", after " + std::to_string(frames()) +
+                               " frames");
     }
 
   private:
-    std::string dataFolder_, assets_;
-    bool hasAssets_ = false;
-    std::deque<std::string> lastLines_;
-    std::optional<int> listener_;
     QXGameManager* manager_ = nullptr;
-    long long frames_ = 0;
 };
 
 // Two minutes of scored play after the warm-up (the game speeding up from 1 to about 4), frame by

@@ -12,137 +12,22 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <unistd.h>
 
-#include "eng/app.hpp"
-#include "eng/audio.hpp"
+#include "bench/launched_game.hpp"
 #include "eng/engine.hpp"
-#include "eng/log.hpp"
-#include "eng/prefs.hpp"
 #include "eng/render.hpp"
-#include "eng/resources.hpp"
-#include "eng/scene.hpp"
-#include "eng/window.hpp"
-#include "framework/ZMGameStateManager.hpp"
-#include "framework/ui/BRVUI.hpp"
-#include "game/screens/ZMMainMenuScreen.hpp"
-#include "scenes/GameStatics.hpp"
-#include "scenes/SceneTable.hpp"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kMenuFrameLimit = 60 * 30; // the menu comes within seconds; half a minute is broken
-constexpr int kSettleFrames = 120;       // the menu's entrance and its first bubbles before measuring
+using bench_game::clockSeconds;
+using bench_game::LaunchedGame;
+using bench_game::wallSeconds;
 
-double seconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// The text assets: next to the program when the build links them there, else the source tree's.
-std::string assetFolder() {
-    if (std::string found = eng::app::findAssetFolder(); !found.empty()) return found;
-    std::error_code ec;
-    for (std::filesystem::path dir = eng::app::executableFolder(); !dir.empty() && dir != dir.parent_path();
-         dir = dir.parent_path())
-        if (std::filesystem::is_directory(dir / "data" / "Localization", ec)) return (dir / "data").string();
-    return {};
-}
-
-// One launch of the game in a window, as zumi starts it (a fresh data folder, so a first run), with the
-// GL device the window starts. The last log lines are kept, to be shown when a run fails.
-class WindowedGame {
-  public:
-    WindowedGame() {
-        ::setenv("LC_ALL", "en_US.UTF-8", 1);
-        dataFolder_ =
-            (std::filesystem::temp_directory_path() / ("zumi-menu-frame-bench-" + std::to_string(::getpid())))
-                .string();
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder_, ec);
-        std::filesystem::create_directories(dataFolder_, ec);
-    }
-    ~WindowedGame() {
-        eng::shutdown();
-        eng::audio::shutdown();
-        eng::render::shutdown();
-        eng::window::close();
-        ResetGameStatics();
-        if (listener_) eng::log::removeListener(*listener_); // it holds this object
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder_, ec);
-    }
-    WindowedGame(const WindowedGame&) = delete;
-    WindowedGame& operator=(const WindowedGame&) = delete;
-
-    // "" when the game is up in its window, else why not.
-    std::string launch() {
-        ResetGameStatics();
-        eng::EngineConfig cfg;
-        cfg.headless = false;
-        cfg.virtualClock = true;
-        cfg.frameSeconds = kFrameSeconds;
-        cfg.dataFolder = dataFolder_;
-        eng::init(cfg);
-        eng::log::setEcho(std::getenv("MENU_FRAME_BENCH_ECHO") != nullptr);
-        listener_ = eng::log::addListener([this](eng::log::Level, std::string_view line) {
-            if (line.rfind("window: ", 0) == 0) windowLine_ = std::string(line);
-            lastLines_.emplace_back(line);
-            if (lastLines_.size() > 25) lastLines_.pop_front();
-        });
-        const std::string assets = assetFolder();
-        if (assets.empty()) return "the game's text assets (data/) were not found";
-        eng::resources::setAssetFolder(assets);
-        (void)eng::prefs::load(eng::app::dataFolder());
-        if (!eng::window::open({.title = "menu frame bench", .vsync = false}))
-            return "no window with a GL 3.3 core context on the display " +
-                   std::string(std::getenv("DISPLAY"));
-        if (eng::render::deviceKind() != eng::render::DeviceKind::GL) return "the GL device did not start";
-        eng::audio::init(eng::audio::DeviceKind::Null);
-        zumi::registerScenes();
-        eng::scene::load(zumi::firstScene());
-        return "";
-    }
-
-    static bool menuShown() {
-        return ZMGameStateManager::IsMenu() && BRVUI::IsScreenVisible<ZMMainMenuScreen>();
-    }
-    // Steps until the menu shows, then lets it settle; false when it never shows.
-    bool untilMenu() {
-        for (int i = 0; i < kMenuFrameLimit && !menuShown(); ++i)
-            eng::stepFrame();
-        eng::stepFrames(kSettleFrames);
-        return menuShown();
-    }
-    // "window: W x H, GL version, renderer" as the window logged it.
-    const std::string& windowLine() const { return windowLine_; }
-
-    void fail(benchmark::State& state, const std::string& why) const {
-        const std::string text = why + " (game state " + toString(ZMGameStateManager::GameState()) + ")";
-        std::fprintf(stderr, "menu_frame_bench: %s; the last log lines:\n", text.c_str());
-        for (const auto& l : lastLines_)
-            std::fprintf(stderr, "  %s\n", l.c_str());
-        state.SkipWithError(text.c_str());
-    }
-
-  private:
-    std::string dataFolder_, windowLine_;
-    std::deque<std::string> lastLines_;
-    std::optional<int> listener_;
-};
+constexpr int kSettleFrames = 120; // the menu's entrance and its first bubbles before measuring
 
 void BM_MenuFrameGL(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
@@ -153,24 +38,26 @@ void BM_MenuFrameGL(benchmark::State& state) {
         state.SkipWithError(why);
         return;
     }
-    WindowedGame game;
+    LaunchedGame game("menu_frame_bench", bench_game::Display::Window);
     if (const std::string why = game.launch(); !why.empty()) return game.fail(state, why);
-    if (!game.untilMenu()) return game.fail(state, "the menu never showed");
+    if (!game.hasAssets()) return game.fail(state, "the game's text assets (data/) were not found");
+    if (!game.untilMenu(kSettleFrames)) return game.fail(state, "the menu never showed");
     double wall = 0.0, mainCpu = 0.0, processCpu = 0.0, longestMain = 0.0;
     long long drawCalls = 0;
     for (auto _ : state) {
-        const double cpu0 = seconds(CLOCK_THREAD_CPUTIME_ID), proc0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double cpu0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID),
+                     proc0 = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double wall0 = wallSeconds();
         eng::stepFrame();
-        const double main = seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+        const double main = clockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
         wall += wallSeconds() - wall0;
-        processCpu += seconds(CLOCK_PROCESS_CPUTIME_ID) - proc0;
+        processCpu += clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - proc0;
         mainCpu += main;
         longestMain = std::max(longestMain, main);
         drawCalls += eng::render::stats().drawCalls;
         state.SetIterationTime(main);
     }
-    if (!WindowedGame::menuShown()) return game.fail(state, "the menu went away while it was measured");
+    if (!LaunchedGame::menuShown()) return game.fail(state, "the menu went away while it was measured");
     const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["main CPU us"] = mainCpu / frames * 1e6;
     state.counters["longest main CPU us"] = longestMain * 1e6;

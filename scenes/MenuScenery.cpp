@@ -113,14 +113,7 @@ void BuildOrbitingMonster(Transform* island) {
     clip->SetCurve("", "localEulerAngles.y", AnimationCurve::Linear(0.0f, 0.0f, 12.0f, 360.0f));
     clip->AddEvent({1.5f, "SwapToFront", {}});
     clip->AddEvent({7.5f, "SwapToBack", {}});
-    auto controller = std::make_shared<AnimatorController>();
-    AnimatorLayer layer;
-    AnimatorState state;
-    state.name = "Orbit";
-    state.clip = clip;
-    layer.states = {state};
-    controller->layers.push_back(layer);
-    pivot->AddComponent<Animator>()->setController(controller);
+    pivot->AddComponent<Animator>()->setController(scene_parts::playing(clip));
     pivot->SetActive(true);
 }
 

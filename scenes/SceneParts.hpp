@@ -1,11 +1,13 @@
-// The small steps every scene builder takes: an object placed under its parent, and a mesh drawn on an
-// object with a material. Depends on: eng core and render.
+// The small steps every scene builder takes: an object placed under its parent, a mesh drawn on an
+// object with a material, the touch of a moving thing, and an animator's controller that plays one clip.
+// Depends on: eng core, physics, render and animation.
 #pragma once
 
 #include <memory>
 
 #include <glm/glm.hpp>
 
+#include "eng/animation.hpp"
 #include "eng/core.hpp"
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
@@ -39,6 +41,18 @@ inline void addTouch(eng::Transform* parent, float radius = 0.6f) {
     auto* circle = touch->AddComponent<eng::CircleCollider2D>();
     circle->radius = radius;
     circle->isTrigger = true;
+}
+
+// A controller of one layer with one state, named as the clip, that plays the clip.
+inline std::shared_ptr<eng::AnimatorController> playing(std::shared_ptr<eng::AnimationClip> clip) {
+    eng::AnimatorState state;
+    state.name = clip->name;
+    state.clip = std::move(clip);
+    eng::AnimatorLayer layer;
+    layer.states = {state};
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->layers.push_back(layer);
+    return controller;
 }
 
 } // namespace scene_parts

@@ -1,9 +1,5 @@
 #include "scenes/ScreenContent.hpp"
 
-#include <functional>
-#include <string>
-#include <type_traits>
-
 #include "eng/animation.hpp"
 #include "eng/ui.hpp"
 #include "framework/ZUMI.hpp"
@@ -13,7 +9,6 @@
 #include "framework/ui/UIColorAnimation.hpp"
 #include "framework/ui/UIController.hpp"
 #include "game/core/ZMColor.hpp"
-#include "game/screens/ZMButton.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
@@ -29,87 +24,19 @@
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "game/screens/ZMShimmerMask.hpp"
 #include "scenes/MenuArt.hpp"
+#include "scenes/SceneParts.hpp"
+#include "scenes/UIParts.hpp"
 #include "services/Lives/ZMLifeManager.hpp"
-#include "services/Localization/LocalizeLabel.hpp"
 
 using namespace eng;
 
 namespace screen_content {
+
+using namespace ui_parts;
+
 namespace {
 
-const Color kWhite(1.0f);
 const Color kGold(1.0f, 0.82f, 0.25f, 1.0f);
-const Color kButton(1.0f, 1.0f, 1.0f, 0.18f);
-const Color kInk(0.28f, 0.1f, 0.37f, 1.0f);
-const Color kYellow(1.0f, 0.85f, 0.2f, 1.0f);
-
-GameObject* child(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at) {
-    auto* go = GameObject::Create(name, &parent);
-    auto* rt = ui::RectTransform::of(*go);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return go;
-}
-
-ui::Text* label(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, int fontSize,
-                bool bold = false) {
-    auto* t = child(parent, name, size, at)->AddComponent<ui::Text>();
-    t->fontSize = fontSize;
-    t->bold = bold;
-    t->alignment = ui::TextAnchor::MiddleCenter;
-    t->color = kWhite;
-    t->raycastTarget = false;
-    return t;
-}
-
-// A label that shows the key of the sheet in the current language.
-ui::Text* localized(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, int fontSize,
-                    const char* key, const char* sheet) {
-    ui::Text* t = label(parent, name, size, at, fontSize);
-    auto* l = t->gameObject().AddComponent<LocalizeLabel>();
-    l->key = key;
-    l->sheet = sheet;
-    return t;
-}
-
-ui::Image* image(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, const Color& color) {
-    auto* img = child(parent, name, size, at)->AddComponent<ui::Image>();
-    img->color = color;
-    img->raycastTarget = false;
-    return img;
-}
-
-// A button captioned by the key of the sheet; its click runs `onClick` and plays the menu click (a
-// ZMButton, or the kind of ZMButton given).
-template <class Clicker = ZMButton>
-ui::Button* button(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, const Color& color,
-                   const char* key, const char* sheet, int fontSize, std::function<void()> onClick) {
-    static_assert(std::is_base_of_v<ZMButton, Clicker>);
-    GameObject* go = child(parent, name, size, at);
-    go->AddComponent<ui::Image>()->color = color;
-    auto* b = go->AddComponent<ui::Button>();
-    b->onClick.add(std::move(onClick));
-    go->AddComponent<Clicker>();
-    if (!key) return b;
-    ui::Text* caption = localized(go->transform(), "Caption", size, {0, 0}, fontSize, key, sheet);
-    if (color.a > 0.5f && color.r + color.g + color.b > 1.9f)
-        caption->color = kInk; // dark on a bright button
-    return b;
-}
-
-// A click handler that calls `op` on the screen while it exists.
-template <class S> std::function<void()> call(S& screen, void (S::*op)()) {
-    Ref<S> self(&screen);
-    return [self, op] {
-        if (S* s = self.get()) (s->*op)();
-    };
-}
-
-BRVUIBasicAnimation* slide(GameObject& go, glm::vec2 offsetModifier) {
-    auto* a = go.AddComponent<BRVUIBasicAnimation>();
-    a->offsetModifier = offsetModifier;
-    return a;
-}
 
 // ----- the heads-up display -------------------------------------------------------------------------
 
@@ -130,15 +57,9 @@ ZMMultiplierBadge* multiplierBadge(Transform& panel) {
 }
 
 ui::Button* pauseButton(Transform& panel) {
-    GameObject* go = child(panel, kPauseButton, {150, 150}, {400, 820});
-    go->AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.5f);
     // The press goes to the game manager's pause, which says when a pause may come.
-    auto* helper = go->AddComponent<UIControllerEventHelper>();
-    helper->uiEvent = UIControllerEventKey::OnPauseButtonPressed;
-    auto* b = go->AddComponent<ui::Button>();
-    b->onClick.add(call(*helper, &UIControllerEventHelper::Trigger));
-    label(go->transform(), "Caption", {150, 150}, {0, 0}, 64, true)->text = "II";
-    return b;
+    return eventButton(panel, kPauseButton, {150, 150}, {400, 820}, Color(1.0f, 1.0f, 1.0f, 0.5f),
+                       UIControllerEventKey::OnPauseButtonPressed, Caption::Fixed("II", 64, true));
 }
 
 } // namespace
@@ -215,14 +136,7 @@ std::shared_ptr<AnimatorController> shapeJump() {
         clip->wrapMode = WrapMode::Loop;
         clip->SetCurve("Shape", "localPosition.y",
                        AnimationCurve({{0.0f, 0.0f}, {0.25f, 60.0f}, {0.5f, 0.0f}, {1.6f, 0.0f}}));
-        AnimatorState state;
-        state.name = "ShapeJump";
-        state.clip = clip;
-        AnimatorLayer layer;
-        layer.states = {state};
-        auto controller = std::make_shared<AnimatorController>();
-        controller->layers.push_back(layer);
-        return controller;
+        return scene_parts::playing(clip);
     }();
     return c;
 }
@@ -252,10 +166,11 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
         Ref<UIColorAnimation>(title->gameObject().AddComponent<UIColorAnimation>()));
     menu.hideObjectsOnPlay.push_back(title->gameObject().ref());
 
-    ui::Button* play = button<ZMPushButton>(panel, kMenuPlay, {360, 360}, {0, -200}, kYellow, "PLAY_TITLE",
-                                            "MENU", 90, [self = Ref<ZMMainMenuScreen>(&menu)] {
-                                                if (ZMMainMenuScreen* m = self.get()) m->OnPressPlay(false);
-                                            });
+    ui::Button* play =
+        button<ZMPushButton>(panel, kMenuPlay, {360, 360}, {0, -200}, kYellow, {"PLAY_TITLE", "MENU", 90},
+                             [self = Ref<ZMMainMenuScreen>(&menu)] {
+                                 if (ZMMainMenuScreen* m = self.get()) m->OnPressPlay(false);
+                             });
     // The caption sinks while Play is held; a shimmer sweeps over the button now and then.
     play->gameObject().GetComponent<ZMPushButton>()->contents = Ref<ui::RectTransform>(
         play->transform().Find("Caption")->gameObject().GetComponent<ui::RectTransform>());
@@ -269,15 +184,15 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
     menu.playButton = Ref<ZMPlayButton>(playButtonHearts(play->gameObject(), panel));
 
     ui::Button* settings = button(panel, kMenuSettings, {140, 140}, {380, 800}, Color(1.0f, 1.0f, 1.0f, 0.8f),
-                                  nullptr, nullptr, 0, call(menu, &ZMMainMenuScreen::OnPressSettings));
+                                  {}, call(menu, &ZMMainMenuScreen::OnPressSettings));
     menu.hideObjectsOnPlay.push_back(settings->gameObject().ref());
 
     // The game service's leaderboard and achievements.
     for (ui::Button* b :
-         {button(panel, kMenuLeaderboard, {400, 130}, {-220, -620}, kButton, "LEADERBOARD_TITLE", "MENU", 48,
-                 call(menu, &ZMMainMenuScreen::OnPressLeaderboard)),
-          button(panel, kMenuAchievements, {400, 130}, {220, -620}, kButton, "ACHIEVEMENTS_TITLE", "MENU", 48,
-                 call(menu, &ZMMainMenuScreen::OnPressAchievements))})
+         {button(panel, kMenuLeaderboard, {400, 130}, {-220, -620}, kButton,
+                 {"LEADERBOARD_TITLE", "MENU", 48}, call(menu, &ZMMainMenuScreen::OnPressLeaderboard)),
+          button(panel, kMenuAchievements, {400, 130}, {220, -620}, kButton,
+                 {"ACHIEVEMENTS_TITLE", "MENU", 48}, call(menu, &ZMMainMenuScreen::OnPressAchievements))})
         menu.hideObjectsOnPlay.push_back(b->gameObject().ref());
 
     // The game service's button and the expandable menu are switched off when the screen loads.
@@ -343,11 +258,11 @@ void FillEndScreen(ZMEndScreenOverlay& end, Transform& panel) {
     e.header = image(panel, "ScoreHeader", {700, 12}, {0, 320}, kGold);
     e.container = image(panel, "ScoreContainer", {900, 360}, {0, 150}, Color(0.0f, 0.0f, 0.0f, 0.25f));
     e.gold = goldScore(panel);
-    e.play = button(panel, kEndPlay, {420, 170}, {0, -260}, kYellow, "PLAY_TITLE", "GAME_OVER", 80,
+    e.play = button(panel, kEndPlay, {420, 170}, {0, -260}, kYellow, {"PLAY_TITLE", "GAME_OVER", 80},
                     [self = Ref<ZMEndScreenOverlay>(&end)] {
                         if (ZMEndScreenOverlay* s = self.get()) s->OnPressPlay(false);
                     });
-    e.menu = button(panel, kEndMenu, {420, 140}, {0, -450}, kButton, "MENU_TITLE", "GAME_OVER", 64,
+    e.menu = button(panel, kEndMenu, {420, 140}, {0, -450}, kButton, {"MENU_TITLE", "GAME_OVER", 64},
                     call(end, &ZMEndScreenOverlay::OnPressMenu));
     GameObject* polaroid = child(panel, "Polaroid", {420, 500}, {300, -700});
     polaroid->SetActive(false); // the polaroid step switches it on
@@ -362,36 +277,32 @@ void FillEndScreen(ZMEndScreenOverlay& end, Transform& panel) {
 namespace {
 
 // The modal's card with its question and body text; returns the card.
-Transform& modalCard(BRVModal& modal, Transform& panel, const char* questionKey, const char* bodyKey,
-                     GameObject*& body) {
-    auto* card = image(panel, "Card", {900, 700}, {0, 0}, Color(0.16f, 0.07f, 0.22f, 1.0f));
-    card->raycastTarget = true; // touches on the card go nowhere else
-    modal.modalWrapper = Ref<ui::Image>(card);
-    localized(card->transform(), "Question", {820, 160}, {0, 230}, 72, questionKey, "MODALS");
-    ui::Text* b = localized(card->transform(), "Body", {820, 200}, {0, 60}, 48, bodyKey, "MODALS");
-    b->gameObject().GetComponent<LocalizeLabel>()->autoCapitalise = false;
-    body = &b->gameObject();
-    return card->transform();
+Transform& questionCard(BRVModal& modal, Transform& panel, const char* questionKey, const char* bodyKey,
+                        GameObject*& body) {
+    Transform& card = modalCard(modal, panel, {900, 700})->transform();
+    localized(card, "Question", {820, 160}, {0, 230}, 72, questionKey, "MODALS");
+    body = &asWritten(localized(card, "Body", {820, 200}, {0, 60}, 48, bodyKey, "MODALS"))->gameObject();
+    return card;
 }
 
 } // namespace
 
 void FillRestartModal(ZMRestartLivesModal& modal, Transform& panel) {
     GameObject* body = nullptr;
-    Transform& card = modalCard(modal, panel, "RESTART_QUESTION", "RESTART_BODY", body);
+    Transform& card = questionCard(modal, panel, "RESTART_QUESTION", "RESTART_BODY", body);
     modal.bodyText = body->ref();
-    button(card, kRestartConfirm, {360, 150}, {-200, -220}, kYellow, "YES_TITLE", "MODALS", 64,
+    button(card, kRestartConfirm, {360, 150}, {-200, -220}, kYellow, {"YES_TITLE", "MODALS", 64},
            call(modal, &ZMRestartLivesModal::OnRestartClicked));
-    button(card, kRestartCancel, {360, 150}, {200, -220}, kButton, "NO_TITLE", "MODALS", 64,
+    button(card, kRestartCancel, {360, 150}, {200, -220}, kButton, {"NO_TITLE", "MODALS", 64},
            call<BRVModal>(modal, &BRVModal::OnCloseClicked));
 }
 
 void FillQuitModal(ZMQuitGameModal& modal, Transform& panel) {
     GameObject* body = nullptr;
-    Transform& card = modalCard(modal, panel, "QUIT_QUESTION", "QUIT_BODY", body);
-    button(card, kQuitConfirm, {360, 150}, {-200, -220}, kYellow, "YES_TITLE", "MODALS", 64,
+    Transform& card = questionCard(modal, panel, "QUIT_QUESTION", "QUIT_BODY", body);
+    button(card, kQuitConfirm, {360, 150}, {-200, -220}, kYellow, {"YES_TITLE", "MODALS", 64},
            call(modal, &ZMQuitGameModal::OnQuitClicked));
-    button(card, kQuitCancel, {360, 150}, {200, -220}, kButton, "NO_TITLE", "MODALS", 64,
+    button(card, kQuitCancel, {360, 150}, {200, -220}, kButton, {"NO_TITLE", "MODALS", 64},
            call<BRVModal>(modal, &BRVModal::OnCloseClicked));
 }
 

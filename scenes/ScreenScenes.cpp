@@ -5,9 +5,6 @@
 #include "scenes/ScreenScenes.hpp"
 
 #include "eng/scene.hpp"
-#include "eng/ui.hpp"
-#include "framework/ui/BRVScreen.hpp"
-#include "framework/ui/BRVUIScreenLoader.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
@@ -16,87 +13,45 @@
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenContent.hpp"
 #include "scenes/TutorialScreenScene.hpp"
+#include "scenes/UIParts.hpp"
 
 using namespace eng;
 
 namespace screen_scenes {
 namespace {
 
-struct Parts {
-    GameObject* go = nullptr;
-    GameObject* contents = nullptr;
-    ui::Image* container = nullptr;
-};
-
-// The screen's object: a canvas over the screen with its raycaster, the contents filling it and the
-// panel that slides in. Inactive: the caller adds the screen, then activates it.
-Parts screenObject(const char* name, int sortingOrder) {
-    Parts p;
-    p.go = GameObject::Create(name);
-    p.go->SetActive(false);
-    p.go->tag = BRVUIScreenLoader::kOverlayTag;
-    ui::RectTransform::of(*p.go);
-    auto* canvas = p.go->AddComponent<ui::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->scaleMode = ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {1080.0f, 1920.0f};
-    p.go->AddComponent<ui::GraphicRaycaster>();
-    p.contents = GameObject::Create("contents", &p.go->transform());
-    auto* crt = ui::RectTransform::of(*p.contents);
-    crt->setAnchors({0, 0}, {1, 1});
-    crt->setSizeDelta({0, 0});
-    auto* panel = GameObject::Create("panel", &p.contents->transform());
-    auto* prt = ui::RectTransform::of(*panel);
-    prt->setAnchors({0, 0}, {1, 1});
-    prt->setSizeDelta({0, 0});
-    p.container = panel->AddComponent<ui::Image>();
-    p.container->color = {0.0f, 0.0f, 0.0f, 0.0f};
-    p.container->raycastTarget = false;
-    return p;
-}
-
-template <class S> S* addScreen(Parts& p) {
-    S* s = p.go->AddComponent<S>();
-    s->canvas = Ref<ui::Canvas>(p.go->GetComponent<ui::Canvas>());
-    s->contents = p.contents->ref();
-    s->container = Ref<ui::Graphic>(p.container);
-    s->keepAliveAcrossScenes = true;
-    s->opacity = BRV::Opacity::Transparent; // the island stays in view under every screen
-    return s;
+// The screen on its canvas, its panel filled, then its object activated.
+template <class S>
+void buildScreen(const char* name, const ui_parts::ShellOptions& options, void (*fill)(S&, Transform&)) {
+    ui_parts::ScreenShell p = ui_parts::screenShell(name, options);
+    fill(*ui_parts::addScreen<S>(p), p.panelTransform());
+    p.go->SetActive(true);
 }
 
 void buildMainMenu(Scene&) {
-    Parts p = screenObject("MainMenuScreen", 10);
-    screen_content::FillMainMenu(*addScreen<ZMMainMenuScreen>(p), p.container->transform());
-    p.go->SetActive(true);
+    buildScreen<ZMMainMenuScreen>("MainMenuScreen", {.sortingOrder = 10}, screen_content::FillMainMenu);
 }
 
 void buildGameUI(Scene&) {
-    Parts p = screenObject("GameUIScreen", 20);
-    screen_content::FillGameUI(*addScreen<ZMGameUIScreen>(p), p.container->transform());
-    p.go->SetActive(true);
+    buildScreen<ZMGameUIScreen>("GameUIScreen", {.sortingOrder = 20}, screen_content::FillGameUI);
 }
 
 void buildEndScreen(Scene&) {
-    Parts p = screenObject("EndScreenOverlay", 30);
-    screen_content::FillEndScreen(*addScreen<ZMEndScreenOverlay>(p), p.container->transform());
-    p.go->SetActive(true);
+    buildScreen<ZMEndScreenOverlay>("EndScreenOverlay", {.sortingOrder = 30}, screen_content::FillEndScreen);
 }
 
 // The pause screen's confirmations, over the pause screen, their panel dimming the game.
-template <class Modal> void buildModal(const char* name, void (*fill)(Modal&, Transform&)) {
-    Parts p = screenObject(name, 45);
-    p.container->color = {0.0f, 0.0f, 0.0f, 0.5f};
-    p.container->raycastTarget = true;
-    fill(*addScreen<Modal>(p), p.container->transform());
-    p.go->SetActive(true);
-}
+constexpr int kConfirmationOrder = 45;
 
 void buildRestartModal(Scene&) {
-    buildModal<ZMRestartLivesModal>(kRestartLivesModal, screen_content::FillRestartModal);
+    buildScreen<ZMRestartLivesModal>(kRestartLivesModal, ui_parts::modalShell(kConfirmationOrder),
+                                     screen_content::FillRestartModal);
 }
 
-void buildQuitModal(Scene&) { buildModal<ZMQuitGameModal>(kQuitGameModal, screen_content::FillQuitModal); }
+void buildQuitModal(Scene&) {
+    buildScreen<ZMQuitGameModal>(kQuitGameModal, ui_parts::modalShell(kConfirmationOrder),
+                                 screen_content::FillQuitModal);
+}
 
 struct Entry {
     ScreenScene screen;

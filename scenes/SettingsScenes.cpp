@@ -9,7 +9,6 @@
 #include "eng/ui.hpp"
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVScreenTransition.hpp"
-#include "framework/ui/BRVUIScreenLoader.hpp"
 #include "framework/ui/DataToggleButtonController.hpp"
 #include "framework/ui/ToggleButton.hpp"
 #include "game/screens/SelectLanguageButton.hpp"
@@ -17,73 +16,26 @@
 #include "game/screens/ZMSettingsScreen.hpp"
 #include "scenes/LocaleFlags.hpp"
 #include "scenes/SocialContent.hpp"
-#include "services/Localization/LocalizeLabel.hpp"
+#include "scenes/UIParts.hpp"
 
 using namespace eng;
 
 namespace settings_scenes {
 namespace {
 
-const Color kWhite(1.0f);
-const Color kCard(0.16f, 0.07f, 0.22f, 1.0f);
-const Color kButton(1.0f, 1.0f, 1.0f, 0.18f);
-const Color kYellow(1.0f, 0.85f, 0.2f, 1.0f);
+using namespace ui_parts;
 
-GameObject* child(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at) {
-    auto* go = GameObject::Create(name, &parent);
-    auto* rt = ui::RectTransform::of(*go);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return go;
-}
-
-ui::Image* image(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, const Color& color) {
-    auto* img = child(parent, name, size, at)->AddComponent<ui::Image>();
-    img->color = color;
-    img->raycastTarget = false;
-    return img;
-}
-
-ui::Text* label(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, int fontSize) {
-    auto* t = child(parent, name, size, at)->AddComponent<ui::Text>();
-    t->fontSize = fontSize;
-    t->bold = true;
-    t->alignment = ui::TextAnchor::MiddleCenter;
-    t->color = kWhite;
-    t->raycastTarget = false;
-    return t;
-}
-
-// A label that shows the key of the sheet MENU in the current language.
-ui::Text* localized(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, int fontSize,
+// The settings' labels and captions: bold, of the sheet MENU.
+ui::Text* menuLabel(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, int fontSize,
                     const char* key) {
-    ui::Text* t = label(parent, name, size, at, fontSize);
-    auto* l = t->gameObject().AddComponent<LocalizeLabel>();
-    l->key = key;
-    l->sheet = "MENU";
-    return t;
+    return localized(parent, name, size, at, fontSize, key, "MENU", true);
 }
 
 // A button whose click runs `onClick`; captioned by `key` of the sheet MENU, or by `text` without one.
-ui::Button* button(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, const Color& color,
-                   const char* key, const char* text, std::function<void()> onClick) {
-    GameObject* go = child(parent, name, size, at);
-    go->AddComponent<ui::Image>()->color = color;
-    auto* b = go->AddComponent<ui::Button>();
-    b->onClick.add(std::move(onClick));
-    ui::Text* caption = key ? localized(go->transform(), "Caption", size, {0, 0}, 56, key)
-                            : label(go->transform(), "Caption", size, {0, 0}, 56);
-    if (!key) caption->text = text;
-    if (color.a > 0.5f && color.r + color.g + color.b > 1.9f)
-        caption->color = Color(0.28f, 0.1f, 0.37f, 1.0f); // dark on a bright button
-    return b;
-}
-
-template <class S> std::function<void()> call(S& target, void (S::*op)()) {
-    Ref<S> self(&target);
-    return [self, op] {
-        if (S* s = self.get()) (s->*op)();
-    };
+ui::Button* menuButton(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, const Color& color,
+                       const char* key, const char* text, std::function<void()> onClick) {
+    const Caption caption = key ? Caption{key, "MENU", 56, true} : Caption::Fixed(text, 56, true);
+    return button<Silent>(parent, name, size, at, color, caption, std::move(onClick));
 }
 
 // The switch of a toggle: a rounded track with its knob at the right (on) or the left (off).
@@ -110,7 +62,7 @@ std::shared_ptr<render::Sprite> switchSprite(bool on, int scale) {
 
 // A row of the list: its caption at the left and the switch of a stored setting at the right.
 void settingToggle(Transform& list, const char* name, const char* key, const std::string& setting, float y) {
-    localized(list, "Label", {440, 120}, {-170, y}, 60, key)->alignment = ui::TextAnchor::MiddleLeft;
+    menuLabel(list, "Label", {440, 120}, {-170, y}, 60, key)->alignment = ui::TextAnchor::MiddleLeft;
     GameObject* go = child(list, name, {224, 112}, {260, y});
     go->AddComponent<ui::Image>();
     auto* controller = go->AddComponent<DataToggleButtonController>();
@@ -124,57 +76,13 @@ void settingToggle(Transform& list, const char* name, const char* key, const std
     go->AddComponent<ui::Button>()->onClick.add(call(*toggle, &ToggleButton::OnClick));
 }
 
-struct Shell {
-    GameObject* go = nullptr;
-    GameObject* contents = nullptr;
-    ui::Image* panel = nullptr;
-};
-
-// The modal's object: a canvas over the screen, the contents and the panel that dims what is under it.
-// Inactive: the caller adds the modal, then activates it.
-Shell shell(const char* name, int sortingOrder) {
-    Shell s;
-    s.go = GameObject::Create(name);
-    s.go->SetActive(false);
-    s.go->tag = BRVUIScreenLoader::kOverlayTag;
-    ui::RectTransform::of(*s.go);
-    auto* canvas = s.go->AddComponent<ui::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->scaleMode = ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {1080.0f, 1920.0f};
-    s.go->AddComponent<ui::GraphicRaycaster>();
-    s.contents = GameObject::Create("contents", &s.go->transform());
-    auto* crt = ui::RectTransform::of(*s.contents);
-    crt->setAnchors({0, 0}, {1, 1});
-    crt->setSizeDelta({0, 0});
-    auto* panel = GameObject::Create("panel", &s.contents->transform());
-    auto* prt = ui::RectTransform::of(*panel);
-    prt->setAnchors({0, 0}, {1, 1});
-    prt->setSizeDelta({0, 0});
-    s.panel = panel->AddComponent<ui::Image>();
-    s.panel->color = {0.0f, 0.0f, 0.0f, 0.5f};
-    return s;
-}
-
-template <class M> M* addModal(Shell& s) {
-    M* m = s.go->AddComponent<M>();
-    m->canvas = Ref<ui::Canvas>(s.go->GetComponent<ui::Canvas>());
-    m->contents = s.contents->ref();
-    m->container = Ref<ui::Graphic>(s.panel);
-    m->keepAliveAcrossScenes = true;
-    m->opacity = BRV::Opacity::Transparent; // the island stays in view under it
-    return m;
-}
-
 // The card of a modal with its title and close button; returns the card.
 Transform& card(BRVModal& modal, Transform& panel, glm::vec2 size, const char* titleKey, const char* close) {
-    ui::Image* c = image(panel, "Card", size, {0, 0}, kCard);
-    c->raycastTarget = true; // touches on the card go nowhere else
-    modal.modalWrapper = Ref<ui::Image>(c);
+    ui::Image* c = modalCard(modal, panel, size);
     const float top = size.y / 2.0f - 90.0f;
-    localized(c->transform(), "Title", {size.x - 300.0f, 140}, {0, top}, 84, titleKey);
-    button(c->transform(), close, {120, 120}, {size.x / 2.0f - 90.0f, top}, kButton, nullptr, "X",
-           call<BRVModal>(modal, &BRVModal::OnCloseClicked));
+    menuLabel(c->transform(), "Title", {size.x - 300.0f, 140}, {0, top}, 84, titleKey);
+    menuButton(c->transform(), close, {120, 120}, {size.x / 2.0f - 90.0f, top}, kButton, nullptr, "X",
+               call<BRVModal>(modal, &BRVModal::OnCloseClicked));
     return c->transform();
 }
 
@@ -195,15 +103,15 @@ void fillSettings(ZMSettingsScreen& modal, Transform& panel) {
     Transform& list = scrollList(c);
     settingToggle(list, kMusicToggle, "MUSIC_TITLE", ZUMI::Setting::BackgroundMusic, 520);
     settingToggle(list, kSoundToggle, "SOUND_TITLE", ZUMI::Setting::SoundEffects, 370);
-    button(list, kLanguageButton, {720, 130}, {0, 200}, kButton, "LANGUAGE_TITLE", nullptr,
-           call(modal, &ZMSettingsScreen::OnLanguageButtonPressed));
-    localized(list, "FollowTitle", {720, 110}, {0, 40}, 56, "FOLLOW_TITLE");
-    button(list, kFacebookButton, {340, 130}, {-190, -100}, Color(0.23f, 0.35f, 0.6f, 1.0f), nullptr,
-           "Facebook", call(modal, &ZMSettingsScreen::OnFacebookButtonPressed));
-    button(list, kTwitterButton, {340, 130}, {190, -100}, Color(0.11f, 0.63f, 0.95f, 1.0f), nullptr,
-           "Twitter", call(modal, &ZMSettingsScreen::OnTwitterButtonPressed));
-    button(list, kMoreGamesButton, {720, 130}, {0, -270}, kYellow, "MORE_GAMES_TITLE", nullptr,
-           call(modal, &ZMSettingsScreen::OnMoreGamesPressed));
+    menuButton(list, kLanguageButton, {720, 130}, {0, 200}, kButton, "LANGUAGE_TITLE", nullptr,
+               call(modal, &ZMSettingsScreen::OnLanguageButtonPressed));
+    menuLabel(list, "FollowTitle", {720, 110}, {0, 40}, 56, "FOLLOW_TITLE");
+    menuButton(list, kFacebookButton, {340, 130}, {-190, -100}, Color(0.23f, 0.35f, 0.6f, 1.0f), nullptr,
+               "Facebook", call(modal, &ZMSettingsScreen::OnFacebookButtonPressed));
+    menuButton(list, kTwitterButton, {340, 130}, {190, -100}, Color(0.11f, 0.63f, 0.95f, 1.0f), nullptr,
+               "Twitter", call(modal, &ZMSettingsScreen::OnTwitterButtonPressed));
+    menuButton(list, kMoreGamesButton, {720, 130}, {0, -270}, kYellow, "MORE_GAMES_TITLE", nullptr,
+               call(modal, &ZMSettingsScreen::OnMoreGamesPressed));
     social_content::AddConnectToggle(list, {0, -440}); // the social sign-in, off in this edition
 }
 
@@ -237,22 +145,22 @@ GameObject* buildLanguageButton(Transform* parent) {
 } // namespace
 
 void BuildSettingsMenu(Scene&) {
-    Shell s = shell(kSettingsMenu, 40);
-    auto* modal = addModal<ZMSettingsScreen>(s);
+    ScreenShell s = screenShell(kSettingsMenu, modalShell(40));
+    auto* modal = addScreen<ZMSettingsScreen>(s);
     modal->facebookPageId = kFacebookPageId;
     modal->twitterUserName = kTwitterUserName;
-    fillSettings(*modal, s.panel->transform());
+    fillSettings(*modal, s.panelTransform());
     s.go->SetActive(true);
 }
 
 void BuildSelectLanguageModal(Scene&) {
     RegisterTemplates();
-    Shell s = shell(kSelectLanguageModal, 50);
-    auto* modal = addModal<ZMSelectLanguageModal>(s);
+    ScreenShell s = screenShell(kSelectLanguageModal, modalShell(50));
+    auto* modal = addScreen<ZMSelectLanguageModal>(s);
     auto* slide = s.go->AddComponent<BRVScreenTransition>();
     slide->screen = Ref<BRVScreen>(modal);
     slide->container = Ref<ui::Graphic>(s.panel);
-    Transform& c = card(*modal, s.panel->transform(), {920, 1400}, "LANGUAGE_TITLE", kLanguageClose);
+    Transform& c = card(*modal, s.panelTransform(), {920, 1400}, "LANGUAGE_TITLE", kLanguageClose);
     GameObject* grid = child(c, kLanguageGrid, {800, 980}, {0, -80});
     auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
     layout->cellSize = {240, 180};

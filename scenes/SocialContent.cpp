@@ -2,13 +2,13 @@
 
 #include "eng/ui.hpp"
 #include "framework/ui/ToggleButton.hpp"
+#include "scenes/UIParts.hpp"
 #include "services/FBook/FBLeaderboardInviteEntry.hpp"
 #include "services/FBook/FBMono.hpp"
 #include "services/FBook/FBUIGraphicField.hpp"
 #include "services/FBook/ZMFacebookConnectToggleButtonController.hpp"
 #include "services/FBook/ZMFriendsList.hpp"
 #include "services/FBook/ZMFriendsListCell.hpp"
-#include "services/Localization/LocalizeLabel.hpp"
 
 using namespace eng;
 
@@ -17,33 +17,12 @@ namespace {
 
 const Color kSocialBlue(0.23f, 0.35f, 0.6f, 1.0f);
 const Color kPanel(1.0f, 1.0f, 1.0f, 0.12f);
-const Color kWhite(1.0f);
 
-GameObject* child(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at) {
-    auto* go = GameObject::Create(name, &parent);
-    auto* rt = ui::RectTransform::of(*go);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(at);
-    return go;
-}
-
-ui::Text* label(Transform& parent, const char* name, glm::vec2 size, int fontSize, glm::vec2 at = {0, 0}) {
-    auto* t = child(parent, name, size, at)->AddComponent<ui::Text>();
-    t->fontSize = fontSize;
-    t->bold = true;
-    t->alignment = ui::TextAnchor::MiddleCenter;
-    t->color = kWhite;
-    t->raycastTarget = false;
-    return t;
-}
+using namespace ui_parts;
 
 // The modals' "Connect" in the current language.
 ui::Text* connectCaption(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at = {0, 0}) {
-    ui::Text* t = label(parent, name, size, 44, at);
-    auto* l = t->gameObject().AddComponent<LocalizeLabel>();
-    l->key = "CONNECT_TITLE";
-    l->sheet = "MODALS";
-    return t;
+    return localized(parent, name, size, at, 44, "CONNECT_TITLE", "MODALS", true);
 }
 
 // A cell template: inactive, beside the grid, so clearing the grid leaves it.
@@ -57,19 +36,16 @@ GameObject* cellTemplate(Transform& parent, const char* name, glm::vec2 size) {
 void friendCell(ZMFriendsList& friends, Transform& root, glm::vec2 cell) {
     GameObject* go = cellTemplate(root, "FriendCell", cell);
     auto* c = go->AddComponent<ZMFriendsListCell>();
-    c->rankText = Ref<ui::Text>(label(go->transform(), "Rank", {cell.x, 60}, 40));
+    c->rankText = Ref<ui::Text>(label(go->transform(), "Rank", {cell.x, 60}, {0, 0}, 40, true));
     friends.friendCellTemplate = go->ref();
 }
 
 void inviteCell(ZMFriendsList& friends, Transform& root, glm::vec2 cell) {
     GameObject* go = cellTemplate(root, "InviteCell", cell);
     auto* b = go->AddComponent<ui::Button>();
-    Ref<ZMFriendsList> self(&friends);
-    b->onClick.add([self] {
-        if (ZMFriendsList* f = self.get()) f->OnInvitePressed();
-    });
+    b->onClick.add(call(friends, &ZMFriendsList::OnInvitePressed));
     go->AddComponent<FBLeaderboardInviteEntry>()->inviteButton = Ref<ui::Button>(b);
-    label(go->transform(), "Plus", cell, 96)->text = "+";
+    label(go->transform(), "Plus", cell, {0, 0}, 96, true)->text = "+";
     friends.inviteCellTemplate = go->ref();
 }
 
@@ -81,10 +57,7 @@ ZMFacebookConnectToggleButtonController* AddConnectToggle(Transform& parent, glm
     go->AddComponent<ui::Image>()->color = kSocialBlue;
     auto* controller = go->AddComponent<ZMFacebookConnectToggleButtonController>();
     auto* toggle = go->AddComponent<ToggleButton>();
-    Ref<ToggleButton> t(toggle);
-    go->AddComponent<ui::Button>()->onClick.add([t] {
-        if (ToggleButton* b = t.get()) b->OnClick();
-    });
+    go->AddComponent<ui::Button>()->onClick.add(call(*toggle, &ToggleButton::OnClick));
     connectCaption(go->transform(), "Caption", size);
     return controller;
 }
