@@ -36,7 +36,7 @@ ui::Text* modalLabel(Transform& parent, const char* name, glm::vec2 size, glm::v
 template <class M>
 ui::Button* modalButton(Transform& parent, const char* name, glm::vec2 at, const Color& color,
                         const char* key, M& modal, void (M::*op)()) {
-    return button<Silent>(parent, name, {360, 150}, at, color, {key, "MODALS", 64}, call(modal, op));
+    return button(parent, name, {360, 150}, at, color, {key, "MODALS", 64}, call(modal, op));
 }
 
 // The dialog on its canvas, with a panel that dims what lies under the dialog and takes the touches that

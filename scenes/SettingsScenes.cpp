@@ -12,6 +12,7 @@
 #include "framework/ui/DataToggleButtonController.hpp"
 #include "framework/ui/ToggleButton.hpp"
 #include "game/screens/SelectLanguageButton.hpp"
+#include "game/screens/ZMButton.hpp"
 #include "game/screens/ZMSelectLanguageModal.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
 #include "scenes/LocaleFlags.hpp"
@@ -35,7 +36,7 @@ ui::Text* menuLabel(Transform& parent, const char* name, glm::vec2 size, glm::ve
 ui::Button* menuButton(Transform& parent, const char* name, glm::vec2 size, glm::vec2 at, const Color& color,
                        const char* key, const char* text, std::function<void()> onClick) {
     const Caption caption = key ? Caption{key, "MENU", 56, true} : Caption::Fixed(text, 56, true);
-    return button<Silent>(parent, name, size, at, color, caption, std::move(onClick));
+    return button(parent, name, size, at, color, caption, std::move(onClick));
 }
 
 // The switch of a toggle: a rounded track with its knob at the right (on) or the left (off).
@@ -74,6 +75,7 @@ void settingToggle(Transform& list, const char* name, const char* key, const std
     toggle->onStateHD = switchSprite(true, 2);
     toggle->offStateHD = switchSprite(false, 2);
     go->AddComponent<ui::Button>()->onClick.add(call(*toggle, &ToggleButton::OnClick));
+    go->AddComponent<ZMButton>();
 }
 
 // The card of a modal with its title and close button; returns the card.
@@ -123,6 +125,7 @@ GameObject* buildLanguageButton(Transform* parent) {
     go->AddComponent<ui::Image>()->color = kButton;
     auto* b = go->AddComponent<SelectLanguageButton>();
     b->uibutton = Ref<ui::Button>(go->AddComponent<ui::Button>());
+    go->AddComponent<ZMButton>();
     ui::Image* selection = image(go->transform(), "Selection", {228, 168}, {0, 0}, kYellow);
     selection->setEnabled(false);
     b->backgroundImage = Ref<ui::Image>(selection);

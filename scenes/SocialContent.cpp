@@ -2,6 +2,7 @@
 
 #include "eng/ui.hpp"
 #include "framework/ui/ToggleButton.hpp"
+#include "game/screens/ZMButton.hpp"
 #include "scenes/UIParts.hpp"
 #include "services/FBook/FBLeaderboardInviteEntry.hpp"
 #include "services/FBook/FBMono.hpp"
@@ -58,6 +59,7 @@ ZMFacebookConnectToggleButtonController* AddConnectToggle(Transform& parent, glm
     auto* controller = go->AddComponent<ZMFacebookConnectToggleButtonController>();
     auto* toggle = go->AddComponent<ToggleButton>();
     go->AddComponent<ui::Button>()->onClick.add(call(*toggle, &ToggleButton::OnClick));
+    go->AddComponent<ZMButton>();
     connectCaption(go->transform(), "Caption", size);
     return controller;
 }

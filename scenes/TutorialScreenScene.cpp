@@ -39,9 +39,8 @@ UIColorAnimation* animatedLabel(Transform& parent, const char* name, glm::vec2 a
 // A captioned button (hidden until its stage shows it) that calls `action` on the screen.
 UIColorAnimation* button(Transform& parent, const char* name, glm::vec2 at, const char* key,
                          ZMTutorialScreen& screen, void (ZMTutorialScreen::*action)()) {
-    ui::Button* b =
-        ui_parts::button<ui_parts::Silent>(parent, name, {420, 130}, at, Color(1.0f, 1.0f, 1.0f, 0.25f),
-                                           {key, "TUTORIAL", 56}, ui_parts::call(screen, action));
+    ui::Button* b = ui_parts::button(parent, name, {420, 130}, at, Color(1.0f, 1.0f, 1.0f, 0.25f),
+                                     {key, "TUTORIAL", 56}, ui_parts::call(screen, action));
     return animated(b->gameObject());
 }
 

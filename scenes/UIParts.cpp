@@ -3,6 +3,7 @@
 #include "framework/ui/BRVModal.hpp"
 #include "framework/ui/BRVUIBasicAnimation.hpp"
 #include "framework/ui/BRVUIScreenLoader.hpp"
+#include "game/screens/ZMButton.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 
 using namespace eng;
@@ -86,6 +87,7 @@ ui::Button* eventButton(Transform& parent, const char* name, glm::vec2 size, glm
     helper->uiEvent = key;
     auto* b = go->AddComponent<ui::Button>();
     b->onClick.add(call(*helper, &UIControllerEventHelper::Trigger));
+    go->AddComponent<ZMButton>();
     addCaption(*go, size, color, caption);
     return b;
 }

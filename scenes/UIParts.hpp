@@ -75,17 +75,14 @@ eng::ui::Button* faceButton(eng::Transform& parent, const char* name, glm::vec2 
 eng::ui::Button* eventButton(eng::Transform& parent, const char* name, glm::vec2 size, glm::vec2 at,
                              const eng::Color& color, UIControllerEventKey key, const Caption& caption);
 
-// The kind of button that plays no click (see `button`).
-struct Silent {};
-
 // A captioned button whose click runs `onClick` and plays the menu click: a ZMButton, or the kind of
-// ZMButton given (button<ZMPushButton>), or none (button<Silent>).
+// ZMButton given (button<ZMPushButton>).
 template <class Clicker = ZMButton>
 eng::ui::Button* button(eng::Transform& parent, const char* name, glm::vec2 size, glm::vec2 at,
                         const eng::Color& color, const Caption& caption, std::function<void()> onClick = {}) {
-    static_assert(std::is_same_v<Clicker, Silent> || std::is_base_of_v<ZMButton, Clicker>);
+    static_assert(std::is_base_of_v<ZMButton, Clicker>);
     eng::ui::Button* b = faceButton(parent, name, size, at, color, std::move(onClick));
-    if constexpr (!std::is_same_v<Clicker, Silent>) b->gameObject().AddComponent<Clicker>();
+    b->gameObject().AddComponent<Clicker>();
     addCaption(b->gameObject(), size, color, caption);
     return b;
 }

@@ -75,12 +75,21 @@ TEST(WidgetsInTheGame, PlayPressedThroughTheScriptSinksItsCaptionAndPlaysTheMenu
     EXPECT_TRUE(l.h.logged("OnPointerDown"));
 }
 
-TEST(WidgetsInTheGame, EveryButtonOfTheMenuClicks) {
+TEST(WidgetsInTheGame, EveryButtonOfTheMenuAndItsModalsClicks) {
     Launch l;
     ASSERT_TRUE(ZMGameStateManager::IsMenu());
-    ASSERT_EQ(app_script::Press("Settings"), "");
-    l.h.frames(3);
-    EXPECT_EQ(traced("sound Menu_Button 23"), 1);
+    // Each press clicks once, whatever kind of button it is: menu buttons, the settings' switches, the
+    // language flags and every modal's close button.
+    const char* presses[] = {"Settings",      "MusicToggle",   "LanguageButton", "Language_EN",
+                             "LanguageClose", "SettingsClose", "Achievements",   "Leaderboard"};
+    int clicks = 0;
+    for (const char* name : presses) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(app_script::Press(name), "");
+        l.h.frames(3);
+        EXPECT_EQ(traced("sound Menu_Button 23"), ++clicks);
+        l.h.frames(60); // the modals' slides
+    }
 }
 
 TEST(WidgetsInTheGame, TheShimmerSweepsOverPlay) {
