@@ -189,10 +189,10 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
 
     // The game service's leaderboard and achievements.
     for (ui::Button* b :
-         {button(panel, kMenuLeaderboard, {400, 130}, {-220, -620}, kButton,
-                 {"LEADERBOARD_TITLE", "MENU", 48}, call(menu, &ZMMainMenuScreen::OnPressLeaderboard)),
-          button(panel, kMenuAchievements, {400, 130}, {220, -620}, kButton,
-                 {"ACHIEVEMENTS_TITLE", "MENU", 48}, call(menu, &ZMMainMenuScreen::OnPressAchievements))})
+         {button(panel, kMenuLeaderboard, {400, 130}, {-220, -495}, kButton,
+                 {"LEADERBOARD_TITLE", "MENU", 40}, call(menu, &ZMMainMenuScreen::OnPressLeaderboard)),
+          button(panel, kMenuAchievements, {400, 130}, {220, -495}, kButton,
+                 {"ACHIEVEMENTS_TITLE", "MENU", 40}, call(menu, &ZMMainMenuScreen::OnPressAchievements))})
         menu.hideObjectsOnPlay.push_back(b->gameObject().ref());
 
     // The game service's button and the expandable menu are switched off when the screen loads.
