@@ -41,20 +41,6 @@ using test_player::score;
 using test_player::scored;
 using test_player::shown;
 
-// Whether a pixel's colour points the same way as `target` (shading scales brightness, not hue).
-bool like(glm::vec3 c, glm::vec3 target, float tolerance) {
-    if (c.r + c.g + c.b < 60.0f) return false;
-    return glm::length(glm::normalize(c) - glm::normalize(target)) < tolerance;
-}
-
-int countLike(const Picture& pic, const PixelRect& r, glm::vec3 target, float tolerance = 0.06f) {
-    int n = 0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x)
-            if (like(pic.at(x, y), target, tolerance)) ++n;
-    return n;
-}
-
 // Whether two colours differ by more than a faint flicker.
 bool differ(glm::ivec3 a, glm::ivec3 b) {
     const glm::ivec3 d = glm::abs(a - b);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/picture.hpp"
-
 #include "diagnostics/BRVHierachyState.hpp"
 #include "eng/events.hpp"
 #include "eng/input.hpp"
@@ -156,21 +154,6 @@ TEST(GameScene, PressesOnAPieceHitItsColliderThroughTheMainCamera) {
 
 namespace {
 
-using testing_support::Picture;
-
-// Pixels whose colour points the same way as `target` (shading scales brightness, not hue).
-int countLike(const Picture& pic, glm::vec4 target, float tolerance = 0.06f) {
-    const glm::vec3 t = glm::normalize(glm::vec3(target));
-    int n = 0;
-    for (int y = 0; y < pic.h; ++y)
-        for (int x = 0; x < pic.w; ++x) {
-            const glm::vec3 c = pic.at(x, y);
-            if (c.r + c.g + c.b < 60.0f) continue;
-            if (glm::length(glm::normalize(c) - t) < tolerance) ++n;
-        }
-    return n;
-}
-
 // The game scene in the window.
 class GameSceneDrawing : public drawing::DrawingTest {
   protected:
@@ -184,10 +167,11 @@ TEST_F(GameSceneDrawing, ShowsTheFourPieceColoursAndTheBall) {
     h_->frame();
     ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
     h_->seconds(1.5f);
-    const Picture pic = shot("game_scene.png");
+    const drawing::Picture pic = shot("game_scene.png");
     ASSERT_EQ(pic.w, drawing::kW);
     for (QXMatchType t : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green, QXMatchType::Blue})
-        EXPECT_GT(countLike(pic, displayColorOf(t)), 400) << "piece colour of type " << static_cast<int>(t);
+        EXPECT_GT(drawing::countLike(pic, drawing::whole(pic), glm::vec3(displayColorOf(t))), 400)
+            << "piece colour of type " << static_cast<int>(t);
 }
 
 TEST(GameScene, ItsDumpHoldsTheWorldOfPlay) {

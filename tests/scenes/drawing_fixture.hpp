@@ -54,6 +54,21 @@ inline PixelRect rectOf(eng::GameObject& go, const Picture& pic) {
     return r;
 }
 
+// Whether a pixel's colour points the same way as `target` (shading scales brightness, not hue).
+inline bool like(glm::vec3 c, glm::vec3 target, float tolerance) {
+    if (c.r + c.g + c.b < 60.0f) return false;
+    return glm::length(glm::normalize(c) - glm::normalize(target)) < tolerance;
+}
+
+// The rectangle's pixels whose colour is like `target`.
+inline int countLike(const Picture& pic, const PixelRect& r, glm::vec3 target, float tolerance = 0.06f) {
+    int n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            if (like(pic.at(x, y), target, tolerance)) ++n;
+    return n;
+}
+
 inline glm::vec3 rgb255(const eng::Color& c) { return glm::vec3(c.r, c.g, c.b) * 255.0f; }
 
 // The game in a window of kW x kH, its scenes registered; the test (or a fixture over this one) loads
