@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "diagnostics/InfoDump.hpp"
 #include "eng/core.hpp"
-#include "eng/prefs.hpp"
 #include "eng/scene.hpp"
-#include "eng/trace.hpp"
 #include "eng/ui.hpp"
 #include "framework/BRVTime.hpp"
 #include "framework/ZMGameStateManager.hpp"
@@ -22,43 +19,20 @@
 #include "game/screens/ZMPauseScreen.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
-#include "scenes/SceneTable.hpp"
-#include "support/harness.hpp"
+#include "tests/scenes/test_player.hpp"
 
 namespace {
 
-struct Launch {
-    std::string data = testing_support::tempFolder("development-scene");
-    testing_support::Harness h;
+// The game from launch with --dev, the development scene set to open at the menu.
+struct Launch : test_player::Launch {
     eng::Subscription opener;
 
-    explicit Launch(const std::string& scene) : h(config(data)) {
-        eng::trace::keepInMemory(true);
-        (void)eng::prefs::load(data);
-        zumi::registerScenes();
+    explicit Launch(const std::string& scene)
+        : test_player::Launch({.data = "development-scene", .development = true, .load = false}) {
         opener = development_scene::OpenAtMenu(scene);
-        eng::scene::load(zumi::firstScene());
-    }
-    static eng::EngineConfig config(const std::string& folder) {
-        eng::EngineConfig c;
-        c.dataFolder = folder;
-        c.development = true;
-        return c;
-    }
-    bool until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            h.frame();
-        }
-        return done();
+        load();
     }
     static bool menu() { return ZMGameStateManager::IsMenu() && BRVUI::IsScreenVisible<ZMMainMenuScreen>(); }
-    static int traced(const std::string& text) {
-        int n = 0;
-        for (const auto& l : eng::trace::lines())
-            n += l.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
 };
 
 TEST(DevelopmentScene, OpensOnceOverTheMenuAndItsPanelsRun) {

@@ -5,27 +5,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <map>
-#include <memory>
 #include <string>
-
-#include "support/picture.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "app/AppScript.hpp"
 #include "eng/core.hpp"
 #include "eng/input.hpp"
-#include "eng/prefs.hpp"
 #include "eng/render.hpp"
-#include "eng/scene.hpp"
 #include "eng/ui.hpp"
-#include "eng/window.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXBounceShape.hpp"
@@ -42,60 +29,17 @@
 #include "game/screens/ZMMenuMessageManager.hpp"
 #include "game/screens/ZMPlayButton.hpp"
 #include "scenes/MenuArt.hpp"
-#include "scenes/SceneTable.hpp"
 #include "scenes/ScreenContent.hpp"
-#include "support/harness.hpp"
-#include "tests/scenes/test_player.hpp"
+#include "tests/scenes/drawing_fixture.hpp"
 
 namespace {
 
-using testing_support::Picture;
-
-constexpr int kW = 540, kH = 960;
-
-// A rectangle of picture pixels, rows from the top, the far edges excluded.
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    int area() const { return std::max(0, x1 - x0) * std::max(0, y1 - y0); }
-};
-
-// Where a UI element lies in a picture of the screen: its rectangle's corners through its root canvas's
-// camera (screen pixels, origin bottom left), scaled to the picture and clipped to it.
-PixelRect rectOf(eng::GameObject& go, const Picture& pic) {
-    auto* rt = go.GetComponent<eng::ui::RectTransform>();
-    eng::ui::Canvas* canvas = rt ? rt->canvas() : nullptr;
-    if (!canvas) return {};
-    eng::ui::Canvas* root = canvas->rootCanvas();
-    root->updateLayout();
-    const auto corners = rt->GetWorldCorners();
-    const eng::render::Camera* cam = root->eventCamera();
-    const glm::vec2 a = eng::ui::worldToScreenPoint(cam, corners[0]);
-    const glm::vec2 b = eng::ui::worldToScreenPoint(cam, corners[2]);
-    const float sx = static_cast<float>(pic.w) / static_cast<float>(eng::input::screenWidth());
-    const float sy = static_cast<float>(pic.h) / static_cast<float>(eng::input::screenHeight());
-    PixelRect r;
-    r.x0 = std::clamp(static_cast<int>(std::min(a.x, b.x) * sx), 0, pic.w);
-    r.x1 = std::clamp(static_cast<int>(std::max(a.x, b.x) * sx), 0, pic.w);
-    r.y0 = std::clamp(pic.h - static_cast<int>(std::max(a.y, b.y) * sy), 0, pic.h);
-    r.y1 = std::clamp(pic.h - static_cast<int>(std::min(a.y, b.y) * sy), 0, pic.h);
-    return r;
-}
-
-// Whether a pixel's colour points the same way as `target` (shading scales brightness, not hue).
-bool like(glm::vec3 c, glm::vec3 target, float tolerance) {
-    if (c.r + c.g + c.b < 60.0f) return false;
-    return glm::length(glm::normalize(c) - glm::normalize(target)) < tolerance;
-}
-
-int countLike(const Picture& pic, const PixelRect& r, glm::vec3 target, float tolerance = 0.06f) {
-    int n = 0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x)
-            if (like(pic.at(x, y), target, tolerance)) ++n;
-    return n;
-}
-
-PixelRect whole(const Picture& pic) { return {0, 0, pic.w, pic.h}; }
+using namespace drawing;
+using test_player::match;
+using test_player::miss;
+using test_player::score;
+using test_player::scored;
+using test_player::shown;
 
 // Whether two colours differ by more than a faint flicker.
 bool differ(glm::ivec3 a, glm::ivec3 b) {
@@ -124,61 +68,16 @@ float commonestShare(const Picture& pic) {
     return static_cast<float>(best) / static_cast<float>(std::max(1, pic.w * pic.h));
 }
 
-glm::vec3 rgb255(const eng::Color& c) { return glm::vec3(c.r, c.g, c.b) * 255.0f; }
-
-class GameDrawing : public ::testing::Test {
+// The game from its first scene in the window.
+class GameDrawing : public DrawingTest {
   protected:
+    GameDrawing() : DrawingTest("game-drawing", "game drawing") {}
     void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
-        data_ = testing_support::tempFolder(std::string("game-drawing-") +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        eng::EngineConfig cfg;
-        cfg.headless = false;
-        cfg.dataFolder = data_;
-        h_ = std::make_unique<testing_support::Harness>(cfg);
-        bool opened = false;
-        {
-#if defined(__SANITIZE_ADDRESS__)
-            __lsan::ScopedDisabler driverAllocations;
-#endif
-            opened = eng::window::open({.title = "game drawing", .width = kW, .height = kH});
-        }
-        if (!opened) GTEST_SKIP() << "no window with a GL 3.3 core context on this display";
-        (void)eng::prefs::load(data_);
-        zumi::registerScenes();
-        eng::scene::load(zumi::firstScene());
-    }
-    void TearDown() override {
-        {
-#if defined(__SANITIZE_ADDRESS__)
-            __lsan::ScopedDisabler driverAllocations;
-#endif
-            eng::window::close();
-        }
-        h_.reset();
+        DrawingTest::SetUp();
+        if (IsSkipped()) return;
+        game_->load();
     }
 
-    // Frames until `done`, at most `seconds` of them, the player's move before each.
-    bool until(const std::function<bool()>& done, float seconds,
-               const std::function<void()>& move = nullptr) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            if (move) move();
-            h_->frame();
-        }
-        return done();
-    }
-    // The screen as the next frame draws it, kept as `name` in the test output folder.
-    Picture shot(const std::string& name) {
-        std::filesystem::create_directories(ZUMI_TEST_OUTPUT);
-        const std::string path = (std::filesystem::path(ZUMI_TEST_OUTPUT) / name).string();
-        std::filesystem::remove(path);
-        eng::render::requestScreenshot(path);
-        h_->frame();
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        return testing_support::loadPng(path);
-    }
     // The pixels of the label's rectangle that its drawing changes: those that differ between the screen
     // with the label and the next frame without it, leaving out those the world's own motion changes
     // from one frame to the next (the frame after, still without the label). The first picture without
@@ -198,16 +97,6 @@ class GameDrawing : public ::testing::Test {
                     ++n;
         return n;
     }
-
-    static QXGameManager* gm() { return test_player::gm(); }
-    static bool scored() { return test_player::scored(); }
-    static int score() { return test_player::score(); }
-    static bool shown(BRVScreen* s) { return test_player::shown(s); }
-    static void match() { test_player::match(); }
-    static void miss() { test_player::miss(); }
-
-    std::string data_;
-    std::unique_ptr<testing_support::Harness> h_;
 };
 
 // Whether the whole text is drawn: wrapped to its rectangle's width, its lines fit the rectangle's

@@ -4,14 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-
-#include "support/picture.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "diagnostics/BRVHierachyState.hpp"
 #include "eng/events.hpp"
@@ -20,7 +12,6 @@
 #include "eng/render.hpp"
 #include "eng/resources.hpp"
 #include "eng/scene.hpp"
-#include "eng/window.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
@@ -39,6 +30,7 @@
 #include "scenes/GameTemplates.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
+#include "tests/scenes/drawing_fixture.hpp"
 
 using namespace eng;
 
@@ -162,71 +154,24 @@ TEST(GameScene, PressesOnAPieceHitItsColliderThroughTheMainCamera) {
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
-
-using testing_support::Picture;
-Picture load(const std::string& path) { return testing_support::loadPng(path); }
-
-// Pixels whose colour points the same way as `target` (shading scales brightness, not hue).
-int countLike(const Picture& pic, glm::vec4 target, float tolerance = 0.06f) {
-    const glm::vec3 t = glm::normalize(glm::vec3(target));
-    int n = 0;
-    for (int y = 0; y < pic.h; ++y)
-        for (int x = 0; x < pic.w; ++x) {
-            const glm::vec3 c = pic.at(x, y);
-            if (c.r + c.g + c.b < 60.0f) continue;
-            if (glm::length(glm::normalize(c) - t) < tolerance) ++n;
-        }
-    return n;
-}
-
-class GameSceneDrawing : public ::testing::Test {
+// The game scene in the window.
+class GameSceneDrawing : public drawing::DrawingTest {
   protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
-        eng::EngineConfig cfg;
-        cfg.headless = false;
-        harness_ = std::make_unique<testing_support::Harness>(cfg);
-        bool opened = false;
-        {
-#if defined(__SANITIZE_ADDRESS__)
-            __lsan::ScopedDisabler driverAllocations;
-#endif
-            opened = window::open({.title = "game scene", .width = kW, .height = kH});
-        }
-        if (!opened) GTEST_SKIP() << "no window with a GL 3.3 core context on this display";
-    }
-    void TearDown() override {
-        {
-#if defined(__SANITIZE_ADDRESS__)
-            __lsan::ScopedDisabler driverAllocations;
-#endif
-            window::close();
-        }
-        harness_.reset();
-    }
-    std::unique_ptr<testing_support::Harness> harness_;
+    GameSceneDrawing() : DrawingTest("game-scene-drawing", "game scene") {}
 };
 
 } // namespace
 
 TEST_F(GameSceneDrawing, ShowsTheFourPieceColoursAndTheBall) {
-    zumi::registerScenes();
     ASSERT_TRUE(scene::load(game_scene::kName));
-    harness_->frame();
+    h_->frame();
     ZMGameStateManager::SetGameState(ZMGameState::Game); // as the menu's Play does
-    harness_->seconds(1.5f);
-    std::filesystem::create_directories(ZUMI_TEST_OUTPUT);
-    const std::string path = (std::filesystem::path(ZUMI_TEST_OUTPUT) / "game_scene.png").string();
-    std::filesystem::remove(path);
-    render::requestScreenshot(path);
-    harness_->frame();
-    ASSERT_TRUE(std::filesystem::exists(path)) << path;
-    const Picture pic = load(path);
-    ASSERT_EQ(pic.w, kW);
+    h_->seconds(1.5f);
+    const drawing::Picture pic = shot("game_scene.png");
+    ASSERT_EQ(pic.w, drawing::kW);
     for (QXMatchType t : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green, QXMatchType::Blue})
-        EXPECT_GT(countLike(pic, displayColorOf(t)), 400) << "piece colour of type " << static_cast<int>(t);
+        EXPECT_GT(drawing::countLike(pic, drawing::whole(pic), glm::vec3(displayColorOf(t))), 400)
+            << "piece colour of type " << static_cast<int>(t);
 }
 
 TEST(GameScene, ItsDumpHoldsTheWorldOfPlay) {

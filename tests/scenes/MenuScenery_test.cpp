@@ -5,15 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
-#include "app/AppScript.hpp"
 #include "eng/animation.hpp"
-#include "eng/prefs.hpp"
 #include "eng/render.hpp"
-#include "eng/scene.hpp"
-#include "eng/trace.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/screens/ZMJumpingShape.hpp"
@@ -23,44 +18,13 @@
 #include "game/screens/ZMMonsterUIOrbit.hpp"
 #include "game/screens/ZMPlayButton.hpp"
 #include "game/screens/ZMScreenTracker.hpp"
-#include "scenes/SceneTable.hpp"
-#include "support/harness.hpp"
+#include "tests/scenes/test_player.hpp"
 
 namespace {
 
-struct Launch {
-    std::string data; // before the harness that uses it
-    testing_support::Harness h;
-    explicit Launch(const std::string& name) : data(testing_support::tempFolder(name)), h(config(data)) {
-        eng::trace::keepInMemory(true);
-        (void)eng::prefs::load(data);
-        zumi::registerScenes();
-        eng::scene::load(zumi::firstScene());
-    }
-    ~Launch() {
-        eng::trace::keepInMemory(false);
-        eng::trace::clear();
-    }
-    static eng::EngineConfig config(const std::string& folder) {
-        eng::EngineConfig c;
-        c.dataFolder = folder;
-        return c;
-    }
-    // Frames until `done`, at most `seconds`; the frames it took.
-    int until(const std::function<bool()>& done, float seconds) {
-        const int most = static_cast<int>(seconds * 60.0f);
-        for (int i = 0; i < most; ++i) {
-            if (done()) return i;
-            h.frame();
-        }
-        return done() ? most : -1;
-    }
-    static int traced(const std::string& text) {
-        const auto& lines = eng::trace::lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
+// The game from launch, with a data folder of that name.
+struct Launch : test_player::Launch {
+    explicit Launch(const std::string& name) : test_player::Launch({.data = name}) {}
     static ZMMenuMessage* bubble() {
         auto* m = eng::FindObjectOfType<ZMMenuMessageManager>();
         return m ? m->activeMessage.get() : nullptr;
@@ -71,10 +35,11 @@ struct Launch {
 
 TEST(MenuScenery, TheHeartsShowAndABubbleSpeaksASecondAfterTheMenuForTenSeconds) {
     Launch l("menu-scenery-bubble");
-    ASSERT_GE(l.until([] { return eng::FindObjectOfType<ZMMenuMessageManager>() != nullptr; }, 10.0f), 0);
+    ASSERT_GE(l.framesUntil([] { return eng::FindObjectOfType<ZMMenuMessageManager>() != nullptr; }, 10.0f),
+              0);
     // The bubble chain starts with the scene; the first speaks a second later.
     EXPECT_EQ(Launch::bubble(), nullptr);
-    const int wait = l.until([] { return Launch::bubble() != nullptr; }, 3.0f);
+    const int wait = l.framesUntil([] { return Launch::bubble() != nullptr; }, 3.0f);
     ASSERT_GE(wait, 0) << "no bubble came";
     EXPECT_NEAR(static_cast<float>(wait) / 60.0f, 1.0f, 0.2f);
     ZMMenuMessage* m = Launch::bubble();
@@ -100,9 +65,8 @@ TEST(MenuScenery, TheHeartsShowAndABubbleSpeaksASecondAfterTheMenuForTenSeconds)
 
 TEST(MenuScenery, PlaySendsTheHeartFlyingWhileTheGameBegins) {
     Launch l("menu-scenery-play");
-    ASSERT_GE(l.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f), 0) << "the menu never came";
-    ASSERT_EQ(app_script::Press("Play"), "");
-    l.h.frames(3);
+    ASSERT_GE(l.framesUntil([] { return ZMGameStateManager::IsMenu(); }, 10.0f), 0) << "the menu never came";
+    l.press("Play");
     EXPECT_TRUE(ZMGameStateManager::IsGame());
     EXPECT_EQ(Launch::traced("fernhub ShowAd"), 0) << "no start advert while the tutorial is on";
     eng::GameObject* wrap = eng::FindGameObject("HeartWrap");
@@ -124,7 +88,7 @@ TEST(MenuScenery, PlaySendsTheHeartFlyingWhileTheGameBegins) {
 TEST(MenuScenery, ThePanelSlidesTheShapesJumpTheCreatureSwapsLayersAndTheOverlayHasItsCamera) {
     Launch l("menu-scenery-life");
     ASSERT_GE(
-        l.until(
+        l.framesUntil(
             [] { return ZMGameStateManager::IsMenu() && BRVUI::GetScreen<ZMMainMenuScreen>()->IsVisible(); },
             10.0f),
         0);

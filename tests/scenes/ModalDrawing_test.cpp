@@ -5,63 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "support/picture.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "eng/core.hpp"
-#include "eng/input.hpp"
-#include "eng/prefs.hpp"
-#include "eng/render.hpp"
 #include "eng/scene.hpp"
 #include "eng/ui.hpp"
-#include "eng/window.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/screens/ZMErrorModal.hpp"
 #include "game/screens/ZMLeaderboardScreen.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/SceneTable.hpp"
-#include "support/harness.hpp"
+#include "tests/scenes/drawing_fixture.hpp"
 
 namespace {
 
-using testing_support::Picture;
-
-constexpr int kW = 540, kH = 960;
-
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    int area() const { return std::max(0, x1 - x0) * std::max(0, y1 - y0); }
-};
-
-// The UI element's rectangle in the picture (rows from the top).
-PixelRect rectOf(eng::GameObject& go, const Picture& pic) {
-    auto* rt = go.GetComponent<eng::ui::RectTransform>();
-    eng::ui::Canvas* canvas = rt ? rt->canvas() : nullptr;
-    if (!canvas) return {};
-    eng::ui::Canvas* root = canvas->rootCanvas();
-    root->updateLayout();
-    const auto corners = rt->GetWorldCorners();
-    const eng::render::Camera* cam = root->eventCamera();
-    const glm::vec2 a = eng::ui::worldToScreenPoint(cam, corners[0]);
-    const glm::vec2 b = eng::ui::worldToScreenPoint(cam, corners[2]);
-    const float sx = static_cast<float>(pic.w) / static_cast<float>(eng::input::screenWidth());
-    const float sy = static_cast<float>(pic.h) / static_cast<float>(eng::input::screenHeight());
-    PixelRect r;
-    r.x0 = std::clamp(static_cast<int>(std::min(a.x, b.x) * sx), 0, pic.w);
-    r.x1 = std::clamp(static_cast<int>(std::max(a.x, b.x) * sx), 0, pic.w);
-    r.y0 = std::clamp(pic.h - static_cast<int>(std::max(a.y, b.y) * sy), 0, pic.h);
-    r.y1 = std::clamp(pic.h - static_cast<int>(std::min(a.y, b.y) * sy), 0, pic.h);
-    return r;
-}
+using namespace drawing;
 
 // The share of the rectangle's pixels within `tolerance` (0..255 per channel) of the colour.
 float shareOf(const Picture& pic, const PixelRect& r, const eng::Color& c, int tolerance = 24) {
@@ -82,57 +41,17 @@ eng::GameObject* named(eng::GameObject& root, const std::string& name) {
     return nullptr;
 }
 
-class ModalDrawing : public ::testing::Test {
+// The game's scenes in the window; each test loads the one it draws.
+class ModalDrawing : public DrawingTest {
   protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY: the drawing check needs an X server (run it under Xvfb)";
-        data_ = testing_support::tempFolder(std::string("modal-drawing-") +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        eng::EngineConfig cfg;
-        cfg.headless = false;
-        cfg.dataFolder = data_;
-        h_ = std::make_unique<testing_support::Harness>(cfg);
-        bool opened = false;
-        {
-#if defined(__SANITIZE_ADDRESS__)
-            __lsan::ScopedDisabler driverAllocations;
-#endif
-            opened = eng::window::open({.title = "modal drawing", .width = kW, .height = kH});
-        }
-        if (!opened) GTEST_SKIP() << "no window with a GL 3.3 core context on this display";
-        (void)eng::prefs::load(data_);
-        zumi::registerScenes();
-    }
-    void TearDown() override {
-        {
-#if defined(__SANITIZE_ADDRESS__)
-            __lsan::ScopedDisabler driverAllocations;
-#endif
-            eng::window::close();
-        }
-        h_.reset();
-    }
-    Picture shot(const std::string& name) {
-        std::filesystem::create_directories(ZUMI_TEST_OUTPUT);
-        const std::string path = (std::filesystem::path(ZUMI_TEST_OUTPUT) / name).string();
-        std::filesystem::remove(path);
-        eng::render::requestScreenshot(path);
-        h_->frame();
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        return testing_support::loadPng(path);
-    }
-    std::string data_;
-    std::unique_ptr<testing_support::Harness> h_;
+    ModalDrawing() : DrawingTest("modal-drawing", "modal drawing") {}
 };
 
 } // namespace
 
 TEST_F(ModalDrawing, TheErrorMessageOverTheMenuShowsItsCardAndItsButton) {
-    eng::scene::load(zumi::firstScene());
-    for (int i = 0; i < 900 && !ZMGameStateManager::IsMenu(); ++i)
-        h_->frame();
-    ASSERT_TRUE(ZMGameStateManager::IsMenu());
+    game_->load();
+    ASSERT_TRUE(until(ZMGameStateManager::IsMenu, 15.0f)) << "the menu never came";
     ZMErrorModal::Present();
     h_->frames(90); // loaded and slid in
     ZMErrorModal* modal = BRVUI::GetScreen<ZMErrorModal>();

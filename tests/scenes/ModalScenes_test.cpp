@@ -5,14 +5,10 @@
 // their dialogs on their own.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "AppScript.hpp"
 #include "eng/scene.hpp"
-#include "eng/trace.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVModal.hpp"
 #include "framework/ui/BRVScreenTransition.hpp"
@@ -23,37 +19,15 @@
 #include "game/screens/ZMNoFBLeaderboardModal.hpp"
 #include "game/screens/ZMNotificationSettingsModal.hpp"
 #include "scenes/ModalScenes.hpp"
-#include "scenes/SceneTable.hpp"
 #include "services/Social/GameService.hpp"
-#include "support/harness.hpp"
 #include "tests/scenes/test_player.hpp"
 #include "tests/services/Social/scripted_game_service.hpp"
 
 namespace {
 
-struct Launch {
-    testing_support::Harness h;
-    Launch() {
-        eng::trace::keepInMemory(true);
-        zumi::registerScenes();
-        eng::scene::load(zumi::firstScene());
-        for (int i = 0; i < 600 && !ZMGameStateManager::IsMenu(); ++i)
-            h.frame();
-    }
-    ~Launch() {
-        eng::trace::keepInMemory(false);
-        eng::trace::clear();
-    }
-    void press(const std::string& name, int frames = 3) {
-        EXPECT_EQ(app_script::Press(name), "") << name;
-        h.frames(frames);
-    }
-    static int traced(const std::string& text) {
-        const auto& lines = eng::trace::lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
+// The game from launch, at its menu.
+struct Launch : test_player::Launch {
+    Launch() : test_player::Launch({.toMenu = true}) {}
     template <class M> static bool shown() { return test_player::shown(BRVUI::GetScreen<M>()); }
 };
 

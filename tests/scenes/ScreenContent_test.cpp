@@ -16,13 +16,9 @@
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVModal.hpp"
 #include "framework/ui/BRVUI.hpp"
-#include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/core/QXPlatform.hpp"
-#include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXScoreManager.hpp"
 #include "game/core/QXScreensByName.hpp"
-#include "game/core/QXShape.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
@@ -34,57 +30,24 @@
 #include "scenes/SceneTable.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "services/publisher/AdvertButtonScreen.hpp"
-#include "support/harness.hpp"
+#include "tests/scenes/test_player.hpp"
 
 namespace {
 
-struct Launch {
-    testing_support::Harness h;
-    Launch() {
-        zumi::registerScenes();
-        eng::scene::load(zumi::firstScene());
-        for (int i = 0; i < 600 && !ZMGameStateManager::IsMenu(); ++i)
-            h.frame();
-    }
-    // Presses the named element and lets the press and the release through.
-    void press(const std::string& name, int frames = 3) {
-        EXPECT_EQ(app_script::Press(name), "") << name;
-        h.frames(frames);
-    }
+// The game from launch, at its menu.
+struct Launch : test_player::Launch {
+    Launch() : test_player::Launch({.toMenu = true}) {}
     // Play from the menu, on to scored play: a first game's tutorial, its colour brought to the front at
     // every landing, hands over through the game manager's EndTutorial, which shows the heads-up display.
     void play() {
         press("Play");
-        for (int i = 0; i < 40 * 60 && !(scored() && hudVisible()); ++i) {
-            matchTheBall();
-            h.frame();
-        }
-        ASSERT_TRUE(scored()) << "the tutorial never handed over to scored play";
-        for (int i = 0; i < 5 * 60 && tutorialShown(); ++i) {
-            matchTheBall();
-            h.frame();
-        }
+        until([] { return test_player::scored() && hudVisible(); }, 40.0f, test_player::match);
+        ASSERT_TRUE(test_player::scored()) << "the tutorial never handed over to scored play";
+        until([] { return !tutorialShown(); }, 5.0f, test_player::match);
         ASSERT_FALSE(tutorialShown()) << "the tutorial's screen stays over scored play";
         h.frames(3);
     }
-    static bool tutorialShown() {
-        ZMTutorialScreen* t = BRVUI::GetScreen<ZMTutorialScreen>();
-        return t && t->IsVisible();
-    }
-    static bool scored() {
-        QXGameManager* m = QXGameManager::Instance();
-        return m && m->gameState == ZMGameState::Game;
-    }
-    // The ball's colour at the front, a little off its middle.
-    static void matchTheBall() {
-        QXPlatform* p = QXGameManager::Platform();
-        QXBounceShape* b = QXGameManager::Ball();
-        QXShape* s = b ? b->CurrentShape() : nullptr;
-        if (!p || !s || s->type == QXMatchType::Fire) return;
-        QXPlatformPiece* piece = p->GetPieceWithType(s->type);
-        if (piece && p->CurrentPlatformPiece() != piece)
-            p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f + 15.0f, false);
-    }
+    static bool tutorialShown() { return test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }
     static bool hudVisible() {
         ZMGameUIScreen* hud = BRVUI::GetScreen<ZMGameUIScreen>();
         return hud && hud->IsVisible();
@@ -96,9 +59,7 @@ struct Launch {
         return "";
     }
     void untilState(ZMGameState state, float seconds = 10.0f) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && ZMGameStateManager::GameState() != state;
-             ++i)
-            h.frame();
+        until([state] { return ZMGameStateManager::GameState() == state; }, seconds);
     }
 };
 

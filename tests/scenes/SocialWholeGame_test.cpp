@@ -4,48 +4,21 @@
 // the app after start-up is logged as the analytics event "Notification".
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "AppScript.hpp"
 #include "eng/app.hpp"
-#include "eng/scene.hpp"
-#include "eng/trace.hpp"
 #include "framework/Analytics/Manager.hpp"
 #include "framework/Notify/NotificationHub.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
-#include "scenes/SceneTable.hpp"
 #include "services/FBook/FBAnalytics.hpp"
-#include "support/harness.hpp"
 #include "tests/scenes/test_player.hpp"
 
 namespace {
 
-int traced(const std::string& text) {
-    const auto& lines = eng::trace::lines();
-    return static_cast<int>(std::count_if(
-        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
-
-struct Launch {
-    testing_support::Harness h;
-    Launch() {
-        eng::trace::keepInMemory(true);
-        zumi::registerScenes();
-        eng::scene::load(zumi::firstScene());
-    }
-    bool until(const std::function<bool()>& done, float seconds,
-               const std::function<void()>& move = nullptr) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            if (move) move();
-            h.frame();
-        }
-        return done();
-    }
-};
+using test_player::Launch;
+using testing_support::traced;
 
 TEST(SocialWholeGame, AGameFromTheMenuCountsOneStartThatThePauseLogs) {
     using BRV::FBook::FBAnalytics;
@@ -53,8 +26,7 @@ TEST(SocialWholeGame, AGameFromTheMenuCountsOneStartThatThePauseLogs) {
     ASSERT_TRUE(l.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f)) << "the menu never came";
     EXPECT_EQ(FBAnalytics::EventInstanceCountWithKey("gamesession_count"), 0);
 
-    ASSERT_EQ(app_script::Press("Play"), "");
-    l.h.frames(3);
+    l.press("Play");
     EXPECT_TRUE(ZMGameStateManager::IsGame());
     EXPECT_EQ(FBAnalytics::EventInstanceCountWithKey("gamesession_count"), 1);
     EXPECT_EQ(FBAnalytics::EventInstanceCountWithKey("gamesession_unlimited_count"), 0);

@@ -21,24 +21,24 @@
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/StartupScenes.hpp"
 #include "support/harness.hpp"
+#include "tests/scenes/test_player.hpp"
 
 namespace {
 
-struct Launch {
-    testing_support::Harness h;
+// The game from launch, its scene loads and state changes noted.
+struct Launch : test_player::Launch {
     std::vector<std::string> loads; // scene loads in order, with the time they were built
     std::vector<float> loadTimes;
     std::vector<ZMGameState> states;
     eng::Subscription loaded, changed;
-    Launch() {
-        zumi::registerScenes();
+    Launch() : test_player::Launch({.load = false}) {
         loaded = eng::subscribe(eng::scene::loadedEvent(), [this](eng::Scene& s, eng::scene::LoadMode) {
             loads.push_back(s.name);
             loadTimes.push_back(eng::time::time());
         });
         changed = eng::subscribe(ZMGameStateManager::OnGameStateChange,
                                  [this](ZMGameState s) { states.push_back(s); });
-        eng::scene::load(zumi::firstScene());
+        load();
     }
     float timeOf(const std::string& scene) const {
         for (std::size_t i = 0; i < loads.size(); ++i)
@@ -46,10 +46,7 @@ struct Launch {
         return -1.0f;
     }
     // Steps until the state is Menu, at most `limit` seconds.
-    void untilMenu(float limit = 10.0f) {
-        for (int i = 0; i < static_cast<int>(limit * 60.0f) && !ZMGameStateManager::IsMenu(); ++i)
-            h.frame();
-    }
+    void untilMenu(float limit = 10.0f) { until(ZMGameStateManager::IsMenu, limit); }
 };
 
 TEST(Startup, TheSceneTableRunsEntryLoadingGameThenTheScreensAndTheRunStartsOnTheEntry) {

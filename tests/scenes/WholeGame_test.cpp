@@ -5,28 +5,15 @@
 // asynchronous loader.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
-#include "app/AppScript.hpp"
 #include "eng/input.hpp"
-#include "eng/prefs.hpp"
-#include "eng/scene.hpp"
 #include "eng/time.hpp"
-#include "eng/trace.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMStats.hpp"
 #include "framework/ui/BRVUI.hpp"
-#include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/core/QXPlatform.hpp"
-#include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXScoreManager.hpp"
-#include "game/core/QXShape.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
@@ -34,88 +21,41 @@
 #include "game/screens/ZMPauseScreen.hpp"
 #include "game/world/ZMCoin.hpp"
 #include "game/world/ZMCoinSpawner.hpp"
-#include "scenes/SceneTable.hpp"
-#include "support/harness.hpp"
 #include "tests/scenes/test_player.hpp"
 
 namespace {
 
-struct Evening {
-    std::string data = testing_support::tempFolder("whole-game"); // before the harness that uses it
-    testing_support::Harness h;
-
-    Evening() : h(config(data)) {
-        eng::trace::keepInMemory(true);
-        (void)eng::prefs::load(data);
-        zumi::registerScenes();
-        eng::scene::load(zumi::firstScene());
-    }
-    static eng::EngineConfig config(const std::string& folder) {
-        eng::EngineConfig c;
-        c.dataFolder = folder;
-        return c;
-    }
-    // Frames until `done`, at most `seconds` of game frames, the player's move before each.
-    bool until(const std::function<bool()>& done, float seconds,
-               const std::function<void()>& move = nullptr) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            if (move) move();
-            h.frame();
-        }
-        return done();
-    }
-    void press(const std::string& name) {
-        ASSERT_EQ(app_script::Press(name), "") << name;
-        h.frames(3);
-    }
-    static QXGameManager* gm() { return test_player::gm(); }
-    static bool scored() { return test_player::scored(); }
-    static int score() { return test_player::score(); }
-    static bool shown(BRVScreen* s) { return test_player::shown(s); }
-    static void match() { test_player::match(); }
-    static void miss() { test_player::miss(); }
-    static int traced(const std::string& text) {
-        const auto& lines = eng::trace::lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
-    std::string storedPrefs() const {
-        (void)eng::prefs::flush();
-        std::ifstream in(std::filesystem::path(data) / "prefs.json");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+// One player's launch, with its own data folder.
+struct Evening : test_player::Launch {
+    Evening() : test_player::Launch({.data = "whole-game"}) {}
 };
 
 TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
     Evening e;
     ASSERT_TRUE(e.until([] { return ZMGameStateManager::IsMenu(); }, 10.0f)) << "the menu never came";
-    EXPECT_TRUE(e.shown(BRVUI::GetScreen<ZMMainMenuScreen>()));
+    EXPECT_TRUE(test_player::shown(BRVUI::GetScreen<ZMMainMenuScreen>()));
     EXPECT_EQ(ZMGameStateManager::PreviousGameState(), ZMGameState::Loading);
 
     // Play: a first game opens with its tutorial (no start advert) and hands over to scored play.
     e.press("Play");
     EXPECT_TRUE(ZMGameStateManager::IsGame());
     EXPECT_EQ(Evening::traced("fernhub ShowAd"), 0) << "no start advert while the tutorial is on";
-    ASSERT_TRUE(e.until(Evening::scored, 60.0f, Evening::match)) << "the tutorial never handed over";
-    ASSERT_TRUE(
-        e.until([] { return !Evening::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f, Evening::match));
+    ASSERT_TRUE(e.until(test_player::scored, 60.0f, test_player::match)) << "the tutorial never handed over";
+    ASSERT_TRUE(e.until([] { return !test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f,
+                        test_player::match));
 
     // Scored landings, each sounded: the score climbs and the trace names the bounce sounds.
     const int bouncesBefore = Evening::traced("sound Bounce");
-    ASSERT_TRUE(e.until([] { return Evening::score() >= 3; }, 20.0f, Evening::match));
+    ASSERT_TRUE(e.until([] { return test_player::score() >= 3; }, 20.0f, test_player::match));
     EXPECT_GE(Evening::traced("sound Bounce") - bouncesBefore, 3);
     EXPECT_GE(Evening::traced("music play main"), 1) << "the game's music plays in a game";
 
     // A coin the ball touches is collected: its point and its sound.
     ASSERT_TRUE(
         e.until([] { return ZMCoinSpawner::Instance() && !ZMCoinSpawner::Instance()->activeCoins.empty(); },
-                30.0f, Evening::match))
+                30.0f, test_player::match))
         << "no coin came";
-    const int beforeCoin = Evening::score(), coinSounds = Evening::traced("sound Coin ");
+    const int beforeCoin = test_player::score(), coinSounds = Evening::traced("sound Coin ");
     ZMCoin* coin = ZMCoinSpawner::Instance()->activeCoins.front().get();
     ASSERT_NE(coin, nullptr);
     eng::Transform* touch = QXGameManager::Ball()->transform().Find("Touch");
@@ -123,18 +63,18 @@ TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
     ASSERT_TRUE(e.until([&] { return Evening::traced("sound Coin ") > coinSounds; }, 2.0f,
                         [&] { coin->transform().setPosition(touch->position()); }))
         << "the ball's touch never collected the coin";
-    EXPECT_GT(Evening::score(), beforeCoin);
+    EXPECT_GT(test_player::score(), beforeCoin);
 
     // Escape pauses; Resume counts 3-2-1 on real time before play goes on.
     eng::input::pressKey(eng::input::Key::Escape);
     e.h.frames(2);
     ASSERT_TRUE(QXGameManager::IsPaused());
     EXPECT_EQ(eng::time::timeScale(), 0.0f);
-    EXPECT_TRUE(e.shown(BRVUI::GetScreen<ZMPauseScreen>()));
+    EXPECT_TRUE(test_player::shown(BRVUI::GetScreen<ZMPauseScreen>()));
     e.h.seconds(2.0f);
     EXPECT_TRUE(QXGameManager::IsPaused()) << "a pause holds";
     e.press("ResumeButton");
-    EXPECT_TRUE(e.shown(BRVUI::GetScreen<ZMCountdownScreen>()));
+    EXPECT_TRUE(test_player::shown(BRVUI::GetScreen<ZMCountdownScreen>()));
     e.h.seconds(2.5f);
     EXPECT_TRUE(QXGameManager::IsPaused()) << "still counting down";
     e.h.seconds(1.0f);
@@ -143,10 +83,10 @@ TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
 
     // The colours lost one by one; the game-over bounce; a second later the end screen, the stored
     // values on the disk.
-    ASSERT_TRUE(
-        e.until([] { return Evening::shown(BRVUI::GetScreen<ZMEndScreenOverlay>()); }, 60.0f, Evening::miss))
+    ASSERT_TRUE(e.until([] { return test_player::shown(BRVUI::GetScreen<ZMEndScreenOverlay>()); }, 60.0f,
+                        test_player::miss))
         << "the game never ended";
-    const int final = Evening::score();
+    const int final = test_player::score();
     EXPECT_GT(final, 3);
     EXPECT_EQ(ZMStats::CurrentScore(), final);
     EXPECT_EQ(ZMStats::HighScore(), final);
@@ -161,10 +101,11 @@ TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
     e.press("PlayAgain");
     EXPECT_EQ(Evening::traced("fernhub ShowAd"), 1);
     e.press("FernhubAdButton");
-    ASSERT_TRUE(e.until([] { return Evening::scored() && Evening::score() == 0; }, 30.0f, Evening::match))
-        << "the restarted game never reached scored play";
     ASSERT_TRUE(
-        e.until([] { return !Evening::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f, Evening::match));
+        e.until([] { return test_player::scored() && test_player::score() == 0; }, 30.0f, test_player::match))
+        << "the restarted game never reached scored play";
+    ASSERT_TRUE(e.until([] { return !test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f,
+                        test_player::match));
 
     // The pause menu's Quit and its confirmation: the menu scene is loaded again and the state is Menu.
     const int loadsBefore = Evening::traced("scene load Main single");
@@ -178,7 +119,7 @@ TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
     e.h.frames(2); // the loaded scene takes over at the start of the next frame
     EXPECT_EQ(Evening::traced("scene load Main single") - loadsBefore, 1);
     EXPECT_EQ(ZMStats::SessionEndAction, "quit");
-    EXPECT_TRUE(e.shown(BRVUI::GetScreen<ZMMainMenuScreen>()));
+    EXPECT_TRUE(test_player::shown(BRVUI::GetScreen<ZMMainMenuScreen>()));
 }
 
 } // namespace

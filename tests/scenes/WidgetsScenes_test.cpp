@@ -23,28 +23,15 @@
 #include "game/screens/ZMShimmerMask.hpp"
 #include "game/screens/ZMTiltVisual.hpp"
 #include "game/screens/ZMTooltipButton.hpp"
-#include "scenes/SceneTable.hpp"
-#include "support/harness.hpp"
+#include "tests/scenes/test_player.hpp"
 
 namespace {
 
-int traced(const std::string& text) {
-    int n = 0;
-    for (const std::string& l : eng::trace::lines())
-        if (l.find(text) != std::string::npos) ++n;
-    return n;
-}
+using testing_support::traced;
 
-struct Launch {
-    testing_support::Harness h;
-    Launch() {
-        eng::trace::keepInMemory(true);
-        zumi::registerScenes();
-        eng::scene::load(zumi::firstScene());
-        for (int i = 0; i < 600 && !ZMGameStateManager::IsMenu(); ++i)
-            h.frame();
-    }
-    ~Launch() { eng::trace::keepInMemory(false); }
+// The game from launch, at its menu.
+struct Launch : test_player::Launch {
+    Launch() : test_player::Launch({.toMenu = true}) {}
 };
 
 eng::GameObject* named(const char* name) {
@@ -85,8 +72,7 @@ TEST(WidgetsInTheGame, EveryButtonOfTheMenuAndItsModalsClicks) {
     int clicks = 0;
     for (const char* name : presses) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(app_script::Press(name), "");
-        l.h.frames(3);
+        l.press(name);
         EXPECT_EQ(traced("sound Menu_Button 23"), ++clicks);
         l.h.frames(60); // the modals' slides
     }
@@ -135,16 +121,11 @@ TEST(WidgetsInTheGame, TheTutorialsTiltPictureRocksWhileItShows) {
 }
 
 namespace {
-struct WidgetsScene {
-    testing_support::Harness h;
-    WidgetsScene() {
-        zumi::registerScenes();
+// The development scene "WidgetsTest" on its own.
+struct WidgetsScene : test_player::Launch {
+    WidgetsScene() : test_player::Launch({.load = false}) {
         EXPECT_TRUE(eng::scene::load(widgets_scenes::kWidgets));
         h.frames(2);
-    }
-    void press(const char* name, int frames = 3) {
-        EXPECT_EQ(app_script::Press(name), "") << name;
-        h.frames(frames);
     }
 };
 } // namespace
@@ -184,7 +165,6 @@ TEST(WidgetsScene, TheTooltipShowsWhileItsButtonIsHeld) {
 
 TEST(WidgetsScene, ThePushAndToggleButtonsAnswerTheirPresses) {
     WidgetsScene s;
-    eng::trace::keepInMemory(true);
     eng::trace::clear();
     auto* push = named(widgets_scenes::kPushButton)->GetComponent<ZMPushButton>();
     ASSERT_EQ(app_script::Press(widgets_scenes::kPushButton), "");
@@ -197,5 +177,4 @@ TEST(WidgetsScene, ThePushAndToggleButtonsAnswerTheirPresses) {
     s.press(widgets_scenes::kToggleButton);
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_EQ(toggle->Image()->sprite, toggle->onState);
-    eng::trace::keepInMemory(false);
 }

@@ -1,8 +1,22 @@
 // The player of the tests that play the real game from launch: it reads the game as a person sees it
 // (the manager's state, the score, the screens shown) and, before each landing, turns the platform so
-// that the ball's colour is at the front, or so that another colour takes the landing.
+// that the ball's colour is at the front, or so that another colour takes the landing. `Launch` starts the
+// game from its first scene and steps it, presses its elements and reads its trace.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/AppScript.hpp"
+#include "eng/prefs.hpp"
+#include "eng/scene.hpp"
+#include "eng/trace.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVScreen.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
@@ -10,6 +24,8 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXScoreManager.hpp"
 #include "game/core/QXShape.hpp"
+#include "scenes/SceneTable.hpp"
+#include "support/harness.hpp"
 
 namespace test_player {
 
@@ -37,5 +53,91 @@ inline void miss() {
     QXPlatformPiece* front = p->CurrentPlatformPiece();
     if (!front || front->type == s->type) p->SetActivePlatform(s->type, 1);
 }
+
+// A fresh data folder named after the running test.
+inline std::string testFolder(const std::string& prefix) {
+    return testing_support::tempFolder(prefix + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+// How a launch starts.
+struct Start {
+    std::string data;         // a fresh data folder of this name, its stored values loaded; "": the default
+    bool perTest = false;     // the data folder's name ends with the running test's name
+    bool development = false; // as --dev
+    bool headless = true;     // false: the test opens a window before `load`
+    bool load = true;         // false: the test sets things up, then calls `load`
+    bool toMenu = false;      // after the load, up to 10 s of frames until the menu
+};
+
+// The game from launch, headless on the virtual clock by default, with the trace kept in memory.
+struct Launch {
+    std::string data; // before the harness that uses it
+    testing_support::Harness h;
+
+    explicit Launch(const Start& start = {})
+        : data(folder(start)), h(config(start, data)), toMenu_(start.toMenu) {
+        eng::trace::keepInMemory(true);
+        if (!data.empty()) (void)eng::prefs::load(data);
+        zumi::registerScenes();
+        if (start.load) load();
+    }
+    ~Launch() {
+        eng::trace::keepInMemory(false);
+        eng::trace::clear();
+    }
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
+
+    // The first scene of the game, and the menu when the start asks for it.
+    void load() {
+        eng::scene::load(zumi::firstScene());
+        if (toMenu_) until(ZMGameStateManager::IsMenu, 10.0f);
+    }
+    // Frames until `done`, at most `seconds` of them, the player's move before each; the frames it took,
+    // -1 when it never came.
+    int framesUntil(const std::function<bool()>& done, float seconds,
+                    const std::function<void()>& move = nullptr) {
+        const int most = static_cast<int>(seconds * 60.0f);
+        for (int i = 0; i < most; ++i) {
+            if (done()) return i;
+            if (move) move();
+            h.frame();
+        }
+        return done() ? most : -1;
+    }
+    bool until(const std::function<bool()>& done, float seconds,
+               const std::function<void()>& move = nullptr) {
+        return framesUntil(done, seconds, move) >= 0;
+    }
+    // Presses the named element as a script does and lets the press and the release through.
+    void press(const std::string& name, int frames = 3) {
+        EXPECT_EQ(app_script::Press(name), "") << name;
+        h.frames(frames);
+    }
+    static int traced(const std::string& text) { return testing_support::traced(text); }
+    // The stored values as the disk holds them.
+    std::string storedPrefs() const {
+        (void)eng::prefs::flush();
+        std::ifstream in(std::filesystem::path(data) / "prefs.json");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+  private:
+    static std::string folder(const Start& start) {
+        if (start.data.empty()) return "";
+        return start.perTest ? testFolder(start.data) : testing_support::tempFolder(start.data);
+    }
+    static eng::EngineConfig config(const Start& start, const std::string& data) {
+        eng::EngineConfig c;
+        c.dataFolder = data;
+        c.development = start.development;
+        c.headless = start.headless;
+        return c;
+    }
+    bool toMenu_;
+};
 
 } // namespace test_player

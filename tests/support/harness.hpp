@@ -13,6 +13,7 @@
 #include "eng/log.hpp"
 #include "eng/resources.hpp"
 #include "eng/time.hpp"
+#include "eng/trace.hpp"
 #ifdef ZUMI_GAME_TESTS
 #include "game/screens/ScreenClasses.hpp"
 #endif
@@ -45,6 +46,14 @@ struct Harness {
 inline int countLogged(std::string_view text) {
     int n = 0;
     for (const auto& l : eng::log::captured())
+        if (l.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+// How many trace lines kept in memory contain `text`.
+inline int traced(std::string_view text) {
+    int n = 0;
+    for (const auto& l : eng::trace::lines())
         if (l.find(text) != std::string::npos) ++n;
     return n;
 }

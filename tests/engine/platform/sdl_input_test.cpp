@@ -15,6 +15,7 @@
 #include "eng/prefs.hpp"
 #include "eng/window.hpp"
 #include "platform/platform_internal.hpp"
+#include "support/gl_window.hpp"
 #include "support/harness.hpp"
 
 using namespace eng;
@@ -25,15 +26,15 @@ namespace {
 class SdlInput : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY: the window tests need an X server (run them under Xvfb)";
+        if (!testing_support::hasDisplay()) GTEST_SKIP() << testing_support::kNoDisplay;
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1); // the test window is hidden, so never focused
         harness_ = std::make_unique<testing_support::Harness>(EngineConfig{.headless = false});
-        if (!window::open({.title = "input test", .width = 540, .height = 960, .visible = false}))
-            GTEST_SKIP() << "no window with a GL 3.3 core context on this display";
+        if (!testing_support::openWindow(
+                {.title = "input test", .width = 540, .height = 960, .visible = false}))
+            GTEST_SKIP() << testing_support::kNoWindow;
     }
     void TearDown() override {
-        window::close();
+        testing_support::closeWindow();
         harness_.reset();
     }
     void frame() { harness_->frame(); }

@@ -15,6 +15,7 @@
 #include "eng/particles.hpp"
 #include "eng/render.hpp"
 #include "eng/window.hpp"
+#include "support/gl_window.hpp"
 #include "support/harness.hpp"
 
 using namespace eng;
@@ -28,16 +29,15 @@ constexpr int kW = 540, kH = 960;
 class GLDrawing : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY: the drawing tests need an X server (run them under Xvfb)";
+        if (!testing_support::hasDisplay()) GTEST_SKIP() << testing_support::kNoDisplay;
         harness_ = std::make_unique<testing_support::Harness>(eng::EngineConfig{.headless = false});
-        const bool opened =
-            window::open({.title = "drawing test", .width = kW, .height = kH, .visible = false});
-        if (!opened) GTEST_SKIP() << "no window with a GL 3.3 core context on this display";
+        const bool opened = testing_support::openWindow(
+            {.title = "drawing test", .width = kW, .height = kH, .visible = false});
+        if (!opened) GTEST_SKIP() << testing_support::kNoWindow;
         ASSERT_EQ(deviceKind(), DeviceKind::GL);
     }
     void TearDown() override {
-        window::close();
+        testing_support::closeWindow();
         harness_.reset();
     }
 #if defined(__SANITIZE_ADDRESS__)

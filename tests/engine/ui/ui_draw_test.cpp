@@ -2,7 +2,6 @@
 // screen and written as a PNG for a person to look at. Needs a display (Xvfb serves without one).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -13,6 +12,7 @@
 #include "eng/render.hpp"
 #include "eng/ui.hpp"
 #include "eng/window.hpp"
+#include "support/gl_window.hpp"
 #include "support/harness.hpp"
 #include "ui_helpers.hpp"
 
@@ -43,9 +43,7 @@ Text* label(Transform& parent, const std::string& s, int size, const RectDef& d)
 } // namespace
 
 TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        GTEST_SKIP() << "no display: set DISPLAY (for example an Xvfb server) to run the drawing test";
+    if (!testing_support::hasDisplay()) GTEST_SKIP() << testing_support::kNoDisplay;
 #if defined(__SANITIZE_ADDRESS__)
     // The GL driver and the window system keep allocations for the life of the process.
     __lsan::ScopedDisabler driverAllocations;
@@ -53,8 +51,10 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     EngineConfig cfg;
     cfg.headless = false;
     testing_support::Harness h(cfg);
-    if (!window::open({.title = "ui draw test", .width = 540, .height = 960, .visible = false}))
-        GTEST_SKIP() << "no GL 3.3 window could be opened on DISPLAY=" << display;
+    if (!testing_support::openWindow(
+            {.title = "ui draw test", .width = 540, .height = 960, .visible = false}))
+        GTEST_SKIP() << testing_support::kNoWindow;
+    const testing_support::WindowCloser closer;
 
     auto* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
@@ -153,5 +153,4 @@ TEST(UIDraw, AScreenWithAPictureAShadowedTitleAndAButtonIsDrawn) {
     EXPECT_EQ(passes, 2);
     EXPECT_FALSE(h.logged("DevGUI:"));
     devgui::shutdown();
-    window::close();
 }

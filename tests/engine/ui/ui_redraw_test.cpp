@@ -2,7 +2,6 @@
 // between two frames, shows on the screen on the very next frame. Needs a display (Xvfb serves).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -13,6 +12,7 @@
 #include "eng/render.hpp"
 #include "eng/ui.hpp"
 #include "eng/window.hpp"
+#include "support/gl_window.hpp"
 #include "support/harness.hpp"
 #include "ui_helpers.hpp"
 
@@ -40,17 +40,17 @@ struct Screen {
 } // namespace
 
 TEST(UIDraw, EveryChangeOfWhatAWidgetDrawsShowsOnTheNextFrame) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        GTEST_SKIP() << "no display: set DISPLAY (for example an Xvfb server) to run the drawing test";
+    if (!testing_support::hasDisplay()) GTEST_SKIP() << testing_support::kNoDisplay;
 #if defined(__SANITIZE_ADDRESS__)
     __lsan::ScopedDisabler driverAllocations; // the GL driver keeps allocations for the process's life
 #endif
     EngineConfig cfg;
     cfg.headless = false;
     testing_support::Harness h(cfg);
-    if (!window::open({.title = "ui redraw test", .width = 320, .height = 320, .visible = false}))
-        GTEST_SKIP() << "no GL 3.3 window could be opened on DISPLAY=" << display;
+    if (!testing_support::openWindow(
+            {.title = "ui redraw test", .width = 320, .height = 320, .visible = false}))
+        GTEST_SKIP() << testing_support::kNoWindow;
+    const testing_support::WindowCloser closer;
 
     Canvas* c = uitest::makeCanvas("Screen");
     Screen s;
@@ -141,5 +141,4 @@ TEST(UIDraw, EveryChangeOfWhatAWidgetDrawsShowsOnTheNextFrame) {
         before = after;
     }
     EXPECT_TRUE(frame() == before) << "nothing changed, yet the screen did";
-    window::close();
 }

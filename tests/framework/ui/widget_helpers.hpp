@@ -9,8 +9,9 @@
 
 namespace widgettest {
 
-inline eng::ui::Canvas* canvas() {
-    auto* go = eng::GameObject::Create("Canvas");
+// A root overlay canvas with a raycaster (under `parent` when given).
+inline eng::ui::Canvas* canvas(eng::Transform* parent = nullptr) {
+    auto* go = eng::GameObject::Create("Canvas", parent);
     eng::ui::RectTransform::of(*go);
     auto* c = go->AddComponent<eng::ui::Canvas>();
     go->AddComponent<eng::ui::GraphicRaycaster>();
@@ -20,7 +21,7 @@ inline eng::ui::Canvas* canvas() {
 // An element under `parent`, sized and placed, with `build` adding and setting its components while
 // the object is still asleep.
 inline eng::GameObject* element(eng::Transform& parent, const std::string& name, glm::vec2 size,
-                                glm::vec2 pos, const std::function<void(eng::GameObject&)>& build) {
+                                glm::vec2 pos, const std::function<void(eng::GameObject&)>& build = {}) {
     auto* go = eng::GameObject::Create(name, &parent);
     go->SetActive(false);
     auto* rt = eng::ui::RectTransform::of(*go);

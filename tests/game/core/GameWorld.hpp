@@ -119,12 +119,7 @@ struct GameWorld {
     }
     float width() const { return static_cast<float>(eng::input::screenWidth()); }
     // Trace lines of voices the null device started with this clip name.
-    int sounds(const std::string& clip) const {
-        int n = 0;
-        for (const auto& l : eng::trace::lines())
-            n += l.find("voice " + clip + " ") != std::string::npos;
-        return n;
-    }
+    int sounds(const std::string& clip) const { return testing_support::traced("voice " + clip + " "); }
     void frame() { h.frame(); }
     void frames(int n) { h.frames(n); }
     // Touches in pixels (origin bottom left); x as a share of the screen width.

@@ -54,10 +54,7 @@ Busy makeBusy(bool withScreen) {
     return b;
 }
 
-float spinnerDegrees(const Busy& b) {
-    const glm::quat q = b.spinner->transform().localRotation;
-    return glm::degrees(2.0f * std::atan2(q.z, q.w));
-}
+float spinnerDegrees(const Busy& b) { return widgetstest::zDegrees(b.spinner->transform()); }
 } // namespace
 
 TEST(AsyncUIElement, WhenCreatedTheSpinnerIsHidden) {

@@ -9,21 +9,9 @@
 using namespace endtest;
 
 namespace {
-float y(BRVUIBasicAnimation* a) {
-    return a->gameObject().GetComponent<eng::ui::RectTransform>()->anchoredPosition().y;
-}
-
-struct Timeline {
-    testing_support::Harness h;
-    Hud hud = makeHud();
-    EndScreen e = makeEndScreen();
-    HookLog hooks;
-    Timeline() {
-        h.frame(); // the sequencer starts
-        ZMStats::CurrentScore(1234);
-        e.overlay->Show(true);
-        e.controller->TriggerTransition(0.5f, eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
-    }
+// The end screen shown, its transition started.
+struct Timeline : Shown {
+    Timeline() { e.controller->TriggerTransition(0.5f, eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)); }
 };
 } // namespace
 

@@ -16,10 +16,6 @@ using namespace endtest;
 namespace {
 const eng::AnimationCurve kLinear = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
-float y(BRVUIBasicAnimation* a) {
-    return a->gameObject().GetComponent<eng::ui::RectTransform>()->anchoredPosition().y;
-}
-
 // The index of the first captured line holding `text` (-1 when none does).
 int logIndex(const std::string& text) {
     const auto& lines = eng::log::captured();
@@ -28,17 +24,6 @@ int logIndex(const std::string& text) {
     return -1;
 }
 
-struct Shown {
-    testing_support::Harness h;
-    Hud hud = makeHud();
-    EndScreen e = makeEndScreen();
-    HookLog hooks;
-    Shown() {
-        h.frame(); // the sequencer starts
-        ZMStats::CurrentScore(1234);
-        e.overlay->Show(true);
-    }
-};
 } // namespace
 
 TEST(ZMEndScreenAnimationController, TheScoreStepAloneArmsAtOnceAndLandsAfterItsDelay) {

@@ -102,11 +102,7 @@ struct Flight {
         const auto r = overlay->pixelRect();
         return overlay->ScreenToWorldPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 10.0f});
     }
-    bool traced(const std::string& text) const {
-        const auto& lines = eng::trace::lines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
+    bool traced(const std::string& text) const { return testing_support::traced(text) > 0; }
 };
 
 float distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b); }

@@ -20,11 +20,7 @@ using BRV::FBook::FBAnalytics;
 
 int games() { return FBAnalytics::EventInstanceCountWithKey("gamesession_count"); }
 
-int traced(const std::string& text) {
-    const auto& lines = eng::trace::lines();
-    return static_cast<int>(std::count_if(
-        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
+using testing_support::traced;
 
 struct Menu {
     testing_support::Harness h;

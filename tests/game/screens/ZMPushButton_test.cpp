@@ -39,6 +39,14 @@ Push makePush(bool withContents, bool withDownSprite, const std::function<void(Z
     });
     return p;
 }
+
+// A push button whose pressed sprite has a high-resolution variant, "UI/PlayDown-hd".
+Push makeHdPush() {
+    return makePush(false, true, [](ZMPushButton& b) {
+        b.hdExists = true;
+        b.hdAssetPath = "UI/PlayDown-hd";
+    });
+}
 } // namespace
 
 TEST(ZMPushButton, HeldItsContentsSinkAndItsPressedSpriteShowsReleasedTheyComeBack) {
@@ -82,10 +90,7 @@ TEST(ZMPushButton, OnAHighResolutionScreenTheHighResolutionPressedSpriteLoadsAnd
     eng::input::setScreen(1536, 2048, 264);
     auto hd = widgetstest::sprite("down-hd");
     eng::resources::registerAsset<eng::render::Sprite>("UI/PlayDown-hd", hd);
-    Push p = makePush(false, true, [](ZMPushButton& b) {
-        b.hdExists = true;
-        b.hdAssetPath = "UI/PlayDown-hd";
-    });
+    Push p = makeHdPush();
     eng::ui::PointerEventData e;
     p.button->OnPointerDown(e);
     h.frames(2);
@@ -102,10 +107,7 @@ TEST(ZMPushButton, OnAHighResolutionScreenTheHighResolutionPressedSpriteLoadsAnd
 TEST(ZMPushButton, OnAnOrdinaryScreenNoHighResolutionLoadStarts) {
     testing_support::Harness h;
     eng::input::setScreen(1080, 1920, 420);
-    Push p = makePush(false, true, [](ZMPushButton& b) {
-        b.hdExists = true;
-        b.hdAssetPath = "UI/PlayDown-hd";
-    });
+    Push p = makeHdPush();
     eng::ui::PointerEventData e;
     p.button->OnPointerDown(e);
     h.frames(2);

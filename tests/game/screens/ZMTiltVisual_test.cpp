@@ -30,10 +30,7 @@ Tilt makeTilt() {
     return t;
 }
 
-float degrees(const Tilt& t) {
-    const glm::quat q = t.tilt->transform().localRotation;
-    return glm::degrees(2.0f * std::atan2(q.z, q.w));
-}
+float degrees(const Tilt& t) { return widgetstest::zDegrees(t.tilt->transform()); }
 } // namespace
 
 TEST(ZMTiltVisual, WhileItShowsItRocksBySineOfRealTime) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ZMStats.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "framework/ui/BRVUIBasicAnimation.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
@@ -19,6 +20,7 @@
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/world/QXBackground.hpp"
+#include "support/harness.hpp"
 
 namespace endtest {
 
@@ -163,6 +165,24 @@ struct HookLog {
         ScreenServices::revealPolaroid = ScreenServices::hidePolaroid = ScreenServices::resetPolaroid =
             nullptr;
         ScreenServices::setupShareImage = nullptr;
+    }
+};
+
+// The height a slide has reached.
+inline float y(BRVUIBasicAnimation* a) {
+    return a->gameObject().GetComponent<eng::ui::RectTransform>()->anchoredPosition().y;
+}
+
+// The end screen shown over the heads-up display with a score of 1234, its hooks counted.
+struct Shown {
+    testing_support::Harness h;
+    Hud hud = makeHud();
+    EndScreen e = makeEndScreen();
+    HookLog hooks;
+    Shown() {
+        h.frame(); // the sequencer starts
+        ZMStats::CurrentScore(1234);
+        e.overlay->Show(true);
     }
 };
 

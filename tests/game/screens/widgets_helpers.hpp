@@ -1,8 +1,8 @@
-// Builders for the UI widget tests: an overlay canvas, elements under it configured before they wake,
+// Builders for the game's UI widget tests: the framework's canvas and elements (widget_helpers.hpp),
 // the screen pixel at an element's centre, and the sound lines of the trace.
 #pragma once
 
-#include <functional>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,29 +12,12 @@
 #include "eng/trace.hpp"
 #include "eng/ui.hpp"
 #include "framework/ZMSoundManager.hpp"
+#include "tests/framework/ui/widget_helpers.hpp"
 
 namespace widgetstest {
 
-inline eng::ui::Canvas* canvas(eng::Transform* parent = nullptr) {
-    auto* go = eng::GameObject::Create("Canvas", parent);
-    eng::ui::RectTransform::of(*go);
-    auto* c = go->AddComponent<eng::ui::Canvas>();
-    go->AddComponent<eng::ui::GraphicRaycaster>();
-    return c;
-}
-
-// An element under `parent`, sized and placed, with `build` adding its components while it sleeps.
-inline eng::GameObject* element(eng::Transform& parent, const std::string& name, glm::vec2 size,
-                                glm::vec2 pos, const std::function<void(eng::GameObject&)>& build = {}) {
-    auto* go = eng::GameObject::Create(name, &parent);
-    go->SetActive(false);
-    auto* rt = eng::ui::RectTransform::of(*go);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(pos);
-    if (build) build(*go);
-    go->SetActive(true);
-    return go;
-}
+using widgettest::canvas;
+using widgettest::element;
 
 // The screen pixel at the centre of an element of an overlay canvas.
 inline glm::vec2 centre(eng::GameObject& go) {
@@ -42,6 +25,12 @@ inline glm::vec2 centre(eng::GameObject& go) {
     rt->canvas()->rootCanvas()->updateLayout();
     const auto corners = rt->GetWorldCorners();
     return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+}
+
+// The turn of an element about the screen's axis, in degrees.
+inline float zDegrees(const eng::Transform& t) {
+    const glm::quat q = t.localRotation;
+    return glm::degrees(2.0f * std::atan2(q.z, q.w));
 }
 
 inline std::shared_ptr<eng::render::Sprite> sprite(const std::string& name = "sprite") {

@@ -23,11 +23,7 @@ namespace {
 using BRV::Analytics::SegmentationMap;
 using BRV::FBook::FBAnalytics;
 
-int traced(const std::string& text) {
-    const auto& lines = eng::trace::lines();
-    return static_cast<int>(std::count_if(
-        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
+using testing_support::traced;
 
 TEST(FBAnalytics, InitMakesOneSurvivingHelper) {
     testing_support::Harness h;

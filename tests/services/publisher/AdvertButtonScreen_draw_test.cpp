@@ -2,7 +2,6 @@
 // Needs a display (Xvfb serves without one).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -11,27 +10,23 @@
 
 #include "eng/engine.hpp"
 #include "eng/render.hpp"
-#include "eng/window.hpp"
 #include "engine/ui/ui_helpers.hpp"
 #include "services/publisher/Fernhub.hpp"
+#include "support/gl_window.hpp"
 #include "support/harness.hpp"
 
 TEST(AdvertButtonScreen, TheAdvertButtonIsDrawnOverTheViewWithItsCaption) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        GTEST_SKIP() << "no display: set DISPLAY (for example an Xvfb server) to run the drawing test";
+    if (!testing_support::hasDisplay()) GTEST_SKIP() << testing_support::kNoDisplay;
 #if defined(__SANITIZE_ADDRESS__)
     __lsan::ScopedDisabler driverAllocations; // the GL driver keeps allocations for the process's life
 #endif
     eng::EngineConfig cfg;
     cfg.headless = false;
     testing_support::Harness h(cfg);
-    if (!eng::window::open({.title = "advert draw test", .width = 540, .height = 960, .visible = false}))
-        GTEST_SKIP() << "no GL 3.3 window could be opened on DISPLAY=" << display;
-    // The window goes with the test, whatever fails: a later test must not read its input.
-    struct CloseWindow {
-        ~CloseWindow() { eng::window::close(); }
-    } closeWindow;
+    if (!testing_support::openWindow(
+            {.title = "advert draw test", .width = 540, .height = 960, .visible = false}))
+        GTEST_SKIP() << testing_support::kNoWindow;
+    const testing_support::WindowCloser closer;
     auto* camGo = eng::GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
     auto* cam = camGo->AddComponent<eng::render::Camera>();
