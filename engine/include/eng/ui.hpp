@@ -1,6 +1,7 @@
 // The UI toolkit: canvases, rect transforms, images, texts with shadows, buttons, toggles, scroll views,
-// canvas groups, layout groups, pointer events raycast per canvas, event triggers, and an immediate-mode
-// GUI for developer screens. Depends on: core, input, font, render (drawing and cameras), time.
+// canvas groups, layout groups, pointer events raycast per canvas and through cameras into the 3D physics
+// world, event triggers, and an immediate-mode GUI for developer screens. Depends on: core, input, font,
+// render (drawing and cameras), physics (3D colliders for the physics raycaster), time.
 //
 // Sections: 1 rectangles and canvases - 2 graphics (image, raw image, text, shadow) - 3 pointer events
 // and raycasting - 4 selectables (button, toggle), scroll view, canvas group, layout groups - 5 the
@@ -22,10 +23,12 @@
 
 #include "eng/core.hpp"
 #include "eng/events.hpp"
+#include "eng/physics.hpp"
 #include "eng/render.hpp"
 
 namespace eng::ui {
 
+class BaseRaycaster;
 class Canvas;
 class CanvasGroup;
 class Graphic;
@@ -381,16 +384,20 @@ bool parseColor(std::string_view s, glm::vec4& out);
 // 3. Pointer events and raycasting
 // ================================================================================================
 
+// One hit of a raycaster: a canvas graphic (graphic set) or a 3D collider (graphic empty). Canvas hits come
+// before every collider hit; collider hits are ordered by their camera's depth, then nearest first.
 struct RaycastResult {
     ObjectRef gameObject;
     Ref<Graphic> graphic;
-    Ref<GraphicRaycaster> module;
+    Ref<BaseRaycaster> module; // the raycaster that found it
     int sortingOrder = 0;
     int depth = 0;
     bool overlay = true;
     float cameraDepth = 0.0f;
+    float distance = 0.0f; // collider hits: along the camera's ray, from its near plane
     glm::vec2 screenPosition{0.0f};
     glm::vec3 worldPosition{0.0f};
+    glm::vec3 worldNormal{0.0f}; // collider hits: the surface normal at worldPosition
     bool isValid() const { return static_cast<bool>(gameObject); }
 };
 
@@ -468,19 +475,47 @@ class ICanvasRaycastFilter {
     virtual bool IsRaycastLocationValid(glm::vec2 screenPoint, const render::Camera* eventCamera) = 0;
 };
 
+// What the event system asks for the objects under a screen point.
+class BaseRaycaster : public Behaviour {
+  public:
+    // Appends the hits at a screen point, topmost (nearest) first.
+    virtual void Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& out) = 0;
+};
+
 // The pointer-input switch of one canvas: while enabled, its graphics can be hit. Sits on the canvas's
 // object.
-class GraphicRaycaster : public Behaviour {
+class GraphicRaycaster : public BaseRaycaster {
   public:
     GraphicRaycaster();
     bool ignoreReversedGraphics = true; // graphics turned away from the camera are not hit
     // Appends the hits at a screen point, topmost first.
-    void Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& out);
+    void Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& out) override;
     Canvas* canvas() const;
     void OnEnable() override;
     void OnDisable() override;
     // Every enabled raycaster, in enabling order.
     static std::vector<GraphicRaycaster*> enabledRaycasters();
+};
+
+// The pointer-input switch of the 3D world seen by one camera: while enabled, a screen point inside the
+// camera's viewport becomes a ray from the camera that hits the 3D colliders (eng/physics.hpp) on the
+// layers the camera draws and eventMask lets through, up to the far plane. Each hit collider's object is
+// a result (not overlay; behind every canvas hit, nearest first), so pointer calls reach components on 3D
+// objects as they reach UI elements. Sits on the camera's object.
+class PhysicsRaycaster : public BaseRaycaster {
+  public:
+    PhysicsRaycaster();
+    // Layers that can be hit (bit n for layer n); the camera's culling mask narrows them further.
+    int eventMask = kDefaultRaycastLayers;
+    // The camera on this object (none: nothing is hit).
+    render::Camera* eventCamera() const;
+    // eventMask limited to the layers the camera draws.
+    int finalEventMask() const;
+    void Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& out) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Every enabled physics raycaster, in enabling order.
+    static std::vector<PhysicsRaycaster*> enabledRaycasters();
 };
 
 enum class EventTriggerType {
@@ -719,9 +754,9 @@ class GridLayoutGroup : public LayoutGroup {
 // 5. The event system
 // ================================================================================================
 
-// Reads eng::input touches each frame, raycasts them through every enabled GraphicRaycaster and delivers
-// enter, exit, down, up, click and drag calls. One lives for the whole run (made on first use, kept across
-// scene loads); its Update runs with the other components.
+// Reads eng::input touches each frame, raycasts them through every enabled GraphicRaycaster and
+// PhysicsRaycaster and delivers enter, exit, down, up, click and drag calls. One lives for the whole run
+// (made on first use, kept across scene loads); its Update runs with the other components.
 class EventSystem : public Behaviour {
   public:
     // The event system, made on a persistent object "EventSystem" when there is none.
@@ -731,7 +766,7 @@ class EventSystem : public Behaviour {
 
     // Every hit at a screen point over all enabled raycasters, topmost first.
     std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint);
-    // Whether a pointer (any pointer with -1) is over a UI element now.
+    // Whether a pointer (any pointer with -1) is over a UI element or a raycast 3D object now.
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // Delivers this frame's pointer input now (Update calls it).
     void Process();

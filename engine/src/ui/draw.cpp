@@ -410,6 +410,7 @@ void install() {
 void reset() {
     detail::canvasList().clear();
     detail::raycasterList().clear();
+    detail::physicsRaycasterList().clear();
     D().materials.clear();
     D().canvases.clear();
     D().graphics.clear();

@@ -1,5 +1,6 @@
-// The event system: this frame's touches raycast through every enabled raycaster and turned into
-// enter, exit, down, up, click and drag calls (touch rules: a pointer exists while its finger is down).
+// The event system: this frame's touches raycast through every enabled raycaster (canvases and the 3D
+// world) and turned into enter, exit, down, up, click and drag calls (touch rules: a pointer exists while
+// its finger is down).
 #include <algorithm>
 
 #include "eng/input.hpp"
@@ -16,6 +17,13 @@ Ref<EventSystem>& currentRef() {
 }
 
 bool resultBefore(const RaycastResult& a, const RaycastResult& b) {
+    // Canvases draw over the 3D world; among 3D hits the later camera's come first, then the nearest.
+    const bool canvasA = static_cast<bool>(a.graphic), canvasB = static_cast<bool>(b.graphic);
+    if (canvasA != canvasB) return canvasA;
+    if (!canvasA) {
+        if (a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
+        return a.distance < b.distance;
+    }
     if (a.overlay != b.overlay) return a.overlay; // overlays draw over every camera
     if (!a.overlay && a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -52,6 +60,8 @@ void EventSystem::OnDestroy() {
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
     std::vector<RaycastResult> out;
     for (GraphicRaycaster* r : GraphicRaycaster::enabledRaycasters())
+        r->Raycast(screenPoint, out);
+    for (PhysicsRaycaster* r : PhysicsRaycaster::enabledRaycasters())
         r->Raycast(screenPoint, out);
     std::stable_sort(out.begin(), out.end(), resultBefore);
     return out;

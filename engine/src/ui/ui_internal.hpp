@@ -58,9 +58,10 @@ glm::vec2 atlasWhiteUv();
 std::shared_ptr<render::Texture> atlasTexture();
 void resetAtlas();
 
-// ----- registries (canvas.cpp, raycaster.cpp) -----
+// ----- registries (canvas.cpp, raycaster.cpp, physics_raycaster.cpp) -----
 std::vector<Ref<Canvas>>& canvasList();
 std::vector<Ref<GraphicRaycaster>>& raycasterList();
+std::vector<Ref<PhysicsRaycaster>>& physicsRaycasterList();
 void prune();
 
 // Walks the enabled canvas groups from an object up its parents: the alpha product and the switches.
