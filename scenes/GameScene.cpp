@@ -344,8 +344,9 @@ void buildLoadingComplete(Transform* wrapper) {
 
 // The menu's controller and the island pieces it drives (the island's own scenery comes with the menu
 // scene): the camera rig that zooms into play, the intro, the ring of shapes and the volcano's trigger;
-// and the heart flight's overlay camera, light explosion and dust, the speech bubbles, the creature that
-// circles the island and the object kept at a point of the screen.
+// and the heart flight's overlay camera, light explosion and dust, the game camera's touches into the 3D
+// world (the speech bubbles take them), the speech bubbles, the creature that circles the island and the
+// object kept at a point of the screen.
 void buildMenu(Camera& gameCamera) {
     auto* island = make("MenuIsland");
     auto* rig = make("IslandCamera", &island->transform());
@@ -358,6 +359,7 @@ void buildMenu(Camera& gameCamera) {
     auto* flying = shapes->AddComponent<ZMFlyingShapes>();
     auto* volcano = make("VolcanoEruptionTrigger", &island->transform());
     Camera* overlay = menu_scenery::BuildOverlayCamera(gameCamera, &island->transform());
+    menu_scenery::BuildTouchRaycaster(gameCamera);
     ParticleSystem* dust = menu_scenery::BuildHeartDust(&island->transform());
     menu_scenery::BuildSpeechBubbles(&island->transform(), gameCamera);
     menu_scenery::BuildOrbitingMonster(&island->transform());

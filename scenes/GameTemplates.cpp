@@ -5,6 +5,7 @@
 #include "eng/particles.hpp"
 #include "eng/physics.hpp"
 #include "eng/resources.hpp"
+#include "eng/ui.hpp"
 #include "framework/GameSoundBank.hpp"
 #include "framework/ZMSoundManager.hpp"
 #include "game/core/QXFireBall.hpp"
@@ -234,14 +235,19 @@ GameObject* buildNamedEmitter(const std::string& identifier, Transform* parent, 
     return root;
 }
 
-// The speech bubble: a white body with its tail, the text on it, facing the way its parent faces.
+// The speech bubble: a white body with its tail, the text on it, facing the way its parent faces. A touch
+// on the body (its "SpeechBubble" collider, seen by the game camera's physics raycaster) clicks the
+// bubble's event trigger, which tells the bubble.
 GameObject* buildMenuMessage(Transform* parent) {
     static auto body = menu_art::EllipseMesh(2.0f, 1.0f);
+    static auto bodyShape = game_meshes::CollisionOf(*body);
     static auto tail = menu_art::TailMesh(0.4f, 0.35f, 0.85f);
     static auto white = game_meshes::Unlit({1.0f, 1.0f, 1.0f, 1.0f});
     auto* go = GameObject::Create("MenuMessage", parent);
     go->SetActive(false);
     drawn(go, body, white);
+    GameObject::Create("SpeechBubble", &go->transform())
+        ->AddComponent<MeshCollider>(MeshColliderDef{.mesh = bodyShape});
     auto* tailGo = GameObject::Create("Tail", &go->transform());
     drawn(tailGo, tail, white);
     auto* labelGo = GameObject::Create("Speech", &go->transform());
@@ -254,6 +260,11 @@ GameObject* buildMenuMessage(Transform* parent) {
     auto* message = go->AddComponent<ZMMenuMessage>();
     message->speechLabel = Ref<TextMesh>(text);
     message->speechBubbleTail = Ref<Transform>(&tailGo->transform());
+    go->AddComponent<ui::EventTrigger>()
+        ->on(ui::EventTriggerType::PointerClick)
+        .add([bubble = Ref<ZMMenuMessage>(message)](ui::PointerEventData&) {
+            bubble.with([](ZMMenuMessage& m) { m.OnMessageTouch(); });
+        });
     go->SetActive(true);
     return go;
 }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "eng/animation.hpp"
+#include "eng/physics.hpp"
+#include "eng/ui.hpp"
 #include "game/core/QXGameCamera.hpp"
 #include "game/screens/ZMMenuMessageManager.hpp"
 #include "game/screens/ZMMonsterUIOrbit.hpp"
@@ -51,6 +53,14 @@ Camera* BuildOverlayCamera(Camera& gameCamera, Transform* parent) {
     c->clearFlags = CameraClearFlags::Depth;
     c->cullingMask = overlayLayers;
     return c;
+}
+
+ui::PhysicsRaycaster* BuildTouchRaycaster(Camera& gameCamera) {
+    // Only what the game camera draws can be touched through it: the overlay layers belong to the overlay
+    // camera, which takes no touches.
+    auto* raycaster = gameCamera.gameObject().AddComponent<ui::PhysicsRaycaster>();
+    raycaster->eventMask = static_cast<int>(gameCamera.cullingMask) & kDefaultRaycastLayers;
+    return raycaster;
 }
 
 ParticleSystem* BuildHeartDust(Transform* parent) {

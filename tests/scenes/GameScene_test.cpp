@@ -197,6 +197,7 @@ TEST(GameScene, ItsDumpHoldsTheWorldOfPlay) {
                              "LoadingComplete<ZMLoadingComplete>",
                              "MenuManager<ZMMenuManager>",
                              "GameCamera<ZMGameCoinRushTransitionCamera>",
+                             "GameCamera<eng.ui.PhysicsRaycaster>",
                              "TutorialManager<ZMTutorialManager>",
                              "GameManager<ZMGameOverTransitionManager>",
                              "MaskCountdown<ZMMaskCountdownEffect>"})

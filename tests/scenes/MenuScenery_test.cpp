@@ -1,14 +1,16 @@
 // The menu's scenery in the real game from launch, headless on the virtual clock: the Play button shows
-// a heart per life, an islander's bubble speaks a second after the menu starts and is gone ten seconds
-// later, and Play sends the heart flying (its wrapper, the heart-gem sound, the menu scaled away) as the
-// game begins.
+// a heart per life, an islander's bubble speaks a second after the menu starts, takes a touch on its body
+// and is gone ten seconds later, and Play sends the heart flying (its wrapper, the heart-gem sound, the
+// menu scaled away) as the game begins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "eng/animation.hpp"
+#include "eng/input.hpp"
 #include "eng/render.hpp"
+#include "eng/ui.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/screens/ZMJumpingShape.hpp"
@@ -122,4 +124,37 @@ TEST(MenuScenery, ThePanelSlidesTheShapesJumpTheCreatureSwapsLayersAndTheOverlay
     EXPECT_TRUE(std::any_of(cams.begin(), cams.end(), [&](eng::render::Camera* c) {
         return (c->cullingMask & overlayBit) != 0 && c->depth > game->depth;
     }));
+}
+
+TEST(MenuScenery, ATouchOnTheBubbleIsToldToItAndATouchBesideItOrOnTheIslandIsNot) {
+    Launch l("menu-scenery-bubble-touch");
+    ASSERT_GE(l.framesUntil([] { return Launch::bubble() != nullptr; }, 12.0f), 0) << "no bubble came";
+    ZMMenuMessage* m = Launch::bubble();
+    eng::render::Camera* cam = eng::render::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto screenOf = [cam](const glm::vec3& world) { return glm::vec2(cam->WorldToScreenPoint(world)); };
+    auto tap = [&l](glm::vec2 p) {
+        eng::input::touchDown(0, p);
+        eng::input::touchUp(0, p);
+        l.h.frames(3);
+    };
+    // Nothing of the menu's UI lies over the bubble: the game camera's physics raycaster finds its body.
+    const glm::vec2 centre = screenOf(m->transform().position());
+    const auto hits = eng::ui::EventSystem::current()->RaycastAll(centre);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject->name, "SpeechBubble");
+    // Beside the body (the ellipse is 2 wide), and on a piece of the island's platform: no bubble touch.
+    tap(screenOf(m->transform().TransformPoint({1.4f, 0.0f, 0.0f})));
+    eng::GameObject* piece = eng::FindGameObject("Piece0");
+    ASSERT_NE(piece, nullptr);
+    tap(screenOf(piece->GetComponent<eng::render::Renderer>()->bounds().center));
+    EXPECT_EQ(testing_support::countLogged("Message touch"), 0);
+    // On the bubble, by its name as a script presses it: the bubble is told once.
+    l.press("SpeechBubble");
+    EXPECT_EQ(testing_support::countLogged("Message touch"), 1);
+    EXPECT_TRUE(ZMGameStateManager::IsMenu());
+    // A bubble gone back to its pool takes no touch.
+    ASSERT_GE(l.framesUntil([] { return Launch::bubble() == nullptr; }, 11.0f), 0);
+    tap(centre);
+    EXPECT_EQ(testing_support::countLogged("Message touch"), 1);
 }
