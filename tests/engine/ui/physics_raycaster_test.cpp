@@ -107,6 +107,23 @@ TEST(PhysicsRaycaster, TheNearestColliderTakesTheClickAndAChildsHitReachesItsPar
     EXPECT_EQ(clicksOf(nearRec), 1);
 }
 
+TEST(PhysicsRaycaster, TheHitsOfTheCameraDrawnLastComeFirst) {
+    testing_support::Harness h;
+    World back, front;
+    front.camera->depth = 1.0f;
+    front.camera->cullingMask = 1u << 10; // it draws only the far box's layer
+    Recorder nearRec, farRec;
+    makeBox("near", {0, 0, 0}, &nearRec);
+    GameObject* farBox = makeBox("far", {0, 0, 6}, &farRec, 10);
+    const std::vector<RaycastResult> hits = EventSystem::current()->RaycastAll(kMid);
+    ASSERT_EQ(hits.size(), 3u); // the back camera sees both boxes, the front camera the far one
+    EXPECT_EQ(hits[0].gameObject.get(), farBox);
+    EXPECT_EQ(hits[0].module.get(), front.raycaster);
+    uitest::tap(kMid);
+    EXPECT_EQ(clicksOf(farRec), 1);
+    EXPECT_EQ(clicksOf(nearRec), 0);
+}
+
 TEST(PhysicsRaycaster, AUIGraphicOverAColliderTakesTheClickInstead) {
     testing_support::Harness h;
     World w;
