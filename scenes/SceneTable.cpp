@@ -12,6 +12,7 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
+#include "scenes/PlatformPrototypeScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/SettingsScenes.hpp"
 #include "scenes/StartupScenes.hpp"
@@ -39,6 +40,7 @@ void registerDevelopmentScenes() {
     diagnostics_scenes::RegisterDevelopmentScenes();
     widgets_scenes::RegisterDevelopmentScenes();
     modal_scenes::RegisterDevelopmentScenes();
+    platform_prototype_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
