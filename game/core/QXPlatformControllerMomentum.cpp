@@ -6,6 +6,7 @@
 #include "eng/app.hpp"
 #include "eng/input.hpp"
 #include "eng/physics.hpp"
+#include "eng/render.hpp"
 #include "eng/time.hpp"
 #include "framework/BRVDebug.hpp"
 #include "framework/BRVMath.hpp"
@@ -21,6 +22,24 @@ void QXPlatformControllerMomentum::Awake() {
     }
     sample.assign(static_cast<std::size_t>(sampleSize), 0.0f);
     ResetSample();
+    if (!eng::app::isDevelopment()) return;
+    auto* box = eng::GameObject::Create("SampleTotalBox", transform().parent());
+    box->AddComponent<eng::render::MeshFilter>()->setSharedMesh(eng::render::makeCubeMesh());
+    auto material = std::make_shared<eng::render::Material>("Unlit/VertexColor");
+    material->setMainColor({1.0f, 1.0f, 0.0f, 1.0f});
+    box->AddComponent<eng::render::MeshRenderer>()->setSharedMaterial(std::move(material));
+    sampleTotalBox = eng::Ref<eng::Transform>(&box->transform());
+    ShowSampleTotal();
+}
+
+void QXPlatformControllerMomentum::ShowSampleTotal() {
+    eng::Transform* box = sampleTotalBox.get();
+    if (!box) return;
+    const float total = GetSampleTotal();
+    const float height = std::max(0.01f, std::fabs(total));
+    box->localScale = {0.3f, height, 0.3f};
+    box->localPosition =
+        transform().localPosition + glm::vec3(4.0f, (total < 0.0f ? -0.5f : 0.5f) * height, 0.0f);
 }
 
 void QXPlatformControllerMomentum::Angle(float value) {
@@ -34,6 +53,7 @@ void QXPlatformControllerMomentum::Update() {
     Coast();
     momentumCounter *= InputDown() ? momentumDegrade : angularDrag;
     DeveloperKey();
+    ShowSampleTotal();
 }
 
 void QXPlatformControllerMomentum::Press() {

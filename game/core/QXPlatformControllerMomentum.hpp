@@ -1,7 +1,8 @@
 // A platform input for scenes that want one: a horizontal drag turns the QXPlatform on the same object in
 // 4.5-degree steps, and a release lets it coast with a momentum measured from the last few frames of the
 // drag (a finger that rested before it lifted gives no coasting). The space bar, in the development
-// environment, gives it a kick. Depends on: QXPlatform, BRVDebug, BRVMath, eng input and time.
+// environment, gives it a kick, and a yellow box beside the platform shows the sample total. Depends on:
+// QXPlatform, BRVDebug, BRVMath, eng input and time.
 #pragma once
 
 #include <string>
@@ -53,7 +54,11 @@ class QXPlatformControllerMomentum : public eng::Behaviour {
     bool HasTouchAndIsDown() const;
     float ConvertInputXToViewportX(float inputX) const;
 
+    // In the development environment: a yellow box beside the platform, as tall as the sample total.
+    eng::Ref<eng::Transform> sampleTotalBox;
+
   private:
+    void ShowSampleTotal();
     void Press();
     void DragStep();
     void Release();

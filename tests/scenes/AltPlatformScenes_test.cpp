@@ -19,7 +19,8 @@ namespace {
 
 // The game scene with one development scene loaded over it.
 struct AltWorld : GameWorld {
-    explicit AltWorld(const char* scene) {
+    explicit AltWorld(const char* scene, bool development = false) {
+        eng::app::setDevelopment(development);
         eng::scene::load(scene, eng::scene::LoadMode::Additive);
         frame();
     }
@@ -28,7 +29,7 @@ struct AltWorld : GameWorld {
 struct MomentumWorld : AltWorld {
     QXPlatformControllerMomentum* m = nullptr;
     QXPlatform* own = nullptr;
-    MomentumWorld() : AltWorld(alt_platform_scenes::kMomentum) {
+    explicit MomentumWorld(bool development = false) : AltWorld(alt_platform_scenes::kMomentum, development) {
         m = FindObjectOfType<QXPlatformControllerMomentum>();
         own = m ? m->GetComponent<QXPlatform>() : nullptr;
     }
@@ -150,6 +151,28 @@ TEST(QXPlatformControllerMomentum, TheSpaceBarKicksOnlyInTheDevelopmentEnvironme
     w.frame();
     app::setDevelopment(false);
     EXPECT_FLOAT_EQ(w.m->momentumCounter, 180.0f);
+}
+
+TEST(QXPlatformControllerMomentum, TheDevelopmentEnvironmentShowsTheSampleTotalAsABox) {
+    {
+        MomentumWorld w;
+        EXPECT_EQ(w.m->sampleTotalBox.get(), nullptr) << "only in the development environment";
+    }
+    MomentumWorld w(true);
+    app::setDevelopment(false);
+    Transform* box = w.m->sampleTotalBox.get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->gameObject().GetComponent<render::MeshRenderer>(), nullptr);
+    w.down(0.5f);
+    w.frame();
+    for (int i = 1; i <= 5; ++i) {
+        w.move(0.5f - 0.05f * static_cast<float>(i));
+        w.frame();
+    }
+    EXPECT_NEAR(box->localScale.y, 0.45f, 1e-4f); // five samples of 0.09
+    EXPECT_LT(box->localPosition.y, w.m->transform().localPosition.y) << "a negative total hangs down";
+    w.lift(0.25f);
+    EXPECT_NEAR(box->localScale.y, 0.01f, 1e-4f) << "the ring is cleared at release";
 }
 
 TEST(QXPlatformControl, ATouchReportsOnePressADragEachHeldFrameAndOneRelease) {
