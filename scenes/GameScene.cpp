@@ -217,13 +217,13 @@ QXPlatformPiece* buildPiece(int index, Transform* platform) {
     return piece;
 }
 
-QXPlatform* buildPlatform(Transform* wrapper, QXLiquid* lava) {
+QXPlatform* buildPlatform(Transform* wrapper, QXLiquid* lava, bool liveInput = true) {
     auto* pivot = make("PlatformPivot", wrapper);
     auto* playerPivot = make("PlayerPivot", &pivot->transform());
     auto* go = make("Platform", &playerPivot->transform());
     go->SetActive(false);
     quietSource(go);
-    go->AddComponent<PlatformWheelMomentum>();
+    if (liveInput) go->AddComponent<PlatformWheelMomentum>();
     auto* platform = go->AddComponent<QXPlatform>();
     platform->liquid = Ref<Component>(lava);
     platform->pivotTransform = Ref<Transform>(&pivot->transform());
@@ -425,6 +425,12 @@ void buildTutorialManager(QXPlatform* platform, QXBounceShape* ball) {
 }
 
 } // namespace
+
+QXLiquid* BuildGround(Transform* parent) { return buildGround(parent); }
+
+QXPlatform* BuildPlatform(Transform* parent, QXLiquid* lava, bool liveInput) {
+    return buildPlatform(parent, lava, liveInput);
+}
 
 void Build(Scene& scene) {
     RegisterGameTemplates();

@@ -7,6 +7,7 @@
 #include "game/screens/ScreenClasses.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/world/WorldAwaitedHooks.hpp"
+#include "scenes/AltPlatformScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
@@ -41,6 +42,7 @@ void registerDevelopmentScenes() {
     widgets_scenes::RegisterDevelopmentScenes();
     modal_scenes::RegisterDevelopmentScenes();
     platform_prototype_scenes::RegisterDevelopmentScenes();
+    alt_platform_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

@@ -1,6 +1,7 @@
 #include "game/core/CoreStatics.hpp"
 
 #include "framework/TemplateManager.hpp"
+#include "game/core/PlatformWheelMomentumSpinThrow.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 
@@ -8,4 +9,5 @@ void ResetCoreStatics() {
     TemplateManager::ResetPieceAnimatorPools();
     QXGameManager::ResetStatics();
     ZMTutorialManager::ResetStatics();
+    PlatformWheelMomentumSpinThrow::ResetStatics();
 }
