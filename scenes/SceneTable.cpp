@@ -10,6 +10,7 @@
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/GestureScenes.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
@@ -39,6 +40,7 @@ void registerDevelopmentScenes() {
     diagnostics_scenes::RegisterDevelopmentScenes();
     widgets_scenes::RegisterDevelopmentScenes();
     modal_scenes::RegisterDevelopmentScenes();
+    gesture_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
