@@ -8,6 +8,7 @@
 #include "framework/BRVDebug.hpp"
 #include "framework/BRVExtensionsUI.hpp"
 #include "framework/BRVGameEventManager.hpp"
+#include "framework/BRVPanableRotator.hpp"
 #include "framework/BRVPerformance.hpp"
 #include "framework/BRVTime.hpp"
 #include "framework/BRVTimeFlow.hpp"
@@ -43,6 +44,7 @@ void ResetFrameworkStatics() {
     BRVDebug::ResetStatics();
     BRV::Extensions::UIGraphic_::BRVExtensionsUIGraphic::ResetStatics();
     BRVGameEventManager::ResetStatics();
+    BRVPanableRotator::ResetStatics();
     BRVPerformance::ResetStatics();
     BRVTime::ResetStatics();
     BRVTimeFlow::ResetStatics();

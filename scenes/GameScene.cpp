@@ -12,6 +12,7 @@
 #include "eng/render.hpp"
 #include "eng/resources.hpp"
 #include "framework/BRVAnimation.hpp"
+#include "framework/BRVPanableRotator.hpp"
 #include "framework/BRVTimerManager.hpp"
 #include "framework/DynamicObjects.hpp"
 #include "framework/TemplateManager.hpp"
@@ -27,6 +28,8 @@
 #include "game/core/ZMBounceShapeAnimator.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 #include "game/core/ZMColor.hpp"
+#include "game/core/ZMComponentControllers.hpp"
+#include "game/core/ZMFingerTrail.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 #include "game/screens/ZMGameOverTransitionManager.hpp"
 #include "game/screens/ZMLoadingComplete.hpp"
@@ -337,9 +340,26 @@ QXBounceShape* buildBall(Transform* wrapper) {
 }
 
 // The announcement that the game scene is up, with the turning the menu's play-button rotators follow.
-void buildLoadingComplete(Transform* wrapper) {
-    auto* spin = make("CamSpin", wrapper);
+void buildLoadingComplete(GameObject* spin) {
     make("LoadingComplete")->AddComponent<ZMLoadingComplete>()->camSpin = Ref<Transform>(&spin->transform());
+}
+
+// The ribbon that follows the player's finger through the game world while a game is played.
+void buildFingerTrail(Transform* wrapper) {
+    auto* go = make("FingerTrail", wrapper);
+    auto* trail = go->AddComponent<TrailRenderer>();
+    trail->time = 0.15f;
+    trail->startWidth = 0.02f;
+    trail->startColor = Color(1.0f, 1.0f, 1.0f, 0.6f);
+    go->AddComponent<ZMFingerTrail>();
+}
+
+// The island's turning: dragged across the menu, gliding and idly spinning, switched off in play.
+GameObject* buildCamSpin(Transform* wrapper) {
+    auto* spin = make("CamSpin", wrapper);
+    spin->AddComponent<BRVPanableRotator>();
+    spin->AddComponent<ZMPanableRotatorController>()->activeState = ZMGameState::Menu;
+    return spin;
 }
 
 // The menu's controller and the island pieces it drives (the island's own scenery comes with the menu
@@ -347,7 +367,7 @@ void buildLoadingComplete(Transform* wrapper) {
 // and the heart flight's overlay camera, light explosion and dust, the game camera's touches into the 3D
 // world (the speech bubbles take them), the speech bubbles, the creature that circles the island and the
 // object kept at a point of the screen.
-void buildMenu(Camera& gameCamera) {
+void buildMenu(Camera& gameCamera, GameObject* camSpin) {
     auto* island = make("MenuIsland");
     auto* rig = make("IslandCamera", &island->transform());
     auto* menuCamera = rig->AddComponent<ZMMenuCamera>();
@@ -376,6 +396,7 @@ void buildMenu(Camera& gameCamera) {
     menu->overlayCamera = Ref<Camera>(overlay);
     menu->lightExplosionEffect = kLightExplosion;
     menu->heartDustParticleSystem = Ref<ParticleSystem>(dust);
+    menu->camSpinRotator = Ref<Behaviour>(camSpin->GetComponent<BRVPanableRotator>());
     go->SetActive(true);
 }
 
@@ -444,8 +465,10 @@ void Build(Scene& scene) {
     const World world = BuildWorld(&wrapper->transform(), camera, platform->transform().parent());
     buildGameManager(platform, ball, world);
     buildTutorialManager(platform, ball);
-    buildMenu(*camera->GetComponent<Camera>());
-    buildLoadingComplete(&wrapper->transform());
+    GameObject* camSpin = buildCamSpin(&wrapper->transform());
+    buildMenu(*camera->GetComponent<Camera>(), camSpin);
+    buildLoadingComplete(camSpin);
+    buildFingerTrail(&wrapper->transform());
 }
 
 } // namespace game_scene

@@ -11,6 +11,7 @@
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/GestureScenes.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/PlatformPrototypeScenes.hpp"
@@ -43,6 +44,7 @@ void registerDevelopmentScenes() {
     modal_scenes::RegisterDevelopmentScenes();
     platform_prototype_scenes::RegisterDevelopmentScenes();
     alt_platform_scenes::RegisterDevelopmentScenes();
+    gesture_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

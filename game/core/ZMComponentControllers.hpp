@@ -5,6 +5,7 @@
 
 #include "eng/audio.hpp"
 #include "eng/render.hpp"
+#include "framework/BRVPanableRotator.hpp"
 #include "game/core/ZMComponentController.hpp"
 #include "render/QXLiquid.hpp"
 #include "render/SwitchedComponents.hpp"
@@ -15,6 +16,7 @@ class ZMColor32MeshController : public ZMComponentController<Color32Mesh> {};
 class ZMFloatyMovementStateController : public ZMComponentController<FloatyMovement> {};
 class ZMLightController : public ZMComponentController<eng::render::Light> {};
 class ZMLiquidController : public ZMComponentController<QXLiquid> {};
+class ZMPanableRotatorController : public ZMComponentController<BRVPanableRotator> {};
 class ZMTriGrid32Controller : public ZMComponentController<TriGrid32> {};
 class ZMTriGridBrushController : public ZMComponentController<TriGridBrush> {};
 class ZMTriGridSpriteRendererController : public ZMComponentController<TriGridSpriteRenderer> {};
