@@ -7,6 +7,7 @@
 #include "game/screens/ScreenClasses.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/world/WorldAwaitedHooks.hpp"
+#include "scenes/AutoPlayScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
@@ -39,6 +40,7 @@ void registerDevelopmentScenes() {
     diagnostics_scenes::RegisterDevelopmentScenes();
     widgets_scenes::RegisterDevelopmentScenes();
     modal_scenes::RegisterDevelopmentScenes();
+    autoplay_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
