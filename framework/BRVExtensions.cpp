@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -199,3 +200,44 @@ glm::vec2 BRVVector2Extensions::ConvertToScreenSpace(const glm::vec2& pixel) {
 }
 
 } // namespace Vector2Extension
+
+namespace BRV::Extensions::Type_ {
+namespace {
+std::map<std::type_index, std::vector<const std::type_info*>>& interfaceTable() {
+    static std::map<std::type_index, std::vector<const std::type_info*>> table;
+    return table;
+}
+} // namespace
+
+void BRVExtensionsType::DeclareInterfaces(const std::type_info& type,
+                                          std::vector<const std::type_info*> interfaces) {
+    std::erase(interfaces, nullptr);
+    interfaceTable()[std::type_index(type)] = std::move(interfaces);
+}
+
+const std::vector<const std::type_info*>& BRVExtensionsType::DeclaredInterfaces(const std::type_info& type) {
+    static const std::vector<const std::type_info*> none;
+    auto it = interfaceTable().find(std::type_index(type));
+    return it == interfaceTable().end() ? none : it->second;
+}
+
+bool BRVExtensionsType::InheritsInterface(const std::type_info& type, const std::type_info& interface,
+                                          bool recurse) {
+    std::set<std::type_index> seen{std::type_index(type)};
+    const std::type_info* current = &type;
+    while (true) {
+        const std::vector<const std::type_info*>& declared = DeclaredInterfaces(*current);
+        if (declared.empty()) return false;
+        current = declared.front();
+        if (*current == interface) return true;
+        if (!recurse) return false;
+        if (!seen.insert(std::type_index(*current)).second) {
+            eng::log::error("BRVExtensionsType.InheritsInterface - the interfaces of " + eng::typeName(type) +
+                            " lead round in a loop; not found");
+            return false;
+        }
+    }
+}
+
+void BRVExtensionsType::ResetStatics() { interfaceTable().clear(); }
+} // namespace BRV::Extensions::Type_

@@ -11,6 +11,8 @@
 #include <regex>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "eng/core.hpp"
@@ -195,6 +197,24 @@ class BRVExtensionsType {
     template <class Base, class Candidate> static constexpr bool IsSameOrSubclass() {
         return std::is_same_v<Base, Candidate> || std::is_base_of_v<Base, Candidate>;
     }
+
+    // The interfaces a class (or an interface) declares, in the order it lists them: C++ keeps no such
+    // list, so a class that wants to be asked about registers its own. Declaring again replaces it.
+    static void DeclareInterfaces(const std::type_info& type, std::vector<const std::type_info*> interfaces);
+    template <class T, class... Interfaces> static void DeclareInterfaces() {
+        DeclareInterfaces(typeid(T), {&typeid(Interfaces)...});
+    }
+    // The declared list of `type`; empty when it declares none.
+    static const std::vector<const std::type_info*>& DeclaredInterfaces(const std::type_info& type);
+    // Follows first interfaces only: the first one `type` declares is compared with `interface`; with
+    // `recurse` the walk goes on to that interface's own first one, and so on, until it meets the wanted
+    // one (true) or one that declares none (false). An interface declared further down a list is not
+    // found (a dynamic_cast would find it). A loop in the table ends the walk with false and a log line.
+    static bool InheritsInterface(const std::type_info& type, const std::type_info& interface, bool recurse);
+    template <class T, class Interface> static bool InheritsInterface(bool recurse) {
+        return InheritsInterface(typeid(T), typeid(Interface), recurse);
+    }
+    static void ResetStatics();
 };
 } // namespace BRV::Extensions::Type_
 

@@ -6,6 +6,7 @@
 #include "framework/BRVApplication.hpp"
 #include "framework/BRVBasicData.hpp"
 #include "framework/BRVDebug.hpp"
+#include "framework/BRVExtensions.hpp"
 #include "framework/BRVExtensionsUI.hpp"
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/BRVPanableRotator.hpp"
@@ -43,6 +44,7 @@ void ResetFrameworkStatics() {
     BRVBasicData::ResetStatics();
     BRVDebug::ResetStatics();
     BRV::Extensions::UIGraphic_::BRVExtensionsUIGraphic::ResetStatics();
+    BRV::Extensions::Type_::BRVExtensionsType::ResetStatics();
     BRVGameEventManager::ResetStatics();
     BRVPanableRotator::ResetStatics();
     BRVPerformance::ResetStatics();

@@ -25,6 +25,7 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXShadowProjector.hpp"
 #include "game/core/QXShape.hpp"
+#include "game/core/ZMAutoPlay.hpp"
 #include "game/core/ZMBounceShapeAnimator.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
 #include "game/core/ZMColor.hpp"
@@ -228,6 +229,8 @@ QXPlatform* buildPlatform(Transform* wrapper, QXLiquid* lava, bool liveInput = t
     quietSource(go);
     if (liveInput) go->AddComponent<PlatformWheelMomentum>();
     auto* platform = go->AddComponent<QXPlatform>();
+    // The autoplay waits switched off: on, it would make every game an unscored automatic one.
+    go->AddComponent<ZMAutoPlay>()->setEnabled(false);
     platform->liquid = Ref<Component>(lava);
     platform->pivotTransform = Ref<Transform>(&pivot->transform());
     platform->playerPivot = Ref<Transform>(&playerPivot->transform());
@@ -418,6 +421,10 @@ QXGameManager* buildGameManager(QXPlatform* platform, QXBounceShape* ball, const
     auto* gm = manager->AddComponent<QXGameManager>();
     gm->platform = Ref<QXPlatform>(platform);
     gm->ball = Ref<QXBounceShape>(ball);
+    if (auto* autoPlay = platform->GetComponent<ZMAutoPlay>()) {
+        autoPlay->ball = Ref<QXBounceShape>(ball);
+        gm->autoPlay = Ref<ZMAutoPlay>(autoPlay);
+    }
     gm->introSpinPlatform = Ref<eng::Component>(world.introPlatform);
     gm->movingTargetMask = Ref<eng::Component>(world.maskAnchor);
     gm->background = Ref<eng::Component>(world.sky);

@@ -8,6 +8,7 @@
 #include "game/screens/ScreenServices.hpp"
 #include "game/world/WorldAwaitedHooks.hpp"
 #include "scenes/AltPlatformScenes.hpp"
+#include "scenes/AutoPlayScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
@@ -45,6 +46,7 @@ void registerDevelopmentScenes() {
     platform_prototype_scenes::RegisterDevelopmentScenes();
     alt_platform_scenes::RegisterDevelopmentScenes();
     gesture_scenes::RegisterDevelopmentScenes();
+    autoplay_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

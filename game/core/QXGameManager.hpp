@@ -7,7 +7,8 @@
 // Sections and their files:
 //   the events, the accessors and the small triggers     QXGameManager_statics.cpp
 //   life and wiring, the start of a game and its intro, the coin-rush hand-off, the way back from
-//   the moon, the developer switches                     QXGameManager_setup.cpp
+//   the moon                                             QXGameManager_setup.cpp
+//   automatic play and the developer's autoplay override QXGameManager_autoplay.cpp
 //   the match test, multiplier, perfect chain, god mode, speed, spins, difficulty
 //                                                        QXGameManager_scoring.cpp
 //   a landing judged, scored and sounded; coins; the score label
@@ -52,6 +53,7 @@ class QXScoreManager;
 class ZMGameStats;
 class IGameOverTransition;
 class QXGameWorldResets;
+class ZMAutoPlay;
 namespace BRV::Analytics {
 class GameSession;
 }
@@ -160,7 +162,7 @@ class QXGameManager : public Singleton<QXGameManager>,
     bool movingTargetCountdownActive = false;
     eng::Ref<eng::Transform> lavaEmergeTemplate;          // nothing reads it
     eng::Ref<eng::Component> introSpinPlatform;           // IIntroSpinPlatform
-    eng::Ref<eng::Behaviour> autoPlay;                    // the autoplay component, when the scene has one
+    eng::Ref<ZMAutoPlay> autoPlay;                        // the autoplay component, when the scene has one
     std::vector<eng::ObjectRef> hideOnFinish;             // hidden while the end screen shows
     eng::Ref<eng::Component> moonToGameTransitionManager; // IMoonGameTransition
     std::int32_t oldThemeIndex = 0;
@@ -236,7 +238,9 @@ class QXGameManager : public Singleton<QXGameManager>,
     static void SetGameInputDisabled(bool isGameInputDisabled);
     // Hands the game to the coin-rush transition with the ball's current shape.
     static void TriggerCoinRush();
-    // The developer's autoplay switch: flips it and enables the autoplay component exactly when on.
+    // The developer's autoplay switch (QXGameManager_autoplay.cpp): flips it; on, the autoplay takes
+    // the platform while play is scored as usual; off, it hands the platform back at the next shape
+    // change.
     static void ToggleAutoPlayOverride();
 
     // ----- the course of a game (QXGameManager_setup.cpp) -----------------------------------------

@@ -245,13 +245,7 @@ void QXGameManager::RushToGame() {
     }
 }
 
-// ----- small developer switches -------------------------------------------------------------------
-
-void QXGameManager::ToggleAutoPlayOverride() {
-    AutoPlayOverride = !AutoPlayOverride;
-    if (QXGameManager* m = Current())
-        if (eng::Behaviour* a = m->autoPlay.get()) a->setEnabled(AutoPlayOverride);
-}
+// ----- touches and triggers -----------------------------------------------------------------------
 
 bool QXGameManager::DidTouchDown() const {
     return eng::input::touchCount() > 0 && eng::input::getTouch(0).phase == eng::input::TouchPhase::Began;

@@ -46,13 +46,6 @@ bool QXGameManager::IsGameOverSegueRunning() {
     return m && m->gameOverSegue;
 }
 
-bool QXGameManager::IsAutoPlay() {
-    QXGameManager* m = Current();
-    if (!m || AutoPlayOverride) return false;
-    eng::Behaviour* a = m->autoPlay.get();
-    return a && a->enabled();
-}
-
 glm::vec4 QXGameManager::GetColor(QXMatchType type) { return displayColorOf(type); }
 
 glm::vec4 QXGameManager::GetPlatformColor() {

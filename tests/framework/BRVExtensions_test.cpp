@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "support/harness.hpp"
 
 namespace {
@@ -133,6 +135,84 @@ TEST(BRVVector2Extensions, ScreenFractions) {
     testing_support::Harness h;
     EXPECT_EQ(Vector2Extension::BRVVector2Extensions::ConvertToScreenSpace({540, 480}),
               glm::vec2(0.5f, 0.25f));
+}
+
+// A small family: Widget lists ILeaf first and IOther second; ILeaf lists IMiddle, then ISide.
+struct IRoot {
+    virtual ~IRoot() = default;
+};
+struct IMiddle : IRoot {};
+struct ISide {
+    virtual ~ISide() = default;
+};
+struct ILeaf : IMiddle, ISide {};
+struct IOther {
+    virtual ~IOther() = default;
+};
+struct Widget : ILeaf, IOther {};
+struct Undeclared {};
+
+struct InheritsCase {
+    const std::type_info* type;
+    const std::type_info* wanted;
+    bool recurse;
+    bool expected;
+    const char* why;
+};
+
+class BRVExtensionsTypeTest : public ::testing::Test {
+  protected:
+    using T = Type_::BRVExtensionsType;
+    void SetUp() override {
+        T::ResetStatics();
+        T::DeclareInterfaces<Widget, ILeaf, IOther>();
+        T::DeclareInterfaces<ILeaf, IMiddle, ISide>();
+        T::DeclareInterfaces<IMiddle, IRoot>();
+    }
+    void TearDown() override { T::ResetStatics(); }
+};
+
+TEST_F(BRVExtensionsTypeTest, InheritsInterfaceFollowsFirstInterfacesOnly) {
+    const InheritsCase cases[] = {
+        {&typeid(Widget), &typeid(ILeaf), false, true, "the first interface itself"},
+        {&typeid(Widget), &typeid(ILeaf), true, true, "the first interface, recursing"},
+        {&typeid(Widget), &typeid(IMiddle), false, false, "without recurse only the first is compared"},
+        {&typeid(Widget), &typeid(IMiddle), true, true, "the first interface of the first interface"},
+        {&typeid(Widget), &typeid(IRoot), true, true, "three steps down the first interfaces"},
+        {&typeid(Widget), &typeid(IOther), true, false, "a second interface is never looked at"},
+        {&typeid(Widget), &typeid(ISide), true, false, "nor the second interface of the first"},
+        {&typeid(ILeaf), &typeid(IRoot), true, true, "an interface asked about its own chain"},
+        {&typeid(IRoot), &typeid(IRoot), true, false, "a type is not its own interface"},
+        {&typeid(Widget), &typeid(Widget), true, false, "nor is a class"},
+        {&typeid(Undeclared), &typeid(IRoot), true, false, "a type that declares nothing"},
+    };
+    for (const InheritsCase& c : cases)
+        EXPECT_EQ(T::InheritsInterface(*c.type, *c.wanted, c.recurse), c.expected) << c.why;
+}
+
+TEST_F(BRVExtensionsTypeTest, AnInterfaceADynamicCastFindsIsNotFoundOffTheFirstChain) {
+    Widget w;
+    EXPECT_NE(dynamic_cast<IOther*>(static_cast<IRoot*>(&w)), nullptr) << "the object implements IOther";
+    EXPECT_NE(dynamic_cast<ISide*>(static_cast<IRoot*>(&w)), nullptr) << "and ISide";
+    EXPECT_FALSE((T::InheritsInterface<Widget, IOther>(true)));
+    EXPECT_FALSE((T::InheritsInterface<Widget, ISide>(true)));
+    EXPECT_TRUE((T::InheritsInterface<Widget, IRoot>(true)));
+}
+
+TEST_F(BRVExtensionsTypeTest, DeclaringAgainReplacesTheListAndAResetEmptiesTheTable) {
+    T::DeclareInterfaces<Widget, IOther, ILeaf>();
+    EXPECT_TRUE((T::InheritsInterface<Widget, IOther>(false)));
+    EXPECT_FALSE((T::InheritsInterface<Widget, IRoot>(true)));
+    EXPECT_EQ(T::DeclaredInterfaces(typeid(Widget)).size(), 2u);
+    T::ResetStatics();
+    EXPECT_TRUE(T::DeclaredInterfaces(typeid(Widget)).empty());
+    EXPECT_FALSE((T::InheritsInterface<ILeaf, IMiddle>(false)));
+}
+
+TEST_F(BRVExtensionsTypeTest, ALoopInTheTableEndsTheWalk) {
+    T::DeclareInterfaces<IRoot, ILeaf>(); // ILeaf -> IMiddle -> IRoot -> ILeaf
+    EXPECT_FALSE((T::InheritsInterface<Widget, IOther>(true)));
+    EXPECT_TRUE((T::InheritsInterface<IRoot, IMiddle>(true)));
 }
 
 } // namespace

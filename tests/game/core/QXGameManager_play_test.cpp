@@ -9,6 +9,7 @@
 #include "framework/ZMStats.hpp"
 #include "game/core/QXGameManagerWorld.hpp"
 #include "game/core/QXShadowProjector.hpp"
+#include "game/core/ZMAutoPlay.hpp"
 #include "game/core/ZMCoinRushTrigger.hpp"
 #include "game/core/ZMMaskManagerHub.hpp"
 #include "game/core/ZMMovingCollectableHub.hpp"
@@ -153,8 +154,8 @@ TEST(QXGameManagerPlay, EveryLandingInGodModeStrikesLightning) {
 TEST(QXGameManagerPlay, UnderAutoplayTheMultiplierMovesButNotTheChain) {
     PlayWorld w;
     QXGameManager::PerfectBounceCount = 0;
-    auto* autoplay = GameObject::Create("AutoPlay")->AddComponent<FakeIntro>();
-    w.gm->autoPlay = Ref<Behaviour>(autoplay);
+    auto* autoplay = GameObject::Create("AutoPlay")->AddComponent<ZMAutoPlay>();
+    w.gm->autoPlay = Ref<ZMAutoPlay>(autoplay);
     ASSERT_TRUE(QXGameManager::IsAutoPlay());
     for (int i = 0; i < 3; ++i)
         w.land(0.0f);
@@ -165,15 +166,16 @@ TEST(QXGameManagerPlay, UnderAutoplayTheMultiplierMovesButNotTheChain) {
 
 TEST(QXGameManagerPlay, TheDeveloperSwitchEnablesAutoplayExactlyWhenOn) {
     PlayWorld w;
-    auto* autoplay = GameObject::Create("AutoPlay")->AddComponent<FakeIntro>();
+    auto* autoplay = GameObject::Create("AutoPlay")->AddComponent<ZMAutoPlay>();
     autoplay->setEnabled(false);
-    w.gm->autoPlay = Ref<Behaviour>(autoplay);
+    w.gm->autoPlay = Ref<ZMAutoPlay>(autoplay);
     QXGameManager::ToggleAutoPlayOverride();
     EXPECT_TRUE(QXGameManager::IsAutoPlayOverride());
     EXPECT_TRUE(autoplay->enabled());
     EXPECT_FALSE(QXGameManager::IsAutoPlay()) << "the switch itself keeps autoplay from counting";
     QXGameManager::ToggleAutoPlayOverride();
     EXPECT_FALSE(autoplay->enabled());
+    EXPECT_TRUE(autoplay->disableOnNextBounce) << "switched off, it hands the platform back";
 }
 
 TEST(QXGameManagerPlay, AWrongPieceCostsThatPieceAndItsColourAndSlowsTheGame) {
