@@ -28,7 +28,8 @@ struct Launch : test_player::Launch {
     eng::Subscription opener;
 
     explicit Launch(const std::string& scene)
-        : test_player::Launch({.data = "development-scene", .development = true, .load = false}) {
+        : test_player::Launch(
+              {.data = "development-scene", .perTest = true, .development = true, .load = false}) {
         opener = development_scene::OpenAtMenu(scene);
         load();
     }
