@@ -2,6 +2,7 @@
 #pragma once
 
 #include "eng/core.hpp"
+#include "eng/log.hpp"
 #include "eng/physics.hpp"
 
 class RigidbodyDragger2D : public eng::Behaviour {
@@ -11,7 +12,11 @@ class RigidbodyDragger2D : public eng::Behaviour {
         if (!_distanceJoint)
             _distanceJoint = eng::Ref<eng::DistanceJoint2D>(GetComponent<eng::DistanceJoint2D>());
         eng::DistanceJoint2D* joint = _distanceJoint.get();
-        if (!joint) return; // nothing to tie the body with
+        if (!joint) {
+            eng::log::warning("RigidbodyDragger2D: no DistanceJoint2D on " + gameObject().name +
+                              ", nothing is connected");
+            return;
+        }
         joint->connectedBody = eng::Ref<eng::Rigidbody2D>(body);
         joint->Apply();
     }

@@ -111,4 +111,5 @@ TEST_F(FollowerTest, DraggerTiesTheBodyThroughItsDistanceJoint) {
     auto* bare = GameObject::Create("NoJoint")->AddComponent<RigidbodyDragger2D>();
     bare->Connect(body); // nothing to tie with: no crash, nothing changes
     EXPECT_EQ(bare->_distanceJoint.get(), nullptr);
+    EXPECT_EQ(testing_support::countLogged("RigidbodyDragger2D: no DistanceJoint2D on NoJoint"), 1);
 }
