@@ -213,3 +213,16 @@ TEST(TrackRotation, CopiesTheShortWayRoundWeightedPerAxis) {
     h.frame();
     EXPECT_NEAR(follower->transform().eulerAngles().y, 40.0f, 1e-3f);
 }
+
+TEST(Transformer, AZeroOrBrokenIntervalHoldsAtTheStart) {
+    testing_support::Harness h;
+    auto* go = GameObject::Create("Pulse");
+    auto* s = go->AddComponent<ScaleTransformer>();
+    s->timeOffset = 0.0f;
+    for (float interval : {0.0f, -1.0f, std::nanf("")}) {
+        s->interval = interval;
+        h.frames(5);
+        EXPECT_EQ(s->Progress(), 0.0f) << interval;
+        EXPECT_EQ(go->transform().localScale, glm::vec3(1.0f)) << interval;
+    }
+}
