@@ -8,6 +8,7 @@
 #include "game/screens/ScreenServices.hpp"
 #include "game/world/WorldAwaitedHooks.hpp"
 #include "scenes/AltPlatformScenes.hpp"
+#include "scenes/AltShapeScenes.hpp"
 #include "scenes/AutoPlayScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
@@ -42,6 +43,7 @@ void registerDevelopmentScenes() {
     pause_scenes::RegisterDevelopmentScenes();
     diagnostics_scenes::RegisterDevelopmentScenes();
     widgets_scenes::RegisterDevelopmentScenes();
+    altshape_scenes::RegisterDevelopmentScenes();
     modal_scenes::RegisterDevelopmentScenes();
     platform_prototype_scenes::RegisterDevelopmentScenes();
     alt_platform_scenes::RegisterDevelopmentScenes();
