@@ -229,8 +229,9 @@ QXPlatform* buildPlatform(Transform* wrapper, QXLiquid* lava, bool liveInput = t
     quietSource(go);
     if (liveInput) go->AddComponent<PlatformWheelMomentum>();
     auto* platform = go->AddComponent<QXPlatform>();
-    // The autoplay waits switched off: on, it would make every game an unscored automatic one.
-    go->AddComponent<ZMAutoPlay>()->setEnabled(false);
+    // The autoplay waits switched off: on, it would make every game an unscored automatic one. It plays
+    // the game's own platform only (a development platform has other input and no ball).
+    if (liveInput) go->AddComponent<ZMAutoPlay>()->setEnabled(false);
     platform->liquid = Ref<Component>(lava);
     platform->pivotTransform = Ref<Transform>(&pivot->transform());
     platform->playerPivot = Ref<Transform>(&playerPivot->transform());
