@@ -116,10 +116,12 @@ void QXPaintPool::MovePixels() {
         BRVDebug::BreakIf(true, "Image data is null");
         return;
     }
+    // Every pixel takes the one a row below it (from the top down, so each is read before it is
+    // overwritten), then the bottom row is refilled from noise row pixelsMoved.
     auto& d = imageData->data;
-    for (int i = cellCount - 1; i >= 0; --i)
-        d[static_cast<std::size_t>(i)] =
-            i < gridWidth ? GetFlowColor(i, pixelsMoved) : d[static_cast<std::size_t>(i - gridWidth)];
+    std::copy_backward(d.begin(), d.end() - gridWidth, d.end());
+    for (int i = gridWidth - 1; i >= 0; --i)
+        d[static_cast<std::size_t>(i)] = GetFlowColor(i, pixelsMoved);
     dirty = true;
 }
 
