@@ -15,6 +15,7 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
 #include "scenes/ModalScenes.hpp"
+#include "scenes/PaintScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/PlatformPrototypeScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
@@ -49,6 +50,7 @@ void registerDevelopmentScenes() {
     alt_platform_scenes::RegisterDevelopmentScenes();
     gesture_scenes::RegisterDevelopmentScenes();
     autoplay_scenes::RegisterDevelopmentScenes();
+    paint_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
