@@ -1,4 +1,4 @@
-// Smooth 2D gradient noise (Perlin's, with a fixed permutation) with values about 0 to 1, 0.5 at
+// Smooth 2D gradient noise (Perlin's, from stb) with values about 0 to 1, 0.5 at
 // every whole-number point; the same everywhere and on every run. Depends on: nothing.
 #pragma once
 
