@@ -1,7 +1,7 @@
 // The screen scenes: each holds one screen on a canvas of its own, tagged for the screen loader, kept
 // across scene loads, its content filled by ScreenContent. The screens over a running game (pause menu,
-// countdown, turbo flash) are built by PauseScreenScenes, the tutorial's by TutorialScreenScene; the pause
-// menu's confirmations come last.
+// countdown, turbo flash) are built by PauseScreenScenes, the tutorial's by TutorialScreenScene, the hint
+// overlay's by OverlayScreenScene; the pause menu's confirmations come last.
 #include "scenes/ScreenScenes.hpp"
 
 #include "eng/scene.hpp"
@@ -10,6 +10,7 @@
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
+#include "scenes/OverlayScreenScene.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/ScreenContent.hpp"
 #include "scenes/TutorialScreenScene.hpp"
@@ -64,6 +65,7 @@ const std::vector<Entry>& entries() {
         {{"GameUIScreen", "ZMGameUIScreen"}, buildGameUI},
         {{"EndScreenOverlay", "ZMEndScreenOverlay"}, buildEndScreen},
         {{tutorial_scene::kName, "ZMTutorialScreen"}, tutorial_scene::Build},
+        {{overlay_scene::kName, "ZMGameUIOverlayScreen"}, overlay_scene::Build},
         {{pause_scenes::kPauseMenu, "ZMPauseScreen"}, pause_scenes::BuildPauseMenu},
         {{pause_scenes::kCountdown, "ZMCountdownScreen"}, pause_scenes::BuildCountdown},
         {{pause_scenes::kColorOverlay, "ZMColorOverlayScreen"}, pause_scenes::BuildColorOverlay},

@@ -16,6 +16,8 @@ bool BRVUI::IsScreenLoaded(BRVScreen* screen) {
 }
 
 void BRVUI::AddScreen(BRVScreen* screen) {
+    // A screen that unloaded itself while it loaded (its object is going) stays out of the registry.
+    if (!screen || screen->gameObject().isDestroying()) return;
     if (!sceneChangeHelper && clearScreensOnSceneChange) {
         eng::GameObject* go = eng::GameObject::Create("BVUIHelper");
         BRVUIHelper* helper = go->AddComponent<BRVUIHelper>();

@@ -87,7 +87,7 @@ class BRVUI {
         screenFuncs.emplace_back(BRVScreenClass(typeid(T)), std::move(callback));
     }
 
-    // Registers a screen (appended again when already there).
+    // Registers a screen (appended again when already there; not one whose object is being destroyed).
     static void AddScreen(BRVScreen* screen);
     static void RemoveScreenIfLoaded(BRVScreen* screen);
     static void RegisterScreen(BRVScreenClass screenType) { screenTypesLoaded.push_back(screenType); }

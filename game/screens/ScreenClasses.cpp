@@ -1,6 +1,7 @@
 #include "game/screens/ScreenClasses.hpp"
 
 #include "framework/ui/BRVUI.hpp"
+#include "game/core/ZMGameUIOverlayScreen.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
 #include "game/screens/ZMColorOverlayScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
@@ -23,6 +24,7 @@ void RegisterScreenClasses() {
     screen_types::add<ZMCountdownScreen>();
     screen_types::add<ZMEndScreenOverlay>();
     screen_types::add<ZMErrorModal>();
+    screen_types::add<ZMGameUIOverlayScreen>();
     screen_types::add<ZMGameUIScreen>();
     screen_types::add<ZMHeartRewardModal>();
     screen_types::add<ZMLeaderboardScreen>();

@@ -11,8 +11,6 @@
 #include "game/world/ZMMovingCollectable.hpp"
 
 void RegisterWorldAwaitedHooks() {
-    AwaitedHooks::Register({"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen",
-                            [] { return bool(ZMCoinRushTransitionManager::HideOverlayScreenHook); }});
     AwaitedHooks::Register({"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager",
                             [] { return bool(ZMMoonSceneManager::BestUnlockedHatHook); }});
 }

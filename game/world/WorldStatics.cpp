@@ -3,7 +3,6 @@
 #include "framework/TemplateManager.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSpawner.hpp"
-#include "game/world/ZMCoinRushTransitionManager.hpp"
 #include "game/world/ZMCoinSpawner.hpp"
 #include "game/world/ZMCollectable.hpp"
 #include "game/world/ZMMask.hpp"
@@ -16,7 +15,6 @@ void ResetWorldStatics() {
     TemplateManager::ResetMaskPools();
     ZMCoinRushManager::ResetStatics();
     ZMCoinRushSpawner::ResetStatics();
-    ZMCoinRushTransitionManager::ResetStatics();
     ZMCollectable::ResetStatics();
     ZMMask::ResetStatics();
     ZMMaskManager::ResetStatics();

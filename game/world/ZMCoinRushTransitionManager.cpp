@@ -12,6 +12,7 @@
 #include "game/core/QXGameManager.hpp"
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXShape.hpp"
+#include "game/core/ZMGameUIOverlayScreen.hpp"
 #include "game/core/ZMShapeEyes.hpp"
 #include "game/world/WorldScreens.hpp"
 #include "game/world/ZMGameCoinRushTransitionCamera.hpp"
@@ -72,6 +73,6 @@ void ZMCoinRushTransitionManager::GameToRush() {
     if (QXPlatform* p = QXGameManager::Platform()) p->gameObject().SetActive(false);
     if (QXBounceShape* ball = QXGameManager::Ball()) ball->gameObject().SetActive(false);
     if (BRVScreen* ui = BRVUI::GetScreenImplementing<IGameUIScreen>()) ui->SetVisible(false, true);
-    if (HideOverlayScreenHook) HideOverlayScreenHook();
+    BRVUI::LazySetVisible<ZMGameUIOverlayScreen>(false, true);
     ZMSoundManager::Play(ZMSoundEvent::CoinRushAndMoon);
 }

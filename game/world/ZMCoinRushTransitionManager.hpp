@@ -3,10 +3,10 @@
 // mode) the coin-rush scene is loaded on top of the game scene; when it is in, the state becomes
 // CoinRush and the platform, the ball and the play screens are hidden. Sits on the game manager's
 // object. Depends on: QXShape, ZMShockwave, ZMGameCoinRushTransitionCamera, BRVTimer, BRVUI,
-// the heads-up display (IGameUIScreen), ZMSoundManager, ZMGameStateManager, eng scene/particles.
+// the heads-up display (IGameUIScreen), the hint overlay (ZMGameUIOverlayScreen), ZMSoundManager,
+// ZMGameStateManager, eng scene/particles.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "eng/animation.hpp"
@@ -20,9 +20,6 @@ class ZMGameCoinRushTransitionCamera;
 
 class ZMCoinRushTransitionManager : public eng::Behaviour, public ICoinRushTransition {
   public:
-    // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() { HideOverlayScreenHook = nullptr; }
-
     ZMCoinRushTransitionManager() { setWantsUpdate(false); }
     eng::AnimationCurve shapeLaunchCurve;
     float shapeLaunchDuration = 1.0f;
@@ -44,8 +41,4 @@ class ZMCoinRushTransitionManager : public eng::Behaviour, public ICoinRushTrans
     void DisplayBonusText() {}
 
     void OnDestroy() override;
-
-    // Hides the tutorial's hint overlay screen (ZMGameUIOverlayScreen) without transition, set once that
-    // screen exists.
-    static inline std::function<void()> HideOverlayScreenHook;
 };

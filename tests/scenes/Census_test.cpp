@@ -38,7 +38,6 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
-    {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
     {"ZMTutorialManager::PlatformControlStageHook", "ZMTutorialPlatformControlStage"},
     {"ZMTutorialManager::FireAvoidStageHook", "ZMTutorialFireAvoidStage"},

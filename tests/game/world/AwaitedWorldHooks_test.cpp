@@ -40,15 +40,15 @@ TEST_P(AwaitedWorldHook, IsListedWithItsOwnerAndUnsetUntilTheGameSetsIt) {
         std::any_of(unset.begin(), unset.end(), [&](const AwaitedHook& u) { return u.name == a.name; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    World, AwaitedWorldHook,
-    ::testing::Values(Awaited{"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
-                      Awaited{"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"}),
-    [](const ::testing::TestParamInfo<Awaited>& info) {
-        std::string n(info.param.name);
-        n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return c == ':'; }), n.end());
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(World, AwaitedWorldHook,
+                         ::testing::Values(Awaited{"ZMMoonSceneManager::BestUnlockedHatHook",
+                                                   "ZMHatUnlockManager"}),
+                         [](const ::testing::TestParamInfo<Awaited>& info) {
+                             std::string n(info.param.name);
+                             n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return c == ':'; }),
+                                     n.end());
+                             return n;
+                         });
 
 TEST(AwaitedWorldHooks, ASetHookReadsAsSet) {
     ZMMoonSceneManager::BestUnlockedHatHook = [](QXMatchType) { return std::optional<HatPlacement>(); };

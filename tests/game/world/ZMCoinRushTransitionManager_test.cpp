@@ -9,9 +9,12 @@
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
 #include "framework/ZMGameStateManager.hpp"
+#include "framework/ui/BRVUI.hpp"
+#include "game/core/ZMGameUIOverlayScreen.hpp"
 #include "game/world/ZMGameCoinRushTransitionCamera.hpp"
 #include "render/ZMShockwave.hpp"
 #include "support/harness.hpp"
+#include "tests/framework/ui/screen_helpers.hpp"
 #include "world_helpers.hpp"
 
 namespace {
@@ -50,6 +53,16 @@ TEST_F(ZMCoinRushTransitionTest, WithoutAGameTheLaunchPlaysAndNoSceneLoads) {
     h.seconds(0.55f);
     EXPECT_FALSE(mgr->launchedShape);
     EXPECT_EQ(eng::scene::count(), scenes);
+}
+
+TEST_F(ZMCoinRushTransitionTest, GoingToTheRushHidesTheHintOverlayWithoutItsSlide) {
+    auto* overlay = screentest::makeScreen<ZMGameUIOverlayScreen>("GameUIOverlayScreen",
+                                                                  {.transition = true, .button = false});
+    BRVUI::AddScreen(overlay);
+    overlay->Show(true);
+    ASSERT_TRUE(overlay->IsVisible());
+    mgr->GameToRush();
+    EXPECT_FALSE(overlay->IsVisible()) << "hidden at once, not at the end of a slide";
 }
 
 TEST_F(ZMCoinRushTransitionTest, TheCameraLiftsAfterPointSevenSecondsForHalfASecond) {
