@@ -1,6 +1,6 @@
 // The pieces the live spin input and the spin-throw input share: the drag's turn, the stop-and-snap to a
 // quarter turn, the count of spins past the touch-down angle, the bounce-chain rule, the pivot's dip
-// towards the finger and the drag sensitivity of the screen. Depends on: Platform, eng input.
+// towards the finger and the drag sensitivity of the screen. Depends on: Platform, eng input and time.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "eng/input.hpp"
-
-class Platform;
+#include "eng/time.hpp"
+#include "game/core/Platform.hpp"
 
 namespace platform_spin {
 
@@ -32,6 +32,20 @@ struct SnapPlan {
     float target = 0.0f, speed = 0.0f, duration = 0.0f;
 };
 SnapPlan PlanSnap(float angle, float bestTarget, float spinPower, float speedMin, float speedMax);
+// Starts the snap of `input` (either spin input: both keep the snap in the same fields) from the
+// platform's angle now, for a touch at `position`.
+template <class SpinInput> void BeginSnap(SpinInput& input, Platform& platform, glm::vec2 position) {
+    const float a = platform.Angle();
+    const SnapPlan plan = PlanSnap(a, platform.BestMatchAngleWithMomentum(input.spinPower), input.spinPower,
+                                   input.snapToAngleSpeedMin, input.snapToAngleSpeedMax);
+    input.shouldSnapToAngle = true;
+    input.snapToAngleStartAngle = a;
+    input.snapToAngleStartPosition = position;
+    input.snapToAngle = plan.target;
+    input.snapToAngleSpeed = plan.speed;
+    input.snapToAngleDuration = plan.duration;
+    input.snapToAngleStartTime = eng::time::realtimeSinceStartup();
+}
 // The snap's time progress on real time (0 before a snap was planned).
 float SnapTimeProgress(float startTime, float duration);
 // The snap's angle at time progress t: an overshooting ease, then the target.

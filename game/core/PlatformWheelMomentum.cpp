@@ -99,16 +99,7 @@ void PlatformWheelMomentum::TouchDown(const eng::input::Touch& t) {
 void PlatformWheelMomentum::StartSnap(glm::vec2 touchPosition) {
     Platform* p = platform();
     p->OnSpinStop();
-    const float a = p->Angle();
-    const platform_spin::SnapPlan plan = platform_spin::PlanSnap(
-        a, p->BestMatchAngleWithMomentum(spinPower), spinPower, snapToAngleSpeedMin, snapToAngleSpeedMax);
-    shouldSnapToAngle = true;
-    snapToAngleStartAngle = a;
-    snapToAngleStartPosition = touchPosition;
-    snapToAngle = plan.target;
-    snapToAngleSpeed = plan.speed;
-    snapToAngleDuration = plan.duration;
-    snapToAngleStartTime = eng::time::realtimeSinceStartup();
+    platform_spin::BeginSnap(*this, *p, touchPosition);
     p->OnPlatformLockIn();
 }
 

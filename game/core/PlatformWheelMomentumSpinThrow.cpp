@@ -149,16 +149,7 @@ void PlatformWheelMomentumSpinThrow::Press(glm::vec2 position) {
 
 void PlatformWheelMomentumSpinThrow::StartSnap(glm::vec2 position) {
     Platform* p = platform();
-    const float a = p->Angle();
-    const platform_spin::SnapPlan plan = platform_spin::PlanSnap(
-        a, p->BestMatchAngleWithMomentum(spinPower), spinPower, snapToAngleSpeedMin, snapToAngleSpeedMax);
-    shouldSnapToAngle = true;
-    snapToAngleStartAngle = a;
-    snapToAngleStartPosition = position;
-    snapToAngle = plan.target;
-    snapToAngleSpeed = plan.speed;
-    snapToAngleDuration = plan.duration;
-    snapToAngleStartTime = eng::time::realtimeSinceStartup();
+    platform_spin::BeginSnap(*this, *p, position);
 }
 
 // ----- move ---------------------------------------------------------------------------------------
