@@ -366,6 +366,17 @@ GameObject* buildCamSpin(Transform* wrapper) {
     return spin;
 }
 
+// The menu's view of the island turns with the spin: the camera rig hangs under it, turned back by the
+// half turn a new spin starts with, so that at rest the game camera, hung under the rig, keeps the place
+// and the heading it was built with. A game starts with the camera back under the game's wrapper at that
+// place (QXGameCamera), however far the island was turned.
+GameObject* buildIslandCameraRig(Camera& gameCamera, GameObject* camSpin) {
+    auto* rig = make("IslandCamera", &camSpin->transform());
+    rig->transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    gameCamera.transform().SetParent(&rig->transform(), true);
+    return rig;
+}
+
 // The menu's controller and the island pieces it drives (the island's own scenery comes with the menu
 // scene): the camera rig that zooms into play, the intro, the ring of shapes and the volcano's trigger;
 // and the heart flight's overlay camera, light explosion and dust, the game camera's touches into the 3D
@@ -373,9 +384,10 @@ GameObject* buildCamSpin(Transform* wrapper) {
 // object kept at a point of the screen.
 void buildMenu(Camera& gameCamera, GameObject* camSpin) {
     auto* island = make("MenuIsland");
-    auto* rig = make("IslandCamera", &island->transform());
+    auto* rig = buildIslandCameraRig(gameCamera, camSpin);
     auto* menuCamera = rig->AddComponent<ZMMenuCamera>();
-    menuCamera->zoomLocalPosition = {0.0f, -2.0f, 3.0f};
+    // In the spin's own frame, which faces the other way at rest: a dive down and towards the island.
+    menuCamera->zoomLocalPosition = {0.0f, -2.0f, -3.0f};
     auto* intro = make("IslandIntro", &island->transform());
     intro->AddComponent<Animator>();
     auto* introAnimator = intro->AddComponent<BRVAnimationController>();

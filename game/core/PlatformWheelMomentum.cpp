@@ -14,24 +14,19 @@
 #include "framework/BRVMath.hpp"
 #include "game/core/AngleUtil.hpp"
 #include "game/core/Platform.hpp"
+#include "game/core/PlatformSpinShared.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 
 using namespace angle_util;
 
-namespace {
-bool isActive(const eng::input::Touch& t) {
-    return t.phase != eng::input::TouchPhase::Ended && t.phase != eng::input::TouchPhase::Canceled;
-}
-} // namespace
+using platform_spin::TouchActive;
 
 void PlatformWheelMomentum::Awake() {
     eng::Ref<PlatformWheelMomentum> self(this);
     bouncedListener_ = eng::subscribe(QXGameManager::OnShapeBounced, [self] {
         auto* m = self.get();
-        if (m && !QXGameManager::IsAutoPlay() && !QXGameManager::IsAutoPlayOverride() &&
-            !ZMTutorialManager::IsTutorialRunning())
-            ++m->bounceCount;
+        if (m && platform_spin::BounceCountsForChain()) ++m->bounceCount;
     });
     missedListener_ = eng::subscribe(QXGameManager::OnShapeBounceMissed, [self] {
         if (auto* m = self.get()) m->ResetBounceCount();
@@ -70,7 +65,7 @@ void PlatformWheelMomentum::Update() {
     Platform* p = platform();
     if (!p) return;
     if (!p->IsInputDisabled()) {
-        const bool held = eng::input::touchCount() > 0 && isActive(eng::input::getTouch(0));
+        const bool held = eng::input::touchCount() > 0 && TouchActive(eng::input::getTouch(0));
         if (!touchDown && held)
             TouchDown(eng::input::getTouch(0));
         else if (touchDown && held)
@@ -104,25 +99,7 @@ void PlatformWheelMomentum::TouchDown(const eng::input::Touch& t) {
 void PlatformWheelMomentum::StartSnap(glm::vec2 touchPosition) {
     Platform* p = platform();
     p->OnSpinStop();
-    float target = p->BestMatchAngleWithMomentum(spinPower);
-    const float a = p->Angle();
-    if (std::fabs(target - a) > 180.0f) target += 360.0f;
-    const float delta = DeltaAngle(a, target);
-    shouldSnapToAngle = true;
-    snapToAngleStartAngle = a;
-    snapToAngleStartPosition = touchPosition;
-    snapToAngle = target;
-    const float c = Clamp01(std::fabs(delta) / 45.0f);
-    snapToAngleSpeed =
-        BRVMath::Lerp(snapToAngleSpeedMax, snapToAngleSpeedMin, 1.0f - (1.0f - c) * (1.0f - c));
-    const float behindOrAhead = std::fabs(DeltaAngle(a - Sign(spinPower), target));
-    float factor = 0.0f;
-    if (std::fabs(delta) > behindOrAhead)
-        factor = 0.8f;
-    else if (std::fabs(delta) < behindOrAhead)
-        factor = 1.2f;
-    snapToAngleDuration = std::max(0.08f, factor * std::fabs(delta) / snapToAngleSpeed);
-    snapToAngleStartTime = eng::time::realtimeSinceStartup();
+    platform_spin::BeginSnap(*this, *p, touchPosition);
     p->OnPlatformLockIn();
 }
 
@@ -150,8 +127,10 @@ void PlatformWheelMomentum::TouchHeld(const eng::input::Touch& t) {
 
 void PlatformWheelMomentum::Drag() {
     bounceCount = 0;
-    const float turn = (inputDownPoint.ViewportX() - Latest().ViewportX()) * DeviceSensitivity() * dragPower;
-    platform()->SetPlatformAngle(BRVMath::RoundTo(inputDownAngle + turn, 4.5f), false);
+    platform()->SetPlatformAngle(platform_spin::DragAngle(inputDownAngle, inputDownPoint.ViewportX(),
+                                                          Latest().ViewportX(), DeviceSensitivity(),
+                                                          dragPower),
+                                 false);
 }
 
 void PlatformWheelMomentum::Release() {
@@ -181,8 +160,7 @@ void PlatformWheelMomentum::MotionStep() {
         SpinStep();
     else if (IsInputDown() && shouldSnapToAngle)
         SnapStep();
-    if (eng::Transform* pivot = platform()->playerPivot.get())
-        pivot->localRotation = glm::normalize(glm::lerp(pivot->localRotation, tiltAngle, 0.3f));
+    platform_spin::TiltPivot(*platform(), tiltAngle);
 }
 
 void PlatformWheelMomentum::SpinStep() {
@@ -195,7 +173,7 @@ void PlatformWheelMomentum::SpinStep() {
 
 void PlatformWheelMomentum::CountSpin() {
     const float d = DeltaAngle(inputDownAngle, platform()->Angle());
-    if (Sign(previousSpinAngleDelta) == -Sign(d) && std::fabs(previousSpinAngleDelta - d) < 90.0f) {
+    if (platform_spin::PassedDownAngle(previousSpinAngleDelta, d)) {
         ++spinCount;
         QXGameManager::AddSpin();
     }
@@ -204,10 +182,8 @@ void PlatformWheelMomentum::CountSpin() {
 
 void PlatformWheelMomentum::SnapStep() {
     spinPower = 0.0f;
-    const float t = SnapToAngleTimeProgress();
-    const float angle =
-        t <= 1.0f ? BRVMath::Lerp(snapToAngleStartAngle, snapToAngle, BRVEase::BackOut(t)) : snapToAngle;
-    platform()->SetPlatformAngle(angle, false);
+    platform()->SetPlatformAngle(
+        platform_spin::SnapAngle(SnapToAngleTimeProgress(), snapToAngleStartAngle, snapToAngle), false);
 }
 
 // ----- queries ------------------------------------------------------------------------------------
@@ -222,8 +198,7 @@ float PlatformWheelMomentum::SpinProgress() const {
 }
 
 float PlatformWheelMomentum::SnapToAngleTimeProgress() const {
-    if (snapToAngleStartTime == 0.0f || snapToAngleDuration == 0.0f) return 0.0f;
-    return (eng::time::realtimeSinceStartup() - snapToAngleStartTime) / snapToAngleDuration;
+    return platform_spin::SnapTimeProgress(snapToAngleStartTime, snapToAngleDuration);
 }
 
 float PlatformWheelMomentum::SnapToAngleProgress() const {
@@ -249,19 +224,9 @@ glm::vec2 PlatformWheelMomentum::InverseScreenSizeVector() const {
 }
 
 float PlatformWheelMomentum::DeviceSensitivity() {
-    if (deviceSensitivity) return *deviceSensitivity;
-    const float dpi = eng::input::screenDpi();
-    if (dpi <= 0.0f || eng::app::isDevelopment()) {
-        deviceSensitivity = dragSensitivity;
-        if (!eng::app::isDevelopment())
-            eng::log::info(fmt::format(
-                "!! Device doesn't have a DPI on Screen, defaulting to {}x sensitivity !!", dragSensitivity));
-    } else {
-        const float w = static_cast<float>(eng::input::screenWidth());
-        deviceSensitivity = std::sqrt(w / dpi) * 1.6f;
-        eng::log::info(fmt::format("Device Sensitivity: {} [ Screen Width: {}, Screen DPI: {} ]",
-                                   *deviceSensitivity, eng::input::screenWidth(), dpi));
-    }
+    if (!deviceSensitivity)
+        deviceSensitivity = platform_spin::ScreenSensitivity(
+            dragSensitivity, [](const std::string& line) { eng::log::info(line); });
     return *deviceSensitivity;
 }
 
@@ -302,9 +267,7 @@ glm::quat PlatformWheelMomentum::GetPlayerPivotDipRotation() {
 }
 
 glm::quat PlatformWheelMomentum::GetPlayerPivotDipRotation(float platformRotation, float factor) const {
-    const float x = (1.0f - 2.0f * std::fabs(DeltaAngle(platformRotation, 135.0f)) / 180.0f) * 2.0f * factor;
-    const float z = (1.0f - 2.0f * std::fabs(DeltaAngle(platformRotation, 225.0f)) / 180.0f) * 2.0f * factor;
-    return eng::eulerToQuat({x, 0.0f, z});
+    return platform_spin::PivotDip(platformRotation, factor);
 }
 
 float PlatformWheelMomentum::FormatGesturePower(float gesturePower) const {

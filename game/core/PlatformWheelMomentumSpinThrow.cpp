@@ -15,15 +15,13 @@
 #include "game/core/AngleUtil.hpp"
 #include "game/core/IDeviceLog.hpp"
 #include "game/core/Platform.hpp"
+#include "game/core/PlatformSpinShared.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
 
 using namespace angle_util;
 
 namespace {
-bool isActive(const eng::input::Touch& t) {
-    return t.phase != eng::input::TouchPhase::Ended && t.phase != eng::input::TouchPhase::Canceled;
-}
 int signOf(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 const char* trueFalse(bool b) { return b ? "True" : "False"; }
 } // namespace
@@ -37,9 +35,7 @@ void PlatformWheelMomentumSpinThrow::Awake() {
     eng::Ref<PlatformWheelMomentumSpinThrow> self(this);
     bouncedListener_ = eng::subscribe(QXGameManager::OnShapeBounced, [self] {
         auto* m = self.get();
-        if (m && !QXGameManager::IsAutoPlay() && !QXGameManager::IsAutoPlayOverride() &&
-            !ZMTutorialManager::IsTutorialRunning())
-            ++m->bounceCount;
+        if (m && platform_spin::BounceCountsForChain()) ++m->bounceCount;
     });
     missedListener_ = eng::subscribe(QXGameManager::OnShapeBounceMissed, [self] {
         if (auto* m = self.get()) m->bounceCount = 0;
@@ -71,7 +67,7 @@ void PlatformWheelMomentumSpinThrow::Log(const std::string& line) {
 void PlatformWheelMomentumSpinThrow::Update() {
     Platform* p = platform();
     if (!p || p->IsInputDisabled()) return;
-    const bool held = eng::input::touchCount() > 0 && isActive(eng::input::getTouch(0));
+    const bool held = eng::input::touchCount() > 0 && platform_spin::TouchActive(eng::input::getTouch(0));
     if (!touchDown && held)
         Press(eng::input::getTouch(0).position);
     else if (touchDown && held)
@@ -91,8 +87,7 @@ void PlatformWheelMomentumSpinThrow::TurnStep() {
         SpinStep();
     else if (inputDown && shouldSnapToAngle)
         SnapStep();
-    if (eng::Transform* pivot = platform()->playerPivot.get())
-        pivot->localRotation = glm::normalize(glm::lerp(pivot->localRotation, tiltAngle, 0.3f));
+    platform_spin::TiltPivot(*platform(), tiltAngle);
 }
 
 void PlatformWheelMomentumSpinThrow::SpinStep() {
@@ -112,16 +107,13 @@ void PlatformWheelMomentumSpinThrow::SpinStep() {
 
 void PlatformWheelMomentumSpinThrow::CountSpin() {
     const float d = DeltaAngle(inputDownAngleSpin, platform()->Angle());
-    if (Sign(previousSpinAngleDelta) == -Sign(d) && std::fabs(previousSpinAngleDelta - d) < 90.0f)
-        ++spinCount;
+    if (platform_spin::PassedDownAngle(previousSpinAngleDelta, d)) ++spinCount;
     previousSpinAngleDelta = d;
 }
 
 void PlatformWheelMomentumSpinThrow::SnapStep() {
-    const float t = SnapToAngleTimeProgress();
-    const float angle =
-        t <= 1.0f ? BRVMath::Lerp(snapToAngleStartAngle, snapToAngle, BRVEase::BackOut(t)) : snapToAngle;
-    platform()->SetPlatformAngle(angle, false);
+    platform()->SetPlatformAngle(
+        platform_spin::SnapAngle(SnapToAngleTimeProgress(), snapToAngleStartAngle, snapToAngle), false);
 }
 
 // ----- press --------------------------------------------------------------------------------------
@@ -157,25 +149,7 @@ void PlatformWheelMomentumSpinThrow::Press(glm::vec2 position) {
 
 void PlatformWheelMomentumSpinThrow::StartSnap(glm::vec2 position) {
     Platform* p = platform();
-    float target = p->BestMatchAngleWithMomentum(spinPower);
-    const float a = p->Angle();
-    if (std::fabs(target - a) > 180.0f) target += 360.0f;
-    const float delta = DeltaAngle(a, target);
-    shouldSnapToAngle = true;
-    snapToAngleStartAngle = a;
-    snapToAngleStartPosition = position;
-    snapToAngle = target;
-    const float c = Clamp01(std::fabs(delta) / 45.0f);
-    snapToAngleSpeed =
-        BRVMath::Lerp(snapToAngleSpeedMax, snapToAngleSpeedMin, 1.0f - (1.0f - c) * (1.0f - c));
-    const float behindOrAhead = std::fabs(DeltaAngle(a - Sign(spinPower), target));
-    float factor = 0.0f;
-    if (std::fabs(delta) > behindOrAhead)
-        factor = 0.8f;
-    else if (std::fabs(delta) < behindOrAhead)
-        factor = 1.2f;
-    snapToAngleDuration = std::max(0.08f, factor * std::fabs(delta) / snapToAngleSpeed);
-    snapToAngleStartTime = eng::time::realtimeSinceStartup();
+    platform_spin::BeginSnap(*this, *p, position);
 }
 
 // ----- move ---------------------------------------------------------------------------------------
@@ -205,9 +179,10 @@ void PlatformWheelMomentumSpinThrow::Move(glm::vec2 position) {
     }
     if (isBuildingMomentumWithSpin) return; // the spin keeps running in the frame's turn step
     bounceCount = 0;
-    const float turn =
-        (inputDownPoint.ViewportX() - inputLatestPoint.ViewportX()) * DeviceSensitivity() * dragPower;
-    platform()->SetPlatformAngle(BRVMath::RoundTo(inputDownAngle + turn, 4.5f), false);
+    platform()->SetPlatformAngle(platform_spin::DragAngle(inputDownAngle, inputDownPoint.ViewportX(),
+                                                          inputLatestPoint.ViewportX(), DeviceSensitivity(),
+                                                          dragPower),
+                                 false);
     isDragging = true;
 }
 
@@ -361,24 +336,13 @@ float PlatformWheelMomentumSpinThrow::MomentumBuildDegrade() const {
 }
 
 float PlatformWheelMomentumSpinThrow::SnapToAngleTimeProgress() const {
-    if (snapToAngleStartTime == 0.0f || snapToAngleDuration == 0.0f) return 0.0f;
-    return (eng::time::realtimeSinceStartup() - snapToAngleStartTime) / snapToAngleDuration;
+    return platform_spin::SnapTimeProgress(snapToAngleStartTime, snapToAngleDuration);
 }
 
 float PlatformWheelMomentumSpinThrow::DeviceSensitivity() {
-    if (deviceSensitivity) return *deviceSensitivity;
-    const float dpi = eng::input::screenDpi();
-    if (dpi <= 0.0f || eng::app::isDevelopment()) {
-        deviceSensitivity = dragSensitivity;
-        if (!eng::app::isDevelopment())
-            Log(fmt::format("!! Device doesn't have a DPI on Screen, defaulting to {}x sensitivity !!",
-                            dragSensitivity));
-    } else {
-        const float w = static_cast<float>(eng::input::screenWidth());
-        deviceSensitivity = std::sqrt(w / dpi) * 1.6f;
-        Log(fmt::format("Device Sensitivity: {} [ Screen Width: {}, Screen DPI: {} ]", *deviceSensitivity,
-                        eng::input::screenWidth(), dpi));
-    }
+    if (!deviceSensitivity)
+        deviceSensitivity =
+            platform_spin::ScreenSensitivity(dragSensitivity, [this](const std::string& line) { Log(line); });
     return *deviceSensitivity;
 }
 
@@ -431,7 +395,5 @@ const ZMInputPoint& PlatformWheelMomentumSpinThrow::Sample(int n) const {
 }
 
 glm::quat PlatformWheelMomentumSpinThrow::DipRotation(float platformRotation) const {
-    const float x = (1.0f - 2.0f * std::fabs(DeltaAngle(platformRotation, 135.0f)) / 180.0f) * 2.0f;
-    const float z = (1.0f - 2.0f * std::fabs(DeltaAngle(platformRotation, 225.0f)) / 180.0f) * 2.0f;
-    return eng::eulerToQuat({x, 0.0f, z});
+    return platform_spin::PivotDip(platformRotation, 1.0f);
 }

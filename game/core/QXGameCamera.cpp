@@ -37,6 +37,12 @@ eng::Routine QXGameCamera::ZoomAfter(float delay) {
 }
 
 void QXGameCamera::StartZoom() {
+    // In the menu the camera may hang under the island's turning; every game is played from the camera's
+    // own place under the game's wrapper, however far the island was turned.
+    if (eng::Transform* wrapper = gameWrapper.get(); wrapper && transform().parent() != wrapper) {
+        ResetPosition();
+        ResetRotation();
+    }
     transform().localPosition = startLocalPosition + zoomLocalPosition;
     eng::Ref<QXGameCamera> self(this);
     BRVTimer::Create(

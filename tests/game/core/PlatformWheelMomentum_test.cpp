@@ -95,46 +95,31 @@ TEST(PlatformWheelMomentum, TurnRateIsCappedWhileThePowerStaysHigh) {
     EXPECT_GT(w.spin->spinPower, 800.0f);
 }
 
-TEST(PlatformWheelMomentum, LongSlowDragEndingInAFlickSpinsByTheLastFrame) {
-    GameWorld w;
-    w.platform->SetPlatformAngle(180.0f, false);
-    w.down(0.2f);
-    w.frame();
-    float x = 0.2f;
-    for (int i = 0; i < 40; ++i) {
-        x += 0.002f;
-        w.move(x);
+// A slow drag of `slowFrames` frames at 0.002 screen widths a frame ending in a three-frame flick of 0.05
+// a frame: a long slow part spins by the last frame's speed, a short one averages the flick with it.
+TEST(PlatformWheelMomentum, SlowDragEndingInAFlick) {
+    struct Case {
+        const char* what;
+        int slowFrames;
+        float spinStartPower, tolerance;
+    };
+    for (const Case& c : {Case{"a long slow drag spins by the last frame", 40, 180.0f, 0.5f},
+                          Case{"0.17 screen widths over 13 frames is below 2 a second", 10, 0.0f, 0.0f}}) {
+        SCOPED_TRACE(c.what);
+        GameWorld w;
+        w.platform->SetPlatformAngle(180.0f, false);
+        w.down(0.2f);
         w.frame();
-    }
-    for (int i = 0; i < 3; ++i) {
-        x += 0.05f;
-        w.move(x);
+        float x = 0.2f;
+        for (int i = 0; i < c.slowFrames + 3; ++i) {
+            x += i < c.slowFrames ? 0.002f : 0.05f;
+            w.move(x);
+            w.frame();
+        }
+        w.up(x);
         w.frame();
+        EXPECT_NEAR(w.spin->spinStartPower, c.spinStartPower, c.tolerance);
     }
-    w.up(x);
-    w.frame();
-    EXPECT_NEAR(w.spin->spinStartPower, 180.0f, 0.5f);
-}
-
-TEST(PlatformWheelMomentum, ShortSlowDragAveragesTheFlickWithTheSlowPart) {
-    GameWorld w;
-    w.platform->SetPlatformAngle(180.0f, false);
-    w.down(0.2f);
-    w.frame();
-    float x = 0.2f;
-    for (int i = 0; i < 10; ++i) {
-        x += 0.002f;
-        w.move(x);
-        w.frame();
-    }
-    for (int i = 0; i < 3; ++i) {
-        x += 0.05f;
-        w.move(x);
-        w.frame();
-    }
-    w.up(x);
-    w.frame();
-    EXPECT_EQ(w.spin->spinStartPower, 0.0f) << "0.17 screen widths over 13 frames is below 2 a second";
 }
 
 TEST(PlatformWheelMomentum, OneFrameTapStopsASpinWhereItIs) {

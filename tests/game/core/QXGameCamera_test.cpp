@@ -87,3 +87,22 @@ TEST(CameraTrack, MirrorsTheTargetOnItsAxes) {
     h.seconds(0.1f);
     EXPECT_EQ(go->transform().position(), glm::vec3(-1, -2, 5));
 }
+
+// A camera hung elsewhere since it started (the menu's turning island) plays the game from its own place:
+// the zoom of a game's start puts it back under the game's wrapper with its start rotation first.
+TEST(QXGameCamera, AGameStartsUnderTheWrapperWhereverTheCameraHung) {
+    testing_support::Harness h;
+    QXGameCamera* c = camera({0, 5, -10}, {0, 0, 2});
+    h.frame();
+    const glm::quat startRotation = c->transform().rotation();
+    auto* spin = GameObject::Create("Spin");
+    c->transform().SetParent(&spin->transform(), true);
+    spin->transform().setRotation(eng::eulerToQuat({0.0f, 70.0f, 0.0f}));
+    ASSERT_GT(glm::length(c->transform().position() - glm::vec3(0, 5, -8)), 1.0f);
+    QXGameCamera::ZoomCam(0.0f);
+    EXPECT_EQ(c->transform().parent(), c->gameWrapper.get());
+    EXPECT_NEAR(std::abs(glm::dot(c->transform().rotation(), startRotation)), 1.0f, 1e-6f);
+    EXPECT_NEAR(glm::length(c->transform().localPosition - glm::vec3(0, 5, -8)), 0.0f, 1e-4f);
+    h.seconds(1.2f);
+    EXPECT_NEAR(glm::length(c->transform().position() - glm::vec3(0, 5, -10)), 0.0f, 1e-4f);
+}
