@@ -45,9 +45,13 @@ void TriGridCells::SetupCells() {
     colorIndices.assign(static_cast<std::size_t>(CellCount()), -1);
 }
 
-bool TriGridCells::InsideBox(glm::vec2 world) {
-    if (!boxCollider2D) return true;
-    return boxCollider2D->OverlapPoint(world);
+bool TriGridCells::InsideBox(const glm::vec3& local) const {
+    // The box lies on the grid's own object: the test is made in its local plane, edges included, as
+    // the collider's own point test does (without a physics sync for every stamp).
+    const eng::BoxCollider2D* box = boxCollider2D.get();
+    if (!box) return true;
+    const glm::vec2 d = glm::abs(glm::vec2(local) - box->offset);
+    return d.x <= box->size.x * 0.5f && d.y <= box->size.y * 0.5f;
 }
 
 bool TriGridCells::RenderAffectors() {
@@ -75,7 +79,10 @@ int TriGridCells::GetColorIndex(int x, int y) const {
 }
 
 void TriGridCells::WorldToGridPoint(const glm::vec3& world, int& x, int& y) const {
-    const glm::vec3 local = GridObject().transform().InverseTransformPoint(world);
+    LocalToGridPoint(GridObject().transform().InverseTransformPoint(world), x, y);
+}
+
+void TriGridCells::LocalToGridPoint(const glm::vec3& local, int& x, int& y) const {
     const float S = squareSize;
     x = nearestEven(BRVMath::RoundTo(local.x + S * static_cast<float>(width - 1) / 2.0f - 0.25f, S) / S);
     y = nearestEven(BRVMath::RoundTo(local.y + S * static_cast<float>(height - 1) / 2.0f - 0.25f, S) / S);
@@ -98,9 +105,10 @@ template <class Op> void TriGridCells::StampCell(float x, float y, float value, 
 }
 
 template <class Op> void TriGridCells::Stamp(glm::vec2 position, float value, Op op) {
-    if (!InsideBox(position)) return;
+    const glm::vec3 local = GridObject().transform().InverseTransformPoint(glm::vec3(position, 0.0f));
+    if (!InsideBox(local)) return;
     int gx = 0, gy = 0;
-    WorldToGridPoint(glm::vec3(position, 0.0f), gx, gy);
+    LocalToGridPoint(local, gx, gy);
     const float h = squareSize * 0.5f;
     const float fx = static_cast<float>(gx), fy = static_cast<float>(gy);
     StampCell(fx - h, fy - h, value, op);

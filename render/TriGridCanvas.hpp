@@ -85,6 +85,7 @@ class TriGridCells : public ITriGridAffectorCanvas {
     float XOffset() const { return -squareSize * static_cast<float>(width - 1) / 2.0f; }
     float YOffset() const { return -squareSize * static_cast<float>(height - 1) / 2.0f; }
     void WorldToGridPoint(const glm::vec3& world, int& x, int& y) const;
+    void LocalToGridPoint(const glm::vec3& local, int& x, int& y) const;
     void AddCellValue(int cellIndex, float value);
     void SetCellValue(int cellIndex, float value);
     void RemoveValueFromAll(float value);
@@ -106,8 +107,8 @@ class TriGridCells : public ITriGridAffectorCanvas {
     void SetupCells();
     // Calls Render on every listed affector whose object is active; true when any was called.
     bool RenderAffectors();
-    // Whether a world point may be stamped (inside the 2D box; any point without a box).
-    bool InsideBox(glm::vec2 world);
+    // Whether a point of the grid's local plane may be stamped (inside the 2D box; any without a box).
+    bool InsideBox(const glm::vec3& local) const;
 
   private:
     template <class Op> void Stamp(glm::vec2 position, float value, Op op);
