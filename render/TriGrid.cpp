@@ -27,7 +27,11 @@ void TriGridMesh::Update() {
     mesh->setVertices(vertices);
     mesh->setTriangles(triangles);
     AssignColors();
-    mesh->RecalculateBounds();
+    // Every cell lies inside the grid's rectangle: its bounds need no walk over the vertices.
+    eng::render::Bounds b;
+    b.extents = {squareSize * (static_cast<float>(width) * 0.5f + 1.0f),
+                 squareSize * (static_cast<float>(height) * 0.5f + 1.0f), 0.01f};
+    mesh->setBounds(b);
 }
 
 void TriGridMesh::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
