@@ -1,6 +1,9 @@
 #include "render/RenderStatics.hpp"
 
+#include "render/TriGridSpriteRenderer.hpp"
+
 void ResetRenderStatics() {
-    // The render layer keeps no mutable statics of its own today: its scene singletons are forgotten
-    // with every other one (ForgetAllInstances, from the framework).
+    // The scene singletons of the layer are forgotten with every other one (ForgetAllInstances, from the
+    // framework); the value grids' sprite renderer registry is the layer's own.
+    TriGridSpriteRenderer::ResetStatics();
 }

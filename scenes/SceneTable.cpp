@@ -21,6 +21,7 @@
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/SettingsScenes.hpp"
 #include "scenes/StartupScenes.hpp"
+#include "scenes/ValueGridScenes.hpp"
 #include "scenes/WidgetsScenes.hpp"
 #include "services/publisher/FernhubSettings.hpp"
 
@@ -51,6 +52,7 @@ void registerDevelopmentScenes() {
     gesture_scenes::RegisterDevelopmentScenes();
     autoplay_scenes::RegisterDevelopmentScenes();
     paint_scenes::RegisterDevelopmentScenes();
+    value_grid_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
