@@ -40,7 +40,6 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
     {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
-    {"ZMTutorialManager::PlatformControlStageHook", "ZMTutorialPlatformControlStage"},
     {"ZMTutorialManager::FireAvoidStageHook", "ZMTutorialFireAvoidStage"},
     {"ZMTutorialManager::CoinCollectStageHook", "ZMTutorialCoinCollectStage"},
 };
