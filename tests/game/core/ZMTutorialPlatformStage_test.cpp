@@ -286,3 +286,47 @@ TEST(ZMTutorialPlatformStage, ASpinStartOutsideTheSwipeTestIsIgnored) {
     w.spinStart(3000.0f);
     EXPECT_EQ(w.stage(), Stage::SwipeInstruction);
 }
+
+TEST(ZMTutorialPlatformStage, ALeftLessonNoLongerDrivesThePlatform) {
+    // Left during the spin-up (as a skip or a restart leaves it): the spin-up stops driving the spin.
+    {
+        PlatformLesson w;
+        ZMTutorialManager::StartTutorial(0.0f);
+        w.h.seconds(0.5f);
+        ASSERT_GT(w.speed(), 1.0f);
+        w.tm->SetTutorialStage(ZMTutorialStage::ShapeMatch);
+        w.spin->ResetMomentum();
+        w.h.seconds(1.0f);
+        EXPECT_FLOAT_EQ(w.speed(), 0.0f) << "the spin-up no longer drives the platform";
+        EXPECT_EQ(w.stage(), Stage::Idle) << "nor finishes";
+        EXPECT_FALSE(w.puc->tapEffectLoop);
+    }
+    // Left during the ease: the ease stops too.
+    {
+        PlatformLesson w;
+        w.toSwipeInstruction();
+        w.spinStart(2500.0f);
+        w.h.seconds(0.5f);
+        w.tm->SetTutorialStage(ZMTutorialStage::ShapeMatch);
+        w.spin->ResetMomentum();
+        w.h.seconds(2.0f);
+        EXPECT_FLOAT_EQ(w.speed(), 0.0f);
+        EXPECT_FALSE(w.platformFauxDegradeTimerRunning());
+        EXPECT_NE(w.stage(), Stage::SwipedFastEnoughComplete) << "the swipe loop's step finishes nothing";
+    }
+}
+
+TEST(ZMTutorialPlatformStage, AnotherStopDuringTheRewardPlaysItOnce) {
+    PlatformLesson w;
+    w.toSwipeInstruction();
+    w.spinStart(2500.0f);
+    w.h.seconds(2.3f);
+    w.tap();
+    ASSERT_TRUE(w.reward->IsShowing());
+    w.swipe(); // the player throws the platform again and stops it while the reward shows
+    w.tap();
+    w.h.seconds(1.7f);
+    EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::ShapeMatch);
+    EXPECT_EQ(testing_support::countLogged("OnShapeMatch"), 1);
+    EXPECT_FALSE(w.reward->IsShowing()) << "one reward, hidden once";
+}
