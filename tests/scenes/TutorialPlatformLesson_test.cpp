@@ -53,6 +53,9 @@ TEST(TutorialPlatformLesson, AFirstGameTeachesThePlatformThenShapeMatching) {
     EXPECT_TRUE(puc->tapInstructionLabel->IsVisible());
     EXPECT_TRUE(puc->tapEffectLoop);
     EXPECT_FALSE(test_player::scored()) << "no scored play during the lesson";
+    ASSERT_TRUE(puc->swipeEffectAnimator && puc->fasterInstructionAnimator);
+    EXPECT_TRUE(puc->swipeEffectAnimator->HasState(0, "SwipeVisual")) << "the finger has its slide";
+    EXPECT_TRUE(puc->fasterInstructionAnimator->HasState(0, "SwipeFaster")) << "the prompt has its swell";
 
     // The rest of the lesson as a player plays it.
     ASSERT_TRUE(test_player::PlayPlatformLesson(e));
