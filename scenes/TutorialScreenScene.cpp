@@ -44,6 +44,40 @@ UIColorAnimation* button(Transform& parent, const char* name, glm::vec2 at, cons
     return animated(b->gameObject());
 }
 
+// An animator controller that waits in "Idle" until the named state is played: that state runs the
+// clip once and stays on its last frame until it is played again.
+std::shared_ptr<AnimatorController> playedOnce(const char* name, std::shared_ptr<AnimationClip> clip) {
+    clip->name = name;
+    AnimatorState idle, played;
+    idle.name = "Idle";
+    played.name = name;
+    played.clip = std::move(clip);
+    AnimatorLayer layer;
+    layer.states = {idle, played};
+    layer.defaultState = "Idle";
+    auto c = std::make_shared<AnimatorController>();
+    c->layers.push_back(layer);
+    return c;
+}
+
+// The finger slides from left to right across the platform.
+std::shared_ptr<AnimatorController> swipeVisual() {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->SetCurve("", "localPosition.x", AnimationCurve::EaseInOut(0.0f, -220.0f, 0.6f, 220.0f));
+    return playedOnce("SwipeVisual", clip);
+}
+
+// The "faster" prompt swells and settles back.
+std::shared_ptr<AnimatorController> swipeFaster() {
+    auto clip = std::make_shared<AnimationClip>();
+    for (const char* axis : {"localScale.x", "localScale.y"}) {
+        AnimationCurve c = AnimationCurve::EaseInOut(0.0f, 1.0f, 0.15f, 1.25f);
+        c.AddKey(0.4f, 1.0f);
+        clip->SetCurve("", axis, c);
+    }
+    return playedOnce("SwipeFaster", clip);
+}
+
 ZMTutorialPlatformUIController* platformInstructions(Transform& parent) {
     GameObject* go = child(parent, "PlatformInstructions", {1080, 600}, {0, -500});
     auto* c = go->AddComponent<ZMTutorialPlatformUIController>();
@@ -54,6 +88,7 @@ ZMTutorialPlatformUIController* platformInstructions(Transform& parent) {
     GameObject* finger = child(go->transform(), "SwipeFinger", {120, 120}, {0, -80});
     finger->AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.8f);
     auto* swipe = finger->AddComponent<Animator>();
+    swipe->setController(swipeVisual());
     swipe->setEnabled(false);
     c->swipeEffectAnimator = Ref<Animator>(swipe);
     GameObject* tap = child(go->transform(), "TapEffect", {120, 120}, {0, -80});
@@ -66,6 +101,7 @@ ZMTutorialPlatformUIController* platformInstructions(Transform& parent) {
     faster->setEnabled(false);
     c->fasterInstructionLabel = Ref<ui::Text>(faster);
     auto* fasterAnimator = faster->gameObject().AddComponent<Animator>();
+    fasterAnimator->setController(swipeFaster());
     fasterAnimator->setEnabled(false);
     c->fasterInstructionAnimator = Ref<Animator>(fasterAnimator);
     return c;

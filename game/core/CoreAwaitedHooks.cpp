@@ -4,8 +4,6 @@
 #include "game/core/ZMTutorialManager.hpp"
 
 void RegisterCoreAwaitedHooks() {
-    AwaitedHooks::Register({"ZMTutorialManager::PlatformControlStageHook", "ZMTutorialPlatformControlStage",
-                            [] { return ZMTutorialManager::PlatformControlStageHook != nullptr; }});
     AwaitedHooks::Register({"ZMTutorialManager::FireAvoidStageHook", "ZMTutorialFireAvoidStage",
                             [] { return ZMTutorialManager::FireAvoidStageHook != nullptr; }});
     AwaitedHooks::Register({"ZMTutorialManager::CoinCollectStageHook", "ZMTutorialCoinCollectStage",

@@ -27,7 +27,6 @@ void ZMTutorialManager::ResetStatics() {
     _tutorialScreen.reset();
     platformMinimumSpinSpeed = 2000.0f;
     platformSpinUpSpeed = 350.0f;
-    PlatformControlStageHook = nullptr;
     FireAvoidStageHook = nullptr;
     CoinCollectStageHook = nullptr;
     warnedOnce() = false;
@@ -74,6 +73,7 @@ void ZMTutorialManager::Awake() {
 void ZMTutorialManager::OnDestroy() {
     subscriptions_.clear();
     if (platformFauxDegradeTimer) platformFauxDegradeTimer->Invalidate();
+    if (platformSpinUpTimer_) platformSpinUpTimer_->Invalidate();
     if (instance.get() == this) Forget();
 }
 
@@ -183,25 +183,6 @@ std::string ZMTutorialManager::TutorialData() const {
 
 // ----- lesson hooks ----------------------------------------------------------------------------------
 
-void ZMTutorialManager::OnPlatformInputUp() {
-    auto* m = Silent();
-    if (!m || !m->onPlatformInputUpCallback) return;
-    Callback action = std::move(m->onPlatformInputUpCallback);
-    m->onPlatformInputUpCallback = nullptr;
-    action();
-}
-void ZMTutorialManager::OnPlatformSpinStart() {
-    auto* m = Silent();
-    if (m && m->tutorialStage == ZMTutorialStage::PlatformControl && PlatformControlStageHook)
-        PlatformControlStageHook->OnPlatformSpinStart(*m);
-}
-void ZMTutorialManager::HandleOnPlatformSpinStop() {
-    if (tutorialStage == ZMTutorialStage::PlatformControl && PlatformControlStageHook)
-        PlatformControlStageHook->OnPlatformSpinStop(*this);
-}
-void ZMTutorialManager::HandleOnPlatformPieceChanged(QXPlatformPiece* piece) {
-    if (PlatformControlStageHook) PlatformControlStageHook->OnPlatformPieceChanged(*this, piece);
-}
 void ZMTutorialManager::TriggerOnFireballSpawned() {
     if (auto* m = Silent(); m && FireAvoidStageHook) FireAvoidStageHook->OnFireballSpawned(*m);
 }

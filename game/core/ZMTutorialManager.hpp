@@ -8,7 +8,8 @@
 // Every static call is safe when the scene has no tutorial manager: queries answer Invalid / false and
 // the run-control calls do nothing (some log the missing-instance warning once).
 // Files: ZMTutorialManager.cpp (statics, life, subscriptions, run control), ZMTutorialManager_stages.cpp
-// (stage machine, shape match, end of a run, skip, quit).
+// (stage machine, shape match, end of a run, skip, quit), ZMTutorialManager_platform.cpp (the
+// platform-control lesson).
 // Depends on: Singleton, the lesson interfaces, the tutorial flags, BRVTimer, eng core and events.
 #pragma once
 
@@ -29,6 +30,8 @@
 class QXBounceShape;
 class QXPlatform;
 class QXPlatformPiece;
+class PlatformWheelMomentum;
+class ZMTutorialPlatformUIController;
 class ZMTutorialBounceController;
 class ZMBounceMissedShapeAnimator;
 class ZMTutorialScreen;
@@ -59,7 +62,6 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
     static void ResetStatics();
 
     // ----- the lessons the stage machine hands over to (unset until each is in the game) ----------
-    static inline IZMTutorialPlatformControlStage* PlatformControlStageHook = nullptr;
     static inline IZMTutorialFireAvoidStage* FireAvoidStageHook = nullptr;
     static inline IZMTutorialCoinCollectStage* CoinCollectStageHook = nullptr;
 
@@ -185,6 +187,18 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
     void HandleOnShapeBounceMissed();
     void HandleOnPlatformSpinStop();
     void HandleOnPlatformPieceChanged(QXPlatformPiece* piece);
+    // The platform-control lesson: entry, the spin-up and its end, the stopping tap, the swipe test,
+    // the end of the lesson; the platform's spin input and the platform instructions, or nullptr.
+    void OnPlatformControl();
+    void StartPlatformSpinUp();
+    void OnPlatformSpunUp();
+    void OnPlatformTapStopped();
+    void TestPlatformSwipe();
+    void OnPlatformControlsComplete();
+    PlatformWheelMomentum* platformSpin();
+    ZMTutorialPlatformUIController* platformUI();
+    // The stage is PlatformControl and its controls are not complete yet.
+    bool InPlatformControl() const;
     void OnMatchBounce();
     void OnMatchBounceComplete();
     void FinishMainTutorialStages();
@@ -198,5 +212,8 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
 
     std::map<QXMatchType, eng::Ref<ZMBounceMissedShapeAnimator>> _deadShapes;
     bool hasDeadShapes_ = false;
+    // The platform lesson's 1 s spin-up; set once the final tap has completed the lesson's controls.
+    BRVTimerPtr platformSpinUpTimer_;
+    bool platformControlsComplete_ = false;
     std::vector<eng::Subscription> subscriptions_;
 };

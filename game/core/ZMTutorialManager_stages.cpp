@@ -88,14 +88,7 @@ void ZMTutorialManager::SetTutorialStage(ZMTutorialStage newStage, float delay) 
 void ZMTutorialManager::RunStageEntry(ZMTutorialStage stage) {
     switch (stage) {
     case ZMTutorialStage::PlatformControl:
-        if (PlatformControlStageHook) {
-            PlatformControlStageHook->Enter(*this);
-        } else {
-            // Until the platform lesson is in the game, its stage passes to shape matching once the
-            // run is marked running (as after the lesson's reward), so the match label takes its colour.
-            eng::log::info("OnPlatformControl: no platform-control lesson yet, on to shape matching");
-            SetTutorialStage(ZMTutorialStage::ShapeMatch, 0.0f);
-        }
+        OnPlatformControl();
         break;
     case ZMTutorialStage::ShapeMatch:
         OnShapeMatch();

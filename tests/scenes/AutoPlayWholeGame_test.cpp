@@ -27,7 +27,8 @@ struct SelfPlay : test_player::Launch {
     SelfPlay() : test_player::Launch({.data = "autoplay", .perTest = true, .toMenu = true}) {}
     bool toScoredPlay() {
         press("Play");
-        return until(test_player::scored, 60.0f, test_player::match) &&
+        return test_player::PlayPlatformLesson(*this) &&
+               until(test_player::scored, 60.0f, test_player::match) &&
                until([] { return !ZMTutorialManager::IsTutorialRunning(); }, 10.0f, test_player::match);
     }
     // The autoplay moves at shape changes: the landing under way when it takes over is still the

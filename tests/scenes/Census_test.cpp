@@ -39,7 +39,6 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
-    {"ZMTutorialManager::PlatformControlStageHook", "ZMTutorialPlatformControlStage"},
     {"ZMTutorialManager::FireAvoidStageHook", "ZMTutorialFireAvoidStage"},
     {"ZMTutorialManager::CoinCollectStageHook", "ZMTutorialCoinCollectStage"},
 };

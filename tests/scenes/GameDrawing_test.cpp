@@ -188,6 +188,7 @@ TEST_F(GameDrawing, TheMenuScoredPlayWithItsScoreAndTheEndScreen) {
     // Play, the first game's tutorial, then scored landings until the display shows a settled score.
     ASSERT_EQ(app_script::Press(screen_content::kMenuPlay), "");
     h_->frames(3);
+    ASSERT_TRUE(test_player::PlayPlatformLesson([this] { h_->frame(); }));
     ASSERT_TRUE(until(scored, 60.0f, match)) << "the tutorial never handed over";
     ASSERT_TRUE(until([] { return !shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f, match));
     ZMGameUIScreen* hud = BRVUI::GetScreen<ZMGameUIScreen>();

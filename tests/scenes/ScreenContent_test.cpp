@@ -41,6 +41,7 @@ struct Launch : test_player::Launch {
     // every landing, hands over through the game manager's EndTutorial, which shows the heads-up display.
     void play() {
         press("Play");
+        ASSERT_TRUE(test_player::PlayPlatformLesson(*this)) << "the first game's platform lesson";
         until([] { return test_player::scored() && hudVisible(); }, 40.0f, test_player::match);
         ASSERT_TRUE(test_player::scored()) << "the tutorial never handed over to scored play";
         until([] { return !tutorialShown(); }, 5.0f, test_player::match);

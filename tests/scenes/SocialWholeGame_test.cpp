@@ -32,6 +32,7 @@ TEST(SocialWholeGame, AGameFromTheMenuCountsOneStartThatThePauseLogs) {
     EXPECT_EQ(FBAnalytics::EventInstanceCountWithKey("gamesession_unlimited_count"), 0);
 
     // The first game's whole tutorial, to its end: the publisher hears of it once.
+    ASSERT_TRUE(test_player::PlayPlatformLesson(l));
     ASSERT_TRUE(l.until(test_player::scored, 60.0f, test_player::match)) << "the tutorial never handed over";
     ASSERT_TRUE(l.until([] { return !test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f,
                         test_player::match));

@@ -40,6 +40,7 @@ TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
     e.press("Play");
     EXPECT_TRUE(ZMGameStateManager::IsGame());
     EXPECT_EQ(Evening::traced("fernhub ShowAd"), 0) << "no start advert while the tutorial is on";
+    ASSERT_TRUE(test_player::PlayPlatformLesson(e));
     ASSERT_TRUE(e.until(test_player::scored, 60.0f, test_player::match)) << "the tutorial never handed over";
     ASSERT_TRUE(e.until([] { return !test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f,
                         test_player::match));

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/AppScript.hpp"
+#include "eng/input.hpp"
 #include "eng/prefs.hpp"
 #include "eng/scene.hpp"
 #include "eng/trace.hpp"
@@ -24,6 +25,7 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXScoreManager.hpp"
 #include "game/core/QXShape.hpp"
+#include "game/core/ZMTutorialManager.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
 
@@ -139,5 +141,72 @@ struct Launch {
     }
     bool toMenu_;
 };
+
+// The platform lesson's sub-stage, Idle without a manager.
+inline ZMTutorialManager::ZMPlatformStage platformStage() {
+    return ZMTutorialManager::Exists() ? ZMTutorialManager::Instance()->platformStage
+                                       : ZMTutorialManager::ZMPlatformStage::Idle;
+}
+
+// Plays the platform lesson of a full tutorial with real touches, as a player does: waits for the
+// platform to spin up, taps it to a stop, swipes (the first swipe after the stop only moves the lesson
+// on), swipes fast the other way, waits for the spin to settle, taps it to a stop, and waits for the
+// reward to hand over to shape matching. `frame` steps the game one frame. False (with the failure
+// reported) when a step never came.
+inline bool PlayPlatformLesson(const std::function<void()>& frame) {
+    using Stage = ZMTutorialManager::ZMPlatformStage;
+    const float w = static_cast<float>(eng::input::screenWidth());
+    const float y = 700.0f;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            frame();
+    };
+    auto until = [&](const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i)
+            frame();
+        return done();
+    };
+    auto tap = [&] {
+        eng::input::touchDown(0, {0.5f * w, y});
+        frames(2);
+        eng::input::touchUp(0, {0.5f * w, y});
+        frame();
+    };
+    auto swipe = [&](float x0, float x1) {
+        eng::input::touchDown(0, {x0 * w, y});
+        frame();
+        for (int i = 1; i <= 3; ++i) {
+            eng::input::touchMove(0, {(x0 + (x1 - x0) * static_cast<float>(i) / 3.0f) * w, y});
+            frame();
+        }
+        eng::input::touchUp(0, {x1 * w, y});
+        frame();
+    };
+    auto reached = [&](Stage s, float seconds, const char* what) {
+        const bool ok = until([s] { return platformStage() == s; }, seconds);
+        EXPECT_TRUE(ok) << what;
+        return ok;
+    };
+    const bool started =
+        until([] { return ZMTutorialManager::TutorialStage() == ZMTutorialStage::PlatformControl; }, 20.0f);
+    EXPECT_TRUE(started) << "the platform lesson begins";
+    if (!started || !reached(Stage::TapInstruction, 3.0f, "the platform spins up")) return false;
+    tap();
+    if (!reached(Stage::TapInstructionComplete, 0.5f, "the tap stops the platform")) return false;
+    frames(66); // the swipe instruction fades in at the tap loop's next step
+    swipe(0.2f, 0.8f);
+    if (!reached(Stage::SwipeInstruction, 0.5f, "the first swipe moves the lesson on")) return false;
+    swipe(0.8f, 0.2f);
+    if (!reached(Stage::SwipedFastEnoughComplete, 3.0f, "the fast swipe settles")) return false;
+    frames(30);
+    tap();
+    const bool done =
+        until([] { return ZMTutorialManager::TutorialStage() == ZMTutorialStage::ShapeMatch; }, 3.0f);
+    EXPECT_TRUE(done) << "the final tap and the reward lead into shape matching";
+    return done;
+}
+inline bool PlayPlatformLesson(Launch& e) {
+    return PlayPlatformLesson([&e] { e.h.frame(); });
+}
 
 } // namespace test_player

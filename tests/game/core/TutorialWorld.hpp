@@ -18,14 +18,6 @@
 // Records the calls the stage machine makes into the first-run lessons (installed while it lives).
 struct RecordingLessons {
     std::vector<std::string> calls;
-    struct Platform : IZMTutorialPlatformControlStage {
-        std::vector<std::string>* calls;
-        explicit Platform(std::vector<std::string>* c) : calls(c) {}
-        void Enter(ZMTutorialManager&) override { calls->push_back("PlatformControl"); }
-        void OnPlatformSpinStart(ZMTutorialManager&) override { calls->push_back("SpinStart"); }
-        void OnPlatformSpinStop(ZMTutorialManager&) override { calls->push_back("SpinStop"); }
-        void OnPlatformPieceChanged(ZMTutorialManager&, QXPlatformPiece*) override {}
-    } platform{&calls};
     struct Fire : IZMTutorialFireAvoidStage {
         std::vector<std::string>* calls;
         explicit Fire(std::vector<std::string>* c) : calls(c) {}
@@ -43,12 +35,10 @@ struct RecordingLessons {
     } coin{&calls};
 
     RecordingLessons() {
-        ZMTutorialManager::PlatformControlStageHook = &platform;
         ZMTutorialManager::FireAvoidStageHook = &fire;
         ZMTutorialManager::CoinCollectStageHook = &coin;
     }
     ~RecordingLessons() {
-        ZMTutorialManager::PlatformControlStageHook = nullptr;
         ZMTutorialManager::FireAvoidStageHook = nullptr;
         ZMTutorialManager::CoinCollectStageHook = nullptr;
     }
@@ -108,5 +98,30 @@ struct TutorialWorld : GameWorld {
             frame();
         ASSERT_EQ(responder->count("bounce"), before + 1) << "the scripted cycle landed the ball";
         QXGameManager::OnShapeBounced.raise();
+    }
+
+    // The platform lesson's gestures: a touch that stays put for a frame (it stops a spinning
+    // platform), a fast swipe across most of the screen and a slow one (some hundreds of degrees a
+    // second).
+    void tap() {
+        down(0.5f);
+        frame();
+        frame();
+        up(0.5f);
+        frame();
+    }
+    void swipe(bool right = true) { right ? drag(0.2f, 0.8f, 3) : drag(0.8f, 0.2f, 3); }
+    void slowSwipe() { drag(0.35f, 0.65f, 5); }
+    // Plays the platform lesson from its start to the shape-match stage: the spin-up, the stopping
+    // tap, the swipe that arms the test, the fast swipe, the ease, the final tap and the reward.
+    void playPlatformLesson() {
+        h.seconds(1.05f);
+        tap();
+        h.seconds(1.1f);
+        swipe();
+        swipe(false);
+        h.seconds(2.3f);
+        tap();
+        h.seconds(1.7f);
     }
 };

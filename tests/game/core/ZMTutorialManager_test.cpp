@@ -103,17 +103,15 @@ TEST(ZMTutorialManager, TheFullTutorialRunsItsStagesInOrder) {
     RecordingLessons lessons;
     ZMTutorialManager::StartTutorial(1.0f);
     w.h.seconds(0.9f);
-    EXPECT_TRUE(lessons.calls.empty()) << "the full start waits one second of game time";
+    EXPECT_FALSE(w.h.logged("OnPlatformControl")) << "the full start waits one second of game time";
     w.h.seconds(0.2f);
-    ASSERT_EQ(lessons.calls, std::vector<std::string>{"PlatformControl"});
+    EXPECT_TRUE(w.h.logged("OnPlatformControl"));
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::PlatformControl);
     EXPECT_TRUE(ZMTutorialManager::IsFullTutorial());
     EXPECT_TRUE(ZMTutorialManager::IsTutorialRunning());
     EXPECT_TRUE(TutorialWorld::shown(w.ui->skipTutorialButton));
     EXPECT_FALSE(TutorialWorld::shown(w.ui->learnToPlayButton));
-    ZMTutorialManager::OnPlatformSpinStart();
-    QXGameManager::OnPlatformSpinStop.raise();
-    EXPECT_EQ(lessons.calls, (std::vector<std::string>{"PlatformControl", "SpinStart", "SpinStop"}));
+    EXPECT_TRUE(lessons.calls.empty());
 
     // The platform lesson is done: shape matching, three correct matches and one more.
     w.tm->SetTutorialStage(ZMTutorialStage::ShapeMatch);
@@ -139,9 +137,9 @@ TEST(ZMTutorialManager, TheFullTutorialRunsItsStagesInOrder) {
     EXPECT_EQ(w.gm->gameState, ZMGameState::Game) << "the hand-over comes at once";
     EXPECT_FALSE(ZMTutorialManager::IsTutorialRunning());
     EXPECT_FALSE(ZMTutorial::Enabled());
-    EXPECT_EQ(lessons.calls.size(), 3u);
+    EXPECT_TRUE(lessons.calls.empty());
     w.h.seconds(1.4f);
-    EXPECT_EQ(lessons.calls.size(), 3u) << "fire avoid comes 1.5 s after the match";
+    EXPECT_TRUE(lessons.calls.empty()) << "fire avoid comes 1.5 s after the match";
     w.h.seconds(0.2f);
     EXPECT_EQ(lessons.calls.back(), "FireAvoid");
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::FireAvoid);
@@ -156,7 +154,7 @@ TEST(ZMTutorialManager, TheFullTutorialRunsItsStagesInOrder) {
     EXPECT_EQ(lessons.calls.back(), "TiltToCollect");
     ZMTutorial::Message_TiltToCollect(false);
     QXGameManager::OnTiltCoinFormationSpawned();
-    EXPECT_EQ(lessons.calls.size(), 7u) << "no tilt message while it is not armed";
+    EXPECT_EQ(lessons.calls.size(), 4u) << "no tilt message while it is not armed";
 
     w.tm->EndTutorial(0.6f);
     w.h.seconds(0.7f);
@@ -186,11 +184,15 @@ TEST(ZMTutorialManager, TheFullTutorialsEndTellsThePublisherOnce) {
     EXPECT_TRUE(w.h.logged("EndTutorial - Reward Effect complete"));
 }
 
-TEST(ZMTutorialManager, WithoutTheLessonsAFirstGameStillReachesScoredPlay) {
+TEST(ZMTutorialManager, AFirstGamePlaysThePlatformLessonThenReachesScoredPlay) {
     TutorialWorld w;
     ASSERT_TRUE(ZMTutorial::Enabled()) << "a fresh install plays the full tutorial";
     ZMTutorialManager::StartTutorial(1.0f);
     w.h.seconds(1.1f);
+    EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::PlatformControl);
+    w.h.seconds(2.0f);
+    EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::PlatformControl) << "until it is played";
+    w.playPlatformLesson();
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::ShapeMatch);
     EXPECT_TRUE(ZMTutorialManager::IsTutorialRunning());
     EXPECT_TRUE(TutorialWorld::shown(w.ui->matchToGo));
@@ -213,7 +215,7 @@ TEST(ZMTutorialManager, ASecondEntryToTheCurrentStageDoesNothing) {
     ZMTutorialManager::StartTutorial(0.0f);
     w.screen->Hide(true);
     w.tm->SetTutorialStage(ZMTutorialStage::PlatformControl);
-    EXPECT_EQ(lessons.calls.size(), 1u);
+    EXPECT_EQ(testing_support::countLogged("OnPlatformControl"), 1);
     EXPECT_FALSE(w.screen->IsVisible());
 }
 
@@ -242,7 +244,7 @@ TEST(ZMTutorialManager, SkippingRestartsIntoAWarmUp) {
         w.correctMatch();
         EXPECT_EQ(w.gm->gameState, ZMGameState::Game);
         EXPECT_FALSE(ZMTutorial::Enabled());
-        EXPECT_EQ(lessons.calls, std::vector<std::string>{"PlatformControl"}) << "no later stage follows";
+        EXPECT_TRUE(lessons.calls.empty()) << "no later stage follows";
     }
 }
 

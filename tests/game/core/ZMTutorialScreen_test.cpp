@@ -246,7 +246,8 @@ TEST(ZMTutorialScreen, ItsButtonsSkipAndStartTheTutorial) {
     w.screen->OnPlayTutorialPressed();
     EXPECT_TRUE(ZMTutorialManager::IsFullTutorial());
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::PlatformControl);
-    EXPECT_EQ(lessons.calls, std::vector<std::string>{"PlatformControl"});
+    EXPECT_TRUE(w.h.logged("OnPlatformControl")) << "the platform lesson begins";
+    EXPECT_TRUE(lessons.calls.empty());
 }
 
 TEST(ZMTutorialComponents, TheToggleAndTheResetDriveTheStoredFlag) {
