@@ -6,8 +6,4 @@
 void RegisterCoreAwaitedHooks() {
     AwaitedHooks::Register({"ZMTutorialManager::PlatformControlStageHook", "ZMTutorialPlatformControlStage",
                             [] { return ZMTutorialManager::PlatformControlStageHook != nullptr; }});
-    AwaitedHooks::Register({"ZMTutorialManager::FireAvoidStageHook", "ZMTutorialFireAvoidStage",
-                            [] { return ZMTutorialManager::FireAvoidStageHook != nullptr; }});
-    AwaitedHooks::Register({"ZMTutorialManager::CoinCollectStageHook", "ZMTutorialCoinCollectStage",
-                            [] { return ZMTutorialManager::CoinCollectStageHook != nullptr; }});
 }

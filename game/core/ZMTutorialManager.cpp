@@ -28,8 +28,6 @@ void ZMTutorialManager::ResetStatics() {
     platformMinimumSpinSpeed = 2000.0f;
     platformSpinUpSpeed = 350.0f;
     PlatformControlStageHook = nullptr;
-    FireAvoidStageHook = nullptr;
-    CoinCollectStageHook = nullptr;
     warnedOnce() = false;
 }
 
@@ -73,6 +71,7 @@ void ZMTutorialManager::Awake() {
 
 void ZMTutorialManager::OnDestroy() {
     subscriptions_.clear();
+    pieceLostSubscription_.reset();
     if (platformFauxDegradeTimer) platformFauxDegradeTimer->Invalidate();
     if (instance.get() == this) Forget();
 }
@@ -201,18 +200,6 @@ void ZMTutorialManager::HandleOnPlatformSpinStop() {
 }
 void ZMTutorialManager::HandleOnPlatformPieceChanged(QXPlatformPiece* piece) {
     if (PlatformControlStageHook) PlatformControlStageHook->OnPlatformPieceChanged(*this, piece);
-}
-void ZMTutorialManager::TriggerOnFireballSpawned() {
-    if (auto* m = Silent(); m && FireAvoidStageHook) FireAvoidStageHook->OnFireballSpawned(*m);
-}
-void ZMTutorialManager::FireballHitFallenPlatform() {
-    if (auto* m = Silent(); m && FireAvoidStageHook) FireAvoidStageHook->OnFireballHitFallenPlatform(*m);
-}
-void ZMTutorialManager::DisplayFireballAvoid() {
-    if (auto* m = Silent(); m && FireAvoidStageHook) FireAvoidStageHook->DisplayFireballAvoid(*m);
-}
-void ZMTutorialManager::TriggerTiltToCollect() {
-    if (auto* m = Warned(); m && CoinCollectStageHook) CoinCollectStageHook->TriggerTiltToCollect(*m);
 }
 
 // ----- delays ----------------------------------------------------------------------------------------

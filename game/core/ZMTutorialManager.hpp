@@ -8,13 +8,15 @@
 // Every static call is safe when the scene has no tutorial manager: queries answer Invalid / false and
 // the run-control calls do nothing (some log the missing-instance warning once).
 // Files: ZMTutorialManager.cpp (statics, life, subscriptions, run control), ZMTutorialManager_stages.cpp
-// (stage machine, shape match, end of a run, skip, quit).
+// (stage machine, shape match, end of a run, skip, quit), ZMTutorialManager_fire.cpp (the fire-avoid
+// and coin-collect stages).
 // Depends on: Singleton, the lesson interfaces, the tutorial flags, BRVTimer, eng core and events.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "eng/events.hpp"
 #include "eng/routine.hpp"
 #include "framework/BRVTimer.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "framework/Singleton.hpp"
 #include "game/core/QXMatchType.hpp"
 #include "game/core/ZMTutorialStages.hpp"
@@ -33,6 +36,7 @@ class ZMTutorialBounceController;
 class ZMBounceMissedShapeAnimator;
 class ZMTutorialScreen;
 struct ZMTutorialUI;
+class ITemplatePool;
 
 enum class ZMTutorialStage : std::int32_t {
     PlatformControl = 1,
@@ -42,7 +46,7 @@ enum class ZMTutorialStage : std::int32_t {
     Invalid = 5
 };
 
-class ZMTutorialManager : public Singleton<ZMTutorialManager> {
+class ZMTutorialManager : public Singleton<ZMTutorialManager>, public ReferenceCensus {
   public:
     // The platform-control lesson's sub-stages.
     enum class ZMPlatformStage : std::int32_t {
@@ -60,13 +64,13 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
 
     // ----- the lessons the stage machine hands over to (unset until each is in the game) ----------
     static inline IZMTutorialPlatformControlStage* PlatformControlStageHook = nullptr;
-    static inline IZMTutorialFireAvoidStage* FireAvoidStageHook = nullptr;
-    static inline IZMTutorialCoinCollectStage* CoinCollectStageHook = nullptr;
 
     // ----- scene values ---------------------------------------------------------------------------
     // The game scene sets them.
     eng::Ref<QXBounceShape> ball;
     eng::Ref<QXPlatform> platform;
+    // The pool of the fireball message's lava-hole highlights (the template manager's).
+    std::weak_ptr<ITemplatePool> lavaHoleHighlightPool;
 
     // ----- state ----------------------------------------------------------------------------------
     eng::Ref<ZMTutorialBounceController> tutorialBounceController;
@@ -97,6 +101,7 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
 
     void Awake() override;
     void OnDestroy() override;
+    void UnsetReferences(std::vector<std::string>& out) const override;
 
     // ----- queries (Invalid / false without a manager) ------------------------------------------
     static ZMTutorialStage TutorialStage();
@@ -180,6 +185,18 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
     void OnShapeMatch();
     void OnFireAvoid();
     void OnCoinCollect();
+    // The fire-avoid and coin-collect stages.
+    void HandleOnPlatformPieceLost();
+    void OnFireballSpawned();
+    void ShowFireballInstructionMessage();
+    void ShowFireballHighlight();
+    void OnFireAvoidShapeChanged();
+    void OnFireballHitFallenPlatform();
+    void HideFireAvoidMessage();
+    void OnFireAvoidComplete();
+    void DoDisplayFireballAvoid();
+    void DoTriggerTiltToCollect();
+    void OnCoinCollectComplete();
     void HandleOnShapeChanged();
     void HandleOnShapeBounced();
     void HandleOnShapeBounceMissed();
@@ -199,4 +216,8 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
     std::map<QXMatchType, eng::Ref<ZMBounceMissedShapeAnimator>> _deadShapes;
     bool hasDeadShapes_ = false;
     std::vector<eng::Subscription> subscriptions_;
+    // The fire-avoid stage's wait for the first lost piece.
+    eng::Subscription pieceLostSubscription_;
+    // The ball is invincible because the tutorial made it so (for as long as it is the fireball).
+    bool fireballInvincible_ = false;
 };

@@ -41,8 +41,6 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ZMCoinRushTransitionManager::HideOverlayScreenHook", "ZMGameUIOverlayScreen"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
     {"ZMTutorialManager::PlatformControlStageHook", "ZMTutorialPlatformControlStage"},
-    {"ZMTutorialManager::FireAvoidStageHook", "ZMTutorialFireAvoidStage"},
-    {"ZMTutorialManager::CoinCollectStageHook", "ZMTutorialCoinCollectStage"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are

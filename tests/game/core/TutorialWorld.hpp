@@ -26,32 +26,8 @@ struct RecordingLessons {
         void OnPlatformSpinStop(ZMTutorialManager&) override { calls->push_back("SpinStop"); }
         void OnPlatformPieceChanged(ZMTutorialManager&, QXPlatformPiece*) override {}
     } platform{&calls};
-    struct Fire : IZMTutorialFireAvoidStage {
-        std::vector<std::string>* calls;
-        explicit Fire(std::vector<std::string>* c) : calls(c) {}
-        void Enter(ZMTutorialManager&) override { calls->push_back("FireAvoid"); }
-        void OnShapeChanged(ZMTutorialManager&) override {}
-        void OnFireballSpawned(ZMTutorialManager&) override { calls->push_back("FireballSpawned"); }
-        void OnFireballHitFallenPlatform(ZMTutorialManager&) override {}
-        void DisplayFireballAvoid(ZMTutorialManager&) override {}
-    } fire{&calls};
-    struct Coin : IZMTutorialCoinCollectStage {
-        std::vector<std::string>* calls;
-        explicit Coin(std::vector<std::string>* c) : calls(c) {}
-        void Enter(ZMTutorialManager&) override { calls->push_back("CoinCollect"); }
-        void TriggerTiltToCollect(ZMTutorialManager&) override { calls->push_back("TiltToCollect"); }
-    } coin{&calls};
-
-    RecordingLessons() {
-        ZMTutorialManager::PlatformControlStageHook = &platform;
-        ZMTutorialManager::FireAvoidStageHook = &fire;
-        ZMTutorialManager::CoinCollectStageHook = &coin;
-    }
-    ~RecordingLessons() {
-        ZMTutorialManager::PlatformControlStageHook = nullptr;
-        ZMTutorialManager::FireAvoidStageHook = nullptr;
-        ZMTutorialManager::CoinCollectStageHook = nullptr;
-    }
+    RecordingLessons() { ZMTutorialManager::PlatformControlStageHook = &platform; }
+    ~RecordingLessons() { ZMTutorialManager::PlatformControlStageHook = nullptr; }
 };
 
 struct TutorialWorld : GameWorld {

@@ -141,29 +141,24 @@ TEST(ZMTutorialManager, TheFullTutorialRunsItsStagesInOrder) {
     EXPECT_FALSE(ZMTutorial::Enabled());
     EXPECT_EQ(lessons.calls.size(), 3u);
     w.h.seconds(1.4f);
-    EXPECT_EQ(lessons.calls.size(), 3u) << "fire avoid comes 1.5 s after the match";
+    EXPECT_NE(ZMTutorialManager::TutorialStage(), ZMTutorialStage::FireAvoid)
+        << "fire avoid comes 1.5 s after the match";
     w.h.seconds(0.2f);
-    EXPECT_EQ(lessons.calls.back(), "FireAvoid");
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::FireAvoid);
-    ZMTutorialManager::TriggerOnFireballSpawned();
-    EXPECT_EQ(lessons.calls.back(), "FireballSpawned");
+    EXPECT_EQ(w.tm->fireballMessageCountRemaining, 2);
+    EXPECT_FALSE(w.screen->IsVisible()) << "the fire lesson waits in scored play for a lost piece";
 
     // The fire lesson moves on to coin collecting; the tilt message reaches it through the game manager.
     w.tm->SetTutorialStage(ZMTutorialStage::CoinCollect);
-    EXPECT_EQ(lessons.calls.back(), "CoinCollect");
-    ZMTutorial::Message_TiltToCollect(true);
+    EXPECT_TRUE(ZMTutorial::Message_TiltToCollect()) << "the tilt message is armed";
     QXGameManager::OnTiltCoinFormationSpawned();
-    EXPECT_EQ(lessons.calls.back(), "TiltToCollect");
-    ZMTutorial::Message_TiltToCollect(false);
-    QXGameManager::OnTiltCoinFormationSpawned();
-    EXPECT_EQ(lessons.calls.size(), 7u) << "no tilt message while it is not armed";
-
-    w.tm->EndTutorial(0.6f);
-    w.h.seconds(0.7f);
+    EXPECT_FALSE(ZMTutorial::Message_TiltToCollect());
+    EXPECT_TRUE(TutorialWorld::shown(w.ui->tiltInstructionLabel));
+    EXPECT_TRUE(w.screen->IsVisible());
+    w.h.seconds(4.0f);
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::Invalid);
     EXPECT_TRUE(w.h.logged("EndTutorial - Reward Effect trigger"));
-    EXPECT_TRUE(w.screen->IsVisible()) << "the screen waits for the reward effect";
-    w.h.seconds(1.6f);
+    w.h.seconds(2.0f);
     EXPECT_TRUE(w.h.logged("EndTutorial - Reward Effect complete"));
     EXPECT_FALSE(w.screen->IsVisible());
 }
@@ -202,8 +197,9 @@ TEST(ZMTutorialManager, WithoutTheLessonsAFirstGameStillReachesScoredPlay) {
     EXPECT_EQ(w.gm->gameState, ZMGameState::Game);
     EXPECT_EQ(w.tutorialCompletes, 1);
     w.h.seconds(1.6f);
-    EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::Invalid);
-    EXPECT_TRUE(ZMTutorialManager::IsTutorialComplete());
+    EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::FireAvoid)
+        << "scored play teaches the fireball";
+    EXPECT_FALSE(ZMTutorialManager::IsTutorialComplete());
     EXPECT_FALSE(ZMTutorial::Enabled());
 }
 
@@ -284,7 +280,8 @@ TEST(ZMTutorialManager, TheNextWarmUpResumesFromItsCheckpoint) {
         EXPECT_TRUE(ZMTutorialManager::IsFullTutorial());
         EXPECT_EQ(w.gm->gameState, ZMGameState::Game);
         w.h.seconds(1.6f);
-        EXPECT_EQ(lessons.calls, std::vector<std::string>{"FireAvoid"});
+        EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::FireAvoid);
+        EXPECT_EQ(w.tm->fireballMessageCountRemaining, 2);
     }
     {
         TutorialWorld w;
@@ -294,7 +291,8 @@ TEST(ZMTutorialManager, TheNextWarmUpResumesFromItsCheckpoint) {
         ZMTutorialManager::Setup(false);
         w.correctMatch();
         EXPECT_TRUE(w.h.logged("SETUP WITH CHECKPOINT_COINCOLLECT"));
-        EXPECT_EQ(lessons.calls, std::vector<std::string>{"CoinCollect"}) << "at once";
+        EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::CoinCollect) << "at once";
+        EXPECT_TRUE(ZMTutorial::Message_TiltToCollect());
         EXPECT_FALSE(ZMTutorialManager::SuppressCoinSpawning());
         EXPECT_TRUE(ZMTutorialManager::IsFullTutorial());
     }
