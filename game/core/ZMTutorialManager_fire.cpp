@@ -56,6 +56,8 @@ void ZMTutorialManager::OnFireAvoid() {
         if (auto* m = self.get()) m->HandleOnPlatformPieceLost();
     });
     fireballMessageCountRemaining = fireballMessageCountMax;
+    // A game left while a message showed never hid it: the resumed stage starts with none displayed.
+    fireballMessageDisplayed = false;
     fireballInvincible_ = false;
     if (ZMTutorialScreen* screen = tutorialScreen()) screen->Hide(true);
     if (ZMTutorialUI* ui = tutorialUI()) ui->SetGameScoreUIVisible(true);
@@ -129,6 +131,10 @@ void ZMTutorialManager::ShowFireballHighlight() {
         return;
     }
     highlightEffect = eng::Ref<eng::Component>(dynamic_cast<eng::Component*>(highlight));
+    if (!piece->lavaHole)
+        eng::log::warning("The fallen piece " + piece->gameObject().name +
+                          " has no lava hole: the "
+                          "highlight stands on the piece");
     eng::Transform* hole = piece->lavaHole ? &piece->lavaHole->transform() : &piece->transform();
     go->transform().SetParent(hole, false);
     go->transform().localPosition = glm::vec3(0.0f);

@@ -1,8 +1,7 @@
 // The first-run lessons that the tutorial manager hands over to: the platform-control lesson (tap to
-// stop, swipe to spin). The
-// manager runs its stage machine and calls the lesson installed for the stage; until a lesson is in
-// the game its hook is unset (listed in the awaited-hook table) and the manager moves on to the next
-// stage in order. Depends on: nothing.
+// stop, swipe to spin). The manager runs its stage machine and calls the lesson installed for the
+// stage; until a lesson is in the game its hook is unset (listed in the awaited-hook table) and the
+// manager moves on to the next stage in order. Depends on: nothing.
 #pragma once
 
 class ZMTutorialManager;

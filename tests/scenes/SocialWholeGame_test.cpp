@@ -1,7 +1,8 @@
 // The social analytics in the whole game, from launch, headless on the virtual clock: a game started
 // from the menu counts one game start, the first game's tutorial does not tell the publisher it is
-// complete at the hand-over to scored play, and the app going to the background logs the count and clears it;
-// a notification that opens the app after start-up is logged as the analytics event "Notification".
+// complete at the hand-over to scored play, and the app going to the background logs the count and
+// clears it; a notification that opens the app after start-up is logged as the analytics event
+// "Notification".
 #include <gtest/gtest.h>
 
 #include <string>

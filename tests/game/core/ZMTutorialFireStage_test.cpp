@@ -204,6 +204,23 @@ TEST(ZMTutorialFireStage, TwoFireballsThroughAGapCompleteTheStage) {
     EXPECT_FALSE(ZMTutorial::IsComplete());
 }
 
+TEST(ZMTutorialFireStage, AGameLeftDuringTheMessageShowsItAgainWhenTheStageResumes) {
+    FireWorld w;
+    w.firstMessage();
+    ASSERT_TRUE(w.tm->fireballMessageDisplayed);
+    ZMTutorialManager::OnGameQuit(); // left while the message shows
+    EXPECT_TRUE(ZMTutorial::Checkpoint_FireAvoid());
+    w.tm->tutorialStage = ZMTutorialStage::ShapeMatch; // the next warm-up's match
+    w.tm->SetTutorialStage(ZMTutorialStage::FireAvoid);
+    EXPECT_FALSE(w.tm->fireballMessageDisplayed);
+    EXPECT_EQ(w.tm->fireballMessageCountRemaining, 2);
+    w.loseAPiece();
+    w.ball->UpdateShape();
+    EXPECT_TRUE(w.isFireball());
+    EXPECT_EQ(testing_support::countLogged("ShowFireballInstructionMessage"), 2);
+    EXPECT_EQ(w.tm->fireballMessageCountRemaining, 1);
+}
+
 TEST(ZMTutorialFireStage, TheTiltMessageSlowsTheGameThenTheTutorialEnds) {
     TutorialWorld w;
     ZMTutorial::Enabled(false);
