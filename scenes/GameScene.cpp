@@ -43,6 +43,7 @@
 #include "game/world/ZMGameWorldResets.hpp"
 #include "game/world/ZMIntroPlatform.hpp"
 #include "game/world/ZMLavaHole.hpp"
+#include "game/world/ZMLavaHoleHighlightEffect.hpp"
 #include "game/world/ZMMaskCountdownEffect.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "game/world/ZMMoonGameTransitionManager.hpp"
@@ -94,6 +95,7 @@ void BuildTemplateManager() {
     tm->platformRevivalEffect = kPlatformRevival;
     tm->smokeTrailEffect = kSmokeTrail;
     tm->perfectJumpEffect = kPerfectJump;
+    tm->lavaHoleHighlightEffect = kLavaHoleHighlight;
     tm->Mask1 = kMask1;
     tm->Mask2 = kMask2;
     tm->Mask3 = kMask3;
@@ -462,6 +464,7 @@ void buildTutorialManager(QXPlatform* platform, QXBounceShape* ball) {
     auto* tutorial = go->AddComponent<ZMTutorialManager>();
     tutorial->ball = Ref<QXBounceShape>(ball);
     tutorial->platform = Ref<QXPlatform>(platform);
+    tutorial->lavaHoleHighlightPool = TemplateManager::lavaHoleHighlightEffectPool();
     go->SetActive(true);
 }
 

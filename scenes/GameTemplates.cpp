@@ -17,6 +17,7 @@
 #include "game/screens/ZMMenuMessageManager.hpp"
 #include "game/world/ZMCoin.hpp"
 #include "game/world/ZMHat.hpp"
+#include "game/world/ZMLavaHoleHighlightEffect.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskEyeEffect.hpp"
 #include "game/world/ZMMaskRespawnEffect.hpp"
@@ -384,6 +385,19 @@ static GameObject* buildMaskExplodeEffect(Transform* parent) {
     return go;
 }
 
+// The lava-hole highlight: a see-through orange column standing on its hole, grown and shrunk by the
+// effect's height scale.
+static GameObject* buildLavaHoleHighlight(Transform* parent) {
+    static auto column = game_meshes::Box({1.4f, 6.0f, 1.4f});
+    static auto glow = game_meshes::Transparent({1.0f, 0.55f, 0.1f, 0.45f});
+    auto* go = GameObject::Create("LavaHoleHighlightEffect", parent);
+    go->SetActive(false);
+    drawn(child("Column", go, {0.0f, 3.0f, 0.0f}), column, glow);
+    go->AddComponent<ZMLavaHoleHighlightEffect>();
+    go->SetActive(true);
+    return go;
+}
+
 // A mask in the colour of its match type: a face plate with two eyes.
 static GameObject* buildMask(QXMatchType type, const char* name, Transform* parent) {
     static auto plate = game_meshes::Box({0.9f, 0.6f, 0.12f});
@@ -440,6 +454,7 @@ void RegisterGameTemplates() {
     registerTemplate(kSmokeTrail, [](Transform* p) {
         return buildEffect("SmokeTrailEffect", p, true, 20, {0.3f, 0.3f, 0.3f, 1});
     });
+    registerTemplate(kLavaHoleHighlight, [](Transform* p) { return buildLavaHoleHighlight(p); });
     registerTemplate(kCoin, [](Transform* p) { return buildCoin(p); });
     registerTemplate(kMask1, [](Transform* p) { return buildMask(QXMatchType::Yellow, "Mask1", p); });
     registerTemplate(kMask2, [](Transform* p) { return buildMask(QXMatchType::Red, "Mask2", p); });

@@ -22,6 +22,8 @@ inline const std::string kPieceAnimatorBlue = "Templates/PieceAnimator_Blue";
 inline const std::string kFireSubmerge = "Templates/FireSubmergeEffect";
 inline const std::string kPlatformRevival = "Templates/PlatformRevivalEffect";
 inline const std::string kSmokeTrail = "Templates/SmokeTrailEffect";
+// The orange column the fireball lesson raises over a lava hole.
+inline const std::string kLavaHoleHighlight = "Templates/LavaHoleHighlightEffect";
 inline const std::string kPerfectJump = "Templates/PerfectJumpEffect";
 inline const std::string kCoin = "Templates/Coin";
 // The masks a lost colour brings back, one per colour.

@@ -3,7 +3,6 @@
 
 #include "eng/scene.hpp"
 #include "framework/AwaitedHooks.hpp"
-#include "game/core/CoreAwaitedHooks.hpp"
 #include "game/screens/ScreenClasses.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/world/WorldAwaitedHooks.hpp"
@@ -68,7 +67,6 @@ void registerScenes() {
     add(startup_scenes::kLoading, startup_scenes::BuildLoading);
     if (!eng::scene::isRegistered(game_scene::kName))
         eng::scene::registerScene(game_scene::kName, game_scene::Build);
-    RegisterCoreAwaitedHooks();
     add(coin_rush_scene::kName, coin_rush_scene::Build);
     screen_scenes::Register();
     modal_scenes::Register();    // the dialogs that load on their first presentation

@@ -27,8 +27,6 @@ void ZMTutorialManager::ResetStatics() {
     _tutorialScreen.reset();
     platformMinimumSpinSpeed = 2000.0f;
     platformSpinUpSpeed = 350.0f;
-    FireAvoidStageHook = nullptr;
-    CoinCollectStageHook = nullptr;
     warnedOnce() = false;
 }
 
@@ -72,6 +70,7 @@ void ZMTutorialManager::Awake() {
 
 void ZMTutorialManager::OnDestroy() {
     subscriptions_.clear();
+    pieceLostSubscription_.reset();
     if (platformFauxDegradeTimer) platformFauxDegradeTimer->Invalidate();
     if (platformSpinUpTimer_) platformSpinUpTimer_->Invalidate();
     if (instance.get() == this) Forget();
@@ -179,21 +178,6 @@ std::string ZMTutorialManager::TutorialData() const {
       << "fireballMessageCountMax = " << fireballMessageCountMax << "\n"
       << "fireballMessageDisplayed = " << boolText(fireballMessageDisplayed);
     return o.str();
-}
-
-// ----- lesson hooks ----------------------------------------------------------------------------------
-
-void ZMTutorialManager::TriggerOnFireballSpawned() {
-    if (auto* m = Silent(); m && FireAvoidStageHook) FireAvoidStageHook->OnFireballSpawned(*m);
-}
-void ZMTutorialManager::FireballHitFallenPlatform() {
-    if (auto* m = Silent(); m && FireAvoidStageHook) FireAvoidStageHook->OnFireballHitFallenPlatform(*m);
-}
-void ZMTutorialManager::DisplayFireballAvoid() {
-    if (auto* m = Silent(); m && FireAvoidStageHook) FireAvoidStageHook->DisplayFireballAvoid(*m);
-}
-void ZMTutorialManager::TriggerTiltToCollect() {
-    if (auto* m = Warned(); m && CoinCollectStageHook) CoinCollectStageHook->TriggerTiltToCollect(*m);
 }
 
 // ----- delays ----------------------------------------------------------------------------------------

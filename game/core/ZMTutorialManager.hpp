@@ -9,13 +9,14 @@
 // the run-control calls do nothing (some log the missing-instance warning once).
 // Files: ZMTutorialManager.cpp (statics, life, subscriptions, run control), ZMTutorialManager_stages.cpp
 // (stage machine, shape match, end of a run, skip, quit), ZMTutorialManager_platform.cpp (the
-// platform-control lesson).
-// Depends on: Singleton, the lesson interfaces, the tutorial flags, BRVTimer, eng core and events.
+// platform-control lesson), ZMTutorialManager_fire.cpp (the fire-avoid and coin-collect stages).
+// Depends on: Singleton, the tutorial flags, BRVTimer, eng core and events.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,9 @@
 #include "eng/events.hpp"
 #include "eng/routine.hpp"
 #include "framework/BRVTimer.hpp"
+#include "framework/ReferenceCensus.hpp"
 #include "framework/Singleton.hpp"
 #include "game/core/QXMatchType.hpp"
-#include "game/core/ZMTutorialStages.hpp"
 
 class QXBounceShape;
 class QXPlatform;
@@ -36,6 +37,7 @@ class ZMTutorialBounceController;
 class ZMBounceMissedShapeAnimator;
 class ZMTutorialScreen;
 struct ZMTutorialUI;
+class ITemplatePool;
 
 enum class ZMTutorialStage : std::int32_t {
     PlatformControl = 1,
@@ -45,7 +47,7 @@ enum class ZMTutorialStage : std::int32_t {
     Invalid = 5
 };
 
-class ZMTutorialManager : public Singleton<ZMTutorialManager> {
+class ZMTutorialManager : public Singleton<ZMTutorialManager>, public ReferenceCensus {
   public:
     // The platform-control lesson's sub-stages.
     enum class ZMPlatformStage : std::int32_t {
@@ -61,14 +63,12 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
     // Puts the class's statics back to their start state (tests, between runs).
     static void ResetStatics();
 
-    // ----- the lessons the stage machine hands over to (unset until each is in the game) ----------
-    static inline IZMTutorialFireAvoidStage* FireAvoidStageHook = nullptr;
-    static inline IZMTutorialCoinCollectStage* CoinCollectStageHook = nullptr;
-
     // ----- scene values ---------------------------------------------------------------------------
     // The game scene sets them.
     eng::Ref<QXBounceShape> ball;
     eng::Ref<QXPlatform> platform;
+    // The pool of the fireball message's lava-hole highlights (the template manager's).
+    std::weak_ptr<ITemplatePool> lavaHoleHighlightPool;
 
     // ----- state ----------------------------------------------------------------------------------
     eng::Ref<ZMTutorialBounceController> tutorialBounceController;
@@ -99,6 +99,7 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
 
     void Awake() override;
     void OnDestroy() override;
+    void UnsetReferences(std::vector<std::string>& out) const override;
 
     // ----- queries (Invalid / false without a manager) ------------------------------------------
     static ZMTutorialStage TutorialStage();
@@ -182,6 +183,18 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
     void OnShapeMatch();
     void OnFireAvoid();
     void OnCoinCollect();
+    // The fire-avoid and coin-collect stages.
+    void HandleOnPlatformPieceLost();
+    void OnFireballSpawned();
+    void ShowFireballInstructionMessage();
+    void ShowFireballHighlight();
+    void OnFireAvoidShapeChanged();
+    void OnFireballHitFallenPlatform();
+    void HideFireAvoidMessage();
+    void OnFireAvoidComplete();
+    void DoDisplayFireballAvoid();
+    void DoTriggerTiltToCollect();
+    void OnCoinCollectComplete();
     void HandleOnShapeChanged();
     void HandleOnShapeBounced();
     void HandleOnShapeBounceMissed();
@@ -216,4 +229,8 @@ class ZMTutorialManager : public Singleton<ZMTutorialManager> {
     BRVTimerPtr platformSpinUpTimer_;
     bool platformControlsComplete_ = false;
     std::vector<eng::Subscription> subscriptions_;
+    // The fire-avoid stage's wait for the first lost piece.
+    eng::Subscription pieceLostSubscription_;
+    // The ball is invincible because the tutorial made it so (for as long as it is the fireball).
+    bool fireballInvincible_ = false;
 };

@@ -104,24 +104,6 @@ void ZMTutorialManager::RunStageEntry(ZMTutorialStage stage) {
     }
 }
 
-void ZMTutorialManager::OnFireAvoid() {
-    if (FireAvoidStageHook) {
-        FireAvoidStageHook->Enter(*this);
-        return;
-    }
-    eng::log::info("OnFireAvoid: no fire-avoid lesson yet, on to coin collecting");
-    SetTutorialStage(ZMTutorialStage::CoinCollect);
-}
-
-void ZMTutorialManager::OnCoinCollect() {
-    if (CoinCollectStageHook) {
-        CoinCollectStageHook->Enter(*this);
-        return;
-    }
-    eng::log::info("OnCoinCollect: no coin-collect lesson yet, the tutorial ends");
-    EndTutorial();
-}
-
 // ----- the shape-match stage -------------------------------------------------------------------------
 
 void ZMTutorialManager::OnShapeMatch() {
@@ -150,7 +132,7 @@ void ZMTutorialManager::OnShapeMatch() {
 
 void ZMTutorialManager::HandleOnShapeChanged() {
     if (tutorialStage == ZMTutorialStage::FireAvoid) {
-        if (FireAvoidStageHook) FireAvoidStageHook->OnShapeChanged(*this);
+        OnFireAvoidShapeChanged();
         return;
     }
     if (!tutorialRunning || tutorialStage != ZMTutorialStage::ShapeMatch) return;

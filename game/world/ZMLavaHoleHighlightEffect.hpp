@@ -1,19 +1,21 @@
 // The orange highlight over a lava hole (pooled: TemplateManager.lavaHoleHighlightEffectPool): its
 // height grows in with BackOut (overshoot 5) and shrinks away with QuadIn on an auto-pausing framework
-// timer; after a hide it gives itself back to its pool. Depends on: eng core, BRVTimer, ZMColor.
+// timer; after a hide it gives itself back to its pool. Depends on: eng core, BRVTimer, ZMColor, the
+// lava-hole highlight interface.
 #pragma once
 
 #include <glm/glm.hpp>
 
 #include "eng/core.hpp"
 #include "framework/BRVTimer.hpp"
+#include "game/core/LavaHoleHighlight.hpp"
 
-class ZMLavaHoleHighlightEffect : public eng::Behaviour {
+class ZMLavaHoleHighlightEffect : public eng::Behaviour, public LavaHoleHighlight {
   public:
     // Height from 0 to 1 over `duration` seconds; stays out of the pool at the end.
-    void Show(float duration);
+    void Show(float duration) override;
     // Height from 1 to 0 over `duration` seconds, then back to the pool.
-    void Hide(float duration);
+    void Hide(float duration) override;
     void Awake() override;
     // "OnSpawn": flat (height 0) and orange.
     const eng::MessageTable& messageTable() const override;

@@ -39,8 +39,6 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
-    {"ZMTutorialManager::FireAvoidStageHook", "ZMTutorialFireAvoidStage"},
-    {"ZMTutorialManager::CoinCollectStageHook", "ZMTutorialCoinCollectStage"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are

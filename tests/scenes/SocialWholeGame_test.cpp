@@ -1,7 +1,8 @@
 // The social analytics in the whole game, from launch, headless on the virtual clock: a game started
-// from the menu counts one game start, the first game's tutorial tells the publisher once that it is
-// complete, and the app going to the background logs the count and clears it; a notification that opens
-// the app after start-up is logged as the analytics event "Notification".
+// from the menu counts one game start, the first game's tutorial does not tell the publisher it is
+// complete at the hand-over to scored play, and the app going to the background logs the count and
+// clears it; a notification that opens the app after start-up is logged as the analytics event
+// "Notification".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,12 +32,13 @@ TEST(SocialWholeGame, AGameFromTheMenuCountsOneStartThatThePauseLogs) {
     EXPECT_EQ(FBAnalytics::EventInstanceCountWithKey("gamesession_count"), 1);
     EXPECT_EQ(FBAnalytics::EventInstanceCountWithKey("gamesession_unlimited_count"), 0);
 
-    // The first game's whole tutorial, to its end: the publisher hears of it once.
+    // The first game's tutorial hands over to scored play, where its fire and coin lessons go on: the
+    // publisher hears of the end only after them (TutorialFireLesson plays them to it).
     ASSERT_TRUE(test_player::PlayPlatformLesson(l));
     ASSERT_TRUE(l.until(test_player::scored, 60.0f, test_player::match)) << "the tutorial never handed over";
     ASSERT_TRUE(l.until([] { return !test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f,
                         test_player::match));
-    EXPECT_EQ(traced("fernhub LogEvent onboarding.complete,0,0,0,,,"), 1);
+    EXPECT_EQ(traced("fernhub LogEvent onboarding.complete,0,0,0,,,"), 0);
     EXPECT_EQ(FBAnalytics::EventInstanceCountWithKey("gamesession_count"), 1) << "one start per game";
 
     eng::app::notifyPause(true);

@@ -15,35 +15,6 @@
 #include "tests/framework/ui/screen_helpers.hpp"
 #include "tests/game/core/GameWorld.hpp"
 
-// Records the calls the stage machine makes into the first-run lessons (installed while it lives).
-struct RecordingLessons {
-    std::vector<std::string> calls;
-    struct Fire : IZMTutorialFireAvoidStage {
-        std::vector<std::string>* calls;
-        explicit Fire(std::vector<std::string>* c) : calls(c) {}
-        void Enter(ZMTutorialManager&) override { calls->push_back("FireAvoid"); }
-        void OnShapeChanged(ZMTutorialManager&) override {}
-        void OnFireballSpawned(ZMTutorialManager&) override { calls->push_back("FireballSpawned"); }
-        void OnFireballHitFallenPlatform(ZMTutorialManager&) override {}
-        void DisplayFireballAvoid(ZMTutorialManager&) override {}
-    } fire{&calls};
-    struct Coin : IZMTutorialCoinCollectStage {
-        std::vector<std::string>* calls;
-        explicit Coin(std::vector<std::string>* c) : calls(c) {}
-        void Enter(ZMTutorialManager&) override { calls->push_back("CoinCollect"); }
-        void TriggerTiltToCollect(ZMTutorialManager&) override { calls->push_back("TiltToCollect"); }
-    } coin{&calls};
-
-    RecordingLessons() {
-        ZMTutorialManager::FireAvoidStageHook = &fire;
-        ZMTutorialManager::CoinCollectStageHook = &coin;
-    }
-    ~RecordingLessons() {
-        ZMTutorialManager::FireAvoidStageHook = nullptr;
-        ZMTutorialManager::CoinCollectStageHook = nullptr;
-    }
-};
-
 struct TutorialWorld : GameWorld {
     ZMTutorialManager* tm = nullptr;
     ZMTutorialScreen* screen = nullptr;

@@ -1,5 +1,5 @@
 // The tutorial manager: the warm-up that opens every game and its hand-over to scored play, the full
-// tutorial's stage order (with the lessons recorded, and without them), skipping, and the checkpoints
+// tutorial's stage order, skipping, and the checkpoints
 // stored when a game is left mid-tutorial. Headless on the virtual clock.
 #include <gtest/gtest.h>
 
@@ -100,7 +100,6 @@ TEST(ZMTutorialManager, AMissCostsNothingAndTheSameColourDropsAgain) {
 
 TEST(ZMTutorialManager, TheFullTutorialRunsItsStagesInOrder) {
     TutorialWorld w;
-    RecordingLessons lessons;
     ZMTutorialManager::StartTutorial(1.0f);
     w.h.seconds(0.9f);
     EXPECT_FALSE(w.h.logged("OnPlatformControl")) << "the full start waits one second of game time";
@@ -111,7 +110,6 @@ TEST(ZMTutorialManager, TheFullTutorialRunsItsStagesInOrder) {
     EXPECT_TRUE(ZMTutorialManager::IsTutorialRunning());
     EXPECT_TRUE(TutorialWorld::shown(w.ui->skipTutorialButton));
     EXPECT_FALSE(TutorialWorld::shown(w.ui->learnToPlayButton));
-    EXPECT_TRUE(lessons.calls.empty());
 
     // The platform lesson is done: shape matching, three correct matches and one more.
     w.tm->SetTutorialStage(ZMTutorialStage::ShapeMatch);
@@ -137,31 +135,25 @@ TEST(ZMTutorialManager, TheFullTutorialRunsItsStagesInOrder) {
     EXPECT_EQ(w.gm->gameState, ZMGameState::Game) << "the hand-over comes at once";
     EXPECT_FALSE(ZMTutorialManager::IsTutorialRunning());
     EXPECT_FALSE(ZMTutorial::Enabled());
-    EXPECT_TRUE(lessons.calls.empty());
     w.h.seconds(1.4f);
-    EXPECT_TRUE(lessons.calls.empty()) << "fire avoid comes 1.5 s after the match";
+    EXPECT_NE(ZMTutorialManager::TutorialStage(), ZMTutorialStage::FireAvoid)
+        << "fire avoid comes 1.5 s after the match";
     w.h.seconds(0.2f);
-    EXPECT_EQ(lessons.calls.back(), "FireAvoid");
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::FireAvoid);
-    ZMTutorialManager::TriggerOnFireballSpawned();
-    EXPECT_EQ(lessons.calls.back(), "FireballSpawned");
+    EXPECT_EQ(w.tm->fireballMessageCountRemaining, 2);
+    EXPECT_FALSE(w.screen->IsVisible()) << "the fire lesson waits in scored play for a lost piece";
 
     // The fire lesson moves on to coin collecting; the tilt message reaches it through the game manager.
     w.tm->SetTutorialStage(ZMTutorialStage::CoinCollect);
-    EXPECT_EQ(lessons.calls.back(), "CoinCollect");
-    ZMTutorial::Message_TiltToCollect(true);
+    EXPECT_TRUE(ZMTutorial::Message_TiltToCollect()) << "the tilt message is armed";
     QXGameManager::OnTiltCoinFormationSpawned();
-    EXPECT_EQ(lessons.calls.back(), "TiltToCollect");
-    ZMTutorial::Message_TiltToCollect(false);
-    QXGameManager::OnTiltCoinFormationSpawned();
-    EXPECT_EQ(lessons.calls.size(), 4u) << "no tilt message while it is not armed";
-
-    w.tm->EndTutorial(0.6f);
-    w.h.seconds(0.7f);
+    EXPECT_FALSE(ZMTutorial::Message_TiltToCollect());
+    EXPECT_TRUE(TutorialWorld::shown(w.ui->tiltInstructionLabel));
+    EXPECT_TRUE(w.screen->IsVisible());
+    w.h.seconds(4.0f);
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::Invalid);
     EXPECT_TRUE(w.h.logged("EndTutorial - Reward Effect trigger"));
-    EXPECT_TRUE(w.screen->IsVisible()) << "the screen waits for the reward effect";
-    w.h.seconds(1.6f);
+    w.h.seconds(2.0f);
     EXPECT_TRUE(w.h.logged("EndTutorial - Reward Effect complete"));
     EXPECT_FALSE(w.screen->IsVisible());
 }
@@ -204,14 +196,14 @@ TEST(ZMTutorialManager, AFirstGamePlaysThePlatformLessonThenReachesScoredPlay) {
     EXPECT_EQ(w.gm->gameState, ZMGameState::Game);
     EXPECT_EQ(w.tutorialCompletes, 1);
     w.h.seconds(1.6f);
-    EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::Invalid);
-    EXPECT_TRUE(ZMTutorialManager::IsTutorialComplete());
+    EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::FireAvoid)
+        << "scored play teaches the fireball";
+    EXPECT_FALSE(ZMTutorialManager::IsTutorialComplete());
     EXPECT_FALSE(ZMTutorial::Enabled());
 }
 
 TEST(ZMTutorialManager, ASecondEntryToTheCurrentStageDoesNothing) {
     TutorialWorld w;
-    RecordingLessons lessons;
     ZMTutorialManager::StartTutorial(0.0f);
     w.screen->Hide(true);
     w.tm->SetTutorialStage(ZMTutorialStage::PlatformControl);
@@ -225,7 +217,6 @@ TEST(ZMTutorialManager, SkippingRestartsIntoAWarmUp) {
     };
     for (Case c : {Case{false}, Case{true}}) {
         TutorialWorld w;
-        RecordingLessons lessons;
         int restarts = 0;
         Subscription gm = restartLikeTheGameManager(restarts);
         ZMTutorialManager::StartTutorial(0.0f);
@@ -244,7 +235,8 @@ TEST(ZMTutorialManager, SkippingRestartsIntoAWarmUp) {
         w.correctMatch();
         EXPECT_EQ(w.gm->gameState, ZMGameState::Game);
         EXPECT_FALSE(ZMTutorial::Enabled());
-        EXPECT_TRUE(lessons.calls.empty()) << "no later stage follows";
+        w.h.seconds(2.0f);
+        EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::Invalid) << "no later stage follows";
     }
 }
 
@@ -262,7 +254,6 @@ TEST(ZMTutorialManager, LeavingMidTutorialStoresTheStagesCheckpoint) {
     };
     for (const Case& c : cases) {
         TutorialWorld w;
-        RecordingLessons lessons;
         ZMTutorial::HasCheckpoint(false);
         w.tm->tutorialStage = c.stage;
         ZMTutorialManager::ForceFireballSpawn(true);
@@ -277,7 +268,6 @@ TEST(ZMTutorialManager, LeavingMidTutorialStoresTheStagesCheckpoint) {
 TEST(ZMTutorialManager, TheNextWarmUpResumesFromItsCheckpoint) {
     {
         TutorialWorld w;
-        RecordingLessons lessons;
         ZMTutorial::Enabled(false);
         ZMTutorial::Checkpoint_FireAvoid(true);
         ZMTutorialManager::Setup(false);
@@ -286,24 +276,24 @@ TEST(ZMTutorialManager, TheNextWarmUpResumesFromItsCheckpoint) {
         EXPECT_TRUE(ZMTutorialManager::IsFullTutorial());
         EXPECT_EQ(w.gm->gameState, ZMGameState::Game);
         w.h.seconds(1.6f);
-        EXPECT_EQ(lessons.calls, std::vector<std::string>{"FireAvoid"});
+        EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::FireAvoid);
+        EXPECT_EQ(w.tm->fireballMessageCountRemaining, 2);
     }
     {
         TutorialWorld w;
-        RecordingLessons lessons;
         ZMTutorial::Enabled(false);
         ZMTutorial::Checkpoint_CoinCollect(true);
         ZMTutorialManager::Setup(false);
         w.correctMatch();
         EXPECT_TRUE(w.h.logged("SETUP WITH CHECKPOINT_COINCOLLECT"));
-        EXPECT_EQ(lessons.calls, std::vector<std::string>{"CoinCollect"}) << "at once";
+        EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::CoinCollect) << "at once";
+        EXPECT_TRUE(ZMTutorial::Message_TiltToCollect());
         EXPECT_FALSE(ZMTutorialManager::SuppressCoinSpawning());
         EXPECT_TRUE(ZMTutorialManager::IsFullTutorial());
     }
     {
         // A full start clears both checkpoints.
         TutorialWorld w;
-        RecordingLessons lessons;
         ZMTutorial::Checkpoint_CoinCollect(true);
         ZMTutorialManager::StartTutorial(0.0f);
         EXPECT_FALSE(ZMTutorial::HasCheckpoint());

@@ -9,13 +9,6 @@
 
 namespace {
 
-// Counts the tilt-to-collect messages that reach the tutorial's coin-collect lesson.
-struct TiltCount : IZMTutorialCoinCollectStage {
-    int n = 0;
-    void Enter(ZMTutorialManager&) override {}
-    void TriggerTiltToCollect(ZMTutorialManager&) override { ++n; }
-};
-
 class ZMCoinSpawnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -24,9 +17,8 @@ class ZMCoinSpawnerTest : public ::testing::Test {
         worldtest::tutorialMessagesDone();
         ZMTutorialManager::fireballTutorialComplete = true;
         tutorialManager = eng::GameObject::Create("Tutorial")->AddComponent<ZMTutorialManager>();
-        ZMTutorialManager::CoinCollectStageHook = &tilt;
+        tutorialManager->tutorialStage = ZMTutorialStage::CoinCollect; // a tilt message would show
     }
-    void TearDown() override { ZMTutorialManager::CoinCollectStageHook = nullptr; }
     ZMCoinFormation* formation(int difficulty, int coins) {
         auto* f = eng::GameObject::Create("Formation")->AddComponent<ZMCoinFormation>();
         f->difficulty = difficulty;
@@ -45,7 +37,6 @@ class ZMCoinSpawnerTest : public ::testing::Test {
         return s;
     }
     testing_support::Harness h;
-    TiltCount tilt;
     ZMTutorialManager* tutorialManager = nullptr;
 };
 
@@ -59,7 +50,7 @@ TEST_F(ZMCoinSpawnerTest, WithoutAGameTheLevelIsMinusOneAndOnlyItsWindowQualifie
     ZMTutorial::Message_TiltToCollect(true); // armed: only a formation above difficulty 0 shows it
     QXGameManager::OnTutorialComplete.raise();
     EXPECT_EQ(s->activeCoins.size(), 2u);
-    EXPECT_EQ(tilt.n, 0);
+    EXPECT_TRUE(ZMTutorial::Message_TiltToCollect()) << "no tilt message for an easy formation";
 }
 
 TEST_F(ZMCoinSpawnerTest, SpawnedCoinsStayInTheSceneAtTheirPlaces) {
