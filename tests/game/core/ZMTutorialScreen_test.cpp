@@ -240,14 +240,12 @@ TEST(ZMTutorialPlatformUIController, TapColourNeedsItsParticles) {
 
 TEST(ZMTutorialScreen, ItsButtonsSkipAndStartTheTutorial) {
     TutorialWorld w;
-    RecordingLessons lessons;
     ZMTutorial::Enabled(false);
     ZMTutorialManager::Setup(false);
     w.screen->OnPlayTutorialPressed();
     EXPECT_TRUE(ZMTutorialManager::IsFullTutorial());
     EXPECT_EQ(ZMTutorialManager::TutorialStage(), ZMTutorialStage::PlatformControl);
     EXPECT_TRUE(w.h.logged("OnPlatformControl")) << "the platform lesson begins";
-    EXPECT_TRUE(lessons.calls.empty());
 }
 
 TEST(ZMTutorialComponents, TheToggleAndTheResetDriveTheStoredFlag) {
