@@ -4,8 +4,6 @@
 // flags after each; a quit or a restart from the pause screen during the lesson stores its checkpoint.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "eng/input.hpp"
@@ -39,28 +37,12 @@ struct Resumed : test_player::Launch {
     }
 };
 
-QXShape* shape() { return QXGameManager::Ball() ? QXGameManager::Ball()->CurrentShape() : nullptr; }
-bool fireball() { return shape() && shape()->IsFireball(); }
-int missing() {
-    return QXGameManager::Platform() ? QXGameManager::Platform()->MissingPlatformPieceCount() : 0;
-}
-// Matches, and steers a fireball over the gap.
-void steer() {
-    QXPlatform* p = QXGameManager::Platform();
-    if (!p) return;
-    if (!fireball()) return test_player::match();
-    QXPlatformPiece* gap = p->GetRandomFallenPlatformPiece();
-    QXPlatformPiece* front = p->CurrentPlatformPiece();
-    if (gap && front && front->IsRaised()) p->SetActivePlatform(gap->type, 0);
-}
-int messages() { return testing_support::countLogged("ShowFireballInstructionMessage"); }
-bool stage(ZMTutorialStage s) { return ZMTutorialManager::TutorialStage() == s; }
-// The stored boolean of a key as the disk holds it (an integer 1 or 0; -1 when missing).
-int storedFlag(const test_player::Launch& e, const std::string& key) {
-    const nlohmann::json stored = nlohmann::json::parse(e.storedPrefs(), nullptr, false);
-    if (!stored.is_object() || !stored.contains(key) || !stored[key].contains("int")) return -1;
-    return stored[key]["int"].get<int>();
-}
+using test_player::fireball;
+using test_player::missing;
+using test_player::steer;
+using test_player::storedFlag;
+int messages() { return test_player::fireballMessages(); }
+bool stage(ZMTutorialStage s) { return test_player::tutorialStage(s); }
 
 } // namespace
 
@@ -81,7 +63,8 @@ TEST(TutorialFireLesson, TheResumedRunTeachesTheFireballAndTheTiltToTheEnd) {
         << "the fireball never fell through the gap";
     EXPECT_TRUE(stage(ZMTutorialStage::FireAvoid));
     EXPECT_TRUE(ZMTutorial::Message_AvoidFireball());
-    ASSERT_TRUE(e.until([] { return messages() >= 2; }, 240.0f, steer)) << "no second fireball";
+    ASSERT_TRUE(e.until([] { return messages() >= 2; }, 240.0f, test_player::steerWithAGap))
+        << "no second fireball";
     ASSERT_TRUE(e.until([] { return stage(ZMTutorialStage::CoinCollect); }, 30.0f, steer))
         << "the second fireball never fell through the gap";
     EXPECT_FALSE(ZMTutorial::Message_AvoidFireball());

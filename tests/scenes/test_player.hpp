@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -207,6 +209,32 @@ inline bool PlayPlatformLesson(const std::function<void()>& frame) {
 }
 inline bool PlayPlatformLesson(Launch& e) {
     return PlayPlatformLesson([&e] { e.h.frame(); });
+}
+
+// ----- the fire lesson ---------------------------------------------------------------------------------
+inline QXShape* shape() { return QXGameManager::Ball() ? QXGameManager::Ball()->CurrentShape() : nullptr; }
+inline bool fireball() { return shape() && shape()->IsFireball(); }
+inline int missing() {
+    return QXGameManager::Platform() ? QXGameManager::Platform()->MissingPlatformPieceCount() : 0;
+}
+// Matches, and steers a fireball over a gap.
+inline void steer() {
+    QXPlatform* p = QXGameManager::Platform();
+    if (!p) return;
+    if (!fireball()) return match();
+    QXPlatformPiece* gap = p->GetRandomFallenPlatformPiece();
+    QXPlatformPiece* front = p->CurrentPlatformPiece();
+    if (gap && front && front->IsRaised()) p->SetActivePlatform(gap->type, 0);
+}
+// As steer, but loses a landing while no piece is missing: the game's own chance of a fireball needs a gap.
+inline void steerWithAGap() { return missing() == 0 && !fireball() ? miss() : steer(); }
+inline int fireballMessages() { return testing_support::countLogged("ShowFireballInstructionMessage"); }
+inline bool tutorialStage(ZMTutorialStage s) { return ZMTutorialManager::TutorialStage() == s; }
+// The stored boolean of a key as the disk holds it (an integer 1 or 0; -1 when missing).
+inline int storedFlag(const Launch& e, const std::string& key) {
+    const nlohmann::json stored = nlohmann::json::parse(e.storedPrefs(), nullptr, false);
+    if (!stored.is_object() || !stored.contains(key) || !stored[key].contains("int")) return -1;
+    return stored[key]["int"].get<int>();
 }
 
 } // namespace test_player
