@@ -1,7 +1,8 @@
 // The long run: a returning player's game (the tutorial done) played by the autoplay under the override
 // for minutes of game time, headless on the virtual clock, through the game's own flows: the warm-up of
-// each game, the override switched on in scored play, and, when a game ends, the end screen's Play again
-// with its advert. Resident memory is read after a warm-up and at the end and may grow only a little;
+// each game, the override switched on in scored play, and after two minutes of it the colours let go,
+// the end screen's Play again and its advert into the next game (the override cannot lose a game by
+// itself). Resident memory is read after a warm-up and at the end and may grow only a little;
 // the sanitizers of the debug build stop the run at their first report. ZUMI_LONGRUN_MINUTES sets the
 // game time (5 by default, as CTest runs it; the README's test section names the 30-minute run).
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ constexpr int kFramesPerMinute = 60 * kFramesPerSecond;
 constexpr int kDefaultMinutes = 5;
 // The resident memory a long run may gain between the warm-up and its end.
 constexpr long kGrowthBoundKiB = 32 * 1024;
+// A game is played this long under the override; then the player ends it and plays again.
+constexpr int kGameFrames = 2 * kFramesPerMinute;
 // Nothing moves for this long: the run is stuck.
 constexpr int kStallFrames = 90 * kFramesPerSecond;
 
@@ -79,8 +82,9 @@ bool menuShown() {
     return ZMGameStateManager::IsMenu() && test_player::shown(BRVUI::GetScreen<ZMMainMenuScreen>());
 }
 
-// A returning player's launch to the menu, and the player who only keeps the game going: it plays each
-// warm-up, switches the override on in scored play, and presses on through the end screen and adverts.
+// A returning player's launch to the menu, and the player who keeps games coming: it plays each warm-up,
+// switches the override on in scored play, after two minutes of it switches the override off and lets
+// the colours go, and presses on through the end screen and the advert into the next game.
 struct LongRun : test_player::Launch {
     LongRun() : test_player::Launch({.data = "longrun", .perTest = true, .load = false, .toMenu = true}) {
         ZMTutorial::Enabled(false);
@@ -98,6 +102,8 @@ struct LongRun : test_player::Launch {
     int endShownFrames = 0; // frames the element to press has shown
     int sincePress = kFramesPerSecond;
     int framesSinceProgress = 0;
+    int framesInGame = 0; // frames of the game in play under the override
+    bool losing = false;  // the override is off and the player lets the colours go
     std::string pressFailure;
     eng::Subscription ended = eng::subscribe(QXGameManager::OnGameEnd, [this] { ++gamesEnded; });
 
@@ -118,13 +124,22 @@ struct LongRun : test_player::Launch {
     void move() {
         if (sincePress < kFramesPerSecond) ++sincePress;
         if (advertShown()) return pressAfter(kFramesPerSecond, AdvertButtonScreen::kButtonName);
-        if (endScreenShown()) return pressAfter(2 * kFramesPerSecond, "PlayAgain");
+        if (endScreenShown()) {
+            losing = false;
+            return pressAfter(2 * kFramesPerSecond, "PlayAgain");
+        }
         if (menuShown()) return pressAfter(kFramesPerSecond, "Play");
         endShownFrames = 0;
         if (ZMTutorialManager::IsTutorialRunning()) return test_player::match(); // the warm-up
-        if (test_player::scored() && !QXGameManager::IsAutoPlayOverride()) {
+        if (!test_player::scored()) return;
+        if (losing) return test_player::miss();
+        if (!QXGameManager::IsAutoPlayOverride()) {
             QXGameManager::ToggleAutoPlayOverride();
             ++games;
+            framesInGame = 0;
+        } else if (++framesInGame >= kGameFrames) {
+            QXGameManager::ToggleAutoPlayOverride(); // the player takes the platform back to end the game
+            losing = true;
         }
     }
 
@@ -173,6 +188,7 @@ TEST(AutoPlayLongRun, TheOverridePlaysGameAfterGameForMinutesAndResidentMemorySt
         ASSERT_EQ(run.pressFailure, "") << "a press of the player failed";
         EXPECT_GT(run.totalScore(), scoreBefore) << "no point scored in minute " << minute;
         LongRun::dropRecords();
+        if (minute % 5 == 0) std::printf("[ long run ] minute %d: resident %ld KiB\n", minute, residentKiB());
     }
     const long endKiB = residentKiB();
 
@@ -182,6 +198,7 @@ TEST(AutoPlayLongRun, TheOverridePlaysGameAfterGameForMinutesAndResidentMemorySt
                 minutes, run.frames, run.games, run.gamesEnded, run.playAgain, run.totalScore(), startKiB,
                 endKiB, endKiB - startKiB);
     EXPECT_EQ(run.frames, static_cast<long long>(minutes + 1) * kFramesPerMinute);
+    EXPECT_GE(run.gamesEnded, minutes / 3) << "a game ends every two minutes and a little";
     EXPECT_GE(run.games, run.gamesEnded) << "every ended game was followed by another under the override";
     EXPECT_GT(run.totalScore(), 20LL * minutes) << "landing after landing scored";
     EXPECT_LE(endKiB - startKiB, kGrowthBoundKiB) << "resident memory grew over the run";
