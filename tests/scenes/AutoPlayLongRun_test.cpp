@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/AppScript.hpp"
+#include "eng/core.hpp"
 #include "eng/events.hpp"
 #include "eng/log.hpp"
 #include "eng/scene.hpp"
@@ -44,6 +46,8 @@ constexpr int kDefaultMinutes = 5;
 constexpr long kGrowthBoundKiB = 32 * 1024;
 // A game is played this long under the override; then the player ends it and plays again.
 constexpr int kGameFrames = 2 * kFramesPerMinute;
+// The live components a restarted game may start with beyond the second game's (pools that grow).
+constexpr std::size_t kComponentSlack = 16;
 // Nothing moves for this long: the run is stuck.
 constexpr int kStallFrames = 90 * kFramesPerSecond;
 
@@ -105,6 +109,7 @@ struct LongRun : test_player::Launch {
     int framesInGame = 0; // frames of the game in play under the override
     bool losing = false;  // the override is off and the player lets the colours go
     std::string pressFailure;
+    std::vector<std::size_t> componentsAtStart; // live components as each game comes under the override
     eng::Subscription ended = eng::subscribe(QXGameManager::OnGameEnd, [this] { ++gamesEnded; });
 
     long long totalScore() const { return scoreOfEndedGames + lastScore; }
@@ -137,6 +142,7 @@ struct LongRun : test_player::Launch {
             QXGameManager::ToggleAutoPlayOverride();
             ++games;
             framesInGame = 0;
+            componentsAtStart.push_back(eng::allComponents().size());
         } else if (++framesInGame >= kGameFrames) {
             QXGameManager::ToggleAutoPlayOverride(); // the player takes the platform back to end the game
             losing = true;
@@ -188,7 +194,9 @@ TEST(AutoPlayLongRun, TheOverridePlaysGameAfterGameForMinutesAndResidentMemorySt
         ASSERT_EQ(run.pressFailure, "") << "a press of the player failed";
         EXPECT_GT(run.totalScore(), scoreBefore) << "no point scored in minute " << minute;
         LongRun::dropRecords();
-        if (minute % 5 == 0) std::printf("[ long run ] minute %d: resident %ld KiB\n", minute, residentKiB());
+        std::printf("[ long run ] minute %d: resident %ld KiB, %zu components, %d games\n", minute,
+                    residentKiB(), eng::allComponents().size(), run.games);
+        std::fflush(stdout);
     }
     const long endKiB = residentKiB();
 
@@ -202,6 +210,11 @@ TEST(AutoPlayLongRun, TheOverridePlaysGameAfterGameForMinutesAndResidentMemorySt
     EXPECT_GE(run.games, run.gamesEnded) << "every ended game was followed by another under the override";
     EXPECT_GT(run.totalScore(), 20LL * minutes) << "landing after landing scored";
     EXPECT_LE(endKiB - startKiB, kGrowthBoundKiB) << "resident memory grew over the run";
+    // The first game comes from the menu, the others from a restart: the restarted games start alike.
+    ASSERT_GE(run.componentsAtStart.size(), 3u);
+    EXPECT_LE(run.componentsAtStart.back(), run.componentsAtStart[1] + kComponentSlack)
+        << "objects stay behind game after game: " << run.componentsAtStart[1] << " components at the start "
+        << "of the second game, " << run.componentsAtStart.back() << " at the start of game " << run.games;
 }
 
 } // namespace
