@@ -1,6 +1,6 @@
 // The per-frame cost of the autoplay on the null devices: its own frame (the touch check) and a move at
 // a shape change (the turn of the ball's colour to the front), beside a whole frame of the game scene
-// with the autoplay playing under the override.
+// with the autoplay playing under the override and the same frame with the override off.
 #include <benchmark/benchmark.h>
 
 #include "eng/engine.hpp"
@@ -21,8 +21,9 @@ struct SelfPlay {
     ZMAutoPlay* autoPlay = nullptr;
     QXBounceShape* ball = nullptr;
 
-    // The game scene headless on the virtual clock, a ball that cannot lose a colour, the override on.
-    SelfPlay() {
+    // The game scene headless on the virtual clock, a ball that cannot lose a colour, the override on
+    // (or, for the plain frame beside it, off: the autoplay idle and the platform left alone).
+    explicit SelfPlay(bool overrideOn = true) {
         eng::EngineConfig cfg;
         eng::init(cfg);
         eng::log::setEcho(false);
@@ -34,7 +35,7 @@ struct SelfPlay {
         autoPlay = eng::FindObjectOfType<ZMAutoPlay>(true);
         ball = eng::FindObjectOfType<QXBounceShape>();
         ball->SetCanBeKilled(false);
-        QXGameManager::ToggleAutoPlayOverride();
+        if (overrideOn) QXGameManager::ToggleAutoPlayOverride();
     }
     ~SelfPlay() { eng::shutdown(); }
 };
@@ -59,5 +60,14 @@ void BM_GameSceneFrameUnderAutoPlay(benchmark::State& state) {
     state.SetLabel("a whole frame of the game scene with the autoplay under the override");
 }
 BENCHMARK(BM_GameSceneFrameUnderAutoPlay);
+
+// The same frame without the override: the autoplay's cost on top of a game frame is the difference.
+void BM_GameSceneFramePlain(benchmark::State& state) {
+    SelfPlay play(false);
+    for (auto _ : state)
+        eng::stepFrame();
+    state.SetLabel("a whole frame of the game scene, the autoplay off (the baseline of the frame above)");
+}
+BENCHMARK(BM_GameSceneFramePlain);
 
 } // namespace

@@ -29,8 +29,11 @@ ctest --test-dir build/debug --output-on-failure -j "$(nproc)" --timeout 300
 seed=${ZUMI_TEST_SEED:-0}
 if [ "$seed" = 0 ]; then seed=$(( $(date +%s) % 99999 + 1 )); fi
 echo "single-process shuffled runs: --gtest_random_seed=$seed (repeat with ZUMI_TEST_SEED=$seed)"
+# The long autoplay run has had its own process under CTest; it is left out here.
 for program in engine_tests game_tests; do
-  if ! (cd build/debug/tests && ./$program --gtest_shuffle --gtest_random_seed="$seed" \
+  filter='*'
+  [ "$program" = game_tests ] && filter='-AutoPlayLongRun.*'
+  if ! (cd build/debug/tests && ./$program --gtest_shuffle --gtest_random_seed="$seed" --gtest_filter="$filter" \
       >../test-output/$program-shuffled.log 2>&1); then
     tail -n 60 build/debug/test-output/$program-shuffled.log
     echo "$program failed as one shuffled process (seed $seed); the whole log: build/debug/test-output/$program-shuffled.log"

@@ -106,13 +106,17 @@ void ScreenServices::VolcanoReturn(eng::GameObject* volcano, float duration, con
     if (onComplete) onComplete();
 }
 
+// The eruption carries the copy off and clears it at the next restart; a copy that is not launched is
+// removed at once, or every game's end would leave one behind in the scene.
 void ScreenServices::LaunchDeadShape(eng::GameObject* eruption, eng::Transform& deadShape) {
     if (!eruption) {
         eng::log::warning("ScreenServices: no eruption object is set");
+        eng::Destroy(&deadShape.gameObject());
         return;
     }
     if (launchDeadShape) return launchDeadShape(*eruption, deadShape);
     unset(kLaunchDeadShape, "the dead shape is not launched");
+    eng::Destroy(&deadShape.gameObject());
 }
 
 void ScreenServices::RevealHat(eng::GameObject* hatPanel) {

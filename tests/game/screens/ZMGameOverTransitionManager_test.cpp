@@ -191,3 +191,21 @@ TEST(ZMGameOverTransitionManager, ItNamesTheVolcanoOrEruptionLeftUnwired) {
     EXPECT_EQ(unset, (std::vector<std::string>{"ZMGameOverTransitionManager::volcano is unset",
                                                "ZMGameOverTransitionManager::eruption is unset"}));
 }
+
+// A dead-shape copy that nothing launches (no eruption object, or no launch yet) is removed at once, so
+// that game after game leaves none behind in the scene.
+TEST(ZMGameOverTransitionManager, ADeadShapeCopyThatIsNotLaunchedIsRemoved) {
+    for (const bool withEruption : {false, true}) {
+        Transition t;
+        if (withEruption)
+            ScreenServices::launchDeadShape = nullptr;
+        else
+            t.manager->eruption = {};
+        const auto shapesBefore = eng::FindObjectsOfType<QXShape>(true).size();
+        t.manager->TriggerTransitionToGameOver();
+        EXPECT_TRUE(t.scenery.launched.empty());
+        t.w.frame();
+        EXPECT_EQ(eng::FindObjectsOfType<QXShape>(true).size(), shapesBefore)
+            << (withEruption ? "no launch: " : "no eruption: ") << "the copy stayed";
+    }
+}
