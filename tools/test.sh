@@ -19,6 +19,9 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
+# Mesa's software renderer draws on the calling thread: no driver worker threads are left for the leak
+# checker to stop at a test program's exit (it can crash on them while they are torn down).
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 mkdir -p build/debug/test-output
