@@ -17,6 +17,7 @@
 #include "scenes/PaintScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/PlatformPrototypeScenes.hpp"
+#include "scenes/RippleScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/SettingsScenes.hpp"
 #include "scenes/StartupScenes.hpp"
@@ -52,6 +53,7 @@ void registerDevelopmentScenes() {
     autoplay_scenes::RegisterDevelopmentScenes();
     paint_scenes::RegisterDevelopmentScenes();
     value_grid_scenes::RegisterDevelopmentScenes();
+    ripple_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

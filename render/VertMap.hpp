@@ -1,0 +1,63 @@
+// A lookup over a flat grid mesh: for every grid point the vertices that sit on it, for every vertex its
+// point, and for a triangle the vertices of its corners' points. Rows step by the width, so the last
+// point of a row and the first of the next share one list. Built once from a mesh whose vertices lie in
+// the unit square centred on the origin. Depends on: VertAnchorMapNGO (the axis), eng render, BRVPoint.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "eng/render.hpp"
+#include "framework/BRVPoint.hpp"
+#include "render/VertAnchorMapNGO.hpp"
+
+class VertMap {
+  public:
+    VertMap(std::shared_ptr<eng::render::Mesh> mesh, int width, int height, VertMapAxis axis);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    int Length() const { return static_cast<int>(_indicesList.size()); }
+    const std::vector<glm::vec3>& Vertices() const { return *_vertices; }
+
+    // The vertex list of a point; out of range: "VertMap - Index out of bounds (0,n)[i]" and an empty list.
+    const std::vector<int>& operator[](int index) const;
+    // Replaces the point's list (out of range: logged, nothing changes).
+    void Set(int index, std::vector<int> list);
+
+    // The point of a position by the lookup rule (RoundTo, halves to even): col + row x width.
+    int ToIndex(const glm::vec3& position) const;
+    int ToIndex(int x, int y) const { return x + y * _width; }
+    int ToIndex(const BRVPoint& p) const { return ToIndex(p.x, p.y); }
+    int ToIndex(float x, float y) const { return static_cast<int>(x) + _width * static_cast<int>(y); }
+    BRVPoint ToPoint(int index) const;
+    void ToPoint(int index, BRVPoint& point) const { point = ToPoint(index); }
+    int GetMapIndexWithVertexIndex(int vertex) const;
+    // The first vertex of the point's list, or -1.
+    int GetVertexIndexWithMapIndex(int point) const;
+    // All vertices of the points of corners 3t, 3t + 1 and 3t + 2 (triangles owning three consecutive
+    // vertices); a bad number logs "Triangle index is out of range" and gives an empty list.
+    std::vector<int> GetIndicesWithTriangleIndex(int triangle) const;
+    void GetIndicesWithTriangleIndex(int triangle, std::vector<int>& list) const;
+    // Appends all vertices of the vertex's point.
+    void GetIndicesWithIndex(int vertex, std::vector<int>& list) const;
+    bool IsTriangleIndexValid(int triangle) const { return triangle >= 0 && triangle < _triangleCount; }
+
+    std::shared_ptr<eng::render::Mesh> _mesh;
+    std::shared_ptr<std::vector<glm::vec3>> _vertices;
+    VertMapAxis _axis = VertMapAxis::XZ;
+    std::vector<int> _indexLookup;
+    int _width = 0, _height = 0;
+    int _triangleCount = 0;
+    float _fWidth = 0.0f, _fHeight = 0.0f, _invWidth = 0.0f, _invHeight = 0.0f;
+    std::vector<std::vector<int>> _indicesList;
+    std::vector<int> _indexCounts;
+    std::vector<std::string> _indexString;
+
+  private:
+    float SecondCoordinate(const glm::vec3& v) const;
+    void AppendPoint(int point, std::vector<int>& list) const;
+};
