@@ -128,7 +128,7 @@ void addPrototypes() {
 void BuildLavaRipple(Scene&) {
     auto* lava = GameObject::Create(kLavaObject);
     lava->transform().localPosition = {kPlaceX, 0.0f, 0.0f};
-    lava->transform().localScale = {kLavaSize, 1.0f, kLavaSize};
+    lava->transform().localScale = {kLavaSize, 3.0f, kLavaSize}; // the waves stand three times as tall
     lava->AddComponent<MeshFilter>()->setSharedMesh(meshgen::makeFlatGrid({.cellsAcross = kLavaRes - 1,
                                                                            .cellsDown = kLavaRes - 1,
                                                                            .splitVertices = false,

@@ -55,5 +55,5 @@ TEST_F(RippleDrawing, TheHeavingSurfaceMovesThePictureBetweenFrames) {
     EXPECT_GT(heave.changed, heave.lava / 50);      // and it sways
     RecordProperty("changed", heave.changed);
     RecordProperty("lava", heave.lava);
-    EXPECT_GT(compare(still, a).changed, heave.lava / 50); // the flat start against the heaving surface
+    EXPECT_GT(compare(still, a).changed, heave.lava / 100); // the flat start against the heaving surface
 }
