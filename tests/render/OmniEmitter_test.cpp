@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "eng/particles.hpp"
+#include "eng/render.hpp"
 #include "eng/resources.hpp"
 #include "eng/time.hpp"
 #include "framework/DynamicObjects.hpp"
@@ -92,6 +93,31 @@ TEST_F(OmniEmitterTest, TwoCallsInOneFrameGiveTwoBurstsAtTheirPositions) {
     EXPECT_EQ(ps.particleCount(), particlesNear(ps, {1, 0, 0}) + particlesNear(ps, {0, 0, 5}));
     h.frames(2);
     EXPECT_GE(particlesNear(ps, {1, 0, 0}), 10); // an earlier burst stays where it was made
+}
+
+TEST_F(OmniEmitterTest, ABurstIsDrawnAsBillboardsUntilItsParticlesDie) {
+    auto* cam = eng::GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().setPosition({0, 0, -10});
+    cam->AddComponent<eng::render::Camera>();
+    makeManager({"Test/Spark"});
+    auto particleVertices = [] {
+        int n = 0;
+        for (const auto& d : eng::render::lastFrameDraws())
+            if (d.material == eng::render::particleMaterial()->name) n += d.vertices;
+        return n;
+    };
+    h.frame();
+    EXPECT_EQ(particleVertices(), 0);
+    OmniEmitterManager::EmitWithData("Spark", {0, 0, 0});
+    const int count = spark()->particleSystem()->particleCount();
+    h.frame();
+    EXPECT_EQ(particleVertices(), 4 * count);
+    spark()->particleSystem()->startLifetime = eng::MinMax(0.2f);
+    spark()->particleSystem()->Clear();
+    OmniEmitterManager::EmitWithData("Spark", {0, 0, 0});
+    h.seconds(0.5f);
+    EXPECT_EQ(particleVertices(), 0);
 }
 
 TEST_F(OmniEmitterTest, ACallWithoutRotationKeepsThePreviousOne) {
