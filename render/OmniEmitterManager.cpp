@@ -6,11 +6,27 @@
 #include "eng/random.hpp"
 #include "eng/resources.hpp"
 #include "framework/DynamicObjects.hpp"
+#include "render/OmniEmitterPoint.hpp"
+#include "render/OmniEmitterSet.hpp"
+
+namespace {
+void notFound(const std::string& identifier) {
+    eng::log::error(fmt::format("OmniEmitter[{0}] cannot be found", identifier));
+}
+} // namespace
 
 eng::ParticleSystem* OmniEmitter::particleSystem() {
     if (!_particleSystem)
         _particleSystem = eng::Ref<eng::ParticleSystem>(GetComponent<eng::ParticleSystem>());
     return _particleSystem.get();
+}
+
+OmniEmitterSet* OmniEmitter::emitterSet() {
+    if (!_hasEmitterSet) {
+        _emitterSet = eng::Ref<OmniEmitterSet>(GetComponent<OmniEmitterSet>());
+        _hasEmitterSet = static_cast<bool>(_emitterSet);
+    }
+    return _emitterSet.get();
 }
 
 void OmniEmitter::Awake() {
@@ -28,6 +44,19 @@ void OmniEmitter::Emit(const glm::vec3& position, std::optional<glm::quat> rotat
     EmitBurst();
 }
 
+void OmniEmitter::EmitAsChild(eng::Transform& parent, const glm::vec3& localPositionOffset,
+                              const glm::quat& localRotationOffset) {
+    transform().SetParent(&parent);
+    transform().localPosition = localPositionOffset;
+    transform().localRotation = localRotationOffset;
+    EmitBurst();
+    DynamicObjects::Add(&gameObject());
+}
+
+void OmniEmitter::EmitAsTransform(const eng::Transform& source) {
+    Emit(source.position(), source.rotation());
+}
+
 void OmniEmitter::EmitBurst() {
     if (eng::ParticleSystem* ps = particleSystem())
         ps->Emit(eng::random::range(minBurstCount, maxBurstCount));
@@ -41,7 +70,13 @@ void OmniEmitterManager::Setup() {
         DynamicObjects::Add(go);
         go->transform().SetParent(nullptr);
         eng::DontDestroyOnLoad(go);
-        if (auto* e = go->GetComponent<OmniEmitter>())
+        auto* e = go->GetComponent<OmniEmitter>();
+        if (e && EmittersByIdentifier.count(e->identifier)) {
+            eng::log::error("OmniEmitterManager: the identifier '" + e->identifier +
+                            "' is registered twice; the emitters after it stay unregistered");
+            return;
+        }
+        if (e)
             EmittersByIdentifier[e->identifier] = eng::Ref<OmniEmitter>(e);
         else
             eng::log::error("OmniEmitterManager: '" + path + "' carries no OmniEmitter");
@@ -62,8 +97,20 @@ void OmniEmitterManager::EmitWithData(const std::string& identifier, const glm::
                                       std::optional<glm::quat> rotation) {
     OmniEmitter* e = GetEmitterWithIdentifier(identifier);
     if (!e) {
-        eng::log::error(fmt::format("OmniEmitter[{0}] cannot be found", identifier));
+        notFound(identifier);
         return;
     }
     e->Emit(position, rotation);
+}
+
+void OmniEmitterManager::EmitWithPoint(OmniEmitterPoint& point) {
+    OmniEmitter* e = GetEmitterWithIdentifier(point.identifier);
+    if (!e) {
+        notFound(point.identifier);
+        return;
+    }
+    OmniEmitterDataSet* data = point.dataSet();
+    OmniEmitterSet* set = e->emitterSet();
+    if (data && set) set->ApplyData(*data);
+    e->EmitAsTransform(point.transform());
 }

@@ -14,6 +14,9 @@
 #include "eng/particles.hpp"
 #include "framework/PersistentInstance.hpp"
 
+class OmniEmitterSet;
+class OmniEmitterPoint;
+
 class OmniEmitter : public eng::Behaviour {
   public:
     std::string identifier;
@@ -26,10 +29,19 @@ class OmniEmitter : public eng::Behaviour {
     void Emit(const glm::vec3& position, std::optional<glm::quat> rotation = std::nullopt);
     // minBurstCount .. maxBurstCount - 1 particles.
     void EmitBurst();
+    // Bursts from under the parent at the local offsets, then hangs under the spawned-object root.
+    void EmitAsChild(eng::Transform& parent, const glm::vec3& localPositionOffset,
+                     const glm::quat& localRotationOffset);
+    // Emit at the source's position with its rotation.
+    void EmitAsTransform(const eng::Transform& source);
     eng::ParticleSystem* particleSystem();
+    // The set beside it that takes colour data, or nullptr (looked up once).
+    OmniEmitterSet* emitterSet();
 
   private:
     eng::Ref<eng::ParticleSystem> _particleSystem;
+    eng::Ref<OmniEmitterSet> _emitterSet;
+    std::optional<bool> _hasEmitterSet;
 };
 
 class OmniEmitterManager : public PersistentInstance<OmniEmitterManager> {
@@ -40,11 +52,14 @@ class OmniEmitterManager : public PersistentInstance<OmniEmitterManager> {
     // Bursts the emitter of that identifier; "OmniEmitter[{0}] cannot be found" when there is none.
     static void EmitWithData(const std::string& identifier, const glm::vec3& position,
                              std::optional<glm::quat> rotation = std::nullopt);
+    // Bursts the point's emitter at the point, coloured by the point's data set when both sides have one.
+    static void EmitWithPoint(OmniEmitterPoint& point);
     // The registered emitter, or nullptr (no warning without a manager).
     static OmniEmitter* GetEmitterWithIdentifier(const std::string& identifier);
     OmniEmitter* Instance_GetEmitterWithIdentifier(const std::string& identifier);
 
   protected:
+    // One emitter per template; a repeated identifier logs and ends the set-up (later ones unregistered).
     void Setup() override;
 
   private:

@@ -50,8 +50,13 @@
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/FlatGridMesh.hpp"
 #include "render/OmniEmitterManager.hpp"
+#include "render/OmniEmitterPoint.hpp"
+#include "render/OmniEmitterSet.hpp"
 #include "render/ParticleEmissionController.hpp"
 #include "render/QXLiquid.hpp"
+#include "render/ZMParticleAccelerator.hpp"
+#include "render/ZMParticleController.hpp"
+#include "render/ZMSmokeTrailTemplate.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameMusicSetup.hpp"
 #include "scenes/GameSceneWorld.hpp"
@@ -93,7 +98,6 @@ void BuildTemplateManager() {
     tm->PieceAnimator_Blue = kPieceAnimatorBlue;
     tm->fireSubmergeEffect = kFireSubmerge;
     tm->platformRevivalEffect = kPlatformRevival;
-    tm->smokeTrailEffect = kSmokeTrail;
     tm->perfectJumpEffect = kPerfectJump;
     tm->lavaHoleHighlightEffect = kLavaHoleHighlight;
     tm->Mask1 = kMask1;
@@ -104,6 +108,11 @@ void BuildTemplateManager() {
     tm->maskRespawnEffect = kMaskRespawnEffect;
     tm->maskRespawnCompleteEffect = kMaskRespawnCompleteEffect;
     tm->maskExplodeEffect = kMaskExplodeEffect;
+    // The scene's smoke trail names itself the template of the smoke-trail pool and is put away.
+    GameObject* smokeTrail = eng::resources::instantiate(kSmokeTrail);
+    smokeTrail->SetActive(false);
+    smokeTrail->AddComponent<ZMSmokeTrailTemplate>()->templatePath = kSmokeTrail;
+    smokeTrail->SetActive(true);
 }
 
 namespace {
@@ -142,6 +151,9 @@ void buildManagers() {
     emitters->SetActive(false);
     emitters->AddComponent<OmniEmitterManager>()->Emitters = {kPerfectBounceEmitter, kFireballImpactEmitter,
                                                               kHeartRestoreEmitter};
+    auto& namedEffects = emitters->GetComponent<OmniEmitterManager>()->Emitters;
+    namedEffects.insert(namedEffects.end(),
+                        {kCoinCollectEmitter, kCoinBurnEmitter, kCoinDespawnEmitter, kFireworkEmitter});
     emitters->SetActive(true);
     buildMaskManager();
 }
@@ -360,6 +372,27 @@ void buildFingerTrail(Transform* wrapper) {
     go->AddComponent<ZMFingerTrail>();
 }
 
+// Embers rising off the lava while a game is played, thrown up fast while god mode lasts.
+void buildLavaEmbers(Transform* wrapper) {
+    auto* go = make("LavaEmbers", wrapper, {0.0f, -0.4f, 0.0f});
+    go->transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f}); // the cone opens upwards
+    go->SetActive(false);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 14.0f;
+    ps->radius = 5.0f;
+    ps->angle = 10.0f;
+    ps->startLifetime = MinMax(1.2f, 2.0f);
+    ps->startSize = MinMax(0.06f, 0.14f);
+    ps->startColor = MinMaxColor(ZMColor::Orange(), ZMColor::Yellow());
+    ps->colorOverLifetime =
+        Gradient({{ZMColor::Yellow(), 0.0f}, {ZMColor::Red(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    ps->simulationSpace = SimulationSpace::World;
+    auto* accelerator = go->AddComponent<ZMParticleAccelerator>();
+    ps->startSpeed = MinMax(accelerator->restSpeed);
+    go->AddComponent<ZMParticleController>()->activeState = ZMGameState::Game;
+    go->SetActive(true);
+}
+
 // The island's turning: dragged across the menu, gliding and idly spinning, switched off in play.
 GameObject* buildCamSpin(Transform* wrapper) {
     auto* spin = make("CamSpin", wrapper);
@@ -418,6 +451,34 @@ void buildMenu(Camera& gameCamera, GameObject* camSpin) {
     go->SetActive(true);
 }
 
+// The fireworks over the volcano after a new high score: three points, each firing its own colour in
+// turn while the end screen shows them (enabled by the turn into the end screen).
+void buildFireworks(ZMGameOverTransitionManager* t, GameObject* manager) {
+    auto* group = make("Fireworks", &manager->transform());
+    struct Spot {
+        const char* name;
+        glm::vec3 position;
+        float delay;
+        glm::vec4 color;
+    };
+    const Spot spots[] = {{"FireworkLeft", {-3.0f, 9.0f, 3.0f}, 0.0f, ZMColor::Yellow()},
+                          {"FireworkMiddle", {0.0f, 11.0f, 0.0f}, 0.35f, ZMColor::Red()},
+                          {"FireworkRight", {3.0f, 9.5f, -3.0f}, 0.7f, ZMColor::Green()}};
+    for (const Spot& spot : spots) {
+        auto* go = make(spot.name, &group->transform(), spot.position);
+        go->SetActive(false);
+        go->AddComponent<OmniEmitterDataSet>()->datas = {OmniEmitterData{spot.color}};
+        auto* point = go->AddComponent<OmniEmitterPoint>();
+        point->identifier = kFireworkEffect;
+        point->delay = spot.delay;
+        point->interval = 1.1f;
+        point->repeat = true;
+        point->setEnabled(false);
+        go->SetActive(true);
+        t->fireworkEmitterPoints.emplace_back(point);
+    }
+}
+
 // The turn into the end screen, on the game manager's object: the volcano sinks, the eruption carries
 // the dead shape off.
 ZMGameOverTransitionManager* buildGameOverTransition(GameObject* manager, const World& world) {
@@ -427,6 +488,7 @@ ZMGameOverTransitionManager* buildGameOverTransition(GameObject* manager, const 
     t->eruptionEffect = Ref<ParticleSystem>(world.eruptionEffect);
     t->disableCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     t->returnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    buildFireworks(t, manager);
     return t;
 }
 
@@ -492,6 +554,7 @@ void Build(Scene& scene) {
     buildMenu(*camera->GetComponent<Camera>(), camSpin);
     buildLoadingComplete(camSpin);
     buildFingerTrail(&wrapper->transform());
+    buildLavaEmbers(&wrapper->transform());
 }
 
 } // namespace game_scene

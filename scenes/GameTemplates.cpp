@@ -23,6 +23,7 @@
 #include "game/world/ZMMaskRespawnEffect.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/OmniEmitterManager.hpp"
+#include "render/OmniEmitterSet.hpp"
 #include "render/ParticleRealtimeAnimator.hpp"
 #include "render/RendererSet.hpp"
 #include "scenes/GameMeshes.hpp"
@@ -233,6 +234,32 @@ GameObject* buildNamedEmitter(const std::string& identifier, Transform* parent, 
     ps->looping = false;
     auto* emitter = root->AddComponent<OmniEmitter>();
     emitter->identifier = identifier;
+    return root;
+}
+
+// A named burst that flies out in every direction from a point: the coins' sparkles and smoke.
+GameObject* buildCoinEmitter(const std::string& identifier, Transform* parent, const glm::vec4& from,
+                             const glm::vec4& to, float speed, float gravity) {
+    GameObject* root = buildNamedEmitter(identifier, parent, from);
+    auto* ps = root->GetComponent<ParticleSystem>();
+    ps->startColor = MinMaxColor(from, to);
+    ps->startSpeed = MinMax(speed * 0.5f, speed);
+    ps->startLifetime = MinMax(0.3f, 0.7f);
+    ps->startSize = MinMax(0.15f, 0.35f);
+    ps->radius = 0.25f;
+    ps->randomDirection = true;
+    ps->gravityModifier = gravity;
+    ps->drag = 1.5f;
+    return root;
+}
+
+// The firework: a named white burst whose start colour is set by the point that fires it.
+GameObject* buildFireworkEmitter(Transform* parent) {
+    GameObject* root = buildCoinEmitter(kFireworkEffect, parent, {1, 1, 1, 1}, {1, 1, 1, 1}, 6.0f, 0.4f);
+    auto* emitter = root->GetComponent<OmniEmitter>();
+    emitter->minBurstCount = 30;
+    emitter->maxBurstCount = 45;
+    root->AddComponent<OmniEmitterSet>()->particleSystems.emplace_back(root->GetComponent<ParticleSystem>());
     return root;
 }
 
@@ -475,6 +502,16 @@ void RegisterGameTemplates() {
     registerTemplate(kFireballImpactEmitter, [](Transform* p) {
         return buildNamedEmitter(kFireballImpactEffect, p, ZMColor::Orange());
     });
+    registerTemplate(kCoinCollectEmitter, [](Transform* p) {
+        return buildCoinEmitter(kCoinCollectEffect, p, ZMColor::Yellow(), {1, 1, 0.85f, 1}, 4.0f, 0.0f);
+    });
+    registerTemplate(kCoinBurnEmitter, [](Transform* p) {
+        return buildCoinEmitter(kCoinBurnEffect, p, ZMColor::Orange(), {0.3f, 0.3f, 0.3f, 1}, 2.5f, -0.3f);
+    });
+    registerTemplate(kCoinDespawnEmitter, [](Transform* p) {
+        return buildCoinEmitter(kCoinDespawnEffect, p, {1, 1, 1, 1}, ZMColor::Yellow(), 1.5f, -0.1f);
+    });
+    registerTemplate(kFireworkEmitter, [](Transform* p) { return buildFireworkEmitter(p); });
     registerTemplate(kHeartRestoreEmitter, [](Transform* p) {
         return buildNamedEmitter(kHeartRestoreEffect, p, menu_art::kHeartRed);
     });

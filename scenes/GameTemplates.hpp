@@ -43,6 +43,16 @@ inline const std::string kPerfectBounceEmitter = "Templates/PerfectBounceEffect"
 inline const std::string kFireballImpactEmitter = "Templates/FireballImpactEffect";
 inline const std::string kPerfectBounceEffect = "PerfectBounceEffect";
 inline const std::string kFireballImpactEffect = "FireballImpactEffect";
+// The coins' effects: collected by the ball, burnt in the lava, and gone when their time is up; and the
+// game-over fireworks after a new high score (coloured by the emitter points that fire them).
+inline const std::string kCoinCollectEmitter = "Templates/CoinCollectEffect";
+inline const std::string kCoinBurnEmitter = "Templates/CoinBurnEffect";
+inline const std::string kCoinDespawnEmitter = "Templates/CoinDespawnEffect";
+inline const std::string kFireworkEmitter = "Templates/FireworkEffect";
+inline const std::string kCoinCollectEffect = "CoinCollectEffect";
+inline const std::string kCoinBurnEffect = "CoinBurnEffect";
+inline const std::string kCoinDespawnEffect = "CoinDespawnEffect";
+inline const std::string kFireworkEffect = "FireworkEffect";
 // The menu's effects: the burst a life brings back on the Play button's heart, the light explosion of the
 // flying heart, and the islanders' speech bubble.
 inline const std::string kHeartRestoreEmitter = "Templates/HeartRestoreEffect";
