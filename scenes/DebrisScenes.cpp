@@ -66,6 +66,7 @@ void buildEffects(Transform* root) {
     auto* explosion = make(kExplosion, root, {-4.0f, 4.0f, 0.0f})->AddComponent<QVShapeExplosionEffect>();
     explosion->duration = 1.5f; // slow enough to watch
     explosion->shapeMaterial = game_meshes::Unlit({1.0f, 0.55f, 0.1f, 1.0f});
+    explosion->shapeMaterial->name = kShapeMaterial;
 
     auto* swipeGo = make(kSwipe, root, {0.0f, 4.0f, 0.0f});
     auto* trail = swipeGo->AddComponent<TrailRenderer>();
@@ -85,7 +86,9 @@ void buildEffects(Transform* root) {
     auto* marble = make(kMarble, root, {8.0f, 4.0f, 0.0f});
     marble->transform().localScale = glm::vec3(1.5f);
     // WIRE: camfx shader Marble - the marble material's own shader reads "_TimeValue"
-    drawn(marble, game_meshes::Ball(), game_meshes::Lit({0.9f, 0.9f, 0.95f, 1.0f}));
+    auto marbleMaterial = game_meshes::Lit({0.9f, 0.9f, 0.95f, 1.0f});
+    marbleMaterial->name = kMarbleMaterial;
+    drawn(marble, game_meshes::Ball(), marbleMaterial);
     marble->AddComponent<QVMarbleEffect>()->fastMode = true;
 }
 

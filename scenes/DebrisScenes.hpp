@@ -19,6 +19,8 @@ inline constexpr const char* kExplosion = "DebrisShapeExplosion";
 inline constexpr const char* kSwipe = "DebrisSwipe";
 inline constexpr const char* kLowPoly = "DebrisLowPoly";
 inline constexpr const char* kMarble = "DebrisMarble";
+inline constexpr const char* kShapeMaterial = "DebrisShapeBurst"; // the burst's triangles
+inline constexpr const char* kMarbleMaterial = "DebrisMarble";
 inline constexpr float kPlaceX = -600.0f; // far from the game's own world
 
 // The layer thrown debris lives on: spawners switch its collisions with itself off, so it must be a

@@ -113,6 +113,16 @@ TEST(DebrisScenes, ItsSmallMeshEffectsRun) {
 
     h.frame();
     EXPECT_TRUE(swipe->isSwiping) << "its test switch swipes on the first frame";
+    // The device is asked for the burst's five triangles (merged into one draw) and the marble, whose
+    // own material copy carries the time value.
+    int burstVertices = 0;
+    bool marbleDrawn = false;
+    for (const auto& d : eng::render::lastFrameDraws()) {
+        if (d.material == ds::kShapeMaterial) burstVertices += d.vertices;
+        marbleDrawn = marbleDrawn || d.material.find(ds::kMarbleMaterial) != std::string::npos;
+    }
+    EXPECT_EQ(burstVertices, 15);
+    EXPECT_TRUE(marbleDrawn);
     h.seconds(1.0f);
     EXPECT_FALSE(swipe->isSwiping);
     EXPECT_EQ(swipe->transform().localPosition, swipe->rightPosition);
