@@ -26,6 +26,7 @@
 #include "render/OmniEmitterSet.hpp"
 #include "render/ParticleRealtimeAnimator.hpp"
 #include "render/RendererSet.hpp"
+#include "scenes/DebrisScenes.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/MenuArt.hpp"
 #include "scenes/ReturnWhenDone.hpp"
@@ -446,6 +447,7 @@ static GameObject* buildMask(QXMatchType type, const char* name, Transform* pare
 
 void RegisterGameTemplates() {
     using resources::registerTemplate;
+    debris_scenes::RegisterDebrisTemplates(); // the shape triangle's and the debris chunk (own guards)
     if (resources::hasTemplate(kShapeTriangle)) return;
     registerTemplate(kShapeTriangle, [](Transform* p) {
         return buildShape<QXShapeYellow>(QXMatchType::Yellow, {3, 0.72f, 90.0f}, kShapeTriangle, "Triangle",

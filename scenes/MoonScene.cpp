@@ -9,7 +9,9 @@
 #include "framework/ui/BVUICountingText.hpp"
 #include "framework/ui/GradientShadow.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
+#include "render/BRVPhysicsSpawner.hpp"
 #include "scenes/CoinRushScene.hpp"
+#include "scenes/DebrisScenes.hpp"
 #include "scenes/GameMeshes.hpp"
 
 using namespace eng;
@@ -49,6 +51,35 @@ void registerMoonShapes() {
         kMoonCircle, [](Transform* p) { return buildMoonShape("MoonCircle", 32, 0.55f, 0.0f, p); });
     resources::registerTemplate(kMoonHexagon,
                                 [](Transform* p) { return buildMoonShape("MoonHexagon", 6, 0.6f, 0.0f, p); });
+}
+
+// The shooting star: a small glowing ball on a body of its own, falling on the debris layer.
+GameObject* buildShootingStar(Transform* parent) {
+    auto* go = GameObject::Create("ShootingStar", parent);
+    go->layer = debris_scenes::DebrisLayer();
+    go->transform().localScale = glm::vec3(0.3f);
+    static auto glow = game_meshes::Unlit({1.0f, 0.95f, 0.7f, 1.0f});
+    drawn(go, game_meshes::Ball(), glow);
+    go->AddComponent<SphereCollider>();
+    go->AddComponent<Rigidbody>(RigidbodyDef{.mass = 1.0f});
+    auto* trail = go->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    trail->startWidth = 0.15f;
+    return go;
+}
+
+// The star is thrown once, up and across the sky behind the eclipse, by the animation's event.
+BRVPhysicsSpawner* buildShootingStarSpawner(Transform* parent) {
+    if (!resources::hasTemplate(kShootingStar)) resources::registerTemplate(kShootingStar, buildShootingStar);
+    auto* go = make("ShootingStarSpawner", parent, {-8.0f, 3.0f, 1.0f});
+    go->transform().setLocalEulerAngles({0.0f, 0.0f, -60.0f}); // its up axis leans towards +x
+    auto* spawner = go->AddComponent<BRVPhysicsSpawner>();
+    spawner->objectTemplate = kShootingStar;
+    spawner->spawnInterval = 0.0f; // thrown on the event only
+    spawner->spawnPower = 3.5f;    // mass 1: about 12 units a second
+    spawner->spawnRadius = 0.2f;
+    spawner->autoDestroyDelay = 2.5f;
+    return spawner;
 }
 
 // The moon's face: two eyes that blink, a mouth and a glow that swells behind the moon.
@@ -123,6 +154,7 @@ ZMMoonReachedShapeAnimator* buildEclipse(Transform* root, Transform*& shapeWrapp
     animation->setEnabled(false); // it starts with the moon (the shape animator's EnableAnimator)
     auto* animator = go->AddComponent<ZMMoonReachedShapeAnimator>();
     animator->cloudBurstEffect = Ref<ParticleSystem>(ps);
+    animator->shootingStarSpawner = Ref<BRVPhysicsSpawner>(buildShootingStarSpawner(&go->transform()));
     go->SetActive(true);
     shapeWrapper = &wrapper->transform();
     hatWrapper = &hat->transform();

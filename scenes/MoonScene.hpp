@@ -14,6 +14,8 @@ inline const std::string kMoonTriangle = "Moon/Triangle";
 inline const std::string kMoonSquare = "Moon/Square";
 inline const std::string kMoonCircle = "Moon/Circle";
 inline const std::string kMoonHexagon = "Moon/Hexagon";
+// The shooting star the eclipse animation throws.
+inline const std::string kShootingStar = "Moon/ShootingStar";
 
 // How long the moon-reached animation runs until its last event hands the game back.
 inline constexpr float kAnimationLength = 4.0f;

@@ -10,6 +10,7 @@
 #include "scenes/AltShapeScenes.hpp"
 #include "scenes/AutoPlayScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
+#include "scenes/DebrisScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
@@ -54,6 +55,7 @@ void registerDevelopmentScenes() {
     paint_scenes::RegisterDevelopmentScenes();
     value_grid_scenes::RegisterDevelopmentScenes();
     ripple_scenes::RegisterDevelopmentScenes();
+    debris_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

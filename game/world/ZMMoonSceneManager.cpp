@@ -15,6 +15,7 @@
 #include "game/core/QXShape.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
+#include "render/BRVPhysicsSpawner.hpp"
 
 const std::string& ShapeTemplatePaths::GetWithType(QXMatchType type) const {
     static const std::string none;
@@ -78,8 +79,7 @@ void ZMMoonReachedShapeAnimator::EnableAnimator() {
 }
 
 void ZMMoonReachedShapeAnimator::TriggerShootingStar() {
-    if (eng::GameObject* s = shootingStarSpawner.get())
-        s->SendMessage("Trigger", {}, eng::SendMessageOptions::DontRequireReceiver);
+    if (BRVPhysicsSpawner* s = shootingStarSpawner.get()) s->Trigger();
 }
 
 void ZMMoonReachedShapeAnimator::TriggerCloudBurst() {

@@ -27,6 +27,7 @@
 class BVUICountingText;
 class BRVComponentAnimator;
 class GradientShadow;
+class BRVPhysicsSpawner;
 
 // Template paths by shape: triangle, square, circle, hexagon (the shape order of the match types).
 struct ShapeTemplatePaths {
@@ -55,7 +56,7 @@ class ZMMoonShape : public eng::Behaviour {
 
 class ZMMoonReachedShapeAnimator : public eng::Behaviour {
   public:
-    eng::ObjectRef shootingStarSpawner; // answers "Trigger"
+    eng::Ref<BRVPhysicsSpawner> shootingStarSpawner;
     eng::Ref<eng::ParticleSystem> cloudBurstEffect;
     eng::Ref<eng::Behaviour> hatAnimator; // the hat wrapper's animation component
     eng::Ref<ZMMoonShape> moonShapeInstance;

@@ -43,6 +43,7 @@
 #include "game/world/ZMMoonSceneManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "game/world/ZMRushCoin.hpp"
+#include "render/BRVPhysicsSpawner.hpp"
 #include "render/RendererSet.hpp"
 #include "scenes/SceneTable.hpp"
 #include "support/harness.hpp"
@@ -369,6 +370,9 @@ TEST(GameCourse, ACoinRushEndsOnTheMoonAndTheLightBeamBringsTheShapeBackToScored
     EXPECT_EQ(ZMGameStateManager::GameState(), ZMGameState::MoonReached);
     EXPECT_GT(eclipseShape->localPosition.x, shapeStartX + 1.0f) << "the shape passes before the moon";
     EXPECT_GT(animator->eclipse, 0.5f);
+    ASSERT_TRUE(animator->shootingStarSpawner) << "the moon scene places a shooting-star spawner";
+    EXPECT_EQ(animator->shootingStarSpawner->launchedCount, 1) << "the animation's event throws one star";
+    EXPECT_EQ(testing_support::countLogged("Missing instance"), 0);
     BVUICountingText* label = moon->totalCoinsCollectedLabel.get();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->target, rushCoins);
