@@ -12,6 +12,7 @@
 #include "eng/input.hpp"
 #include "eng/log.hpp"
 #include "eng/particles.hpp"
+#include "eng/physics.hpp"
 #include "eng/prefs.hpp"
 #include "eng/random.hpp"
 #include "eng/resources.hpp"
@@ -180,6 +181,9 @@ void shutdown() {
     script::stop();
     (void)prefs::flush(); // quit waits for the last save to be on disk
     scene::reset();
+    // The physics settings a run made (layer pairs ignored, gravity) do not outlive it.
+    physics::reset();
+    physics2d::reset();
     tween::stopAll();
     Internals::reset();
     ui::reset();

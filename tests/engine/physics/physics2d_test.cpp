@@ -125,6 +125,21 @@ TEST(Physics2DBody, IgnoredLayersPassThrough) {
     EXPECT_LT(b->transform().position().y, -1.0f);
 }
 
+TEST(Physics2DBody, IgnoredLayersAndGravityDoNotOutliveTheRun) {
+    {
+        Fresh h;
+        ground();
+        physics2d::IgnoreLayerCollision(12, 13);
+        physics::IgnoreLayerCollision(12, 13);
+        physics2d::setGravity({0.0f, -1.0f});
+    }
+    testing_support::Harness next; // a new run in the same process
+    ground();
+    EXPECT_FALSE(physics2d::GetIgnoreLayerCollision(12, 13));
+    EXPECT_FALSE(physics::GetIgnoreLayerCollision(12, 13));
+    EXPECT_FLOAT_EQ(physics2d::gravity().y, -9.81f);
+}
+
 TEST(Physics2DJoint, MaxDistanceOnlyLetsBodiesComeCloserButNotPart) {
     Fresh h;
     auto* anchor = ball("anchor", {0, 0}, BodyType2D::Kinematic);
