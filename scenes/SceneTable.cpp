@@ -9,6 +9,7 @@
 #include "scenes/AltPlatformScenes.hpp"
 #include "scenes/AltShapeScenes.hpp"
 #include "scenes/AutoPlayScenes.hpp"
+#include "scenes/CameraEffectsScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
@@ -52,6 +53,7 @@ void registerDevelopmentScenes() {
     autoplay_scenes::RegisterDevelopmentScenes();
     paint_scenes::RegisterDevelopmentScenes();
     value_grid_scenes::RegisterDevelopmentScenes();
+    camera_effects_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
