@@ -114,4 +114,32 @@ TEST_F(CameraEffectsDrawing, AMaterialPropertyReachesTheShadersUniform) {
     EXPECT_FALSE(harness_->logged("could not be built"));
 }
 
+TEST_F(CameraEffectsDrawing, EveryGameShaderBuildsAndDraws) {
+    render::Camera* cam = orthoCamera("ShaderCamera", {0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
+    cam->orthographicSize = 2.0f;
+    auto target = std::make_shared<render::RenderTexture>(96, 32);
+    target->name = "ShadersTarget";
+    cam->targetTexture = target;
+    // Rim light facing the view straight on (no rim), and seen edge-on (all rim, in red).
+    auto rim = std::make_shared<render::Material>(game_shaders::RimLight());
+    rim->setMainColor({0.0f, 0.0f, 0.5f, 1.0f});
+    rim->SetVector("_CustomViewNormal", {0.0f, 0.0f, 1.0f, 0.0f});
+    rim->SetColor("_RimColor", {1.0f, 0.0f, 0.0f, 1.0f});
+    quad("RimFacing", {-4.0f, 0.0f, 0.0f}, 2.0f, rim);
+    auto edge = std::make_shared<render::Material>(*rim);
+    edge->SetVector("_CustomViewNormal", {1.0f, 0.0f, 0.0f, 0.0f});
+    quad("RimEdge", {0.0f, 0.0f, 0.0f}, 2.0f, edge);
+    auto bumped = std::make_shared<render::Material>(game_shaders::BumpedSurface());
+    bumped->SetTexture("_BumpMap", std::make_shared<render::Texture>(4, 4, eng::Color32{128, 128, 255, 255}));
+    quad("Bumped", {4.0f, 0.0f, 0.0f}, 2.0f, bumped, {200, 200, 200, 255});
+    harness_->frame();
+    render::Texture read(96, 32);
+    ASSERT_TRUE(render::readPixels(target.get(), {0, 0, 96, 32}, read));
+    EXPECT_TRUE(near(read.GetPixel32(16, 16), {0, 0, 128, 255}, 10)) << int(read.GetPixel32(16, 16).r);
+    EXPECT_TRUE(near(read.GetPixel32(48, 16), {255, 0, 128, 255}, 10)) << int(read.GetPixel32(48, 16).r);
+    EXPECT_GT(read.GetPixel32(80, 16).g, 100); // the flat bump map leaves the surface lit
+    EXPECT_FALSE(harness_->logged("could not be built"));
+    EXPECT_FALSE(harness_->logged("did not compile"));
+}
+
 } // namespace
