@@ -10,6 +10,7 @@
 #include "framework/ui/GradientShadow.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
 #include "render/BRVPhysicsSpawner.hpp"
+#include "render/SpriteFrameAnimation.hpp"
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DebrisScenes.hpp"
 #include "scenes/GameMeshes.hpp"
@@ -82,6 +83,25 @@ BRVPhysicsSpawner* buildShootingStarSpawner(Transform* parent) {
     return spawner;
 }
 
+// The mouth's frames, closed to wide open: a dark oval of 1.2 x 0.3 world units growing to 1.2 x 0.6.
+std::vector<std::shared_ptr<eng::render::Sprite>> mouthSprites() {
+    std::vector<std::shared_ptr<eng::render::Sprite>> frames;
+    constexpr int kW = 48, kH = 24, kFrames = 5;
+    for (int f = 0; f < kFrames; ++f) {
+        auto tex = std::make_shared<eng::render::Texture>(kW, kH);
+        tex->name = "MoonMouth" + std::to_string(f);
+        const float rx = kW * 0.5f, ry = kH * (0.25f + 0.25f * static_cast<float>(f) / (kFrames - 1));
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const float dx = (x + 0.5f - kW * 0.5f) / rx, dy = (y + 0.5f - kH * 0.5f) / ry;
+                if (dx * dx + dy * dy <= 1.0f) tex->SetPixel32(x, y, {64, 51, 77, 255});
+            }
+        tex->Apply();
+        frames.push_back(eng::render::Sprite::Create(tex, {}, {0.5f, 0.5f}, kW / 1.2f));
+    }
+    return frames;
+}
+
 // The moon's face: two eyes that blink, a mouth and a glow that swells behind the moon.
 ZMMoonFaceAnimationController* buildMoon(Transform* root) {
     auto* glow = make("Glow", root, {0.0f, 0.0f, 1.0f});
@@ -102,8 +122,10 @@ ZMMoonFaceAnimationController* buildMoon(Transform* root) {
     Transform* left = eye("LeftEye", -0.8f);
     Transform* right = eye("RightEye", 0.8f);
     auto* mouth = make("Mouth", root, {0.0f, -0.7f, -2.2f});
-    mouth->transform().localScale = {1.2f, 0.3f, 0.3f};
-    drawn(mouth, game_meshes::Ball(), dark);
+    mouth->AddComponent<eng::render::SpriteRenderer>();
+    auto* mouthFrames = mouth->AddComponent<SpriteFrameAnimation>();
+    mouthFrames->frames = mouthSprites();
+    mouthFrames->SetProgress(0.0f);
 
     auto* faceGo = make("Face", root);
     faceGo->SetActive(false);

@@ -9,6 +9,7 @@
 #include "scenes/AltPlatformScenes.hpp"
 #include "scenes/AltShapeScenes.hpp"
 #include "scenes/AutoPlayScenes.hpp"
+#include "scenes/CameraEffectsScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/DebrisScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
@@ -56,6 +57,7 @@ void registerDevelopmentScenes() {
     value_grid_scenes::RegisterDevelopmentScenes();
     ripple_scenes::RegisterDevelopmentScenes();
     debris_scenes::RegisterDevelopmentScenes();
+    camera_effects_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

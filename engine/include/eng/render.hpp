@@ -225,21 +225,47 @@ enum class BlendMode { Opaque, Alpha, Additive };
 // Queues: lower draws first; transparent queues (>= 2500) draw back to front without depth writes.
 constexpr int kQueueOpaque = 2000, kQueueTransparent = 3000, kQueueOverlay = 4000;
 
+// A named material property that a shader of our own reads as the uniform of the same name
+// ("_Force" -> `uniform float _Force;`); textures are samplers on units 1, 2, ... in declaration order.
+struct ShaderProperty {
+    enum class Kind { Float, Color, Vector, Texture };
+    std::string name;
+    Kind kind = Kind::Float;
+    glm::vec4 defaultValue{0.0f}; // float in x; used while the material does not set the property
+};
+
 // The shaders: "Unlit/VertexColor", "Lit/VertexColor", "Unlit/Texture", "Particles/Additive",
-// "Sprites/Default". Their declared properties and defaults are listed by render::shaderProperties.
+// "Sprites/Default", and the programs registered with registerShader.
 struct Shader {
     std::string name;
-    int program = 0; // which program the device runs (0..4)
+    int program = 0; // which program the device runs (0..4 built in, 5 on: registered)
     BlendMode blend = BlendMode::Opaque;
     int queue = kQueueOpaque;
     bool lit = false;
     bool cull = true; // back faces culled
+    // Registered shaders only: GLSL 330 core sources kept to the GL ES 3 subset (the device puts the
+    // #version line and the float precision in front) and the properties they read.
+    std::string vertexSource, fragmentSource;
+    std::vector<ShaderProperty> properties;
+    bool textured = true; // "_MainTex" bound on unit 0 as u_mainTex
 };
 // The shader with this name; "Unlit/VertexColor" (and one log line) when unknown.
 const Shader* findShader(std::string_view name);
+// Whether a shader of this name exists (built in or registered), without a log line.
+bool hasShader(std::string_view name);
+// Adds a shader program of our own. The vertex source sees the attributes a_pos (location 0),
+// a_normal (1), a_tangent (2), a_color (3), a_uv (4) and may use the uniforms u_viewProj, u_model,
+// u_normalMatrix, u_mainST (main texture scale xy, offset zw), u_color ("_Color") and u_cameraPos; the
+// fragment source u_mainTex and its properties. A second registration of a name returns the first
+// shader unchanged (with a log line); an empty name or source logs and returns nullptr.
+const Shader* registerShader(Shader shader);
+// The registered property of a shader, nullptr when it has none of that name.
+const ShaderProperty* findShaderProperty(const Shader& shader, std::string_view name);
 
 // The id of a property name, the same for every material ("_Color" -> a fixed small number).
 int propertyToID(std::string_view name);
+// The name of a property id (empty for an id never handed out).
+const std::string& propertyName(int id);
 
 class Material {
   public:
@@ -365,11 +391,25 @@ class Camera : public Behaviour {
     Ray ViewportPointToRay(const glm::vec3& p) const;
     // Draws this camera now (outside the frame's own camera pass), e.g. into its target texture.
     void Render();
+    // Whether a pass of this camera is being drawn right now (its post-render listeners included).
+    bool rendering() const { return rendering_; }
 
     // The first enabled camera tagged "MainCamera" (nullptr when none).
     static Camera* main();
     // Enabled cameras on active objects, by depth.
     static std::vector<Camera*> allCameras();
+
+  private:
+    friend void renderCameraNow(Camera& cam);
+    bool rendering_ = false;
+};
+
+// A component on a camera's object that hears each time the camera has finished drawing a pass
+// (the frame's own pass or Camera::Render), while it is enabled on an active object.
+class PostRenderListener {
+  public:
+    virtual ~PostRenderListener() = default;
+    virtual void OnPostRender(Camera& camera) = 0;
 };
 
 enum class LightType { Directional, Point };
@@ -594,6 +634,11 @@ struct DrawRecord {
     std::string shader, material;
     int vertices = 0, indices = 0, items = 1; // items: renderers merged into it
     int cameraIndex = 0;                      // pass number in the frame (overlay: -1)
+    // The material's named float and vector values as drawn (a registered shader's properties with
+    // their defaults where the material sets none, then every other value the material carries).
+    std::vector<std::pair<std::string, glm::vec4>> properties;
+    // The value of one recorded property (nullptr when the draw had none of that name).
+    const glm::vec4* property(std::string_view name) const;
 };
 const std::vector<DrawRecord>& lastFrameDraws();
 

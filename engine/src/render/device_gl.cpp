@@ -84,6 +84,8 @@ class GLDevice final : public Device {
             freeTexture(t);
         for (auto& p : programs_)
             p.destroy();
+        for (auto& [n, p] : custom_)
+            p.destroy();
         glDeleteBuffers(1, &streamVbo_);
         glDeleteBuffers(1, &streamIbo_);
         glDeleteVertexArrays(1, &streamVao_);
@@ -122,11 +124,12 @@ class GLDevice final : public Device {
 
     void draw(const DrawCall& c) override {
         const Shader& sh = c.material->shader();
-        gl::Program& prog = programs_[static_cast<std::size_t>(sh.program)];
+        gl::Program& prog = programFor(sh);
         if (!prog.id) return;
         useProgram(prog);
         applyState(*c.material, sh);
         setUniforms(prog, c);
+        if (sh.program >= 5) setProperties(prog, sh, *c.material);
         bindTexture(c.texture ? c.texture : c.material->mainTexture().get());
         setClip(c.clip);
         if (c.mesh)
@@ -166,6 +169,48 @@ class GLDevice final : public Device {
     }
 
   private:
+    gl::Program& programFor(const Shader& sh) {
+        if (sh.program < 5) return programs_[static_cast<std::size_t>(sh.program)];
+        gl::Program& p = custom_[sh.program];
+        if (!p.tried) {
+            p.build(sh);
+            current_ = nullptr; // building left its program in use
+        }
+        return p;
+    }
+
+    // A registered shader's uniforms from the material's named properties (or their defaults);
+    // its textures on units 1, 2, ... (the main texture keeps unit 0).
+    void setProperties(const gl::Program& p, const Shader& sh, const Material& m) {
+        if (p.cameraPos >= 0) glUniform3fv(p.cameraPos, 1, &pass_.cameraPos[0]);
+        int unit = 1;
+        for (std::size_t i = 0; i < sh.properties.size() && i < p.properties.size(); ++i) {
+            const ShaderProperty& prop = sh.properties[i];
+            const GLint loc = p.properties[i];
+            if (prop.kind == ShaderProperty::Kind::Texture) {
+                const std::shared_ptr<Texture> t = m.GetTexture(prop.name);
+                const Texture* tex = t ? t.get() : whiteTexture().get();
+                const GLuint name = textureFor(*tex).tex;
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit++));
+                glBindTexture(GL_TEXTURE_2D, name);
+                glActiveTexture(GL_TEXTURE0);
+                lastTexture_ = 0; // unit 0 now holds this texture too: bind the main one again
+                if (i < p.propertyST.size() && p.propertyST[i] >= 0) {
+                    const glm::vec2 sc = m.GetTextureScale(prop.name), of = m.GetTextureOffset(prop.name);
+                    glUniform4f(p.propertyST[i], sc.x, sc.y, of.x, of.y);
+                }
+                continue;
+            }
+            if (loc < 0) continue;
+            if (prop.kind == ShaderProperty::Kind::Float)
+                glUniform1f(loc, m.GetFloat(prop.name));
+            else {
+                const glm::vec4 v = m.GetVector(prop.name);
+                glUniform4fv(loc, 1, &v[0]);
+            }
+        }
+    }
+
     void useProgram(gl::Program& p) {
         if (current_ == &p && programSerial_ == passSerial_) return;
         glUseProgram(p.id);
@@ -365,6 +410,7 @@ class GLDevice final : public Device {
     }
 
     std::array<gl::Program, 5> programs_{};
+    std::map<int, gl::Program> custom_; // registered shaders by program number
     GLuint streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0, boundFbo_ = 0, lastTexture_ = 0;
     std::map<std::uint32_t, GpuMesh> meshes_;
     std::map<std::uint32_t, GpuTexture> textures_;

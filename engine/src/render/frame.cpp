@@ -150,6 +150,21 @@ void appendMeshItem(const DrawItem& d, std::vector<GpuVertex>& verts) {
     }
 }
 
+// What the material gave the shader: a registered shader's properties first, then the rest it carries.
+void recordProperties(const Material& m, std::vector<std::pair<std::string, glm::vec4>>& out) {
+    const Shader& sh = m.shader();
+    for (const auto& p : sh.properties)
+        if (p.kind != ShaderProperty::Kind::Texture)
+            out.emplace_back(p.name, p.kind == ShaderProperty::Kind::Float
+                                         ? glm::vec4(m.GetFloat(p.name), 0, 0, 0)
+                                         : m.GetVector(p.name));
+    for (const auto& p : m.properties()) {
+        if (p.kind == Material::Property::Kind::Texture) continue;
+        const std::string& n = propertyName(p.id);
+        if (!findShaderProperty(sh, n)) out.emplace_back(n, p.value);
+    }
+}
+
 void record(const PassInfo& pass, const DrawCall& call, int items) {
     State& s = S();
     DrawRecord r;
@@ -161,6 +176,7 @@ void record(const PassInfo& pass, const DrawCall& call, int items) {
     r.indices = call.indexCount;
     r.items = items;
     r.cameraIndex = pass.depthTest ? s.passIndex : -1;
+    recordProperties(*call.material, r.properties);
     s.buildingDraws.push_back(std::move(r));
     s.building.drawCalls++;
     s.building.vertices += r.vertices;
@@ -313,6 +329,18 @@ void advanceTrails() {
         list[i]->advance(dt);
 }
 
+// The camera's post-render listeners, each while it is enabled (a listener may render the camera again).
+void notifyPostRender(Camera& cam) {
+    std::vector<Component*> list;
+    for (const auto& c : cam.gameObject().components())
+        if (dynamic_cast<PostRenderListener*>(c.get())) list.push_back(c.get());
+    for (Component* c : list) {
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (b && !b->isActiveAndEnabled()) continue;
+        dynamic_cast<PostRenderListener*>(c)->OnPostRender(cam);
+    }
+}
+
 } // namespace
 
 void renderCameraNow(Camera& cam) {
@@ -320,6 +348,8 @@ void renderCameraNow(Camera& cam) {
     ensureInstalled();
     ensureFrame();
     if (!cam.targetTexture) clearScreenOnce(&cam);
+    const bool wasRendering = cam.rendering_;
+    cam.rendering_ = true;
     PassInfo pass = cameraPass(cam);
     s.device->beginPass(pass);
     DrawSink& sink = s.sink;
@@ -339,6 +369,14 @@ void renderCameraNow(Camera& cam) {
     submit(sink, pass);
     s.building.cameras++;
     s.passIndex++;
+    notifyPostRender(cam);
+    cam.rendering_ = wasRendering;
+}
+
+const glm::vec4* DrawRecord::property(std::string_view name) const {
+    for (const auto& [n, v] : properties)
+        if (n == name) return &v;
+    return nullptr;
 }
 
 void ensureInstalled() {

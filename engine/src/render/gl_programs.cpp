@@ -98,8 +98,37 @@ bool Program::build(int kind) {
     if (kind == 2 || kind == 4) defs = "#define TEXTURED\n";
     if (kind == 3) defs = "#define ADDITIVE\n";
     const std::string head = "#version 330 core\nprecision highp float;\n" + defs;
-    GLuint vs = compile(GL_VERTEX_SHADER, head + kVertex), fs = compile(GL_FRAGMENT_SHADER, head + kFragment);
-    if (!vs || !fs) return false;
+    return link(head + kVertex, head + kFragment);
+}
+
+bool Program::build(const Shader& shader) {
+    tried = true;
+    const std::string head = "#version 330 core\nprecision highp float;\n";
+    if (!link(head + shader.vertexSource, head + shader.fragmentSource)) {
+        log::error("render: the shader '" + shader.name + "' could not be built; its draws are skipped");
+        return false;
+    }
+    cameraPos = glGetUniformLocation(id, "u_cameraPos");
+    properties.clear();
+    propertyST.clear();
+    int unit = 1;
+    for (const auto& p : shader.properties) {
+        properties.push_back(glGetUniformLocation(id, p.name.c_str()));
+        propertyST.push_back(glGetUniformLocation(id, (p.name + "_ST").c_str()));
+        if (p.kind == ShaderProperty::Kind::Texture && properties.back() >= 0)
+            glUniform1i(properties.back(), unit);
+        if (p.kind == ShaderProperty::Kind::Texture) ++unit;
+    }
+    return true;
+}
+
+bool Program::link(const std::string& vertex, const std::string& fragment) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
     id = glCreateProgram();
     glAttachShader(id, vs);
     glAttachShader(id, fs);

@@ -1,5 +1,6 @@
 // Our shader set, property ids and materials with named properties.
 #include <array>
+#include <deque>
 #include <map>
 
 #include "eng/log.hpp"
@@ -20,8 +21,15 @@ const std::array<Shader, 5>& shaders() {
     return list;
 }
 
+// Shaders of our own, registered by the game (kept in a deque: materials hold pointers to them).
+std::deque<Shader>& registered() {
+    static auto* list = new std::deque<Shader>();
+    return *list;
+}
+
 struct Ids {
     std::map<std::string, int, std::less<>> byName;
+    std::vector<std::string> names{std::string()};
     int next = 0;
 };
 Ids& ids() {
@@ -30,20 +38,63 @@ Ids& ids() {
 }
 
 // Every shader declares _Color; textured ones _MainTex; the additive one _TintColor.
+// A registered shader declares its own properties, and _MainTex when it is textured.
 bool declares(const Shader& s, int id) {
     static const int color = propertyToID("_Color"), mainTex = propertyToID("_MainTex"),
                      tint = propertyToID("_TintColor");
     if (id == color) return true;
+    if (s.program >= 5) {
+        if (id == mainTex) return s.textured;
+        return findShaderProperty(s, propertyName(id)) != nullptr;
+    }
     if (id == mainTex) return s.program >= 2;
     if (id == tint) return s.program == 3;
     return false;
 }
 
-} // namespace
-
-const Shader* findShader(std::string_view name) {
+const Shader* findShaderQuiet(std::string_view name) {
     for (const auto& s : shaders())
         if (s.name == name) return &s;
+    for (const auto& s : registered())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+// The default of a registered shader's property (nullptr when the shader has none of that id).
+const glm::vec4* shaderDefault(const Shader& s, int id) {
+    if (s.program < 5) return nullptr;
+    const ShaderProperty* p = findShaderProperty(s, propertyName(id));
+    return p ? &p->defaultValue : nullptr;
+}
+
+} // namespace
+
+bool hasShader(std::string_view name) { return findShaderQuiet(name) != nullptr; }
+
+const Shader* registerShader(Shader shader) {
+    if (shader.name.empty() || shader.vertexSource.empty() || shader.fragmentSource.empty()) {
+        log::error("render: a shader needs a name and both sources; '" + shader.name + "' was not added");
+        return nullptr;
+    }
+    if (const Shader* old = findShaderQuiet(shader.name)) {
+        log::warning("render: the shader '" + shader.name + "' is already there; keeping the first");
+        return old;
+    }
+    shader.program = 5 + static_cast<int>(registered().size());
+    for (const auto& p : shader.properties)
+        propertyToID(p.name);
+    registered().push_back(std::move(shader));
+    return &registered().back();
+}
+
+const ShaderProperty* findShaderProperty(const Shader& shader, std::string_view name) {
+    for (const auto& p : shader.properties)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+const Shader* findShader(std::string_view name) {
+    if (const Shader* s = findShaderQuiet(name)) return s;
     log::error("Shader '" + std::string(name) + "' is not one of ours; using Unlit/VertexColor");
     return &shaders()[0];
 }
@@ -53,7 +104,13 @@ int propertyToID(std::string_view name) {
     if (auto it = i.byName.find(name); it != i.byName.end()) return it->second;
     const int id = ++i.next;
     i.byName.emplace(std::string(name), id);
+    i.names.emplace_back(name);
     return id;
+}
+
+const std::string& propertyName(int id) {
+    const auto& n = ids().names;
+    return id > 0 && id < static_cast<int>(n.size()) ? n[static_cast<std::size_t>(id)] : n[0];
 }
 
 Material::Material(const Shader* shader) : shader_(shader ? shader : &shaders()[0]), id_(nextResourceId()) {}
@@ -116,18 +173,24 @@ void Material::SetTextureScale(int id, glm::vec2 s) {
 
 float Material::GetFloat(int id) const {
     const Property* p = find(id);
+    if (!p)
+        if (const glm::vec4* d = shaderDefault(*shader_, id)) return d->x;
     return p ? p->value.x : 0.0f;
 }
 
 Color Material::GetColor(int id) const {
     const Property* p = find(id);
     if (p && p->kind == Property::Kind::Vector) return p->value;
+    if (!p)
+        if (const glm::vec4* d = shaderDefault(*shader_, id)) return *d;
     static const int tint = propertyToID("_TintColor");
     return id == tint ? Color(0.5f, 0.5f, 0.5f, 0.5f) : Color(1.0f);
 }
 
 glm::vec4 Material::GetVector(int id) const {
     const Property* p = find(id);
+    if (!p)
+        if (const glm::vec4* d = shaderDefault(*shader_, id)) return *d;
     return p ? p->value : glm::vec4(0.0f);
 }
 

@@ -1,0 +1,140 @@
+#include "render/GameShaders.hpp"
+
+namespace game_shaders {
+namespace {
+
+namespace render = eng::render;
+using Kind = render::ShaderProperty::Kind;
+
+// The vertex stage every shader here shares: world position and normal for the fragment stage.
+const char* kVertex = R"(
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_tangent;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec2 a_uv;
+uniform mat4 u_viewProj;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform vec4 u_mainST;
+uniform vec4 u_color;
+out vec4 v_color;
+out vec2 v_uv;
+out vec2 v_uvRaw;
+out vec3 v_normal;
+out vec3 v_world;
+void main() {
+    vec4 world = u_model * vec4(a_pos, 1.0);
+    gl_Position = u_viewProj * world;
+    v_world = world.xyz;
+    v_normal = normalize(u_normalMatrix * a_normal);
+    v_uv = a_uv * u_mainST.xy + u_mainST.zw;
+    v_uvRaw = a_uv;
+    v_color = a_color * u_color;
+}
+)";
+
+// Rim light: the base colour, brightened towards the silhouette seen along _CustomViewNormal.
+const char* kRimFragment = R"(
+in vec4 v_color;
+in vec2 v_uv;
+in vec2 v_uvRaw;
+in vec3 v_normal;
+in vec3 v_world;
+uniform sampler2D u_mainTex;
+uniform vec4 _CustomViewNormal;
+uniform float _RimPower;
+uniform vec4 _RimColor;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(u_mainTex, v_uv) * v_color;
+    vec3 view = _CustomViewNormal.xyz;
+    float facing = length(view) > 0.0 ? abs(dot(normalize(v_normal), normalize(view))) : 1.0;
+    float rim = pow(clamp(1.0 - facing, 0.0, 1.0), max(_RimPower, 0.0001));
+    fragColor = vec4(base.rgb + _RimColor.rgb * _RimColor.a * rim, base.a);
+}
+)";
+
+// Bumped surface: the main texture shaded by the slope of the bump map, both scrolled on their own.
+const char* kBumpFragment = R"(
+in vec4 v_color;
+in vec2 v_uv;
+in vec2 v_uvRaw;
+in vec3 v_normal;
+in vec3 v_world;
+uniform sampler2D u_mainTex;
+uniform sampler2D _BumpMap;
+uniform vec4 _BumpMap_ST;
+out vec4 fragColor;
+void main() {
+    vec2 buv = v_uvRaw * _BumpMap_ST.xy + _BumpMap_ST.zw;
+    vec3 bump = texture(_BumpMap, buv).rgb * 2.0 - 1.0;
+    float light = clamp(0.75 + 0.25 * bump.y + 0.25 * bump.x, 0.0, 1.5);
+    vec4 base = texture(u_mainTex, v_uv) * v_color;
+    fragColor = vec4(base.rgb * light, base.a);
+}
+)";
+
+// Heat shimmer: the texture wobbled by _Force over _TimeValue, its alpha scaled by _Alpha.
+const char* kShimmerFragment = R"(
+in vec4 v_color;
+in vec2 v_uv;
+in vec2 v_uvRaw;
+in vec3 v_normal;
+in vec3 v_world;
+uniform sampler2D u_mainTex;
+uniform float _Force;
+uniform float _Alpha;
+uniform float _TimeValue;
+out vec4 fragColor;
+void main() {
+    vec2 wobble = vec2(sin(v_uv.y * 12.0 + _TimeValue * 3.0), cos(v_uv.x * 12.0 + _TimeValue * 2.0));
+    vec4 c = texture(u_mainTex, v_uv + wobble * 0.02 * _Force) * v_color;
+    fragColor = vec4(c.rgb, c.a * clamp(_Alpha, 0.0, 1.0));
+}
+)";
+
+render::Shader make(const char* name, const char* fragment, std::vector<render::ShaderProperty> props) {
+    render::Shader s;
+    s.name = name;
+    s.vertexSource = kVertex;
+    s.fragmentSource = fragment;
+    s.properties = std::move(props);
+    return s;
+}
+
+} // namespace
+
+void Register() {
+    if (render::hasShader(kRimLight)) return;
+    render::registerShader(make(kRimLight, kRimFragment,
+                                {{"_CustomViewNormal", Kind::Vector, {0.0f, 0.0f, 1.0f, 0.0f}},
+                                 {"_RimPower", Kind::Float, {3.0f, 0.0f, 0.0f, 0.0f}},
+                                 {"_RimColor", Kind::Color, {1.0f, 1.0f, 1.0f, 1.0f}}}));
+    render::registerShader(make(kBumpedSurface, kBumpFragment, {{"_BumpMap", Kind::Texture, {}}}));
+    render::Shader shimmer = make(kHeatShimmer, kShimmerFragment,
+                                  {{"_Force", Kind::Float, {0.0f, 0.0f, 0.0f, 0.0f}},
+                                   {"_Alpha", Kind::Float, {1.0f, 0.0f, 0.0f, 0.0f}},
+                                   {"_TimeValue", Kind::Float, {0.0f, 0.0f, 0.0f, 0.0f}}});
+    shimmer.blend = render::BlendMode::Alpha;
+    shimmer.queue = render::kQueueTransparent;
+    shimmer.cull = false;
+    render::registerShader(std::move(shimmer));
+}
+
+const render::Shader* RimLight() {
+    Register();
+    return render::findShader(kRimLight);
+}
+
+const render::Shader* BumpedSurface() {
+    Register();
+    return render::findShader(kBumpedSurface);
+}
+
+const render::Shader* HeatShimmer() {
+    Register();
+    return render::findShader(kHeatShimmer);
+}
+
+} // namespace game_shaders
