@@ -13,6 +13,7 @@
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
+#include "scenes/LightEffectsScenes.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PaintScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
@@ -52,6 +53,7 @@ void registerDevelopmentScenes() {
     autoplay_scenes::RegisterDevelopmentScenes();
     paint_scenes::RegisterDevelopmentScenes();
     value_grid_scenes::RegisterDevelopmentScenes();
+    light_effects_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
