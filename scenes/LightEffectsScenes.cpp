@@ -15,8 +15,9 @@ namespace {
 using eng::GameObject;
 namespace render = eng::render;
 
-const glm::vec3 kOrigin{-100.0f, 0.0f, 0.0f}; // well away from the island
-constexpr int kTileCells = 6;                 // the colour tile is 6 x 6 small quads
+// Well away from the island; the three effects stand one above the other, as on a phone held upright.
+const glm::vec3 kOrigin{-100.0f, 0.0f, 0.0f};
+constexpr int kTileCells = 6; // the colour tile is 6 x 6 small quads
 
 GameObject* make(const char* name, const glm::vec3& at) {
     GameObject* go = GameObject::Create(name);
@@ -52,14 +53,14 @@ std::shared_ptr<render::Mesh> tileMesh() {
 
 void buildFlicker() {
     // A lit ball under a warm point light that flickers like a fire.
-    GameObject* ball = make("FlickerBall", {-2.2f, 0.0f, 0.0f});
+    GameObject* ball = make("FlickerBall", {0.0f, 1.9f, 0.0f});
     ball->transform().localScale = glm::vec3(1.6f);
     ball->AddComponent<render::MeshFilter>()->setSharedMesh(render::makeSphereMesh());
     auto lit = std::make_shared<render::Material>(render::findShader("Lit/VertexColor"));
     lit->name = "FlickerLit";
     lit->setMainColor({0.9f, 0.9f, 0.9f, 1.0f});
     ball->AddComponent<render::MeshRenderer>()->setSharedMaterial(lit);
-    GameObject* lightGo = make(kFlickerLight, {-2.2f, 0.0f, -1.5f});
+    GameObject* lightGo = make(kFlickerLight, {0.0f, 1.9f, -1.5f});
     auto* light = lightGo->AddComponent<render::Light>();
     light->type = render::LightType::Point;
     light->color = {1.0f, 0.6f, 0.25f, 1.0f};
@@ -81,7 +82,7 @@ void buildColorTile() {
 }
 
 void buildFireTrail() {
-    GameObject* go = make(kFireTrail, {2.2f, 0.0f, 0.0f});
+    GameObject* go = make(kFireTrail, {0.0f, -1.9f, 0.0f});
     go->AddComponent<render::MeshFilter>();
     auto fire = std::make_shared<render::Material>(*render::defaultMaterial());
     fire->name = "FireTrailFan";
