@@ -15,6 +15,7 @@
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
+#include "scenes/LightEffectsScenes.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PaintScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
@@ -58,6 +59,7 @@ void registerDevelopmentScenes() {
     ripple_scenes::RegisterDevelopmentScenes();
     debris_scenes::RegisterDevelopmentScenes();
     camera_effects_scenes::RegisterDevelopmentScenes();
+    light_effects_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
