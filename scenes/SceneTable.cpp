@@ -10,6 +10,7 @@
 #include "scenes/AltShapeScenes.hpp"
 #include "scenes/AutoPlayScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
+#include "scenes/ColorMeshScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
@@ -52,6 +53,7 @@ void registerDevelopmentScenes() {
     autoplay_scenes::RegisterDevelopmentScenes();
     paint_scenes::RegisterDevelopmentScenes();
     value_grid_scenes::RegisterDevelopmentScenes();
+    color_mesh_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
