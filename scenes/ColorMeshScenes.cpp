@@ -27,6 +27,8 @@ class HoleMask : public ColorMeshMask {
 std::shared_ptr<render::Material> lavaMaterial() {
     auto m = std::make_shared<render::Material>("Unlit/VertexColor");
     m->name = kLavaMaterial;
+    m->setBlend(render::BlendMode::Alpha); // a masked triangle is clear, not black
+    m->setRenderQueue(render::kQueueTransparent);
     return m;
 }
 
@@ -46,7 +48,7 @@ void build(eng::Scene&) {
     cam->transform().setEulerAngles({90.0f, 0.0f, 0.0f}); // looking straight down on the slabs
     auto* c = cam->AddComponent<render::Camera>();
     c->orthographic = true;
-    c->orthographicSize = 3.0f;
+    c->orthographicSize = 5.2f; // both slabs of a row across a phone's width
     c->depth = 50.0f;
     c->clearFlags = render::CameraClearFlags::SolidColor;
     c->backgroundColor = {0.05f, 0.05f, 0.08f, 1.0f};
