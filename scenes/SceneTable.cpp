@@ -11,6 +11,7 @@
 #include "scenes/AutoPlayScenes.hpp"
 #include "scenes/CameraEffectsScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
+#include "scenes/ColorMeshScenes.hpp"
 #include "scenes/DebrisScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
@@ -60,6 +61,7 @@ void registerDevelopmentScenes() {
     debris_scenes::RegisterDevelopmentScenes();
     camera_effects_scenes::RegisterDevelopmentScenes();
     light_effects_scenes::RegisterDevelopmentScenes();
+    color_mesh_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

@@ -121,6 +121,9 @@ class Mesh {
         return colors32_;
     }
     void markChanged() { ++version_; }
+    // Marks the mesh as rewritten often (its vertex arrays change many times a second).
+    void MarkDynamic() { dynamic_ = true; }
+    bool isDynamic() const { return dynamic_; }
 
     std::uint32_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
@@ -139,6 +142,7 @@ class Mesh {
     Bounds bounds_;
     std::uint32_t id_ = 0;
     std::uint64_t version_ = 1;
+    bool dynamic_ = false;
 };
 
 // Ready-made meshes: a unit quad (in the XY plane facing -Z, centred), a unit cube, a sphere.
