@@ -1,5 +1,7 @@
 #include "render/GameShaders.hpp"
 
+#include <string>
+
 namespace game_shaders {
 namespace {
 
@@ -31,6 +33,44 @@ void main() {
     v_uv = a_uv * u_mainST.xy + u_mainST.zw;
     v_uvRaw = a_uv;
     v_color = a_color * u_color;
+}
+)";
+
+// The same vertex stage for meshes that carry their colours in the tangents.
+const std::string kTangentVertex = [] {
+    std::string v = kVertex;
+    v.replace(v.find("v_color = a_color * u_color;"), 28, "v_color = a_tangent * u_color;");
+    return v;
+}();
+
+// Tangent colour: the main texture tinted by the colour the vertex stage read from the tangents.
+const char* kTangentColorFragment = R"(
+in vec4 v_color;
+in vec2 v_uv;
+in vec2 v_uvRaw;
+in vec3 v_normal;
+in vec3 v_world;
+uniform sampler2D u_mainTex;
+out vec4 fragColor;
+void main() { fragColor = texture(u_mainTex, v_uv) * v_color; }
+)";
+
+// Marble: bands of the base colour swirling through the surface as _TimeValue runs.
+const char* kMarbleFragment = R"(
+in vec4 v_color;
+in vec2 v_uv;
+in vec2 v_uvRaw;
+in vec3 v_normal;
+in vec3 v_world;
+uniform sampler2D u_mainTex;
+uniform float _TimeValue;
+out vec4 fragColor;
+void main() {
+    vec3 p = v_world * 3.0;
+    float swirl = sin(p.x + 2.0 * sin(p.y + _TimeValue) + 1.5 * cos(p.z - 0.7 * _TimeValue));
+    float band = 0.75 + 0.25 * swirl;
+    vec4 base = texture(u_mainTex, v_uv) * v_color;
+    fragColor = vec4(base.rgb * band, base.a);
 }
 )";
 
@@ -94,10 +134,11 @@ void main() {
 }
 )";
 
-render::Shader make(const char* name, const char* fragment, std::vector<render::ShaderProperty> props) {
+render::Shader make(const char* name, const char* fragment, std::vector<render::ShaderProperty> props,
+                    const std::string& vertex = kVertex) {
     render::Shader s;
     s.name = name;
-    s.vertexSource = kVertex;
+    s.vertexSource = vertex;
     s.fragmentSource = fragment;
     s.properties = std::move(props);
     return s;
@@ -120,6 +161,9 @@ void Register() {
     shimmer.queue = render::kQueueTransparent;
     shimmer.cull = false;
     render::registerShader(std::move(shimmer));
+    render::registerShader(make(kTangentColor, kTangentColorFragment, {}, kTangentVertex));
+    render::registerShader(
+        make(kMarble, kMarbleFragment, {{"_TimeValue", Kind::Float, {0.0f, 0.0f, 0.0f, 0.0f}}}));
 }
 
 const render::Shader* RimLight() {
@@ -135,6 +179,16 @@ const render::Shader* BumpedSurface() {
 const render::Shader* HeatShimmer() {
     Register();
     return render::findShader(kHeatShimmer);
+}
+
+const render::Shader* TangentColor() {
+    Register();
+    return render::findShader(kTangentColor);
+}
+
+const render::Shader* Marble() {
+    Register();
+    return render::findShader(kMarble);
 }
 
 } // namespace game_shaders

@@ -1,7 +1,8 @@
 // The game's own shader programs (GLSL 330 core kept to the GL ES 3 subset), registered with the
 // engine on first use: the rim light that CustomViewNormalSetter aims, the bumped surface that
-// QXBumpedSurface scrolls, and the heat shimmer whose "_Force", "_Alpha" and "_TimeValue" the scenes set
-// on its materials. Depends on: eng render.
+// QXBumpedSurface scrolls, the heat shimmer whose "_Force", "_Alpha" and "_TimeValue" the scenes set
+// on its materials, the tangent colour of ColorTangentMesh and the marble that QVMarbleEffect drives. Depends
+// on: eng render.
 #pragma once
 
 #include "eng/render.hpp"
@@ -11,13 +12,17 @@ namespace game_shaders {
 inline constexpr const char* kRimLight = "ZUMI/RimLight";
 inline constexpr const char* kBumpedSurface = "ZUMI/BumpedSurface";
 inline constexpr const char* kHeatShimmer = "ZUMI/HeatShimmer";
+inline constexpr const char* kTangentColor = "ZUMI/TangentColor";
+inline constexpr const char* kMarble = "ZUMI/Marble";
 
-// Registers the three shaders once (later calls do nothing).
+// Registers the shaders once (later calls do nothing).
 void Register();
 
 // Each shader, registered first when needed.
 const eng::render::Shader* RimLight();
 const eng::render::Shader* BumpedSurface();
 const eng::render::Shader* HeatShimmer();
+const eng::render::Shader* TangentColor();
+const eng::render::Shader* Marble();
 
 } // namespace game_shaders

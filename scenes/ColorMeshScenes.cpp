@@ -8,6 +8,7 @@
 #include "render/ColorMesh.hpp"
 #include "render/ColorMeshMask.hpp"
 #include "render/FlatGridMesh.hpp"
+#include "render/GameShaders.hpp"
 
 namespace color_mesh_scenes {
 namespace {
@@ -62,8 +63,7 @@ void build(eng::Scene&) {
     fading->fadeTimer = 0.0f;
     fading->fadeDuration = 2.0f;
 
-    // WIRE: camfx shader TangentColor - the slab's material reads its colour from the tangents
-    auto tangentMaterial = std::make_shared<render::Material>("Unlit/VertexColor");
+    auto tangentMaterial = std::make_shared<render::Material>(game_shaders::TangentColor());
     tangentMaterial->name = "TangentLava";
     slab("LavaTangent", {-1.4f, 0.0f, -1.4f}, tangentMaterial)->AddComponent<ColorTangentMesh>();
 

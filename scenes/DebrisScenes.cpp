@@ -8,6 +8,7 @@
 #include "eng/resources.hpp"
 #include "render/BRVPhysicsSpawner.hpp"
 #include "render/BRVShapeTriangle.hpp"
+#include "render/GameShaders.hpp"
 #include "render/QVLowPoly.hpp"
 #include "render/QVMarbleEffect.hpp"
 #include "render/QVShapeExplosionEffect.hpp"
@@ -85,8 +86,8 @@ void buildEffects(Transform* root) {
 
     auto* marble = make(kMarble, root, {8.0f, 4.0f, 0.0f});
     marble->transform().localScale = glm::vec3(1.5f);
-    // WIRE: camfx shader Marble - the marble material's own shader reads "_TimeValue"
-    auto marbleMaterial = game_meshes::Lit({0.9f, 0.9f, 0.95f, 1.0f});
+    auto marbleMaterial = std::make_shared<render::Material>(game_shaders::Marble());
+    marbleMaterial->setMainColor({0.9f, 0.9f, 0.95f, 1.0f});
     marbleMaterial->name = kMarbleMaterial;
     drawn(marble, game_meshes::Ball(), marbleMaterial);
     marble->AddComponent<QVMarbleEffect>()->fastMode = true;

@@ -142,4 +142,32 @@ TEST_F(CameraEffectsDrawing, EveryGameShaderBuildsAndDraws) {
     EXPECT_FALSE(harness_->logged("did not compile"));
 }
 
+TEST_F(CameraEffectsDrawing, TheTangentColourAndTheMarbleShadersDrawTheirColours) {
+    render::Camera* cam = orthoCamera("ShaderCamera", {0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
+    cam->orthographicSize = 2.0f;
+    auto target = std::make_shared<render::RenderTexture>(64, 32);
+    target->name = "TangentTarget";
+    cam->targetTexture = target;
+    // Vertex colours white, tangents green: the tangent colour shader draws green.
+    render::MeshRenderer* tangent = quad("Tangent", {-2.0f, 0.0f, 0.0f}, 2.0f,
+                                         std::make_shared<render::Material>(game_shaders::TangentColor()));
+    auto mesh = tangent->GetComponent<render::MeshFilter>()->sharedMesh();
+    mesh->setTangents(std::vector<glm::vec4>(4, glm::vec4(0.0f, 1.0f, 0.0f, 1.0f)));
+    // The marble keeps its base colour's hue, banded between three quarters and all of it.
+    auto marble = std::make_shared<render::Material>(game_shaders::Marble());
+    marble->setMainColor({1.0f, 0.0f, 0.0f, 1.0f});
+    marble->SetFloat("_TimeValue", 1.5f);
+    quad("Marble", {2.0f, 0.0f, 0.0f}, 2.0f, marble);
+    harness_->frame();
+    render::Texture read(64, 32);
+    ASSERT_TRUE(render::readPixels(target.get(), {0, 0, 64, 32}, read));
+    EXPECT_TRUE(near(read.GetPixel32(16, 16), {0, 255, 0, 255}, 10)) << int(read.GetPixel32(16, 16).g);
+    const eng::Color32 m = read.GetPixel32(48, 16);
+    EXPECT_GE(m.r, 120);
+    EXPECT_LE(m.g, 10);
+    EXPECT_LE(m.b, 10);
+    EXPECT_FALSE(harness_->logged("could not be built"));
+    EXPECT_FALSE(harness_->logged("did not compile"));
+}
+
 } // namespace

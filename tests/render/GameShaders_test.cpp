@@ -30,7 +30,8 @@ TEST(GameShaders, EachIsRegisteredOnceWithItsProperties) {
     };
     for (const Row row : {Row{game_shaders::RimLight(), game_shaders::kRimLight, "_RimPower", 3.0f},
                           Row{game_shaders::HeatShimmer(), game_shaders::kHeatShimmer, "_Alpha", 1.0f},
-                          Row{game_shaders::HeatShimmer(), game_shaders::kHeatShimmer, "_Force", 0.0f}}) {
+                          Row{game_shaders::HeatShimmer(), game_shaders::kHeatShimmer, "_Force", 0.0f},
+                          Row{game_shaders::Marble(), game_shaders::kMarble, "_TimeValue", 0.0f}}) {
         ASSERT_NE(row.shader, nullptr);
         EXPECT_EQ(row.shader->name, row.name);
         EXPECT_GE(row.shader->program, 5);
