@@ -36,6 +36,16 @@ void main() {
 }
 )";
 
+// What every fragment stage here receives from the vertex stage, and the main texture.
+const char* kFragmentInputs = R"(
+in vec4 v_color;
+in vec2 v_uv;
+in vec2 v_uvRaw;
+in vec3 v_normal;
+in vec3 v_world;
+uniform sampler2D u_mainTex;
+)";
+
 // The same vertex stage for meshes that carry their colours in the tangents.
 const std::string kTangentVertex = [] {
     std::string v = kVertex;
@@ -45,24 +55,12 @@ const std::string kTangentVertex = [] {
 
 // Tangent colour: the main texture tinted by the colour the vertex stage read from the tangents.
 const char* kTangentColorFragment = R"(
-in vec4 v_color;
-in vec2 v_uv;
-in vec2 v_uvRaw;
-in vec3 v_normal;
-in vec3 v_world;
-uniform sampler2D u_mainTex;
 out vec4 fragColor;
 void main() { fragColor = texture(u_mainTex, v_uv) * v_color; }
 )";
 
 // Marble: bands of the base colour swirling through the surface as _TimeValue runs.
 const char* kMarbleFragment = R"(
-in vec4 v_color;
-in vec2 v_uv;
-in vec2 v_uvRaw;
-in vec3 v_normal;
-in vec3 v_world;
-uniform sampler2D u_mainTex;
 uniform float _TimeValue;
 out vec4 fragColor;
 void main() {
@@ -76,12 +74,6 @@ void main() {
 
 // Rim light: the base colour, brightened towards the silhouette seen along _CustomViewNormal.
 const char* kRimFragment = R"(
-in vec4 v_color;
-in vec2 v_uv;
-in vec2 v_uvRaw;
-in vec3 v_normal;
-in vec3 v_world;
-uniform sampler2D u_mainTex;
 uniform vec4 _CustomViewNormal;
 uniform float _RimPower;
 uniform vec4 _RimColor;
@@ -97,12 +89,6 @@ void main() {
 
 // Bumped surface: the main texture shaded by the slope of the bump map, both scrolled on their own.
 const char* kBumpFragment = R"(
-in vec4 v_color;
-in vec2 v_uv;
-in vec2 v_uvRaw;
-in vec3 v_normal;
-in vec3 v_world;
-uniform sampler2D u_mainTex;
 uniform sampler2D _BumpMap;
 uniform vec4 _BumpMap_ST;
 out vec4 fragColor;
@@ -117,12 +103,6 @@ void main() {
 
 // Heat shimmer: the texture wobbled by _Force over _TimeValue, its alpha scaled by _Alpha.
 const char* kShimmerFragment = R"(
-in vec4 v_color;
-in vec2 v_uv;
-in vec2 v_uvRaw;
-in vec3 v_normal;
-in vec3 v_world;
-uniform sampler2D u_mainTex;
 uniform float _Force;
 uniform float _Alpha;
 uniform float _TimeValue;
@@ -139,7 +119,7 @@ render::Shader make(const char* name, const char* fragment, std::vector<render::
     render::Shader s;
     s.name = name;
     s.vertexSource = vertex;
-    s.fragmentSource = fragment;
+    s.fragmentSource = std::string(kFragmentInputs) + fragment;
     s.properties = std::move(props);
     return s;
 }
