@@ -19,7 +19,7 @@
 
 #include <string>
 
-#include "bench/launched_game.hpp"
+#include "bench/played_game.hpp"
 #include "eng/core.hpp"
 #include "eng/engine.hpp"
 #include "eng/ui.hpp"
@@ -37,71 +37,14 @@
 namespace {
 
 using bench_game::kFrameSeconds;
+using bench_game::kWarmUpFrameLimit;
 using bench_game::processCpuSeconds;
 using bench_game::wallSeconds;
 
-constexpr int kWarmUpFrameLimit = 60 * 120; // the warm-up is a handful of landings
-
-// One launch of the game, as the app starts it headless (a first play, with its warm-up), and the
-// player who plays it.
-class Game : public bench_game::LaunchedGame {
+// One launch of the game, headless, and the player who plays it.
+class Game : public bench_game::PlayedGame {
   public:
-    Game() : LaunchedGame("game_loop_bench", bench_game::Display::Headless) {}
-
-    // Play, as the menu's button does, then the warm-up, played; false when scored play never starts.
-    bool untilScoredPlay() {
-        ZMGameStateManager::SetGameState(ZMGameState::Game);
-        for (int i = 0; i < kWarmUpFrameLimit && !scoredPlay(); ++i) {
-            play();
-            frame();
-        }
-        return scoredPlay();
-    }
-    // A manager that runs a scored game (the warm-up over).
-    bool scoredPlay() {
-        manager_ = QXGameManager::Exists() ? QXGameManager::Instance() : nullptr;
-        return manager_ && manager_->gameState == ZMGameState::Game;
-    }
-    // Still playing: scored play or the coin rush and the moon it leads to, the game not ending.
-    bool alive() const {
-        const ZMGameState global = ZMGameStateManager::GameState();
-        return manager_ &&
-               (global == ZMGameState::Game || global == ZMGameState::CoinRush ||
-                global == ZMGameState::MoonReached) &&
-               (manager_->gameState == ZMGameState::Game || manager_->gameState == ZMGameState::CoinRush) &&
-               !QXGameManager::IsGameOverSegueRunning();
-    }
-    // The score of the game in play (-1 without one).
-    int score() const { return manager_ && manager_->scoreManager ? manager_->scoreManager->Score() : -1; }
-
-    // The player's move for this frame: the piece of the ball's colour to the front (a gap for a
-    // fireball), only when the front piece is not already the right one.
-    void play() {
-        QXPlatform* p = QXGameManager::Platform();
-        QXBounceShape* ball = QXGameManager::Ball();
-        const QXShape* shape = ball ? ball->CurrentShape() : nullptr;
-        if (!p || !shape) return;
-        const QXPlatformPiece* front = p->CurrentPlatformPiece();
-        if (shape->IsFireball()) {
-            if (front && !front->IsRaised()) return;
-            if (const QXPlatformPiece* gap = p->GetLostPiece()) p->SetActivePlatform(gap->pieceIndex, 0);
-            return;
-        }
-        if (front && front->IsRaised() && front->type == shape->type && p->IsPerfectAngle()) return;
-        if (const QXPlatformPiece* match = p->GetPieceWithType(shape->type); match && match->IsRaised())
-            p->SetActivePlatform(match->pieceIndex, 0);
-    }
-
-    // Stops the benchmark with the reason and the game's last log lines.
-    void fail(benchmark::State& state, const std::string& why) const {
-        LaunchedGame::fail(state, why,
-                           std::string(", manager ") + (manager_ ? toString(manager_->gameState) : "none") +
-                               ", score " + std::to_string(score()) + ", after " + std::to_string(frames()) +
-                               " frames");
-    }
-
-  private:
-    QXGameManager* manager_ = nullptr;
+    Game() : PlayedGame("game_loop_bench", bench_game::Display::Headless) {}
 };
 
 // Two minutes of scored play after the warm-up (the game speeding up from 1 to about 4), frame by

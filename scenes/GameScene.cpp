@@ -61,6 +61,7 @@
 #include "scenes/GameMusicSetup.hpp"
 #include "scenes/GameSceneWorld.hpp"
 #include "scenes/GameTemplates.hpp"
+#include "scenes/LavaPool.hpp"
 #include "scenes/MenuScenery.hpp"
 #include "scenes/ShadowDisc.hpp"
 
@@ -73,6 +74,7 @@ namespace {
 
 // From the platform's top down to the lava surface under it.
 constexpr float kLavaDepth = 1.9f;
+constexpr float kLavaPoolSize = 28.0f;
 
 // Where the ball lands: on the front piece, under its bounds.
 const glm::vec3 kLandingSpot{1.5f, 0.0f, -1.5f};
@@ -179,11 +181,12 @@ GameObject* buildCamera(Transform* wrapper) {
     return cam;
 }
 
-// The lava plane to the horizon, and over it under the platform the rippling surface that takes the
-// game's splashes.
+// The lava plane to the horizon, the boiling lava pool over it around the platform, and under the
+// platform the rippling surface that takes the game's splashes.
 QXLiquid* buildGround(Transform* wrapper) {
     auto* ground = make("LavaGround", wrapper, {0.0f, -1.9f, 0.0f});
     drawn(ground, game_meshes::Ground(80.0f), game_meshes::Unlit({0.85f, 0.22f, 0.05f, 1.0f}));
+    lava_pool::BuildLavaPool(wrapper, {0.0f, -1.87f, 0.0f}, kLavaPoolSize);
     auto* surface = make("Lava", wrapper, {0.0f, -1.85f, 0.0f});
     surface->transform().localScale = {14.0f, 1.0f, 14.0f};
     surface->SetActive(false);

@@ -1,7 +1,5 @@
 #include "scenes/PaintScenes.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "eng/core.hpp"
@@ -10,31 +8,12 @@
 #include "render/BRVRayBrush.hpp"
 #include "render/FlatGridMesh.hpp"
 #include "render/QXPaintPool.hpp"
+#include "scenes/LavaPool.hpp"
 
 using namespace eng;
 using namespace eng::render;
 
 namespace paint_scenes {
-namespace {
-
-// A round stamp of `size` pixels: the colour at the middle, its alpha falling to 0 at the rim.
-std::shared_ptr<Texture> softDisc(const char* name, int size, Color32 color) {
-    auto tex = std::make_shared<Texture>(size, size);
-    tex->name = name;
-    const float r = static_cast<float>(size) * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float d =
-                std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) / r;
-            Color32 c = color;
-            c.a = static_cast<std::uint8_t>(std::clamp(1.0f - d, 0.0f, 1.0f) * static_cast<float>(color.a));
-            tex->SetPixel32(x, y, c);
-        }
-    tex->Apply();
-    return tex;
-}
-
-} // namespace
 
 void BuildLavaPaintPool(Scene&) {
     auto* pool = GameObject::Create(kPoolObject);
@@ -45,9 +24,9 @@ void BuildLavaPaintPool(Scene&) {
     pool->AddComponent<MeshRenderer>()->setSharedMaterial(std::make_shared<Material>("Unlit/Texture"));
     pool->AddComponent<BoxCollider>(BoxColliderDef{.size = glm::vec3(1.0f, 0.02f, 1.0f)});
     auto* paint = pool->AddComponent<QXPaintPool>();
-    paint->brushTexture = softDisc("LavaBrush", 12, {255, 255, 255, 255});
-    paint->impactTexture = softDisc("LavaImpact", 8, {255, 240, 90, 255});
-    paint->impactLargeTexture = softDisc("LavaImpactLarge", 16, {255, 250, 170, 255});
+    paint->brushTexture = lava_pool::SoftDisc("LavaBrush", 12, {255, 255, 255, 255});
+    paint->impactTexture = lava_pool::SoftDisc("LavaImpact", 8, {255, 240, 90, 255});
+    paint->impactLargeTexture = lava_pool::SoftDisc("LavaImpactLarge", 16, {255, 250, 170, 255});
     paint->collisionLayerMask = 1 << pool->layer;
     pool->AddComponent<BRVRayBrush>();
 
