@@ -1,5 +1,5 @@
-// The whole game from launch, as the player meets it, headless on the null devices: the entry scene, the
-// loading scene, the menu, Play, the tutorial's warm-up and scored play.
+// The whole game from launch, as a player who has been through the tutorial meets it, headless on the
+// null devices: the entry scene, the loading scene, the menu, Play, the tutorial's warm-up and scored play.
 // - BM_ScoredGameFrame: the CPU cost of one frame of scored play with everything on (render and audio
 //   on their null devices, music, sounds, the HUD).
 // - BM_TenMinuteGame: ten minutes of game time from launch, game after game; the counter "x real time"
@@ -9,12 +9,8 @@
 //   virtual clock, not wall time, so what is measured is the work those frames do.
 // Every run follows the game's own path and stops with an error when the game never gets where it
 // should, so a broken game cannot report a fast figure.
-//
-// The player: before each landing the benchmark turns the platform so that the piece of the ball's
-// colour is at the front, at exactly a quarter turn (a perfect landing); a fireball gets a gap at the
-// front when there is one. It plays the tutorial's warm-up the same way. The ball stays killable, so a
-// landing the player cannot save ends the game and the run reports it. GAME_LOOP_BENCH_ECHO=1 in the
-// environment shows the game's log on stderr.
+// The player is bench_game::PlayedGame's; GAME_LOOP_BENCH_ECHO=1 in the environment shows the game's log
+// on stderr.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -102,11 +98,7 @@ bool playAgain() {
     if (!end || !end->IsVisible()) return false;
     end->OnPressPlay(false);
     eng::stepFrame();
-    eng::GameObject* advert = eng::FindGameObject(AdvertButtonScreen::kButtonName);
-    auto* button = advert ? advert->GetComponent<eng::ui::Button>() : nullptr;
-    if (!button) return false;
-    button->Press();
-    return true;
+    return bench_game::PlayedGame::pressAdvert();
 }
 
 void BM_TenMinuteGame(benchmark::State& state) {

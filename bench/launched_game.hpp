@@ -30,6 +30,7 @@
 #include "eng/window.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
+#include "game/core/ZMTutorial.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "scenes/GameStatics.hpp"
 #include "scenes/SceneTable.hpp"
@@ -88,6 +89,10 @@ class LaunchedGame {
     LaunchedGame(const LaunchedGame&) = delete;
     LaunchedGame& operator=(const LaunchedGame&) = delete;
 
+    // From the next launch on, a player who has been through the tutorial (a game opens with the warm-up
+    // only), not a first launch.
+    void returningPlayer() { returningPlayer_ = true; }
+
     // Starts the game and loads its first scene; "" when it is up, else why not (in a window: no window
     // or no GL device; the launch stops there). A launch without the text assets goes on (hasAssets).
     std::string launch() {
@@ -111,6 +116,11 @@ class LaunchedGame {
         hasAssets_ = !assets.empty();
         if (hasAssets_) eng::resources::setAssetFolder(assets);
         (void)eng::prefs::load(eng::app::dataFolder());
+        if (returningPlayer_) {
+            ZMTutorial::Enabled(false);
+            ZMTutorial::Message_AvoidFireball(false);
+            ZMTutorial::Message_TiltToCollect(false);
+        }
         if (const std::string why = startRenderer(); !why.empty()) return why;
         eng::audio::init(eng::audio::DeviceKind::Null);
         zumi::registerScenes();
@@ -175,6 +185,7 @@ class LaunchedGame {
     Display display_;
     std::string dataFolder_, windowLine_;
     bool hasAssets_ = false;
+    bool returningPlayer_ = false;
     std::deque<std::string> lastLines_;
     std::optional<int> listener_;
     long long frames_ = 0;

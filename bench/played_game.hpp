@@ -1,5 +1,6 @@
-// The player of the whole-game benchmarks, on a launch of the game: Play as the menu's button does, the
-// warm-up played, then scored play. Before each landing the player turns the platform so that the piece
+// The player of the whole-game benchmarks, on a launch of the game by a player who has been through the
+// tutorial: Play as the menu's button does (and the start advert's button when it shows), the warm-up
+// played, then scored play. Before each landing the player turns the platform so that the piece
 // of the ball's colour is at the front, at exactly a quarter turn (a perfect landing); a fireball gets a
 // gap at the front when there is one. The ball stays killable, so a landing the player cannot save ends
 // the game.
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "bench/launched_game.hpp"
+#include "eng/ui.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
@@ -15,24 +17,36 @@
 #include "game/core/QXPlatformPiece.hpp"
 #include "game/core/QXScoreManager.hpp"
 #include "game/core/QXShape.hpp"
+#include "services/publisher/AdvertButtonScreen.hpp"
 
 namespace bench_game {
 
 constexpr int kWarmUpFrameLimit = 60 * 120; // the warm-up is a handful of landings
 
-// One launch of the game (a first play, with its warm-up) and the player who plays it.
+// One launch of the game (the tutorial done: a game opens with its warm-up) and the player who plays it.
 class PlayedGame : public LaunchedGame {
   public:
-    PlayedGame(std::string program, Display display) : LaunchedGame(std::move(program), display) {}
+    PlayedGame(std::string program, Display display) : LaunchedGame(std::move(program), display) {
+        returningPlayer();
+    }
 
     // Play, as the menu's button does, then the warm-up, played; false when scored play never starts.
     bool untilScoredPlay() {
         ZMGameStateManager::SetGameState(ZMGameState::Game);
         for (int i = 0; i < kWarmUpFrameLimit && !scoredPlay(); ++i) {
+            pressAdvert();
             play();
             frame();
         }
         return scoredPlay();
+    }
+    // The start advert's button, pressed when it shows; false when it does not.
+    static bool pressAdvert() {
+        eng::GameObject* advert = eng::FindGameObject(AdvertButtonScreen::kButtonName);
+        auto* button = advert ? advert->GetComponent<eng::ui::Button>() : nullptr;
+        if (!button || !button->isActiveAndEnabled()) return false;
+        button->Press();
+        return true;
     }
     // A manager that runs a scored game (the warm-up over).
     bool scoredPlay() {
