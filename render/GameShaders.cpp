@@ -8,21 +8,9 @@ namespace {
 namespace render = eng::render;
 using Kind = render::ShaderProperty::Kind;
 
-// The vertex stage every shader here shares: world position and normal for the fragment stage.
-const char* kVertex = R"(
-layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec4 a_tangent;
-layout(location = 3) in vec4 a_color;
-layout(location = 4) in vec2 a_uv;
-uniform mat4 u_viewProj;
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
-uniform vec4 u_mainST;
-uniform vec4 u_color;
-out vec4 v_color;
-out vec2 v_uv;
-out vec2 v_uvRaw;
+// The vertex stage every shader here shares: the engine's standard inputs, then world position and
+// normal for the fragment stage.
+const std::string kVertex = std::string(render::standardVertexInputs()) + R"(out vec2 v_uvRaw;
 out vec3 v_normal;
 out vec3 v_world;
 void main() {

@@ -46,8 +46,7 @@ void ParticleEmissionController::EmitParticle(const glm::vec3& velocity, float s
 void RingParticleEmitter::Emit() {
     if (particleCount <= 0) return;
     for (int i = 0; i < particleCount; ++i) {
-        const float angle =
-            (360.0f / static_cast<float>(particleCount)) * static_cast<float>(i) * BRVMath::Deg2Rad;
+        const float angle = RingDegrees(i) * BRVMath::Deg2Rad;
         const glm::vec3 dir{std::cos(angle), eng::random::range(-yVariance, yVariance), std::sin(angle)};
         const float s = eng::random::range(size - sizeVariance, size + sizeVariance);
         EmitParticle(dir * emitForce, s, lifetime, glm::vec4(1.0f));
@@ -58,8 +57,7 @@ void StoneParticleEmissionController::Emit() {
     if (particleCount <= 0) return;
     for (int i = 0; i < particleCount; ++i) {
         const float s = size + BRVRandom::Spread(sizeVariance);
-        const float deg =
-            360.0f / static_cast<float>(particleCount) * static_cast<float>(i) + BRVRandom::Spread(10.0f);
+        const float deg = RingDegrees(i) + BRVRandom::Spread(10.0f);
         const float a = deg * BRVMath::Deg2Rad;
         const glm::vec3 dir{std::cos(a), std::sin(a), launchBase + BRVRandom::Spread(yVariance)};
         EmitParticle(dir * emitForce, s, lifetime, particleColor);

@@ -75,11 +75,6 @@ void TriGridMesh::PushShapeVertices(int x, int y, TriGridShape shape) {
     }
 }
 
-void TriGrid::PushShape(int x, int y, TriGridShape shape, const eng::Color& color) {
-    if (color.a == 0.0f) return;
-    PushShapeVertices(x, y, shape);
-    meshColors.insert(meshColors.end(), static_cast<std::size_t>(pushedVertices_), color);
-}
 void TriGrid::AssignColors() { mesh->setColors(meshColors); }
 
 void TriGrid32::FillDefaultFireRamp(WeightedColor32Set& set, std::uint8_t a) {
@@ -91,16 +86,6 @@ void TriGrid32::SetupColors() {
     if (colorSet.colors.empty()) FillDefaultFireRamp(colorSet, 1);
     colorSet.Setup();
 }
-void TriGrid32::PushShape(int x, int y, TriGridShape shape, eng::Color32 color) {
-    if (color.a == 0) return;
-    PushShapeVertices(x, y, shape);
-    meshColors.insert(meshColors.end(), static_cast<std::size_t>(pushedVertices_), color);
-}
 void TriGrid32::AssignColors() { mesh->setColors32(meshColors); }
 
-void TriGridTangentColor::PushShape(int x, int y, TriGridShape shape, const eng::Color& color) {
-    if (color.a == 0.0f) return;
-    PushShapeVertices(x, y, shape);
-    meshColors.insert(meshColors.end(), static_cast<std::size_t>(pushedVertices_), glm::vec4(color));
-}
 void TriGridTangentColor::AssignColors() { mesh->setTangents(meshColors); }

@@ -33,11 +33,19 @@ class TriGridMesh : public MeshController, public TriGridCells {
     int pushedVertices_ = 0; // vertices appended by the latest PushShapeVertices
 };
 
-class TriGrid : public TriGridMesh {
+// An output that keeps one colour of set type Set per vertex as Element, skipping fully transparent
+// bands; each output says where the colours go (AssignColors).
+template <class Set, class Element> class TriGridColored : public TriGridMesh {
   public:
-    WeightedColorSet colorSet;
-    std::vector<eng::Color> meshColors;
-    void PushShape(int x, int y, TriGridShape shape, const eng::Color& color);
+    Set colorSet;
+    std::vector<Element> meshColors;
+    using Color = typename Set::Color;
+    // Appends the shape's triangles with the colour on each of their vertices (transparent: nothing).
+    void PushShape(int x, int y, TriGridShape shape, const Color& color) {
+        if (color.a == 0) return;
+        PushShapeVertices(x, y, shape);
+        meshColors.insert(meshColors.end(), static_cast<std::size_t>(pushedVertices_), Element(color));
+    }
 
   protected:
     int BandWithProgress(float p) const override { return colorSet.GetIndexWithProgress(p); }
@@ -46,39 +54,24 @@ class TriGrid : public TriGridMesh {
     }
     void SetupColors() override { colorSet.Setup(); }
     void ClearColors() override { meshColors.clear(); }
+};
+
+class TriGrid : public TriGridColored<WeightedColorSet, eng::Color> {
+  protected:
     void AssignColors() override;
 };
 
-class TriGrid32 : public TriGridMesh {
+class TriGrid32 : public TriGridColored<WeightedColor32Set, eng::Color32> {
   public:
-    WeightedColor32Set colorSet;
-    std::vector<eng::Color32> meshColors;
-    void PushShape(int x, int y, TriGridShape shape, eng::Color32 color);
     // The default fire ramp, its alpha byte (1 here, 255 for the sprite renderer) on entries 1 to 6.
     static void FillDefaultFireRamp(WeightedColor32Set& set, std::uint8_t alpha);
 
   protected:
-    int BandWithProgress(float p) const override { return colorSet.GetIndexWithProgress(p); }
-    void PushBandShape(int x, int y, TriGridShape shape, int band) override {
-        PushShape(x, y, shape, colorSet.GetColorWithIndex(band));
-    }
     void SetupColors() override;
-    void ClearColors() override { meshColors.clear(); }
     void AssignColors() override;
 };
 
-class TriGridTangentColor : public TriGridMesh {
-  public:
-    WeightedColorSet colorSet;
-    std::vector<glm::vec4> meshColors;
-    void PushShape(int x, int y, TriGridShape shape, const eng::Color& color);
-
+class TriGridTangentColor : public TriGridColored<WeightedColorSet, glm::vec4> {
   protected:
-    int BandWithProgress(float p) const override { return colorSet.GetIndexWithProgress(p); }
-    void PushBandShape(int x, int y, TriGridShape shape, int band) override {
-        PushShape(x, y, shape, colorSet.GetColorWithIndex(band));
-    }
-    void SetupColors() override { colorSet.Setup(); }
-    void ClearColors() override { meshColors.clear(); }
     void AssignColors() override;
 };

@@ -1,6 +1,6 @@
 // Grid points of a flat grid mesh and the vertices that sit on each of them, as plain anchors that
 // each hold a height and write it into their vertices (no scene objects). Built once from a mesh whose
-// vertices lie in the unit square centred on the origin. Depends on: eng render, BRVPoint.
+// vertices lie in the unit square centred on the origin. Depends on: VertGrid, eng render.
 #pragma once
 
 #include <memory>
@@ -10,10 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "eng/render.hpp"
-#include "framework/BRVPoint.hpp"
-
-// Which vertex coordinates span the grid: x and y, or x and z (any other value: x and 0).
-enum class VertMapAxis : int { XY = 0, XZ = 1 };
+#include "render/VertGrid.hpp"
 
 // One grid point: the vertices on it and the height it gives them.
 class VertAnchorNGO {
@@ -46,8 +43,8 @@ class VertAnchorNGO {
 };
 
 // (width + 1) x (height + 1) anchors over a mesh's vertices; anchor k stands for grid point
-// (k mod (width + 1), k div (width + 1)).
-class VertAnchorMapNGO {
+// (k mod (width + 1), k div (width + 1)). The lookups are VertAnchorGrid's.
+class VertAnchorMapNGO : public VertAnchorGrid {
   public:
     VertAnchorMapNGO(std::shared_ptr<eng::render::Mesh> mesh, int width, int height, VertMapAxis axis);
 
@@ -61,37 +58,7 @@ class VertAnchorMapNGO {
     // The anchor of grid point `index`, or nullptr (and a log line) out of range.
     VertAnchorNGO* GetAnchorWithIndex(int index);
     std::vector<VertAnchorNGO>& Anchors() { return vertAnchors; }
-    int Width() const { return _width; }
-    int Height() const { return _height; }
     int Length() const { return static_cast<int>(vertAnchors.size()); }
-    const std::vector<glm::vec3>& Vertices() const { return *_vertices; }
 
-    // The grid point of a position by the lookup rule with FloorTo: col + row x width.
-    int ToIndex(const glm::vec3& position) const;
-    int ToIndex(int x, int y) const { return x + y * _width; }
-    int ToIndex(const BRVPoint& p) const { return ToIndex(p.x, p.y); }
-    // round((width + 1) y + x), halves to even.
-    int ToIndex(float x, float y) const;
-    BRVPoint ToPoint(int index) const;
-    void ToPoint(int index, BRVPoint& point) const { point = ToPoint(index); }
-    // No operation fills the lookup, so every vertex reads 0 (and out-of-range ones too).
-    int GetMapIndexWithVertexIndex(int vertex) const;
-    int GetVertexIndexWithMapIndex(int) const { return -1; }
-    // Checks the number and returns an empty list ("Triangle index is out of range" when it is bad).
-    std::vector<int> GetIndicesWithTriangleIndex(int triangle) const;
-    void GetIndicesWithTriangleIndex(int, std::vector<int>&) const {}
-    void GetIndicesWithIndex(int, std::vector<int>&) const {}
-    bool IsTriangleIndexValid(int triangle) const { return triangle >= 0 && triangle < _triangleCount; }
-
-    std::shared_ptr<eng::render::Mesh> _mesh;
-    std::shared_ptr<std::vector<glm::vec3>> _vertices;
-    VertMapAxis _axis = VertMapAxis::XZ;
-    std::vector<int> _indexLookup;
-    int _width = 0, _height = 0;
-    int _triangleCount = 0;
-    float _fWidth = 0.0f, _fHeight = 0.0f, _invWidth = 0.0f, _invHeight = 0.0f;
     std::vector<VertAnchorNGO> vertAnchors;
-
-  private:
-    float SecondCoordinate(const glm::vec3& v) const;
 };

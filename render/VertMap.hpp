@@ -1,7 +1,7 @@
 // A lookup over a flat grid mesh: for every grid point the vertices that sit on it, for every vertex its
 // point, and for a triangle the vertices of its corners' points. Rows step by the width, so the last
 // point of a row and the first of the next share one list. Built once from a mesh whose vertices lie in
-// the unit square centred on the origin. Depends on: VertAnchorMapNGO (the axis), eng render, BRVPoint.
+// the unit square centred on the origin. Depends on: VertGrid, eng render.
 #pragma once
 
 #include <memory>
@@ -11,30 +11,23 @@
 #include <glm/glm.hpp>
 
 #include "eng/render.hpp"
-#include "framework/BRVPoint.hpp"
-#include "render/VertAnchorMapNGO.hpp"
+#include "render/VertGrid.hpp"
 
-class VertMap {
+class VertMap : public VertGrid {
   public:
     VertMap(std::shared_ptr<eng::render::Mesh> mesh, int width, int height, VertMapAxis axis);
 
-    int Width() const { return _width; }
-    int Height() const { return _height; }
     int Length() const { return static_cast<int>(_indicesList.size()); }
-    const std::vector<glm::vec3>& Vertices() const { return *_vertices; }
 
     // The vertex list of a point; out of range: "VertMap - Index out of bounds (0,n)[i]" and an empty list.
     const std::vector<int>& operator[](int index) const;
     // Replaces the point's list (out of range: logged, nothing changes).
     void Set(int index, std::vector<int> list);
 
+    using VertGrid::ToIndex;
     // The point of a position by the lookup rule (RoundTo, halves to even): col + row x width.
-    int ToIndex(const glm::vec3& position) const;
-    int ToIndex(int x, int y) const { return x + y * _width; }
-    int ToIndex(const BRVPoint& p) const { return ToIndex(p.x, p.y); }
+    int ToIndex(const glm::vec3& position) const { return LookupIndex(position, VertGridSnap::Round); }
     int ToIndex(float x, float y) const { return static_cast<int>(x) + _width * static_cast<int>(y); }
-    BRVPoint ToPoint(int index) const;
-    void ToPoint(int index, BRVPoint& point) const { point = ToPoint(index); }
     int GetMapIndexWithVertexIndex(int vertex) const;
     // The first vertex of the point's list, or -1.
     int GetVertexIndexWithMapIndex(int point) const;
@@ -44,20 +37,14 @@ class VertMap {
     void GetIndicesWithTriangleIndex(int triangle, std::vector<int>& list) const;
     // Appends all vertices of the vertex's point.
     void GetIndicesWithIndex(int vertex, std::vector<int>& list) const;
-    bool IsTriangleIndexValid(int triangle) const { return triangle >= 0 && triangle < _triangleCount; }
 
-    std::shared_ptr<eng::render::Mesh> _mesh;
-    std::shared_ptr<std::vector<glm::vec3>> _vertices;
-    VertMapAxis _axis = VertMapAxis::XZ;
-    std::vector<int> _indexLookup;
-    int _width = 0, _height = 0;
-    int _triangleCount = 0;
-    float _fWidth = 0.0f, _fHeight = 0.0f, _invWidth = 0.0f, _invHeight = 0.0f;
     std::vector<std::vector<int>> _indicesList;
     std::vector<int> _indexCounts;
     std::vector<std::string> _indexString;
 
   private:
-    float SecondCoordinate(const glm::vec3& v) const;
+    // Files vertex i under the point its position falls on (a vertex off the grid is logged and skipped).
+    void FileVertex(const glm::vec3& vertex, int i);
+    bool CheckPoint(int index) const;
     void AppendPoint(int point, std::vector<int>& list) const;
 };

@@ -1,7 +1,8 @@
 // Weighted sets: an ordered list of entries, each with a whole-number weight, laid end to end over
 // progress 0..1 so that every entry owns a share of the range in proportion to its weight. The value
 // grids turn a cell's heat (value / maximum) into a colour band with them. One generic set over any entry
-// type and two colour sets (float and byte colours) that behave alike. Depends on: eng render (colours).
+// type and one colour set over the colour type, named for float and byte colours. Depends on: eng render
+// (colours).
 #pragma once
 
 #include <algorithm>
@@ -58,36 +59,28 @@ struct WeightedColor {
     int weight = 0;
 };
 
-class WeightedColorSet {
-  public:
-    std::vector<WeightedColor> colors;
-    std::vector<int> normalisedWeightIndices;
-    int totalWeight = 1;
-
-    void Setup() { weighted_detail::BuildSlots(colors, normalisedWeightIndices, totalWeight); }
-    int GetIndexWithProgress(float progress01) const {
-        return weighted_detail::ProgressToIndex(progress01, normalisedWeightIndices, totalWeight,
-                                                static_cast<int>(colors.size()));
-    }
-    // The entry's colour; fully transparent for an index outside the set.
-    eng::Color GetColorWithIndex(int index) const {
-        if (index < 0 || index >= static_cast<int>(colors.size())) return eng::Color(0.0f);
-        return colors[static_cast<std::size_t>(index)].color;
-    }
-    eng::Color GetColorWithProgress(float progress01) const {
-        return GetColorWithIndex(GetIndexWithProgress(progress01));
-    }
-};
-
 struct WeightedColor32 : WeightedObject<eng::Color32> {
     WeightedColor32() = default;
     WeightedColor32(eng::Color32 val, int w) : WeightedObject<eng::Color32>(val, w) {}
     eng::Color32 color() const { return typedObject; }
 };
 
-class WeightedColor32Set {
+// The entry type of a colour set over colour type C, and how it reads an entry's colour.
+template <class C> struct WeightedColorEntry;
+template <> struct WeightedColorEntry<eng::Color> {
+    using type = WeightedColor;
+    static eng::Color ColorOf(const WeightedColor& e) { return e.color; }
+};
+template <> struct WeightedColorEntry<eng::Color32> {
+    using type = WeightedColor32;
+    static eng::Color32 ColorOf(const WeightedColor32& e) { return e.color(); }
+};
+
+// A weighted set of colours of type C (float or byte colours).
+template <class C> class WeightedColorSetOf {
   public:
-    std::vector<WeightedColor32> colors;
+    using Color = C;
+    std::vector<typename WeightedColorEntry<C>::type> colors;
     std::vector<int> normalisedWeightIndices;
     int totalWeight = 1;
 
@@ -96,14 +89,18 @@ class WeightedColor32Set {
         return weighted_detail::ProgressToIndex(progress01, normalisedWeightIndices, totalWeight,
                                                 static_cast<int>(colors.size()));
     }
-    eng::Color32 GetColorWithIndex(int index) const {
-        if (index < 0 || index >= static_cast<int>(colors.size())) return eng::Color32(0, 0, 0, 0);
-        return colors[static_cast<std::size_t>(index)].color();
+    // The entry's colour; fully transparent (every channel 0) for an index outside the set.
+    C GetColorWithIndex(int index) const {
+        if (index < 0 || index >= static_cast<int>(colors.size())) return C(0);
+        return WeightedColorEntry<C>::ColorOf(colors[static_cast<std::size_t>(index)]);
     }
-    eng::Color32 GetColorWithProgress(float progress01) const {
+    C GetColorWithProgress(float progress01) const {
         return GetColorWithIndex(GetIndexWithProgress(progress01));
     }
 };
+
+using WeightedColorSet = WeightedColorSetOf<eng::Color>;
+using WeightedColor32Set = WeightedColorSetOf<eng::Color32>;
 
 // An empty marker class of the weighted sets.
 class WeightedSet {};

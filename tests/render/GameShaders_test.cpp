@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "eng/core.hpp"
 #include "eng/render.hpp"
@@ -91,6 +92,22 @@ TEST(GameShaders, ABadOrRepeatedRegistrationIsRefusedWithALogLine) {
     EXPECT_EQ(render::registerShader(again), game_shaders::RimLight());
     EXPECT_TRUE(h.logged("the shader 'ZUMI/RimLight' is already there; keeping the first"));
     EXPECT_FALSE(game_shaders::RimLight()->properties.empty());
+}
+
+TEST(GameShaders, EveryVertexStageOpensWithTheEnginesStandardInputs) {
+    testing_support::Harness h;
+    const std::string inputs(render::standardVertexInputs());
+    EXPECT_NE(inputs.find("layout(location = 4) in vec2 a_uv;"), std::string::npos);
+    EXPECT_NE(inputs.find("out vec2 v_uv;"), std::string::npos);
+    for (const render::Shader* s :
+         {game_shaders::RimLight(), game_shaders::BumpedSurface(), game_shaders::HeatShimmer(),
+          game_shaders::TangentColor(), game_shaders::Marble()}) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->vertexSource.rfind(inputs, 0), 0u) << s->name;
+        EXPECT_NE(s->vertexSource.find("out vec3 v_world;"), std::string::npos) << s->name;
+    }
+    EXPECT_NE(game_shaders::TangentColor()->vertexSource.find("v_color = a_tangent * u_color;"),
+              std::string::npos);
 }
 
 } // namespace

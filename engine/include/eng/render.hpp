@@ -263,6 +263,10 @@ bool hasShader(std::string_view name);
 // fragment source u_mainTex and its properties. A second registration of a name returns the first
 // shader unchanged (with a log line); an empty name or source logs and returns nullptr.
 const Shader* registerShader(Shader shader);
+// The opening of our standard vertex stage (GLSL 330 core in the GL ES 3 subset, no #version line):
+// the attributes and uniforms above and the outputs v_color and v_uv. A registered shader's vertex
+// source may start with it and add its own outputs and main. Static text; any thread.
+std::string_view standardVertexInputs();
 // The registered property of a shader, nullptr when it has none of that name.
 const ShaderProperty* findShaderProperty(const Shader& shader, std::string_view name);
 

@@ -1,14 +1,17 @@
-// GLSL sources of our five shaders (kept to what GL ES 3 also has) and their compilation.
+// GLSL sources of our five shaders (kept to what GL ES 3 also has) and their compilation, and the
+// standard vertex stage's inputs that registered shaders may open with too.
 #include "render/gl_programs.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "eng/log.hpp"
+#include "eng/render.hpp"
 
-namespace eng::render::gl {
-namespace {
+namespace eng::render {
 
-const char* kVertex = R"(
+std::string_view standardVertexInputs() {
+    return R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_tangent;
@@ -21,7 +24,14 @@ uniform vec4 u_mainST;
 uniform vec4 u_color;
 out vec4 v_color;
 out vec2 v_uv;
-#ifdef LIT
+)";
+}
+
+namespace gl {
+namespace {
+
+// The rest of the standard vertex stage: the colour, lit by up to four lights when LIT is defined.
+const char* kVertexMain = R"(#ifdef LIT
 uniform vec4 u_ambient;
 uniform int u_lightCount;
 uniform vec4 u_lightPos[4];
@@ -98,7 +108,7 @@ bool Program::build(int kind) {
     if (kind == 2 || kind == 4) defs = "#define TEXTURED\n";
     if (kind == 3) defs = "#define ADDITIVE\n";
     const std::string head = "#version 330 core\nprecision highp float;\n" + defs;
-    return link(head + kVertex, head + kFragment);
+    return link(head + std::string(standardVertexInputs()) + kVertexMain, head + kFragment);
 }
 
 bool Program::build(const Shader& shader) {
@@ -165,4 +175,5 @@ void Program::destroy() {
     id = 0;
 }
 
-} // namespace eng::render::gl
+} // namespace gl
+} // namespace eng::render
