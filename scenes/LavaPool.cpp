@@ -31,12 +31,15 @@ std::shared_ptr<Texture> SoftDisc(const char* name, int size, Color32 color) {
 }
 
 int LavaPoolLayer() {
-    constexpr int kLayer = 13;
-    if (const int l = layerFromName(kLayerName); l >= 0) return l;
-    setLayerName(kLayer, kLayerName);
+    int layer = layerFromName(kLayerName);
+    if (layer < 0) {
+        layer = 13;
+        setLayerName(layer, kLayerName);
+    }
+    // Every time: the physics settings of a run end with it, the layer's name does not.
     for (int other = 0; other < 32; ++other)
-        physics::IgnoreLayerCollision(kLayer, other);
-    return kLayer;
+        physics::IgnoreLayerCollision(layer, other);
+    return layer;
 }
 
 void LavaBoilOnStart::Start() {

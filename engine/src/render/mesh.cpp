@@ -13,8 +13,11 @@ std::uint32_t nextResourceId() {
 }
 
 Color32 toColor32(const Color& c) {
+    // Half up from a value in 0 .. 255 is the nearest byte, as lround gives it, without the library call
+    // (this runs for every coloured vertex and particle drawn). A value that is not a number is 0.
     auto b = [](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        const float unit = v > 0.0f ? std::min(v, 1.0f) : 0.0f;
+        return static_cast<std::uint8_t>(unit * 255.0f + 0.5f);
     };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }

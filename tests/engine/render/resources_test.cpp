@@ -1,6 +1,9 @@
 // Meshes, textures (pixels, PNG rows), sprites and materials with named properties, headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "support/picture.hpp"
 
 #include "eng/render.hpp"
@@ -43,6 +46,21 @@ TEST(Mesh, SubmeshesIndicesColoursAndVersions) {
     Mesh copy(m);
     EXPECT_NE(copy.id(), m.id());
     EXPECT_EQ(copy.GetIndices(0), m.GetIndices(0));
+}
+
+TEST(Color, ByteColoursAreTheNearestByteOfTheClampedValue) {
+    // Every byte, and the values either side of each half-way point between two bytes.
+    for (int k = 0; k <= 255; ++k)
+        for (const float v :
+             {k / 255.0f, (k + 0.4999f) / 255.0f, (k + 0.5f) / 255.0f, (k - 0.5001f) / 255.0f}) {
+            const auto want = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            EXPECT_EQ(toColor32({v, v, v, v}).r, want) << v;
+        }
+    const Color32 odd = toColor32({-0.5f, 7.0f, std::nanf(""), 1.0f});
+    EXPECT_EQ(odd.r, 0);
+    EXPECT_EQ(odd.g, 255);
+    EXPECT_EQ(odd.b, 0) << "a colour that is not a number draws as 0";
+    EXPECT_EQ(odd.a, 255);
 }
 
 TEST(Texture, PixelsBilinearAndOutOfRange) {
