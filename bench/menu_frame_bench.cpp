@@ -2,8 +2,11 @@
 // DISPLAY; Xvfb on a machine without one), through the entry and loading scenes to the menu, then whole
 // frames of the menu as the player sees it: update, drawing and the buffer swap (eng::stepFrame).
 // - BM_MenuFrameGL: the main thread's CPU time per menu frame (the reported time; the goal is under
-//   1 ms on the CI machine), with the wall time of the same frames as the counter "wall us" and the
-//   whole process's CPU time (the GL driver's own threads included) as "process CPU us".
+//   1 ms on the CI machine), with the wall time of the same frames as the counter "wall us", the frames
+//   a second they make as "fps" (the goal is at least 120 at 540 x 960 on Mesa's software renderer), and
+//   the whole process's CPU time (the GL driver's own threads included) as "process CPU us".
+// - BM_MenuFrameHeadless: the same menu frames on the null devices, without a display (the goal is under
+//   150 microseconds).
 // The window does not wait for the display's refresh (no vsync), the clock is the virtual one (every
 // frame lasts 1/60 s of game time, so each run shows the same menu), sounds go to the null device.
 // Without a display the benchmark is skipped with the reason; a game that never reaches the menu stops
@@ -62,6 +65,7 @@ void BM_MenuFrameGL(benchmark::State& state) {
     state.counters["main CPU us"] = mainCpu / frames * 1e6;
     state.counters["longest main CPU us"] = longestMain * 1e6;
     state.counters["wall us"] = wall / frames * 1e6;
+    state.counters["fps"] = frames / wall;
     state.counters["process CPU us"] = processCpu / frames * 1e6;
     state.counters["draw calls"] = static_cast<double>(drawCalls) / frames;
     state.SetLabel("menu frame, GL device; " + game.windowLine());
@@ -73,6 +77,22 @@ BENCHMARK(BM_MenuFrameGL)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
     ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_MenuFrameHeadless(benchmark::State& state) {
+    LaunchedGame game("menu_frame_bench", bench_game::Display::Headless);
+    if (const std::string why = game.launch(); !why.empty()) return game.fail(state, why);
+    if (!game.hasAssets()) return game.fail(state, "the game's text assets (data/) were not found");
+    if (!game.untilMenu(kSettleFrames)) return game.fail(state, "the menu never showed");
+    for (auto _ : state)
+        eng::stepFrame();
+    if (!LaunchedGame::menuShown()) return game.fail(state, "the menu went away while it was measured");
+    state.SetLabel("menu frame, null devices");
+}
+BENCHMARK(BM_MenuFrameHeadless)
+    ->Iterations(600)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
