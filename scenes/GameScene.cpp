@@ -64,6 +64,7 @@
 #include "scenes/LavaPool.hpp"
 #include "scenes/MenuScenery.hpp"
 #include "scenes/ShadowDisc.hpp"
+#include "scenes/VolcanoScenery.hpp"
 
 using namespace eng;
 using namespace eng::render;
@@ -431,7 +432,7 @@ void buildMenu(Camera& gameCamera, GameObject* camSpin) {
     auto* introAnimator = intro->AddComponent<BRVAnimationController>();
     auto* shapes = make("FlyingShapes", &island->transform());
     auto* flying = shapes->AddComponent<ZMFlyingShapes>();
-    auto* volcano = make("VolcanoEruptionTrigger", &island->transform());
+    ZMVolcanoTrigger* volcano = volcano_scenery::BuildMenuVolcano(&island->transform(), camSpin);
     Camera* overlay = menu_scenery::BuildOverlayCamera(gameCamera, &island->transform());
     menu_scenery::BuildTouchRaycaster(gameCamera);
     ParticleSystem* dust = menu_scenery::BuildHeartDust(&island->transform());
@@ -446,7 +447,7 @@ void buildMenu(Camera& gameCamera, GameObject* camSpin) {
     menu->islandCamera = Ref<ZMMenuCamera>(menuCamera);
     menu->introAnimator = Ref<BRVAnimationController>(introAnimator);
     menu->flyingShapes = Ref<ZMFlyingShapes>(flying);
-    menu->volcanoEruptionTrigger = volcano->ref();
+    menu->volcanoEruptionTrigger = Ref<ZMVolcanoTrigger>(volcano);
     menu->overlayCamera = Ref<Camera>(overlay);
     menu->lightExplosionEffect = kLightExplosion;
     menu->heartDustParticleSystem = Ref<ParticleSystem>(dust);
@@ -486,8 +487,8 @@ void buildFireworks(ZMGameOverTransitionManager* t, GameObject* manager) {
 // the dead shape off.
 ZMGameOverTransitionManager* buildGameOverTransition(GameObject* manager, const World& world) {
     auto* t = manager->AddComponent<ZMGameOverTransitionManager>();
-    t->volcano = world.volcano->ref();
-    t->eruption = world.eruption->ref();
+    t->volcano = Ref<ZMGameVolcano>(world.volcano);
+    t->eruption = Ref<ZMEruption>(world.eruption);
     t->eruptionEffect = Ref<ParticleSystem>(world.eruptionEffect);
     t->disableCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     t->returnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);

@@ -21,6 +21,7 @@
 #include "render/ZMShockwave.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameTemplates.hpp"
+#include "scenes/VolcanoScenery.hpp"
 
 using namespace eng;
 using namespace eng::render;
@@ -199,24 +200,6 @@ ZMMoonGameTransitionManager* buildMoonReturn(Transform* wrapper) {
     return manager;
 }
 
-// The volcano the platform rises from: it stands deep under the platform, in the platform's own frame,
-// so that a restart parks the platform in it and puts it back where it was. Its eruption carries the
-// dead shape off at game over.
-void buildVolcano(World& w, Transform* platformParent) {
-    static auto rock = game_meshes::Lit({0.3f, 0.1f, 0.07f, 1.0f});
-    auto* go = make("GameVolcano", platformParent, {0.0f, -20.32748f, 0.0f});
-    drawn(go, game_meshes::Cone(4.0f, 6.0f), rock);
-    auto* eruption = make("Eruption", platformParent, {1.5f, -1.9f, -1.5f});
-    auto* effect = quietParticles(eruption, ZMColor::Orange());
-    effect->startSpeed = MinMax(4.0f, 7.0f);
-    effect->startLifetime = MinMax(0.6f, 1.2f);
-    effect->startSize = MinMax(0.2f, 0.4f);
-    effect->gravityModifier = 1.0f;
-    w.volcano = go;
-    w.eruption = eruption;
-    w.eruptionEffect = effect;
-}
-
 // Where a summoned mask carrier comes into play: a switched-off carrier standing in the ball's plane,
 // which hands out carriers from the mask pool at its place.
 ZMMovingCollectable* buildMaskAnchor(Transform* wrapper) {
@@ -236,7 +219,10 @@ World BuildWorld(Transform* wrapper, GameObject* camera, Transform* platformPare
     buildCoins(wrapper);
     w.coinRushTransition = buildCoinRushTransition(wrapper, camera);
     w.moonReturn = buildMoonReturn(wrapper);
-    buildVolcano(w, platformParent);
+    const volcano_scenery::GameVolcano volcano = volcano_scenery::BuildGameVolcano(wrapper, platformParent);
+    w.volcano = volcano.volcano;
+    w.eruption = volcano.eruption;
+    w.eruptionEffect = volcano.eruptionEffect;
     w.maskAnchor = buildMaskAnchor(wrapper);
     return w;
 }

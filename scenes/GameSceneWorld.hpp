@@ -12,6 +12,8 @@ class ZMCoinRushTransitionManager;
 class ZMMoonGameTransitionManager;
 class ZMMovingCollectable;
 class QXGameBackground;
+class ZMGameVolcano;
+class ZMEruption;
 
 namespace game_scene {
 
@@ -22,8 +24,8 @@ struct World {
     ZMMoonGameTransitionManager* moonReturn = nullptr;
     ZMMovingCollectable* maskAnchor = nullptr;
     QXGameBackground* sky = nullptr;
-    eng::GameObject* volcano = nullptr;
-    eng::GameObject* eruption = nullptr;
+    ZMGameVolcano* volcano = nullptr;
+    ZMEruption* eruption = nullptr;
     eng::ParticleSystem* eruptionEffect = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "game/world/WorldAwaitedHooks.hpp"
 #include "scenes/AltPlatformScenes.hpp"
 #include "scenes/AltShapeScenes.hpp"
+#include "scenes/AngelScenes.hpp"
 #include "scenes/AutoPlayScenes.hpp"
 #include "scenes/CameraEffectsScenes.hpp"
 #include "scenes/CoinRushScene.hpp"
@@ -62,6 +63,7 @@ void registerDevelopmentScenes() {
     camera_effects_scenes::RegisterDevelopmentScenes();
     light_effects_scenes::RegisterDevelopmentScenes();
     color_mesh_scenes::RegisterDevelopmentScenes();
+    angel_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

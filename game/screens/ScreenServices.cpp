@@ -16,20 +16,9 @@ using S = ScreenServices;
 constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
                                    "BRV.Notify.Manager.RemoveNotificationBadge",
                                    [] { return bool(S::removeNotificationBadge); }};
-constexpr AwaitedHook kStopErupting{"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting",
-                                    [] { return bool(S::stopErupting); }};
 constexpr AwaitedHook kTurboSequence{"ScreenServices::triggerTurboSequence",
                                      "ZMTurboImageSequenceTrigger.Trigger",
                                      [] { return bool(S::triggerTurboSequence); }};
-constexpr AwaitedHook kVolcanoDisable{"ScreenServices::volcanoDisable",
-                                      "ZMGameVolcano.TriggerDisableAnimation",
-                                      [] { return bool(S::volcanoDisable); }};
-constexpr AwaitedHook kVolcanoReturn{"ScreenServices::volcanoReturn",
-                                     "ZMGameVolcano.TriggerReturnToGameAnimation",
-                                     [] { return bool(S::volcanoReturn); }};
-constexpr AwaitedHook kLaunchDeadShape{"ScreenServices::launchDeadShape",
-                                       "ZMEruption.AddTransformToDeadShapeLaunch",
-                                       [] { return bool(S::launchDeadShape); }};
 constexpr AwaitedHook kRevealHat{"ScreenServices::revealHat", "ZMHatUnlockAnimationController.TriggerReveal",
                                  [] { return bool(S::revealHat); }};
 constexpr AwaitedHook kHideHat{"ScreenServices::hideHat", "ZMHatUnlockAnimationController.TriggerHide",
@@ -46,8 +35,7 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
                                   [] { return bool(S::setupShareImage); }};
 
 void registerAwaited() {
-    for (const AwaitedHook* h : {&kRemoveBadge, &kStopErupting, &kTurboSequence, &kVolcanoDisable,
-                                 &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat, &kHideHat, &kRevealPolaroid,
+    for (const AwaitedHook* h : {&kRemoveBadge, &kTurboSequence, &kRevealHat, &kHideHat, &kRevealPolaroid,
                                  &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
@@ -76,47 +64,9 @@ void ScreenServices::RemoveNotificationBadge() {
     unset(kRemoveBadge, "the badge stays");
 }
 
-void ScreenServices::StopErupting(eng::GameObject* volcanoTrigger) {
-    onObject(stopErupting, volcanoTrigger, kStopErupting, "volcano trigger");
-}
-
 void ScreenServices::TriggerTurboSequence(eng::GameObject* turboImageSequence) {
     if (!turboImageSequence) return; // a menu without the turbo sequence
     onObject(triggerTurboSequence, turboImageSequence, kTurboSequence, "turbo image sequence");
-}
-
-void ScreenServices::VolcanoDisable(eng::GameObject* volcano, float duration,
-                                    const eng::AnimationCurve& curve) {
-    if (!volcano) {
-        eng::log::warning("ScreenServices: no game volcano object is set");
-        return;
-    }
-    if (volcanoDisable) return volcanoDisable(*volcano, duration, curve);
-    unset(kVolcanoDisable, "the game volcano does not sink");
-}
-
-void ScreenServices::VolcanoReturn(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve,
-                                   Callback onComplete) {
-    if (volcano && volcanoReturn) return volcanoReturn(*volcano, duration, curve, std::move(onComplete));
-    if (!volcano)
-        eng::log::warning(
-            "ScreenServices: no game volcano object is set; the return to the game goes on at once");
-    else
-        unset(kVolcanoReturn, "the game volcano does not rise; the return to the game goes on at once");
-    if (onComplete) onComplete();
-}
-
-// The eruption carries the copy off and clears it at the next restart; a copy that is not launched is
-// removed at once, or every game's end would leave one behind in the scene.
-void ScreenServices::LaunchDeadShape(eng::GameObject* eruption, eng::Transform& deadShape) {
-    if (!eruption) {
-        eng::log::warning("ScreenServices: no eruption object is set");
-        eng::Destroy(&deadShape.gameObject());
-        return;
-    }
-    if (launchDeadShape) return launchDeadShape(*eruption, deadShape);
-    unset(kLaunchDeadShape, "the dead shape is not launched");
-    eng::Destroy(&deadShape.gameObject());
 }
 
 void ScreenServices::RevealHat(eng::GameObject* hatPanel) {
@@ -145,10 +95,7 @@ void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 void ScreenServices::ResetStatics() {
     // The hooks, unset as at start-up.
     removeNotificationBadge = nullptr;
-    stopErupting = triggerTurboSequence = nullptr;
-    volcanoDisable = nullptr;
-    volcanoReturn = nullptr;
-    launchDeadShape = nullptr;
+    triggerTurboSequence = nullptr;
     revealHat = hideHat = nullptr;
     revealPolaroid = hidePolaroid = resetPolaroid = nullptr;
     setupShareImage = nullptr;

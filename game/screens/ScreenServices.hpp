@@ -1,9 +1,9 @@
 // What the game screens ask of neighbours that are not in the game yet: the notification badge, and the
-// scenery and end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence,
-// hat panel, polaroid). Every hook is listed in the awaited-hook table with the operation that will
-// replace it, so the game names each unset one at start-up. Each call goes to its hook when one is
-// installed; otherwise it logs one line and takes its neutral fallback, and a call with a completion
-// always completes it. Depends on: eng core, events and animation.
+// scenery and end-screen pieces that the screens set moving (turbo image sequence, hat panel, polaroid).
+// Every hook is listed in the awaited-hook table with the operation that will replace it, so the game names
+// each unset one at start-up. Each call goes to its hook when one is installed; otherwise it logs one line
+// and takes its neutral fallback, and a call with a completion always completes it. Depends on: eng core,
+// events and animation.
 #pragma once
 
 #include <functional>
@@ -25,17 +25,8 @@ struct ScreenServices {
     // ----- hooks (each awaits its owner, listed in the awaited-hook table; tests may stand in) -----
     // Removes the app's notification badge.
     static inline std::function<void()> removeNotificationBadge;
-    // Scenery of the menu, each reached through the scene object that carries it.
-    static inline std::function<void(eng::GameObject& volcanoTrigger)> stopErupting;
+    // Scenery of the menu, reached through the scene object that carries it.
     static inline std::function<void(eng::GameObject& turboImageSequence)> triggerTurboSequence;
-    // The game volcano's sink and rise, and the eruption that carries the dead shape off.
-    static inline std::function<void(eng::GameObject& volcano, float duration,
-                                     const eng::AnimationCurve& curve)>
-        volcanoDisable;
-    static inline std::function<void(eng::GameObject& volcano, float duration,
-                                     const eng::AnimationCurve& curve, Callback onComplete)>
-        volcanoReturn;
-    static inline std::function<void(eng::GameObject& eruption, eng::Transform& deadShape)> launchDeadShape;
     // The end screen's hat panel, polaroid and share picture.
     static inline std::function<void(eng::GameObject&hatPanel)> revealHat, hideHat;
     static inline std::function<void(eng::GameObject&polaroid)> revealPolaroid, hidePolaroid, resetPolaroid;
@@ -43,13 +34,7 @@ struct ScreenServices {
 
     // ----- the calls with their fallbacks ----------------------------------------------------------
     static void RemoveNotificationBadge();
-    static void StopErupting(eng::GameObject* volcanoTrigger);
     static void TriggerTurboSequence(eng::GameObject* turboImageSequence);
-    static void VolcanoDisable(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve);
-    // Without a volcano (or a way to move it) onComplete runs at once.
-    static void VolcanoReturn(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve,
-                              Callback onComplete);
-    static void LaunchDeadShape(eng::GameObject* eruption, eng::Transform& deadShape);
     static void RevealHat(eng::GameObject* hatPanel);
     static void HideHat(eng::GameObject* hatPanel);
     static void RevealPolaroid(eng::GameObject* polaroid);

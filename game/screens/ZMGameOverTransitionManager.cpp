@@ -8,7 +8,6 @@
 #include "game/core/QXPlatform.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/core/ZMBounceShapeInputController.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
@@ -56,7 +55,10 @@ void ZMGameOverTransitionManager::TriggerTransitionToGameOver() {
         b->SetVisible(false, std::nullopt);
     else
         missing("no ball to hide");
-    ScreenServices::VolcanoDisable(volcano.get(), disableDuration, disableCurve);
+    if (ZMGameVolcano* v = volcano.get())
+        v->TriggerDisableAnimation(disableDuration, disableCurve);
+    else
+        missing("no game volcano to sink");
     if (ZMGameScoreUI* s = GameScoreUI())
         s->TransitionToGameOver(disableDuration, disableCurve);
     else
@@ -84,7 +86,13 @@ void ZMGameOverTransitionManager::LaunchDeadShape() {
         copy->transform().setPosition(glm::vec3(ic->ballPosition.x, ic->minY, ic->ballPosition.z));
     copyShape->SetVisible(true);
     copyShape->SetEmotion(QXMonsterEmotion::Dead, true);
-    ScreenServices::LaunchDeadShape(eruption.get(), copy->transform());
+    if (ZMEruption* e = eruption.get()) {
+        e->AddTransformToDeadShapeLaunch(copy->transform());
+    } else {
+        // Nothing would clear the copy at the restart.
+        missing("no eruption to launch the dead shape");
+        eng::Destroy(copy);
+    }
 }
 
 void ZMGameOverTransitionManager::EnableFireworksWithDelay(float delay) {
@@ -112,6 +120,11 @@ void ZMGameOverTransitionManager::ReturnToGame(Callback onComplete) {
     else
         missing("no end-screen overlay with its animation controller is loaded");
     eng::stopRoutine(*this, "EnableFireworksWithDelay");
-    ScreenServices::VolcanoReturn(volcano.get(), returnDuration, returnCurve, std::move(onComplete));
+    if (ZMGameVolcano* v = volcano.get()) {
+        v->TriggerReturnToGameAnimation(returnDuration, returnCurve, std::move(onComplete));
+    } else {
+        missing("no game volcano to raise; the return to the game goes on at once");
+        if (onComplete) onComplete();
+    }
     SetFireworksEnabled(false);
 }

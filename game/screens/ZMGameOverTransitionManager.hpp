@@ -3,7 +3,8 @@
 // place while the end screen slides in, fireworks after a new high score; and on Play again the end
 // screen slides out and the volcano rises before the new game begins. One component on the game
 // manager's object. Depends on: BRVUI, ZMGameUIScreen, ZMGameScoreUI, ZMEndScreenOverlay,
-// ZMEndScreenAnimationController, QXGameManager and the ball, ZMStats, eng particles, ScreenServices.
+// ZMEndScreenAnimationController, QXGameManager and the ball, ZMStats, ZMGameVolcano, ZMEruption,
+// eng particles.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,8 @@
 #include "eng/routine.hpp"
 #include "framework/ReferenceCensus.hpp"
 #include "game/core/IGameOverTransition.hpp"
+#include "game/world/ZMEruption.hpp"
+#include "game/world/ZMGameVolcano.hpp"
 
 class ZMGameUIScreen;
 class ZMGameScoreUI;
@@ -29,10 +32,10 @@ class ZMGameOverTransitionManager : public eng::Behaviour,
     void UnsetReferences(std::vector<std::string>& out) const override;
     using Callback = std::function<void()>;
     ZMGameOverTransitionManager() { setWantsUpdate(false); }
-    eng::ObjectRef volcano; // the game volcano's object
+    eng::Ref<ZMGameVolcano> volcano;
     eng::Ref<eng::ParticleSystem> eruptionEffect;
-    eng::ObjectRef eruption;      // the eruption that carries the dead shape off
-    float disableDuration = 0.5f; // seconds of every movement into the end screen
+    eng::Ref<ZMEruption> eruption; // carries the dead shape off
+    float disableDuration = 0.5f;  // seconds of every movement into the end screen
     eng::AnimationCurve disableCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     float returnDuration = 1.2f; // seconds of every movement back into the game
     eng::AnimationCurve returnCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);

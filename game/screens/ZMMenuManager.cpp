@@ -76,7 +76,10 @@ void ZMMenuManager::ContinueToGame() {
 
 void ZMMenuManager::LoadGame(bool skipIntroAnimation) {
     QXGameManager::SetFirstPlay(true);
-    ScreenServices::StopErupting(volcanoEruptionTrigger.get());
+    if (ZMVolcanoTrigger* v = volcanoEruptionTrigger.get())
+        v->StopErupting();
+    else
+        eng::log::warning("ZMMenuManager: no volcano trigger to stop erupting");
     if (eng::Behaviour* r = camSpinRotator.get()) r->setEnabled(false);
     float delay = 0.0f;
     if (!skipIntroAnimation) {

@@ -4,7 +4,7 @@
 // zooms away, then the switch to the Game state on the next frame).
 // Depends on: Singleton, BRVTime, BRVBasicData, ZMStats, ZMTutorial, QXGameManager, the game states,
 // ZMMenuCamera, ZMFlyingShapes, ZMMainMenuScreen, ZMPlayButton, ZMSettingsScreen, ZMSoundManager,
-// BRVAnimationController, BRVTimer, TemplatePool, ScreenServices.
+// BRVAnimationController, BRVTimer, TemplatePool, ScreenServices, ZMVolcanoTrigger.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "framework/TemplatePool.hpp"
 #include "game/screens/ZMMenuCamera.hpp"
 #include "game/world/ZMFlyingShapes.hpp"
+#include "game/world/ZMVolcanoTrigger.hpp"
 
 class ZMMainMenuScreen;
 
@@ -34,7 +35,7 @@ class ZMMenuManager : public Singleton<ZMMenuManager>, public ReferenceCensus {
     std::string lightExplosionEffect;         // template path of the light explosion
     eng::Ref<eng::ParticleSystem> heartDustParticleSystem;
     eng::Ref<eng::Behaviour> camSpinRotator;                   // turns the island camera by drag; optional
-    eng::ObjectRef volcanoEruptionTrigger;                     // the menu volcano's eruption loop
+    eng::Ref<ZMVolcanoTrigger> volcanoEruptionTrigger;         // the menu volcano's eruption loop
     TemplatePool<eng::ParticleSystem>::Ptr lightExplosionPool; // capacity 1, made at start
 
     // ----- static entry points (only the missing-instance warning without a menu manager) ----------

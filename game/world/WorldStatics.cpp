@@ -5,6 +5,7 @@
 #include "game/world/ZMCoinRushSpawner.hpp"
 #include "game/world/ZMCoinSpawner.hpp"
 #include "game/world/ZMCollectable.hpp"
+#include "game/world/ZMDeadPlayerSpawner.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
@@ -16,6 +17,7 @@ void ResetWorldStatics() {
     ZMCoinRushManager::ResetStatics();
     ZMCoinRushSpawner::ResetStatics();
     ZMCollectable::ResetStatics();
+    ZMDeadPlayerSpawner::ResetStatics();
     ZMMask::ResetStatics();
     ZMMaskManager::ResetStatics();
     ZMMoonSceneManager::ResetStatics();

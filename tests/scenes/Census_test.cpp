@@ -27,11 +27,7 @@ struct Awaiting {
 // deleted and its row here goes with it; a new row needs a new unbuilt owner, never a built one.
 const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::removeNotificationBadge", "BRV.Notify.Manager.RemoveNotificationBadge"},
-    {"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting"},
     {"ScreenServices::triggerTurboSequence", "ZMTurboImageSequenceTrigger.Trigger"},
-    {"ScreenServices::volcanoDisable", "ZMGameVolcano.TriggerDisableAnimation"},
-    {"ScreenServices::volcanoReturn", "ZMGameVolcano.TriggerReturnToGameAnimation"},
-    {"ScreenServices::launchDeadShape", "ZMEruption.AddTransformToDeadShapeLaunch"},
     {"ScreenServices::revealHat", "ZMHatUnlockAnimationController.TriggerReveal"},
     {"ScreenServices::hideHat", "ZMHatUnlockAnimationController.TriggerHide"},
     {"ScreenServices::revealPolaroid", "ZMPolaroidAnimationController.TriggerRevealAnimation"},

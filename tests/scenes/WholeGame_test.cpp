@@ -105,8 +105,20 @@ TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
     ASSERT_TRUE(
         e.until([] { return test_player::scored() && test_player::score() == 0; }, 30.0f, test_player::match))
         << "the restarted game never reached scored play";
-    ASSERT_TRUE(e.until([] { return !test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 5.0f,
-                        test_player::match));
+    // The game ended in the coin lesson, so the new game (begun once the volcano is back up) takes the
+    // lesson up again after its warm-up: a collected coin ends it and the tutorial screen goes.
+    ASSERT_TRUE(
+        e.until([] { return ZMCoinSpawner::Instance() && !ZMCoinSpawner::Instance()->activeCoins.empty(); },
+                30.0f, test_player::match))
+        << "no coin came in the restarted game";
+    ZMCoin* lessonCoin = ZMCoinSpawner::Instance()->activeCoins.front().get();
+    ASSERT_NE(lessonCoin, nullptr);
+    ASSERT_TRUE(e.until([] { return !test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 10.0f,
+                        [&] {
+                            test_player::match();
+                            if (lessonCoin->gameObject().activeInHierarchy())
+                                lessonCoin->transform().setPosition(touch->position());
+                        }));
 
     // The pause menu's Quit and its confirmation: the menu scene is loaded again and the state is Menu.
     const int loadsBefore = Evening::traced("scene load Main single");

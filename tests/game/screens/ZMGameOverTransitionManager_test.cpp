@@ -4,6 +4,7 @@
 
 #include "framework/ZMStats.hpp"
 #include "game/screens/ZMGameOverTransitionManager.hpp"
+#include "scenes/SceneParts.hpp"
 #include "tests/game/core/GameWorld.hpp"
 #include "tests/game/screens/endscreen_helpers.hpp"
 
@@ -19,25 +20,30 @@ bool anyRendererOn(const eng::GameObject& go) {
 // A firework emitter point stand-in: its enabled flag is what the transition switches.
 class FireworkPoint : public eng::Behaviour {};
 
+// The game volcano standing at y -20 and the eruption with its launch animation ("ShapeLaunch" lifts
+// the shape 5 units over 2 s).
 struct Scenery {
-    eng::GameObject* volcano = eng::GameObject::Create("Volcano");
-    eng::GameObject* eruption = eng::GameObject::Create("Eruption");
-    std::vector<float> sinks, rises;
-    ScreenServices::Callback pendingRise;
-    std::vector<eng::Transform*> launched;
+    eng::GameObject* volcanoGo = eng::GameObject::Create("Volcano");
+    ZMGameVolcano* volcano = nullptr;
+    ZMEruption* eruption = nullptr;
+    eng::Transform* launch = nullptr;
     Scenery() {
-        ScreenServices::volcanoDisable = [this](eng::GameObject& v, float d, const eng::AnimationCurve&) {
-            if (&v == volcano) sinks.push_back(d);
-        };
-        ScreenServices::volcanoReturn = [this](eng::GameObject& v, float d, const eng::AnimationCurve&,
-                                               ScreenServices::Callback done) {
-            if (&v == volcano) rises.push_back(d);
-            pendingRise = std::move(done);
-        };
-        ScreenServices::launchDeadShape = [this](eng::GameObject& e, eng::Transform& t) {
-            if (&e == eruption) launched.push_back(&t);
-        };
+        volcanoGo->transform().localPosition = glm::vec3(0.0f, -20.0f, 0.0f);
+        volcano = volcanoGo->AddComponent<ZMGameVolcano>();
+        auto* wrapper = eng::GameObject::Create("EruptionWrapper");
+        auto* launchGo = eng::GameObject::Create("ShapeLaunch", &wrapper->transform());
+        launch = &launchGo->transform();
+        auto clip = std::make_shared<eng::AnimationClip>();
+        clip->name = "ShapeLaunch";
+        clip->SetCurve("", "localPosition.y", eng::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 5.0f));
+        auto* animator = launchGo->AddComponent<eng::Animator>();
+        animator->setController(scene_parts::playing(clip));
+        eruption = eng::GameObject::Create("Eruption")->AddComponent<ZMEruption>();
+        eruption->animationWrapper = eng::Ref<eng::Transform>(&wrapper->transform());
+        eruption->launchAnimator = eng::Ref<eng::Animator>(animator);
     }
+    std::vector<eng::Transform*> launched() const { return launch->children(); }
+    float volcanoY() const { return volcanoGo->transform().localPosition.y; }
 };
 
 struct Transition {
@@ -51,8 +57,8 @@ struct Transition {
     std::vector<FireworkPoint*> fireworks;
     Transition() {
         manager = w.gm->gameObject().AddComponent<ZMGameOverTransitionManager>();
-        manager->volcano = scenery.volcano->ref();
-        manager->eruption = scenery.eruption->ref();
+        manager->volcano = eng::Ref<ZMGameVolcano>(scenery.volcano);
+        manager->eruption = eng::Ref<ZMEruption>(scenery.eruption);
         eruptionEffect = eng::GameObject::Create("EruptionEffect")->AddComponent<eng::ParticleSystem>();
         eruptionEffect->Stop();
         manager->eruptionEffect = eng::Ref<eng::ParticleSystem>(eruptionEffect);
@@ -83,18 +89,24 @@ TEST(ZMGameOverTransitionManager, IntoTheEndScreen) {
         EXPECT_FALSE(t.w.piece(i)->renderer()->enabled()) << "piece " << i;
     }
     EXPECT_FALSE(anyRendererOn(shape->gameObject()));
-    EXPECT_EQ(t.scenery.sinks, std::vector<float>{0.5f});
     EXPECT_TRUE(t.eruptionEffect->isPlaying());
-    ASSERT_EQ(t.scenery.launched.size(), 1u);
-    QXShape* dead = t.scenery.launched[0]->gameObject().GetComponent<QXShape>();
+    ASSERT_EQ(t.scenery.launched().size(), 1u);
+    QXShape* dead = t.scenery.launched()[0]->gameObject().GetComponent<QXShape>();
     ASSERT_NE(dead, nullptr);
     EXPECT_EQ(dead->emotion, QXMonsterEmotion::Dead);
     EXPECT_TRUE(anyRendererOn(dead->gameObject()));
-    const glm::vec3 at = t.scenery.launched[0]->position();
+    const glm::vec3 at = t.scenery.launched()[0]->position();
     EXPECT_FLOAT_EQ(at.x, t.w.ctl->ballPosition.x);
     EXPECT_FLOAT_EQ(at.y, t.w.ctl->minY);
     EXPECT_FLOAT_EQ(at.z, t.w.ctl->ballPosition.z);
-    t.w.h.seconds(0.6f);
+    t.w.h.seconds(0.25f);
+    EXPECT_LT(t.scenery.volcanoY(), -20.0f) << "sinking";
+    EXPECT_GT(t.scenery.volcanoY(), -140.0f);
+    EXPECT_TRUE(t.scenery.volcanoGo->activeSelf());
+    EXPECT_GT(t.scenery.launched()[0]->position().y, at.y) << "the launch carries the shape up";
+    t.w.h.seconds(0.35f);
+    EXPECT_FLOAT_EQ(t.scenery.volcanoY(), -140.0f);
+    EXPECT_FALSE(t.scenery.volcanoGo->activeSelf()) << "sunk out of sight";
     EXPECT_EQ(t.hud.bigScore->transform().localPosition, t.hud.gameOverPlace->transform().localPosition);
     EXPECT_FLOAT_EQ(
         t.end.titleSlide->gameObject().GetComponent<eng::ui::RectTransform>()->anchoredPosition().y, 600.0f);
@@ -128,9 +140,10 @@ TEST(ZMGameOverTransitionManager, TheFireballLaunchesNoDeadShapeButTheRestRuns) 
     Transition t;
     t.w.ball->SetShape(QXMatchType::Fire);
     t.manager->TriggerTransitionToGameOver();
-    EXPECT_TRUE(t.scenery.launched.empty());
-    EXPECT_EQ(t.scenery.sinks.size(), 1u);
+    EXPECT_TRUE(t.scenery.launched().empty());
     EXPECT_TRUE(t.end.overlay->IsVisible());
+    t.w.h.seconds(0.6f);
+    EXPECT_FALSE(t.scenery.volcanoGo->activeSelf()) << "the volcano sinks all the same";
     EXPECT_TRUE(t.w.h.logged("Fireball cannot create facade!"));
 }
 
@@ -143,14 +156,16 @@ TEST(ZMGameOverTransitionManager, TheReturnCompletesOnlyWhenTheVolcanoIsBack) {
     EXPECT_TRUE(t.w.h.logged("gameScoreUI - ResetToGame"));
     EXPECT_EQ(t.hud.bigScore->transform().localPosition, glm::vec3(0.0f, 500.0f, 0.0f));
     EXPECT_FALSE(t.hud.screen->IsVisible());
-    EXPECT_EQ(t.scenery.rises, std::vector<float>{1.2f});
+    EXPECT_TRUE(t.scenery.volcanoGo->activeSelf()) << "shown at once";
     EXPECT_EQ(t.hooks.count("hideHat"), 1);
     EXPECT_EQ(t.hooks.count("hidePolaroid"), 1);
-    t.w.h.seconds(2.0f);
+    t.w.h.seconds(1.0f);
     EXPECT_EQ(completed, 0);
-    ASSERT_TRUE(t.scenery.pendingRise);
-    t.scenery.pendingRise();
+    EXPECT_GT(t.scenery.volcanoY(), -140.0f) << "rising";
+    EXPECT_LT(t.scenery.volcanoY(), -20.0f);
+    t.w.h.seconds(0.3f);
     EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(t.scenery.volcanoY(), -20.0f);
 }
 
 TEST(ZMGameOverTransitionManager, WithoutAVolcanoTheReturnStillCompletes) {
@@ -165,18 +180,18 @@ TEST(ZMGameOverTransitionManager, WithoutTheScreensBothWaysStillRun) {
     GameWorld w;
     Scenery scenery;
     auto* m = w.gm->gameObject().AddComponent<ZMGameOverTransitionManager>();
-    m->volcano = scenery.volcano->ref();
-    m->eruption = scenery.eruption->ref();
+    m->volcano = eng::Ref<ZMGameVolcano>(scenery.volcano);
+    m->eruption = eng::Ref<ZMEruption>(scenery.eruption);
     m->TriggerTransitionToGameOver();
     EXPECT_TRUE(w.h.logged("ZMGameOverTransitionManager: no heads-up display is loaded"));
     EXPECT_TRUE(w.h.logged(
         "ZMGameOverTransitionManager: no end-screen overlay with its animation controller is loaded"));
-    EXPECT_EQ(scenery.sinks.size(), 1u);
-    EXPECT_EQ(scenery.launched.size(), 1u);
+    EXPECT_EQ(scenery.launched().size(), 1u);
+    w.h.seconds(0.6f);
+    EXPECT_FALSE(scenery.volcanoGo->activeSelf());
     int completed = 0;
     m->ReturnToGame([&] { ++completed; });
-    ASSERT_TRUE(scenery.pendingRise);
-    scenery.pendingRise();
+    w.h.seconds(1.3f);
     EXPECT_EQ(completed, 1);
 }
 
@@ -192,18 +207,18 @@ TEST(ZMGameOverTransitionManager, ItNamesTheVolcanoOrEruptionLeftUnwired) {
                                                "ZMGameOverTransitionManager::eruption is unset"}));
 }
 
-// A dead-shape copy that nothing launches (no eruption object, or no launch yet) is removed at once, so
-// that game after game leaves none behind in the scene.
+// A dead-shape copy that nothing launches (no eruption, or an eruption without its launch animation) is
+// removed at once, so that game after game leaves none behind in the scene.
 TEST(ZMGameOverTransitionManager, ADeadShapeCopyThatIsNotLaunchedIsRemoved) {
     for (const bool withEruption : {false, true}) {
         Transition t;
         if (withEruption)
-            ScreenServices::launchDeadShape = nullptr;
+            t.scenery.eruption->launchAnimator = {};
         else
             t.manager->eruption = {};
         const auto shapesBefore = eng::FindObjectsOfType<QXShape>(true).size();
         t.manager->TriggerTransitionToGameOver();
-        EXPECT_TRUE(t.scenery.launched.empty());
+        EXPECT_TRUE(t.scenery.launched().empty());
         t.w.frame();
         EXPECT_EQ(eng::FindObjectsOfType<QXShape>(true).size(), shapesBefore)
             << (withEruption ? "no launch: " : "no eruption: ") << "the copy stayed";

@@ -129,19 +129,16 @@ TEST(ZMMenuManager, LoadGameWithTheIntroZoomsFliesAndWaitsThreeSeconds) {
     cam->zoomLocalPosition = glm::vec3(0.0f, 0.0f, 4.0f);
     s.manager->islandCamera = eng::Ref<ZMMenuCamera>(cam);
     auto* shapes = eng::GameObject::Create("FlyingShapes")->AddComponent<ZMFlyingShapes>();
-    auto* volcano = eng::GameObject::Create("VolcanoTrigger");
+    auto* volcano = eng::GameObject::Create("VolcanoTrigger")->AddComponent<ZMVolcanoTrigger>();
     s.manager->flyingShapes = eng::Ref<ZMFlyingShapes>(shapes);
-    s.manager->volcanoEruptionTrigger = volcano->ref();
+    s.manager->volcanoEruptionTrigger = eng::Ref<ZMVolcanoTrigger>(volcano);
     auto* rotator = eng::GameObject::Create("CamSpin")->AddComponent<DragRotator>();
     s.manager->camSpinRotator = eng::Ref<eng::Behaviour>(rotator);
-    int stops = 0;
-    ScreenServices::stopErupting = [&](eng::GameObject& go) { stops += &go == volcano; };
     s.h.frame(); // the camera starts
     QXGameManager::SetFirstPlay(false);
     s.manager->LoadGame(false);
-    ScreenServices::stopErupting = nullptr;
     EXPECT_TRUE(QXGameManager::isFirstPlay);
-    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(volcano->stopAnimation);
     EXPECT_FALSE(rotator->enabled());
     s.h.seconds(1.2f);
     EXPECT_NEAR(camGo->transform().localPosition.z, -6.0f, 1e-4f);
@@ -180,7 +177,8 @@ TEST(ZMMenuManager, ItNamesEachSceneReferenceLeftUnwired) {
                                                "ZMMenuManager::volcanoEruptionTrigger is unset"}));
     s.manager->flyingShapes =
         eng::Ref<ZMFlyingShapes>(eng::GameObject::Create("Shapes")->AddComponent<ZMFlyingShapes>());
-    s.manager->volcanoEruptionTrigger = eng::GameObject::Create("VolcanoTrigger")->ref();
+    s.manager->volcanoEruptionTrigger = eng::Ref<ZMVolcanoTrigger>(
+        eng::GameObject::Create("VolcanoTrigger")->AddComponent<ZMVolcanoTrigger>());
     unset.clear();
     s.manager->UnsetReferences(unset);
     EXPECT_EQ(unset.size(), 2u);
