@@ -32,11 +32,13 @@ ctest --test-dir build/debug --output-on-failure -j "$(nproc)" --timeout 300
 seed=${ZUMI_TEST_SEED:-0}
 if [ "$seed" = 0 ]; then seed=$(( $(date +%s) % 99999 + 1 )); fi
 echo "single-process shuffled runs: --gtest_random_seed=$seed (repeat with ZUMI_TEST_SEED=$seed)"
-# The long autoplay run has had its own process under CTest; it is left out here.
+# The long autoplay run has had its own process under CTest; it is left out here. Leaks were checked test by
+# test under CTest; here the leak checker is off, since its exit-time thread stop can itself crash on the
+# driver and audio threads of a process that has opened hundreds of windows and devices.
 for program in engine_tests game_tests; do
   filter='*'
   [ "$program" = game_tests ] && filter='-AutoPlayLongRun.*'
-  if ! (cd build/debug/tests && ./$program --gtest_shuffle --gtest_random_seed="$seed" --gtest_filter="$filter" \
+  if ! (cd build/debug/tests && ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 ./$program --gtest_shuffle --gtest_random_seed="$seed" --gtest_filter="$filter" \
       >../test-output/$program-shuffled.log 2>&1); then
     tail -n 60 build/debug/test-output/$program-shuffled.log
     echo "$program failed as one shuffled process (seed $seed); the whole log: build/debug/test-output/$program-shuffled.log"
