@@ -13,7 +13,6 @@
 #include "game/world/ZMGameCoinRushTransitionCamera.hpp"
 #include "game/world/ZMGodRocks.hpp"
 #include "game/world/ZMIntroPlatform.hpp"
-#include "game/world/ZMLightning.hpp"
 #include "game/world/ZMMoonGameTransitionManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/ParticleAutoDestroy.hpp"
@@ -21,6 +20,7 @@
 #include "render/ZMShockwave.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameTemplates.hpp"
+#include "scenes/SkyScenery.hpp"
 
 using namespace eng;
 using namespace eng::render;
@@ -57,6 +57,7 @@ QXGameBackground* buildSky(Transform* wrapper, GameObject* camera) {
     };
     sky->topColor = sky->colorThemes[0].top;
     sky->bottomColor = sky->colorThemes[0].bottom;
+    sky_scenery::BuildSkyScenery(&go->transform(), 140.0f);
     go->SetActive(true);
     return sky;
 }
@@ -72,21 +73,6 @@ void buildGodRocks(Transform* wrapper) {
     }
     go->AddComponent<ZMGodRocks>();
     go->AddComponent<ZMGodRockController>();
-}
-
-// The lightning strike over the sky, with its flash light.
-void buildLightning(Transform* wrapper) {
-    auto* go = make("Lightning", wrapper, {-20.0f, 12.0f, 20.0f});
-    go->SetActive(false);
-    go->tag = "Lightning"; // the game manager finds its bolts by this tag when a game starts
-    go->AddComponent<SpriteRenderer>();
-    auto* lightGo = make("LightningFlash", &go->transform());
-    auto* light = lightGo->AddComponent<Light>();
-    light->intensity = 0.0f;
-    auto* lightning = go->AddComponent<ZMLightning>();
-    lightning->flashLight = Ref<Light>(light);
-    go->AddComponent<ZMLightningTrigger>();
-    go->SetActive(true);
 }
 
 // The intro platform that brings the platform down at the start of a game: four pieces on the moving
@@ -231,7 +217,7 @@ World BuildWorld(Transform* wrapper, GameObject* camera, Transform* platformPare
     World w;
     w.sky = buildSky(wrapper, camera);
     buildGodRocks(wrapper);
-    buildLightning(wrapper);
+    sky_scenery::BuildLightning(wrapper, camera);
     w.introPlatform = buildIntroPlatform(wrapper);
     buildCoins(wrapper);
     w.coinRushTransition = buildCoinRushTransition(wrapper, camera);

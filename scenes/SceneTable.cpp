@@ -24,6 +24,7 @@
 #include "scenes/RippleScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/SettingsScenes.hpp"
+#include "scenes/SkyScenery.hpp"
 #include "scenes/StartupScenes.hpp"
 #include "scenes/ValueGridScenes.hpp"
 #include "scenes/WidgetsScenes.hpp"
@@ -62,6 +63,7 @@ void registerDevelopmentScenes() {
     camera_effects_scenes::RegisterDevelopmentScenes();
     light_effects_scenes::RegisterDevelopmentScenes();
     color_mesh_scenes::RegisterDevelopmentScenes();
+    sky_scenery::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
