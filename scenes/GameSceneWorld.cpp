@@ -6,7 +6,6 @@
 #include "eng/render.hpp"
 #include "game/core/ZMColor.hpp"
 #include "game/core/ZMShapeShadowProjector.hpp"
-#include "game/world/QXBackground.hpp"
 #include "game/world/ZMCoinFormation.hpp"
 #include "game/world/ZMCoinRushTransitionManager.hpp"
 #include "game/world/ZMCoinSpawner.hpp"
@@ -38,28 +37,6 @@ ParticleSystem* quietParticles(GameObject* go, const glm::vec4& color) {
     ps->rateOverTime = 0.0f;
     ps->startColor = MinMaxColor(color);
     return ps;
-}
-
-// The in-game sky: a gradient quad far behind the platform, facing the camera, through the colour themes.
-QXGameBackground* buildSky(Transform* wrapper, GameObject* camera) {
-    const glm::vec3 behind(-0.70710677f * 45.0f, -8.0f, 0.70710677f * 45.0f);
-    auto* go = make("Sky", wrapper, behind);
-    go->SetActive(false);
-    go->transform().localScale = glm::vec3(140.0f);
-    // The quad faces -z: its +z points away from the camera.
-    go->transform().LookAt(behind * 2.0f - camera->transform().position());
-    drawn(go, makeQuadMesh(), game_meshes::Unlit({1.0f, 1.0f, 1.0f, 1.0f}));
-    auto* sky = go->AddComponent<QXGameBackground>();
-    sky->colorThemes = {
-        {{0.16f, 0.08f, 0.22f, 1.0f}, {0.55f, 0.16f, 0.10f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
-        {{0.05f, 0.10f, 0.30f, 1.0f}, {0.40f, 0.10f, 0.35f, 1.0f}, {1.0f, 0.9f, 0.4f, 1.0f}},
-        {{0.10f, 0.25f, 0.35f, 1.0f}, {0.70f, 0.35f, 0.10f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
-    };
-    sky->topColor = sky->colorThemes[0].top;
-    sky->bottomColor = sky->colorThemes[0].bottom;
-    sky_scenery::BuildSkyScenery(&go->transform(), 140.0f);
-    go->SetActive(true);
-    return sky;
 }
 
 // The rocks that rise round the platform in god mode, switched with the game state.
@@ -215,9 +192,8 @@ ZMMovingCollectable* buildMaskAnchor(Transform* wrapper) {
 
 World BuildWorld(Transform* wrapper, GameObject* camera, Transform* platformParent) {
     World w;
-    w.sky = buildSky(wrapper, camera);
+    w.sky = sky_scenery::BuildGameSky(camera);
     buildGodRocks(wrapper);
-    sky_scenery::BuildLightning(wrapper, camera);
     w.introPlatform = buildIntroPlatform(wrapper);
     buildCoins(wrapper);
     w.coinRushTransition = buildCoinRushTransition(wrapper, camera);

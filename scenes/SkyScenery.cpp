@@ -30,7 +30,7 @@ namespace sky_scenery {
 namespace {
 
 constexpr int kStrikeW = 48, kStrikeH = 192;
-constexpr float kStrikePixelsPerUnit = 9.0f;
+constexpr float kStrikePixelsPerUnit = 24.0f;
 
 // The bolt's path from the cloud (top) down: x in pixels at even steps of height.
 constexpr std::array<float, 9> kBoltPath = {24.0f, 18.0f, 27.0f, 20.0f, 30.0f, 22.0f, 15.0f, 26.0f, 21.0f};
@@ -76,6 +76,17 @@ std::shared_ptr<Sprite> strikeFrame(float reach, float branch, float width) {
     return Sprite::Create(tex, {}, {0.5f, 0.5f}, kStrikePixelsPerUnit);
 }
 
+// The sky's quad, its vertices in the order of its gradient's colours: bottom, top, bottom, top.
+std::shared_ptr<Mesh> skyQuad() {
+    auto m = std::make_shared<Mesh>();
+    m->name = "SkyQuad";
+    m->setVertices({{-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}});
+    m->setUV({{0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}});
+    m->setNormals(std::vector<glm::vec3>(4, glm::vec3(0.0f, 0.0f, -1.0f)));
+    m->setTriangles({0, 3, 1, 0, 1, 2});
+    return m;
+}
+
 // A puff of cloud: a few flattened balls side by side.
 void cloudPuff(Transform* parent, const std::shared_ptr<Material>& mat, float size) {
     static const std::array<glm::vec3, 4> parts = {glm::vec3{-0.9f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.3f, 0.0f},
@@ -88,68 +99,72 @@ void cloudPuff(Transform* parent, const std::shared_ptr<Material>& mat, float si
     }
 }
 
+// A child of the sky measured in world units (the sky's own scale undone), just in front of it.
+Transform* worldUnits(Transform* sky, const char* name, glm::vec2 skySize, float inFront) {
+    auto* go = make(name, sky, {0.0f, 0.0f, -inFront / skySize.x});
+    go->transform().localScale = {1.0f / skySize.x, 1.0f / skySize.y, 1.0f / skySize.x};
+    return &go->transform();
+}
+
 // The still star field over the upper sky: 35 particles made once, never simulated.
-void buildStarField(Transform* sky) {
-    auto* go = make("SkyStars", sky, {0.0f, 0.12f, -0.004f});
-    go->transform().localScale = glm::vec3(1.0f, 0.55f, 1.0f);
+void buildStarField(Transform* sky, glm::vec2 skySize) {
+    auto* go = make("SkyStars", sky, {0.0f, 0.1f, -0.1f / skySize.x});
+    go->transform().localScale = glm::vec3(0.5f, 1.0f, 1.0f);
     auto* ps = go->AddComponent<ParticleSystem>();
     ps->playOnAwake = false;
     ps->looping = false;
     ps->emissionEnabled = false;
     ps->rateOverTime = 0.0f;
     ps->simulationSpeed = 0.0f; // the stars stay as made
+    ps->sizeScale = 0.25f;
     go->AddComponent<ZMBackgroundStarParticleController>();
 }
 
-// A few brighter stars that pulse, hung in world units in front of the sky.
-void buildStarSprites(Transform* sky, float skyScale) {
+// A few brighter stars that pulse, in world units from the middle of the sky.
+void buildStarSprites(Transform* sky, glm::vec2 skySize) {
     static auto starMaterial = game_meshes::Unlit({1.0f, 0.97f, 0.85f, 1.0f});
-    auto* holder = make("SkyStarSprites", sky, {0.0f, 0.0f, -0.005f});
-    holder->transform().localScale = glm::vec3(1.0f / skyScale);
+    Transform* holder = worldUnits(sky, "SkyStarSprites", skySize, 0.15f);
     static const std::array<glm::vec2, 7> places = {
-        glm::vec2{-0.32f, 0.36f}, {-0.18f, 0.28f}, {-0.05f, 0.42f}, {0.08f, 0.31f}, {0.22f, 0.4f},
-        {0.35f, 0.27f},           {0.42f, 0.44f}};
+        glm::vec2{-5.2f, 2.1f}, {-3.1f, 0.4f}, {-1.2f, 2.6f}, {0.9f, 1.2f},
+        {2.6f, 2.9f},           {4.4f, 0.7f},  {5.8f, 2.3f}};
     for (const glm::vec2& p : places) {
-        auto* star = make("SkyStar", &holder->transform(), glm::vec3(p * skyScale, 0.0f));
+        auto* star = make("SkyStar", holder, glm::vec3(p, 0.0f));
         star->transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
-        drawn(star, game_meshes::Disc(1.0f, 4), starMaterial);
+        drawn(star, game_meshes::Disc(0.12f, 4), starMaterial);
         star->AddComponent<QXBackgroundStar>();
     }
 }
 
 // Clouds that drift round their places low over the horizon, and a faint ring of cloud turning slowly
-// round the middle of the sky.
-void buildClouds(Transform* sky, float skyScale) {
+// round the middle of the sky, all inside the sky's band.
+void buildClouds(Transform* sky, glm::vec2 skySize) {
     static auto cloudMaterial = game_meshes::Transparent({1.0f, 0.95f, 0.95f, 0.28f});
-    auto* holder = make("SkyClouds", sky, {0.0f, 0.0f, -0.008f});
-    holder->transform().localScale = glm::vec3(1.0f / skyScale);
-    static const std::array<glm::vec3, 4> drifting = {glm::vec3{-0.3f, 0.05f, 3.0f},
-                                                      {0.05f, 0.12f, 2.5f},
-                                                      glm::vec3{0.3f, 0.02f, 3.5f},
-                                                      {-0.1f, 0.22f, 2.0f}};
+    Transform* holder = worldUnits(sky, "SkyClouds", skySize, 0.6f);
+    static const std::array<glm::vec3, 4> drifting = {glm::vec3{-4.0f, -2.2f, 0.9f},
+                                                      {0.5f, -1.4f, 0.7f},
+                                                      glm::vec3{4.5f, -2.5f, 1.0f},
+                                                      {-1.8f, 0.4f, 0.5f}};
     for (const glm::vec3& c : drifting) {
-        auto* cloud = make("SkyCloud", &holder->transform(), {c.x * skyScale, c.y * skyScale, 0.0f});
+        auto* cloud = make("SkyCloud", holder, {c.x, c.y, 0.0f});
         cloudPuff(&cloud->transform(), cloudMaterial, c.z);
         auto* drift = cloud->AddComponent<QXCloud>();
-        drift->movementRange = {2.0f, 0.5f, 0.0f};
+        drift->movementRange = {1.2f, 0.25f, 0.0f};
         drift->movementSpeed = 0.08f;
     }
-    auto* ring = make("SkyCloudRing", &holder->transform(), {0.0f, 0.05f * skyScale, 0.5f});
-    for (int i = 0; i < 8; ++i) {
-        const float a = glm::radians(45.0f * static_cast<float>(i));
-        auto* puff = make("RingCloud", &ring->transform(),
-                          {std::sin(a) * 0.3f * skyScale, std::cos(a) * 0.3f * skyScale, 0.0f});
-        cloudPuff(&puff->transform(), cloudMaterial, 1.6f + 0.4f * static_cast<float>(i % 3));
+    auto* ring = make("SkyCloudRing", holder, {0.0f, 0.3f, 0.1f});
+    for (int i = 0; i < 6; ++i) {
+        const float a = glm::radians(60.0f * static_cast<float>(i));
+        auto* puff = make("RingCloud", &ring->transform(), {std::sin(a) * 2.6f, std::cos(a) * 2.4f, 0.0f});
+        cloudPuff(&puff->transform(), cloudMaterial, 0.5f + 0.15f * static_cast<float>(i % 3));
     }
     ring->AddComponent<QXCloudSystem>()->rotationPerSecond = {0.0f, 0.0f, 0.02f};
 }
 
-// One strike: the flip-book facing the camera, its light shining down on the island while in play.
-ZMLightning* buildStrike(Transform* wrapper, GameObject* camera, const glm::vec3& at) {
-    auto* go = make("Lightning", wrapper, at);
+// One strike: the flip-book on the sky, its light shining down on the island while in play.
+ZMLightning* buildStrike(Transform* holder, const glm::vec3& at) {
+    auto* go = make("Lightning", holder, at);
     go->SetActive(false);
     go->tag = "Lightning"; // the game manager finds its strikes by this tag when a game starts
-    go->transform().LookAt(at * 2.0f - camera->transform().position());
     go->AddComponent<SpriteRenderer>();
     auto* lightGo = make("LightningFlash", &go->transform());
     lightGo->transform().setEulerAngles({60.0f, 20.0f, 0.0f});
@@ -201,12 +216,12 @@ void callAfter(GameObject* go, float at, const char* operation) {
 }
 
 void buildLabSky(Transform* root) {
-    constexpr float kScale = 60.0f;
+    const glm::vec2 size(60.0f, 30.0f);
     auto* go = make("SkyLabSky", root, {0.0f, 10.0f, -30.0f});
     go->SetActive(false);
-    go->transform().localScale = glm::vec3(kScale);
+    go->transform().localScale = glm::vec3(size, size.x);
     go->transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f}); // facing the lab's camera
-    drawn(go, makeQuadMesh(), game_meshes::Unlit({1.0f, 1.0f, 1.0f, 1.0f}));
+    drawn(go, skyQuad(), game_meshes::Unlit({1.0f, 1.0f, 1.0f, 1.0f}));
     auto* sky = go->AddComponent<QXBackground>();
     sky->colorThemes = {{{0.05f, 0.05f, 0.12f, 1.0f}, {0.25f, 0.2f, 0.35f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}};
     sky->topColor = sky->colorThemes[0].top;
@@ -216,7 +231,7 @@ void buildLabSky(Transform* root) {
     editor->bottomColor = {0.3f, 0.3f, 0.4f, 1.0f};
     editor->textColor = {1.0f, 0.9f, 0.5f, 1.0f};
     callAfter(go, 2.0f, "SetBackgroundColors");
-    BuildSkyScenery(&go->transform(), kScale);
+    BuildSkyScenery(&go->transform(), size);
     go->SetActive(true);
 }
 
@@ -230,17 +245,40 @@ const std::vector<std::shared_ptr<Sprite>>& StrikeFrames() {
     return frames;
 }
 
-void BuildSkyScenery(Transform* sky, float skyScale) {
-    buildStarField(sky);
-    buildStarSprites(sky, skyScale);
-    buildClouds(sky, skyScale);
+QXGameBackground* BuildGameSky(GameObject* camera) {
+    // Beyond the island along the view, reaching from under the horizon to above the top of the view.
+    const glm::vec2 size(60.0f, 8.0f);
+    auto* go = make("Sky", &camera->transform(), {0.0f, 8.5f, 25.0f});
+    go->SetActive(false);
+    go->transform().localScale = glm::vec3(size, size.x);
+    drawn(go, skyQuad(), game_meshes::Unlit({1.0f, 1.0f, 1.0f, 1.0f})); // +z away from the camera
+    auto* sky = go->AddComponent<QXGameBackground>();
+    sky->colorThemes = {
+        {{0.16f, 0.08f, 0.22f, 1.0f}, {0.55f, 0.16f, 0.10f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {{0.05f, 0.10f, 0.30f, 1.0f}, {0.40f, 0.10f, 0.35f, 1.0f}, {1.0f, 0.9f, 0.4f, 1.0f}},
+        {{0.10f, 0.25f, 0.35f, 1.0f}, {0.70f, 0.35f, 0.10f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {{0.02f, 0.02f, 0.08f, 1.0f}, {0.20f, 0.12f, 0.30f, 1.0f}, {0.6f, 0.9f, 1.0f, 1.0f}},
+    };
+    sky->topColor = sky->colorThemes[0].top;
+    sky->bottomColor = sky->colorThemes[0].bottom;
+    BuildSkyScenery(&go->transform(), size);
+    BuildLightning(&go->transform(), size);
+    go->SetActive(true);
+    return sky;
 }
 
-void BuildLightning(Transform* wrapper, GameObject* camera) {
-    ZMLightning* first = buildStrike(wrapper, camera, {-20.0f, 12.0f, 20.0f});
+void BuildSkyScenery(Transform* sky, glm::vec2 skySize) {
+    buildStarField(sky, skySize);
+    buildStarSprites(sky, skySize);
+    buildClouds(sky, skySize);
+}
+
+void BuildLightning(Transform* sky, glm::vec2 skySize) {
+    Transform* holder = worldUnits(sky, "SkyLightning", skySize, 0.3f);
+    ZMLightning* first = buildStrike(holder, {-3.2f, 0.6f, 0.0f});
     first->gameObject().AddComponent<ZMLightningTrigger>();
-    buildStrike(wrapper, camera, {-30.0f, 10.0f, 8.0f});
-    buildStrike(wrapper, camera, {-8.0f, 10.0f, 30.0f});
+    buildStrike(holder, {0.8f, 1.1f, 0.0f});
+    buildStrike(holder, {4.3f, 0.4f, 0.0f});
 }
 
 void BuildSkyLab(Scene&) {
