@@ -6,14 +6,12 @@
 #include "eng/render.hpp"
 #include "game/core/ZMColor.hpp"
 #include "game/core/ZMShapeShadowProjector.hpp"
-#include "game/world/QXBackground.hpp"
 #include "game/world/ZMCoinFormation.hpp"
 #include "game/world/ZMCoinRushTransitionManager.hpp"
 #include "game/world/ZMCoinSpawner.hpp"
 #include "game/world/ZMGameCoinRushTransitionCamera.hpp"
 #include "game/world/ZMGodRocks.hpp"
 #include "game/world/ZMIntroPlatform.hpp"
-#include "game/world/ZMLightning.hpp"
 #include "game/world/ZMMoonGameTransitionManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "render/ParticleAutoDestroy.hpp"
@@ -22,6 +20,7 @@
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/VolcanoScenery.hpp"
+#include "scenes/SkyScenery.hpp"
 
 using namespace eng;
 using namespace eng::render;
@@ -41,27 +40,6 @@ ParticleSystem* quietParticles(GameObject* go, const glm::vec4& color) {
     return ps;
 }
 
-// The in-game sky: a gradient quad far behind the platform, facing the camera, through the colour themes.
-QXGameBackground* buildSky(Transform* wrapper, GameObject* camera) {
-    const glm::vec3 behind(-0.70710677f * 45.0f, -8.0f, 0.70710677f * 45.0f);
-    auto* go = make("Sky", wrapper, behind);
-    go->SetActive(false);
-    go->transform().localScale = glm::vec3(140.0f);
-    // The quad faces -z: its +z points away from the camera.
-    go->transform().LookAt(behind * 2.0f - camera->transform().position());
-    drawn(go, makeQuadMesh(), game_meshes::Unlit({1.0f, 1.0f, 1.0f, 1.0f}));
-    auto* sky = go->AddComponent<QXGameBackground>();
-    sky->colorThemes = {
-        {{0.16f, 0.08f, 0.22f, 1.0f}, {0.55f, 0.16f, 0.10f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
-        {{0.05f, 0.10f, 0.30f, 1.0f}, {0.40f, 0.10f, 0.35f, 1.0f}, {1.0f, 0.9f, 0.4f, 1.0f}},
-        {{0.10f, 0.25f, 0.35f, 1.0f}, {0.70f, 0.35f, 0.10f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
-    };
-    sky->topColor = sky->colorThemes[0].top;
-    sky->bottomColor = sky->colorThemes[0].bottom;
-    go->SetActive(true);
-    return sky;
-}
-
 // The rocks that rise round the platform in god mode, switched with the game state.
 void buildGodRocks(Transform* wrapper) {
     static auto rock = game_meshes::Lit({0.25f, 0.1f, 0.08f, 1.0f});
@@ -73,21 +51,6 @@ void buildGodRocks(Transform* wrapper) {
     }
     go->AddComponent<ZMGodRocks>();
     go->AddComponent<ZMGodRockController>();
-}
-
-// The lightning strike over the sky, with its flash light.
-void buildLightning(Transform* wrapper) {
-    auto* go = make("Lightning", wrapper, {-20.0f, 12.0f, 20.0f});
-    go->SetActive(false);
-    go->tag = "Lightning"; // the game manager finds its bolts by this tag when a game starts
-    go->AddComponent<SpriteRenderer>();
-    auto* lightGo = make("LightningFlash", &go->transform());
-    auto* light = lightGo->AddComponent<Light>();
-    light->intensity = 0.0f;
-    auto* lightning = go->AddComponent<ZMLightning>();
-    lightning->flashLight = Ref<Light>(light);
-    go->AddComponent<ZMLightningTrigger>();
-    go->SetActive(true);
 }
 
 // The intro platform that brings the platform down at the start of a game: four pieces on the moving
@@ -212,9 +175,8 @@ ZMMovingCollectable* buildMaskAnchor(Transform* wrapper) {
 
 World BuildWorld(Transform* wrapper, GameObject* camera, Transform* platformParent) {
     World w;
-    w.sky = buildSky(wrapper, camera);
+    w.sky = sky_scenery::BuildGameSky(camera);
     buildGodRocks(wrapper);
-    buildLightning(wrapper);
     w.introPlatform = buildIntroPlatform(wrapper);
     buildCoins(wrapper);
     w.coinRushTransition = buildCoinRushTransition(wrapper, camera);

@@ -25,6 +25,7 @@
 #include "scenes/RippleScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/SettingsScenes.hpp"
+#include "scenes/SkyScenery.hpp"
 #include "scenes/StartupScenes.hpp"
 #include "scenes/ValueGridScenes.hpp"
 #include "scenes/WidgetsScenes.hpp"
@@ -64,6 +65,7 @@ void registerDevelopmentScenes() {
     light_effects_scenes::RegisterDevelopmentScenes();
     color_mesh_scenes::RegisterDevelopmentScenes();
     angel_scenes::RegisterDevelopmentScenes();
+    sky_scenery::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

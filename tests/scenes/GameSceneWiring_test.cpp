@@ -188,8 +188,9 @@ TEST(GameSceneWiring, TheGameManagerHoldsTheWorldItDrivesAndTheTutorialPlaysOnTh
     EXPECT_EQ(gm->hideOnFinish[0].get(), &w.ball->shadowProjector->gameObject());
     // The lightning bolts are found by their tag when a game starts.
     gm->TriggerGameStart();
-    ASSERT_EQ(gm->lightningBolts.size(), 1u);
-    EXPECT_NE(dynamic_cast<ZMLightning*>(gm->lightningBolts[0].get()), nullptr);
+    ASSERT_EQ(gm->lightningBolts.size(), 3u);
+    for (const auto& bolt : gm->lightningBolts)
+        EXPECT_NE(dynamic_cast<ZMLightning*>(bolt.get()), nullptr);
     ZMTutorialManager* tutorial = ZMTutorialManager::Instance();
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->ball.get(), w.ball);

@@ -291,6 +291,7 @@ TEST(QXGameManagerPlay, AGameFromTheMenuOpensWithTheIntroPlatform) {
     PlayWorld w;
     auto* intro = GameObject::Create("IntroPlatform")->AddComponent<FakeIntro>();
     w.gm->introSpinPlatform = Ref<Component>(intro);
+    const std::size_t sceneStrikes = FindGameObjectsWithTag("Lightning").size();
     auto* boltObject = GameObject::Create("Bolt");
     boltObject->tag = "Lightning";
     boltObject->AddComponent<FakeBolt>();
@@ -304,7 +305,7 @@ TEST(QXGameManagerPlay, AGameFromTheMenuOpensWithTheIntroPlatform) {
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(intro->runs, 1);
-    EXPECT_EQ(w.gm->lightningBolts.size(), 2u) << "the scene's bolt and this one";
+    EXPECT_EQ(w.gm->lightningBolts.size(), sceneStrikes + 1) << "the scene's strikes and this one";
     EXPECT_EQ(w.gm->perfectChainCount, 0);
     EXPECT_FALSE(QXGameManager::RestartedFromEndScreen);
     EXPECT_EQ(w.sounds("PlatformEnter"), 1);

@@ -8,6 +8,7 @@
 #include "game/core/QXGameManager.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
+#include "game/world/ZMBackgroundEditor.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -159,6 +160,30 @@ TEST_F(QXBackgroundTest, ScoreColoursWrapAndFallBackToMagenta) {
     sky->ScoreColors = {kBlack, kWhite};
     EXPECT_EQ(sky->GetScoreColorWithIndex(3), kWhite);
     EXPECT_EQ(sky->GetScoreColorWithIndex(-1), kWhite);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QXBackgroundTest, TheEditingAidMovesTheSkyToItsColoursOverASecond) {
+    auto* editor = sky->gameObject().AddComponent<ZMBackgroundEditor>();
+    editor->topColor = {0.1f, 0.2f, 0.3f, 1.0f};
+    editor->bottomColor = {0.3f, 0.2f, 0.1f, 1.0f};
+    ASSERT_EQ(editor->Background(), sky);
+    sky->gameObject().SendMessage("SetBackgroundColors");
+    h.seconds(0.5f);
+    EXPECT_NE(bottom(), editor->bottomColor);
+    h.seconds(0.55f);
+    EXPECT_EQ(bottom(), editor->bottomColor);
+    EXPECT_EQ(top(), editor->topColor);
+}
+
+TEST(ZMBackgroundEditor, WithoutASkyItOnlyLogs) {
+    testing_support::Harness h;
+    auto* editor = eng::GameObject::Create("Lonely")->AddComponent<ZMBackgroundEditor>();
+    editor->SetBackgroundColors();
+    EXPECT_TRUE(h.logged("ZMBackgroundEditor - no sky on Lonely"));
 }
 
 } // namespace
