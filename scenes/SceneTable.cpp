@@ -16,6 +16,7 @@
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
+#include "scenes/LavaScenery.hpp"
 #include "scenes/LightEffectsScenes.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PaintScenes.hpp"
@@ -62,6 +63,7 @@ void registerDevelopmentScenes() {
     camera_effects_scenes::RegisterDevelopmentScenes();
     light_effects_scenes::RegisterDevelopmentScenes();
     color_mesh_scenes::RegisterDevelopmentScenes();
+    lava_scenery::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

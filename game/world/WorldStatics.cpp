@@ -7,6 +7,7 @@
 #include "game/world/ZMCollectable.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskManager.hpp"
+#include "game/world/ZMMoonReturnShape.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "game/world/ZMSea.hpp"
@@ -18,6 +19,7 @@ void ResetWorldStatics() {
     ZMCollectable::ResetStatics();
     ZMMask::ResetStatics();
     ZMMaskManager::ResetStatics();
+    ZMMoonReturnShape::ResetStatics();
     ZMMoonSceneManager::ResetStatics();
     ZMMovingCollectable::ResetStatics();
     ZMSea::ResetStatics();
