@@ -6,6 +6,8 @@
 #include "eng/render.hpp"
 #include "eng/resources.hpp"
 #include "eng/time.hpp"
+#include "framework/ReferenceCensus.hpp"
+#include "framework/ZMGameStateManager.hpp"
 #include "game/core/QXFireBall.hpp"
 #include "game/core/ZMColor.hpp"
 #include "game/world/QXLavaBubble.hpp"
@@ -124,6 +126,28 @@ class LavaCoverStriker : public Behaviour {
     }
 };
 
+// Throws a blob from its spawner every `interval` seconds of game time while the menu shows: the
+// volcano spits only on the menu, where the blobs splash.
+class LavaSpitOnMenu : public Behaviour, public ReferenceCensus {
+  public:
+    Ref<BRVPhysicsSpawner> spawner;
+    float interval = 1.5f;
+    float elapsed = 0.0f;
+    void Update() override {
+        if (!ZMGameStateManager::IsMenu()) {
+            elapsed = 0.0f;
+            return;
+        }
+        elapsed += eng::time::deltaTime();
+        if (elapsed < interval) return;
+        elapsed = 0.0f;
+        if (BRVPhysicsSpawner* s = spawner.get()) s->Trigger();
+    }
+    void UnsetReferences(std::vector<std::string>& out) const override {
+        Require(out, spawner.get() != nullptr, "LavaSpitOnMenu::spawner");
+    }
+};
+
 } // namespace
 
 int SpitLayer() {
@@ -197,10 +221,13 @@ BRVPhysicsSpawner* BuildLavaSpit(Transform* parent, glm::vec3 position, float in
     pool->capacity = 6;
     auto* spawner = go->AddComponent<BRVPhysicsSpawner>();
     spawner->objectPool = Ref<TemplatePoolComponent>(pool);
-    spawner->spawnInterval = interval;
-    spawner->spawnPower = 2.7f; // weight 1: thrown up at 7 to 9 units a second
+    spawner->spawnInterval = 0.0f; // thrown by the menu's beat below
+    spawner->spawnPower = 2.7f;    // weight 1: thrown up at 7 to 9 units a second
     spawner->spawnRadius = 0.45f;
     spawner->autoDestroyDelay = 0.0f; // a blob gives itself back once it has sunk
+    auto* beat = go->AddComponent<LavaSpitOnMenu>();
+    beat->spawner = Ref<BRVPhysicsSpawner>(spawner);
+    beat->interval = interval;
     go->SetActive(true);
     return spawner;
 }

@@ -41,8 +41,8 @@ std::vector<QXLavaBubble*> BuildLavaBubbles(eng::Transform* parent, const std::v
 // The world height of the game's lava surface, where the blobs splash.
 inline constexpr float kSpitSplashY = -1.87f;
 
-// The volcano's spit at `position` under `parent`: a pool of blobs thrown up every `interval` seconds,
-// splashing through the lava surface at kSpitSplashY; and the splash's maker.
+// The volcano's spit at `position` under `parent`: a pool of blobs thrown up every `interval` seconds
+// while the menu shows, splashing through the lava surface at kSpitSplashY; and the splash's maker.
 BRVPhysicsSpawner* BuildLavaSpit(eng::Transform* parent, glm::vec3 position, float interval);
 
 // The lava's life in the game scene under its wrapper: three bubbles on the pool in front of the

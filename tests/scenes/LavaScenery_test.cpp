@@ -58,11 +58,10 @@ TEST(LavaScenery, TheSpitSplashesBackIntoTheLavaInTheMenuOnly) {
     ASSERT_NE(splash, nullptr) << "the splash is a named effect";
     EXPECT_EQ(game_templates::kSplashEffect, ZMLavaSpitParticleManager::kSplashEffect);
 
-    // In play the blobs fly and sink without a splash.
+    // In play the volcano keeps still.
     const int thrown = spitter->launchedCount;
-    w.h.seconds(4.0f);
-    EXPECT_GT(spitter->launchedCount, thrown);
-    EXPECT_EQ(splash->particleSystem()->particleCount(), 0);
+    w.h.seconds(2.0f);
+    EXPECT_EQ(spitter->launchedCount, thrown);
 
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
     bool splashed = false;
@@ -73,6 +72,7 @@ TEST(LavaScenery, TheSpitSplashesBackIntoTheLavaInTheMenuOnly) {
         at = splash->transform().position();
     }
     ASSERT_TRUE(splashed) << "a blob splashed back into the lava";
+    EXPECT_GT(spitter->launchedCount, thrown);
     EXPECT_NEAR(at.y, lava_scenery::kSpitSplashY, 0.3f) << "at the lava's surface";
     EXPECT_FALSE(w.h.logged("Missing instance"));
 }
