@@ -62,6 +62,7 @@
 #include "scenes/GameSceneWorld.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/LavaPool.hpp"
+#include "scenes/LavaScenery.hpp"
 #include "scenes/MenuScenery.hpp"
 #include "scenes/ShadowDisc.hpp"
 #include "scenes/VolcanoScenery.hpp"
@@ -157,6 +158,7 @@ void buildManagers() {
     auto& namedEffects = emitters->GetComponent<OmniEmitterManager>()->Emitters;
     namedEffects.insert(namedEffects.end(),
                         {kCoinCollectEmitter, kCoinBurnEmitter, kCoinDespawnEmitter, kFireworkEmitter});
+    namedEffects.push_back(kSplashEmitter);
     emitters->SetActive(true);
     buildMaskManager();
 }
@@ -194,6 +196,7 @@ QXLiquid* buildGround(Transform* wrapper) {
     drawn(surface, meshgen::makeFlatGrid({.cellsAcross = 11, .cellsDown = 11}),
           game_meshes::Unlit({0.95f, 0.32f, 0.08f, 1.0f}));
     auto* liquid = surface->AddComponent<QXLiquid>();
+    surface->AddComponent<ZMLiquidController>(); // the surface runs in play only
     surface->SetActive(true);
     return liquid;
 }
@@ -549,6 +552,7 @@ void Build(Scene& scene) {
     auto* wrapper = make("Game");
     GameObject* camera = buildCamera(&wrapper->transform());
     QXLiquid* lava = buildGround(&wrapper->transform());
+    lava_scenery::BuildLavaLife(&wrapper->transform());
     QXPlatform* platform = buildPlatform(&wrapper->transform(), lava);
     QXBounceShape* ball = buildBall(&wrapper->transform());
     const World world = BuildWorld(&wrapper->transform(), camera, platform->transform().parent());

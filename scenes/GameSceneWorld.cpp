@@ -21,6 +21,7 @@
 #include "scenes/GameTemplates.hpp"
 #include "scenes/VolcanoScenery.hpp"
 #include "scenes/SkyScenery.hpp"
+#include "scenes/LavaScenery.hpp"
 
 using namespace eng;
 using namespace eng::render;
@@ -134,10 +135,7 @@ ZMMoonGameTransitionManager* buildMoonReturn(Transform* wrapper) {
     auto* go = make("MoonGameTransition", wrapper, landing + glm::vec3(0.0f, 5.3f, 0.0f));
     go->SetActive(false);
     auto* manager = go->AddComponent<ZMMoonGameTransitionManager>();
-    manager->shapes = {{game_templates::kShapeTriangle, QXMatchType::Yellow},
-                       {game_templates::kShapeSquare, QXMatchType::Red},
-                       {game_templates::kShapeCircle, QXMatchType::Green},
-                       {game_templates::kShapeHexagon, QXMatchType::Blue}};
+    manager->shapes = lava_scenery::ReturnShapes(); // copies for show, each with its hat
     auto* holder = make("ReturnShape", &go->transform());
     manager->shapeTransform = Ref<Transform>(&holder->transform());
     auto* beam = make("Lightbeam", &go->transform(), {0.0f, 8.0f, 0.0f});

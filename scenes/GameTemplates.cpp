@@ -264,6 +264,25 @@ GameObject* buildFireworkEmitter(Transform* parent) {
     return root;
 }
 
+// The lava splash: drops of lava thrown out along the emitter's forward axis (turned to point up by its
+// Euler angles (-90, -90, 0)), falling back under gravity.
+GameObject* buildSplashEmitter(Transform* parent) {
+    GameObject* root = buildNamedEmitter(kSplashEffect, parent, ZMColor::Orange());
+    auto* ps = root->GetComponent<ParticleSystem>();
+    ps->startColor = MinMaxColor(ZMColor::Orange(), ZMColor::Yellow());
+    ps->shape = ParticleShape::Cone;
+    ps->angle = 30.0f;
+    ps->radius = 0.15f;
+    ps->startSpeed = MinMax(2.0f, 4.0f);
+    ps->startLifetime = MinMax(0.4f, 0.8f);
+    ps->startSize = MinMax(0.1f, 0.22f);
+    ps->gravityModifier = 1.0f;
+    auto* emitter = root->GetComponent<OmniEmitter>();
+    emitter->minBurstCount = 12;
+    emitter->maxBurstCount = 20;
+    return root;
+}
+
 // The speech bubble: a white body with its tail, the text on it, facing the way its parent faces. A touch
 // on the body (its "SpeechBubble" collider, seen by the game camera's physics raycaster) clicks the
 // bubble's event trigger, which tells the bubble.
@@ -420,8 +439,8 @@ static GameObject* buildLavaHoleHighlight(Transform* parent) {
     static auto glow = game_meshes::Transparent({1.0f, 0.55f, 0.1f, 0.45f});
     auto* go = GameObject::Create("LavaHoleHighlightEffect", parent);
     go->SetActive(false);
-    drawn(child("Column", go, {0.0f, 3.0f, 0.0f}), column, glow);
-    go->AddComponent<ZMLavaHoleHighlightEffect>();
+    MeshRenderer* r = drawn(child("Column", go, {0.0f, 3.0f, 0.0f}), column, glow);
+    go->AddComponent<ZMLavaHoleHighlightEffect>()->effectRenderer = Ref<Renderer>(r);
     go->SetActive(true);
     return go;
 }
@@ -514,6 +533,7 @@ void RegisterGameTemplates() {
         return buildCoinEmitter(kCoinDespawnEffect, p, {1, 1, 1, 1}, ZMColor::Yellow(), 1.5f, -0.1f);
     });
     registerTemplate(kFireworkEmitter, [](Transform* p) { return buildFireworkEmitter(p); });
+    registerTemplate(kSplashEmitter, [](Transform* p) { return buildSplashEmitter(p); });
     registerTemplate(kHeartRestoreEmitter, [](Transform* p) {
         return buildNamedEmitter(kHeartRestoreEffect, p, menu_art::kHeartRed);
     });

@@ -53,6 +53,9 @@ inline const std::string kCoinCollectEffect = "CoinCollectEffect";
 inline const std::string kCoinBurnEffect = "CoinBurnEffect";
 inline const std::string kCoinDespawnEffect = "CoinDespawnEffect";
 inline const std::string kFireworkEffect = "FireworkEffect";
+// The splash of a lava blob falling back into the lava.
+inline const std::string kSplashEmitter = "Templates/SplashEffect";
+inline const std::string kSplashEffect = "SplashEffect";
 // The menu's effects: the burst a life brings back on the Play button's heart, the light explosion of the
 // flying heart, and the islanders' speech bubble.
 inline const std::string kHeartRestoreEmitter = "Templates/HeartRestoreEffect";

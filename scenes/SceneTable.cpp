@@ -17,6 +17,7 @@
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
+#include "scenes/LavaScenery.hpp"
 #include "scenes/LightEffectsScenes.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PaintScenes.hpp"
@@ -66,6 +67,7 @@ void registerDevelopmentScenes() {
     color_mesh_scenes::RegisterDevelopmentScenes();
     angel_scenes::RegisterDevelopmentScenes();
     sky_scenery::RegisterDevelopmentScenes();
+    lava_scenery::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

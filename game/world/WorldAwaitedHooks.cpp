@@ -7,10 +7,13 @@
 #include "game/world/ZMCollectable.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskManager.hpp"
+#include "game/world/ZMMoonReturnShape.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 
 void RegisterWorldAwaitedHooks() {
     AwaitedHooks::Register({"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager",
                             [] { return bool(ZMMoonSceneManager::BestUnlockedHatHook); }});
+    AwaitedHooks::Register({"ZMMoonReturnShape::LoadHatHook", "ZMHat.LoadHat",
+                            [] { return bool(ZMMoonReturnShape::LoadHatHook); }});
 }

@@ -8,6 +8,7 @@
 #include "game/world/ZMDeadPlayerSpawner.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskManager.hpp"
+#include "game/world/ZMMoonReturnShape.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "game/world/ZMSea.hpp"
@@ -20,6 +21,7 @@ void ResetWorldStatics() {
     ZMDeadPlayerSpawner::ResetStatics();
     ZMMask::ResetStatics();
     ZMMaskManager::ResetStatics();
+    ZMMoonReturnShape::ResetStatics();
     ZMMoonSceneManager::ResetStatics();
     ZMMovingCollectable::ResetStatics();
     ZMSea::ResetStatics();

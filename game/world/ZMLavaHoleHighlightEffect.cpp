@@ -6,13 +6,21 @@
 #include "game/core/ZMColor.hpp"
 
 void ZMLavaHoleHighlightEffect::Awake() {
+    if (eng::render::Renderer* r = effectRenderer.get()) sharedMaterial = r->sharedMaterial();
+    if (sharedMaterial) materialAlpha_ = sharedMaterial->color().a;
     color = ZMColor::Orange();
+    ApplyColor();
     SetHeight(0.0f);
 }
 
 void ZMLavaHoleHighlightEffect::OnSpawn() {
     SetHeight(0.0f);
     color = ZMColor::Orange();
+    ApplyColor();
+}
+
+void ZMLavaHoleHighlightEffect::ApplyColor() {
+    if (sharedMaterial) sharedMaterial->setMainColor({color.r, color.g, color.b, materialAlpha_});
 }
 
 const eng::MessageTable& ZMLavaHoleHighlightEffect::messageTable() const {
@@ -28,6 +36,7 @@ void ZMLavaHoleHighlightEffect::SetHeight(float y) {
     s.y = y;
     transform().localScale = s;
     color = y < 1.0f ? ZMColor::Orange() : BRVColor::Lerp(ZMColor::Orange(), glm::vec4(1.0f), y - 1.0f);
+    ApplyColor();
 }
 
 void ZMLavaHoleHighlightEffect::Animate(float from, float to, float duration, bool hide) {
@@ -36,6 +45,7 @@ void ZMLavaHoleHighlightEffect::Animate(float from, float to, float duration, bo
         [this, to, hide](BRVTimer&) {
             SetHeight(to);
             color = ZMColor::Orange();
+            ApplyColor();
             if (hide) TemplatePool<>::Destroy(&gameObject(), 0.0f);
         },
         [this, from, to, hide](BRVTimer& t) {

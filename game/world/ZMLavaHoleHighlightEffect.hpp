@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "eng/core.hpp"
+#include "eng/render.hpp"
 #include "framework/BRVTimer.hpp"
 #include "game/core/LavaHoleHighlight.hpp"
 
@@ -21,7 +22,11 @@ class ZMLavaHoleHighlightEffect : public eng::Behaviour, public LavaHoleHighligh
     const eng::MessageTable& messageTable() const override;
     void OnDestroy() override;
 
-    // The highlight's colour: orange, blended towards white while the height overshoots 1.
+    // The highlight's renderer (set on the template) and its shared material, taken when created.
+    eng::Ref<eng::render::Renderer> effectRenderer;
+    std::shared_ptr<eng::render::Material> sharedMaterial;
+    // The highlight's colour: orange, blended towards white while the height overshoots 1. The material
+    // takes it with its own see-through alpha.
     glm::vec4 color{1.0f};
     float HeightScale() const { return transform().localScale.y; }
     BRVTimerPtr scaleTimer;
@@ -30,4 +35,6 @@ class ZMLavaHoleHighlightEffect : public eng::Behaviour, public LavaHoleHighligh
     void OnSpawn();
     void Animate(float from, float to, float duration, bool hide);
     void SetHeight(float y);
+    void ApplyColor();
+    float materialAlpha_ = 1.0f;
 };

@@ -35,6 +35,7 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
     {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
+    {"ZMMoonReturnShape::LoadHatHook", "ZMHat.LoadHat"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are

@@ -266,7 +266,10 @@ TEST(GameCourse, AfterALostColourAMaskCarrierComesAndTouchedByTheBallBringsThePi
     EXPECT_TRUE(ZMMovingCollectable::MaskExists);
     ASSERT_TRUE(carrier->currentMask) << "the carrier holds a mask";
     EXPECT_EQ(collected, 0);
-    // It flies where the ball bounces; here it is held right on the ball until they touch.
+    // It flies where the ball bounces; here it is held right on the ball until they touch. A fireball
+    // passes through it: only a colour shape collects it, so a fireball is played through its gap first.
+    ASSERT_TRUE(c.until([] { return Course::shapeType() != QXMatchType::Fire; }, 6.0f, Course::playTheBall));
+    ASSERT_EQ(ZMMovingCollectable::maskInstance.get(), carrier) << "the carrier waits for a colour shape";
     eng::Transform* touch = Course::ball()->transform().Find("Touch");
     ASSERT_NE(touch, nullptr);
     ASSERT_TRUE(c.until([&] { return collected > 0; }, 3.0f,

@@ -39,12 +39,14 @@
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
 #include "game/screens/ZMTooltipButton.hpp"
+#include "game/world/QXLavaBubble.hpp"
 #include "game/world/ZMCoin.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
 #include "game/world/ZMCoinRushSpawner.hpp"
 #include "game/world/ZMCollectable.hpp"
 #include "game/world/ZMLavaHole.hpp"
 #include "game/world/ZMLavaHoleHighlightEffect.hpp"
+#include "game/world/ZMLavaSpit.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskRespawnEffect.hpp"
 #include "game/world/ZMMoonSceneManager.hpp"
@@ -110,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamedOperations{"ZMRushCoin", make<ZMRushCoin>, {"OnSpawn"}},
         NamedOperations{"ZMLavaHole", make<ZMLavaHole>, {"OnSpawn", "OnDespawn"}},
         NamedOperations{"ZMLavaHoleHighlightEffect", make<ZMLavaHoleHighlightEffect>, {"OnSpawn"}},
+        NamedOperations{"ZMLavaSpit", make<ZMLavaSpit>, {"OnSpawn", "OnDespawn"}},
+        NamedOperations{"QXLavaBubble", make<QXLavaBubble>, {"OnPop"}},
         NamedOperations{"ZMMask", make<ZMMask>, {"OnSpawn", "OnDespawn"}},
         NamedOperations{"ZMMaskRespawnEffect", make<ZMMaskRespawnEffect>, {"OnSpawn", "OnDespawn"}},
         NamedOperations{"ZMMoonReachedShapeAnimator",

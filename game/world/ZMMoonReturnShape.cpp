@@ -1,0 +1,18 @@
+#include "game/world/ZMMoonReturnShape.hpp"
+
+#include "game/world/ZMHat.hpp"
+
+ZMHat* ZMMoonReturnShape::Hat() {
+    if (!hatChecked_) {
+        hatChecked_ = true;
+        _hat = eng::Ref<ZMHat>(gameObject().GetComponentInChildren<ZMHat>(true));
+    }
+    return _hat.get();
+}
+
+void ZMMoonReturnShape::Awake() {
+    ZMHat* hat = Hat();
+    if (!hat) return;
+    if (LoadHatHook) LoadHatHook(*hat);
+    hat->SetVisible(true);
+}
