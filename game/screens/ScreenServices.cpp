@@ -30,10 +30,6 @@ constexpr AwaitedHook kVolcanoReturn{"ScreenServices::volcanoReturn",
 constexpr AwaitedHook kLaunchDeadShape{"ScreenServices::launchDeadShape",
                                        "ZMEruption.AddTransformToDeadShapeLaunch",
                                        [] { return bool(S::launchDeadShape); }};
-constexpr AwaitedHook kRevealHat{"ScreenServices::revealHat", "ZMHatUnlockAnimationController.TriggerReveal",
-                                 [] { return bool(S::revealHat); }};
-constexpr AwaitedHook kHideHat{"ScreenServices::hideHat", "ZMHatUnlockAnimationController.TriggerHide",
-                               [] { return bool(S::hideHat); }};
 constexpr AwaitedHook kRevealPolaroid{"ScreenServices::revealPolaroid",
                                       "ZMPolaroidAnimationController.TriggerRevealAnimation",
                                       [] { return bool(S::revealPolaroid); }};
@@ -46,9 +42,9 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
                                   [] { return bool(S::setupShareImage); }};
 
 void registerAwaited() {
-    for (const AwaitedHook* h : {&kRemoveBadge, &kStopErupting, &kTurboSequence, &kVolcanoDisable,
-                                 &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat, &kHideHat, &kRevealPolaroid,
-                                 &kHidePolaroid, &kResetPolaroid, &kShareImage})
+    for (const AwaitedHook* h :
+         {&kRemoveBadge, &kStopErupting, &kTurboSequence, &kVolcanoDisable, &kVolcanoReturn,
+          &kLaunchDeadShape, &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
@@ -119,12 +115,6 @@ void ScreenServices::LaunchDeadShape(eng::GameObject* eruption, eng::Transform& 
     eng::Destroy(&deadShape.gameObject());
 }
 
-void ScreenServices::RevealHat(eng::GameObject* hatPanel) {
-    onObject(revealHat, hatPanel, kRevealHat, "hat panel");
-}
-void ScreenServices::HideHat(eng::GameObject* hatPanel) {
-    onObject(hideHat, hatPanel, kHideHat, "hat panel");
-}
 void ScreenServices::RevealPolaroid(eng::GameObject* polaroid) {
     onObject(revealPolaroid, polaroid, kRevealPolaroid, "polaroid");
 }
@@ -149,7 +139,6 @@ void ScreenServices::ResetStatics() {
     volcanoDisable = nullptr;
     volcanoReturn = nullptr;
     launchDeadShape = nullptr;
-    revealHat = hideHat = nullptr;
     revealPolaroid = hidePolaroid = resetPolaroid = nullptr;
     setupShareImage = nullptr;
 }

@@ -1,6 +1,6 @@
 // What the game screens ask of neighbours that are not in the game yet: the notification badge, and the
 // scenery and end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence,
-// hat panel, polaroid). Every hook is listed in the awaited-hook table with the operation that will
+// polaroid). Every hook is listed in the awaited-hook table with the operation that will
 // replace it, so the game names each unset one at start-up. Each call goes to its hook when one is
 // installed; otherwise it logs one line and takes its neutral fallback, and a call with a completion
 // always completes it. Depends on: eng core, events and animation.
@@ -36,8 +36,7 @@ struct ScreenServices {
                                      const eng::AnimationCurve& curve, Callback onComplete)>
         volcanoReturn;
     static inline std::function<void(eng::GameObject& eruption, eng::Transform& deadShape)> launchDeadShape;
-    // The end screen's hat panel, polaroid and share picture.
-    static inline std::function<void(eng::GameObject&hatPanel)> revealHat, hideHat;
+    // The end screen's polaroid and share picture.
     static inline std::function<void(eng::GameObject&polaroid)> revealPolaroid, hidePolaroid, resetPolaroid;
     static inline std::function<void()> setupShareImage;
 
@@ -50,8 +49,6 @@ struct ScreenServices {
     static void VolcanoReturn(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve,
                               Callback onComplete);
     static void LaunchDeadShape(eng::GameObject* eruption, eng::Transform& deadShape);
-    static void RevealHat(eng::GameObject* hatPanel);
-    static void HideHat(eng::GameObject* hatPanel);
     static void RevealPolaroid(eng::GameObject* polaroid);
     static void HidePolaroid(eng::GameObject* polaroid);
     static void ResetPolaroid(eng::GameObject* polaroid);

@@ -1,16 +1,4 @@
 #include "game/world/WorldAwaitedHooks.hpp"
 
-#include "framework/AwaitedHooks.hpp"
-#include "game/world/ZMCoinRushSpawner.hpp"
-#include "game/world/ZMCoinRushTransitionManager.hpp"
-#include "game/world/ZMCoinSpawner.hpp"
-#include "game/world/ZMCollectable.hpp"
-#include "game/world/ZMMask.hpp"
-#include "game/world/ZMMaskManager.hpp"
-#include "game/world/ZMMoonSceneManager.hpp"
-#include "game/world/ZMMovingCollectable.hpp"
-
-void RegisterWorldAwaitedHooks() {
-    AwaitedHooks::Register({"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager",
-                            [] { return bool(ZMMoonSceneManager::BestUnlockedHatHook); }});
-}
+// Every call of the world has its owner in the game now: nothing waits.
+void RegisterWorldAwaitedHooks() {}

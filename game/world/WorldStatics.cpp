@@ -5,9 +5,10 @@
 #include "game/world/ZMCoinRushSpawner.hpp"
 #include "game/world/ZMCoinSpawner.hpp"
 #include "game/world/ZMCollectable.hpp"
+#include "game/world/ZMEventManager.hpp"
+#include "game/world/ZMHatUnlockManager.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskManager.hpp"
-#include "game/world/ZMMoonSceneManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "game/world/ZMSea.hpp"
 
@@ -18,7 +19,8 @@ void ResetWorldStatics() {
     ZMCollectable::ResetStatics();
     ZMMask::ResetStatics();
     ZMMaskManager::ResetStatics();
-    ZMMoonSceneManager::ResetStatics();
+    ZMEventManager::ResetStatics();
+    ZMHatUnlockManager::ResetStatics();
     ZMMovingCollectable::ResetStatics();
     ZMSea::ResetStatics();
 }

@@ -32,13 +32,10 @@ const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::volcanoDisable", "ZMGameVolcano.TriggerDisableAnimation"},
     {"ScreenServices::volcanoReturn", "ZMGameVolcano.TriggerReturnToGameAnimation"},
     {"ScreenServices::launchDeadShape", "ZMEruption.AddTransformToDeadShapeLaunch"},
-    {"ScreenServices::revealHat", "ZMHatUnlockAnimationController.TriggerReveal"},
-    {"ScreenServices::hideHat", "ZMHatUnlockAnimationController.TriggerHide"},
     {"ScreenServices::revealPolaroid", "ZMPolaroidAnimationController.TriggerRevealAnimation"},
     {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
-    {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are

@@ -144,7 +144,7 @@ TEST(ZMGameOverTransitionManager, TheReturnCompletesOnlyWhenTheVolcanoIsBack) {
     EXPECT_EQ(t.hud.bigScore->transform().localPosition, glm::vec3(0.0f, 500.0f, 0.0f));
     EXPECT_FALSE(t.hud.screen->IsVisible());
     EXPECT_EQ(t.scenery.rises, std::vector<float>{1.2f});
-    EXPECT_EQ(t.hooks.count("hideHat"), 1);
+    EXPECT_EQ(t.end.hatState(), "HatHide");
     EXPECT_EQ(t.hooks.count("hidePolaroid"), 1);
     t.w.h.seconds(2.0f);
     EXPECT_EQ(completed, 0);
