@@ -34,7 +34,9 @@ void ZMHat::Awake() {
     LoadHat();
 }
 
-void ZMHat::OnDestroy() {
+void ZMHat::OnDestroy() { StopListening(); }
+
+void ZMHat::StopListening() {
     gameStart_.reset();
     hatUnlocked_.reset();
 }

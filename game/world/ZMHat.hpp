@@ -21,6 +21,8 @@ class ZMHat : public eng::Behaviour, public WornVisual {
     void LoadHat();
     // Enables or disables every cached renderer that still exists.
     void SetVisible(bool visible) override;
+    // Keeps the hat worn now: no game start or unlock puts another on (a facade's holder).
+    void StopListening() override;
 
     void Awake() override;
     void OnDestroy() override;

@@ -17,11 +17,13 @@
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMHatUnlockAnimationController.hpp"
+#include "game/world/ZMEventManager.hpp"
 #include "game/world/ZMHat.hpp"
 #include "game/world/ZMHatUnlockManager.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/HatScenery.hpp"
 #include "support/harness.hpp"
+#include "tests/game/core/GameWorld.hpp"
 #include "tests/scenes/test_player.hpp"
 
 namespace {
@@ -119,6 +121,33 @@ TEST(Hats, TheCoinRushShapeWearsItsColoursHatInView) {
     EXPECT_EQ(worn(blueHat), "crown");
     EXPECT_TRUE(hatShown(blueHat));
     EXPECT_EQ(worn(redHat), "");
+}
+
+// The copy of a shape made for an effect (the dead shape launched at the game's end) listens to nothing:
+// it keeps the hat it was made with while the shapes in play put on a newly unlocked one.
+TEST(Hats, AShapesFacadeKeepsItsHatWhenAnotherUnlocks) {
+    GameWorld w;
+    ZMHatUnlockManager::hatUnlockData()[0].IsUnlocked(true); // viking
+    ZMEventManager::TriggerOnHatUnlocked();
+    QXShape* green = nullptr;
+    for (const auto& ref : w.ball->shapes)
+        if (ref.get() && ref->type == QXMatchType::Green) green = ref.get();
+    ASSERT_NE(green, nullptr);
+    w.h.frame();
+    ASSERT_EQ(worn(hatOf(green)), "viking");
+    QXShape* copy = nullptr;
+    ASSERT_NE(green->CreateFacade(copy), nullptr);
+    ASSERT_NE(copy, nullptr);
+    copy->SetVisible(true);
+    w.h.frame();
+    ASSERT_EQ(worn(hatOf(copy)), "viking");
+
+    ZMHatUnlockManager::hatUnlockData()[4].IsUnlocked(true); // tofflin
+    ZMEventManager::TriggerOnHatUnlocked();
+    w.h.frame();
+    EXPECT_EQ(worn(hatOf(green)), "tofflin");
+    EXPECT_EQ(worn(hatOf(copy)), "viking");
+    EXPECT_TRUE(hatShown(hatOf(copy))) << "the facade's hat stays on show";
 }
 
 } // namespace
