@@ -156,19 +156,16 @@ std::shared_ptr<AnimatorController> panelAnimations() {
     return c;
 }
 
-// The camera that draws the revealed hat over the end screen: it looks at the overlay canvas's plane,
-// where one world unit is one screen pixel, and draws only the UI layer. It stands outside the canvas,
-// which moves and scales what is under it.
-void hatCamera(int uiLayer) {
-    const float w = static_cast<float>(input::screenWidth()), h = static_cast<float>(input::screenHeight());
-    auto* go = make("HatCamera");
-    go->transform().setPosition({w * 0.5f, h * 0.5f, -1000.0f});
-    go->transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+// The camera that draws the revealed hat over the end screen: it stands in front of the panel, which
+// fills the overlay canvas, where one world unit is one screen pixel times the canvas's scale, and draws
+// only the UI layer. Its view is the screen's height in pixels.
+void hatCamera(GameObject& panel, int uiLayer) {
+    auto* go = make("HatCamera", &panel.transform(), {0.0f, 0.0f, -2000.0f});
     auto* cam = go->AddComponent<Camera>();
     cam->orthographic = true;
-    cam->orthographicSize = h * 0.5f;
+    cam->orthographicSize = static_cast<float>(input::screenHeight()) * 0.5f;
     cam->nearClipPlane = 1.0f;
-    cam->farClipPlane = 2000.0f;
+    cam->farClipPlane = 5000.0f;
     cam->depth = 50.0f;
     cam->clearFlags = CameraClearFlags::Depth;
     cam->cullingMask = 1u << uiLayer;
@@ -197,12 +194,12 @@ ZMHatUnlockAnimationController* BuildHatPanel(Transform& panel) {
     go->SetActive(false);
     auto* surface = go->AddComponent<ui::Image>();
     surface->color = Color(0.0f, 0.0f, 0.0f, 0.0f);
-    GameObject* content = ui_parts::child(go->transform(), "Content", {600, 300}, {0, -560});
+    GameObject* content = ui_parts::child(go->transform(), "Content", {600, 300}, {0, -770});
     content->transform().localScale = glm::vec3(0.0f);
     GameObject* parent = make("HatParent", &content->transform(), {0.0f, -40.0f, 0.0f});
     parent->transform().localScale = glm::vec3(220.0f);
     parent->transform().setLocalEulerAngles({15.0f, 20.0f, 0.0f});
-    ui::Text* number = ui_parts::label(content->transform(), "UnlockNumber", {300, 100}, {0, 110}, 64, true);
+    ui::Text* number = ui_parts::label(content->transform(), "UnlockNumber", {300, 100}, {0, 120}, 64, true);
     number->text = "";
     ui::Text* none = ui_parts::label(content->transform(), "NoNextHat", {600, 100}, {0, 0}, 56, true);
     none->text = "All hats unlocked";
@@ -213,7 +210,7 @@ ZMHatUnlockAnimationController* BuildHatPanel(Transform& panel) {
     hat->hatParent = Ref<Transform>(&parent->transform());
     hat->unlockNumberLabel = Ref<ui::Text>(number);
     hat->noNextHatLabel = Ref<ui::Text>(none);
-    hatCamera(hat->UILayer());
+    hatCamera(*go, hat->UILayer());
     go->SetActive(true);
     return hat;
 }
