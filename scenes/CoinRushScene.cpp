@@ -14,6 +14,7 @@
 #include "game/world/ZMRushCoin.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameTemplates.hpp"
+#include "scenes/HatScenery.hpp"
 #include "scenes/MoonScene.hpp"
 
 using namespace eng;
@@ -100,6 +101,7 @@ void buildSpawner(Transform* root, Camera* cam, Transform* container) {
 } // namespace
 
 void RegisterTemplates() {
+    hat_scenery::RegisterHatTemplates(); // the rush's shapes, wearing their hats (own guard)
     if (resources::hasTemplate(kRushCoin)) return;
     resources::registerTemplate(kRushCoin, [](Transform* p) { return buildRushCoin(p); });
     resources::registerTemplate(kCoinMarker, [](Transform* p) { return buildCoinMarker(p); });
@@ -124,10 +126,10 @@ void Build() {
     buildSpawner(&root->transform(), cam, buildMarkerContainer(&root->transform()));
     auto* clouds = make("ExitClouds", &root->transform(), {0.0f, 12.0f, 2.0f});
     auto* shapes = root->AddComponent<ZMCoinRushShapeManager>();
-    shapes->Triangle = game_templates::kShapeTriangle;
-    shapes->Square = game_templates::kShapeSquare;
-    shapes->Circle = game_templates::kShapeCircle;
-    shapes->Hexagon = game_templates::kShapeHexagon;
+    shapes->Triangle = hat_scenery::kRushTriangle;
+    shapes->Square = hat_scenery::kRushSquare;
+    shapes->Circle = hat_scenery::kRushCircle;
+    shapes->Hexagon = hat_scenery::kRushHexagon;
     auto* manager = root->AddComponent<ZMCoinRushSceneManager>();
     manager->characterController = Ref<ZMCoinRushCharacterController>(controller);
     manager->characterTransform = Ref<Transform>(&character->transform());

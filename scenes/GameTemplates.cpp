@@ -28,6 +28,7 @@
 #include "render/RendererSet.hpp"
 #include "scenes/DebrisScenes.hpp"
 #include "scenes/GameMeshes.hpp"
+#include "scenes/HatScenery.hpp"
 #include "scenes/MenuArt.hpp"
 #include "scenes/ReturnWhenDone.hpp"
 
@@ -99,16 +100,12 @@ ZMShapeEyes* buildEyes(GameObject* body, float zFront, std::vector<Ref<Renderer>
     return e;
 }
 
-// The hat holder on top of a shape, wearing its colour's hat. A hat is worn only once it is unlocked, so
-// the model is switched off until then; the shape shows and hides what the holder wears.
+// The hat holder on top of a shape: it wears its colour's best unlocked hat (nothing while none is), and
+// the shape shows and hides what it wears.
 ZMHat* buildHat(QXMatchType type, GameObject* visual, float top) {
-    static auto cone = game_meshes::Cone(0.3f, 0.45f);
     auto* holder = child("Hat", visual, {0.0f, top, 0.0f});
     auto* hat = holder->AddComponent<ZMHat>();
     hat->type = type;
-    auto* model = child("HatModel", holder, {0.0f, -0.05f, 0.0f});
-    drawn(model, cone, shared(ColorOf(type) * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f)))->setEnabled(false);
-    model->SetActive(false);
     return hat;
 }
 
@@ -467,6 +464,7 @@ static GameObject* buildMask(QXMatchType type, const char* name, Transform* pare
 void RegisterGameTemplates() {
     using resources::registerTemplate;
     debris_scenes::RegisterDebrisTemplates(); // the shape triangle's and the debris chunk (own guards)
+    hat_scenery::RegisterHatTemplates();      // the hats the shapes wear (own guard)
     if (resources::hasTemplate(kShapeTriangle)) return;
     registerTemplate(kShapeTriangle, [](Transform* p) {
         return buildShape<QXShapeYellow>(QXMatchType::Yellow, {3, 0.72f, 90.0f}, kShapeTriangle, "Triangle",

@@ -23,6 +23,7 @@
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "game/screens/ZMShimmerMask.hpp"
+#include "scenes/HatScenery.hpp"
 #include "scenes/MenuArt.hpp"
 #include "scenes/SceneParts.hpp"
 #include "scenes/UIParts.hpp"
@@ -233,7 +234,7 @@ struct EndParts {
 void endScreenAnimation(ZMEndScreenOverlay& end, Transform& panel, const EndParts& e) {
     ui::Image *header = e.header, *container = e.container;
     auto* a = end.gameObject().AddComponent<ZMEndScreenAnimationController>();
-    a->hatUnlockAnimationController = child(panel, "HatPanel", {600, 300}, {0, -560})->ref();
+    a->hatUnlockAnimationController = Ref<ZMHatUnlockAnimationController>(hat_scenery::BuildHatPanel(panel));
     a->goldScoreText = Ref<ZMGameOverScoreText>(e.gold);
     a->titleAnimation = Ref<BRVUIBasicAnimation>(slide(e.title->gameObject(), {0.0f, 4.0f}));
     a->playButtonAnimation = Ref<BRVUIBasicAnimation>(slide(e.play->gameObject(), {0.0f, -6.0f}));

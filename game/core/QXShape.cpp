@@ -84,6 +84,7 @@ eng::GameObject* QXShape::CreateFacade(QXShape*& shapeComponent) {
     QXShape* clone = copy->GetComponentInChildren<QXShape>(true);
     if (clone) {
         clone->Setup();
+        if (auto* hat = dynamic_cast<WornVisual*>(clone->hatObject.get())) hat->StopListening();
         if (material && clone->material) clone->material->setMainTextureOffset(material->mainTextureOffset());
     }
     shapeComponent = clone;

@@ -5,4 +5,7 @@ class WornVisual {
   public:
     virtual ~WornVisual() = default;
     virtual void SetVisible(bool visible) = 0;
+    // Keeps what is worn now and stops following the events that change it (a facade's copy, which
+    // listens to nothing).
+    virtual void StopListening() {}
 };

@@ -19,10 +19,6 @@ constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
 constexpr AwaitedHook kTurboSequence{"ScreenServices::triggerTurboSequence",
                                      "ZMTurboImageSequenceTrigger.Trigger",
                                      [] { return bool(S::triggerTurboSequence); }};
-constexpr AwaitedHook kRevealHat{"ScreenServices::revealHat", "ZMHatUnlockAnimationController.TriggerReveal",
-                                 [] { return bool(S::revealHat); }};
-constexpr AwaitedHook kHideHat{"ScreenServices::hideHat", "ZMHatUnlockAnimationController.TriggerHide",
-                               [] { return bool(S::hideHat); }};
 constexpr AwaitedHook kRevealPolaroid{"ScreenServices::revealPolaroid",
                                       "ZMPolaroidAnimationController.TriggerRevealAnimation",
                                       [] { return bool(S::revealPolaroid); }};
@@ -35,8 +31,8 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
                                   [] { return bool(S::setupShareImage); }};
 
 void registerAwaited() {
-    for (const AwaitedHook* h : {&kRemoveBadge, &kTurboSequence, &kRevealHat, &kHideHat, &kRevealPolaroid,
-                                 &kHidePolaroid, &kResetPolaroid, &kShareImage})
+    for (const AwaitedHook* h :
+         {&kRemoveBadge, &kTurboSequence, &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
@@ -69,12 +65,6 @@ void ScreenServices::TriggerTurboSequence(eng::GameObject* turboImageSequence) {
     onObject(triggerTurboSequence, turboImageSequence, kTurboSequence, "turbo image sequence");
 }
 
-void ScreenServices::RevealHat(eng::GameObject* hatPanel) {
-    onObject(revealHat, hatPanel, kRevealHat, "hat panel");
-}
-void ScreenServices::HideHat(eng::GameObject* hatPanel) {
-    onObject(hideHat, hatPanel, kHideHat, "hat panel");
-}
 void ScreenServices::RevealPolaroid(eng::GameObject* polaroid) {
     onObject(revealPolaroid, polaroid, kRevealPolaroid, "polaroid");
 }
@@ -96,7 +86,6 @@ void ScreenServices::ResetStatics() {
     // The hooks, unset as at start-up.
     removeNotificationBadge = nullptr;
     triggerTurboSequence = nullptr;
-    revealHat = hideHat = nullptr;
     revealPolaroid = hidePolaroid = resetPolaroid = nullptr;
     setupShareImage = nullptr;
 }

@@ -84,6 +84,13 @@ void ZMEndScreenAnimationController::FlashGameBackground() {
         eng::log::warning("ZMEndScreenAnimationController: no game background is loaded; nothing flashes");
 }
 
+void ZMEndScreenAnimationController::RevealHat() {
+    if (ZMHatUnlockAnimationController* hat = hatUnlockAnimationController.get())
+        hat->TriggerReveal();
+    else
+        eng::log::warning("ZMEndScreenAnimationController: no hat panel is set");
+}
+
 void ZMEndScreenAnimationController::TriggerScoreText() {
     FlashGameBackground();
     FadeInScoreUI();
@@ -91,7 +98,7 @@ void ZMEndScreenAnimationController::TriggerScoreText() {
     if (!gold) {
         eng::log::warning("ZMEndScreenAnimationController: no golden score text is set");
         isScoreAnimating = false;
-        ScreenServices::RevealHat(hatUnlockAnimationController.get());
+        RevealHat();
         return;
     }
     gold->UpdateScoreText();
@@ -99,7 +106,7 @@ void ZMEndScreenAnimationController::TriggerScoreText() {
     gold->TriggerImpactAnimation([this] {
         eng::log::info("Score impact animation complete");
         isScoreAnimating = false;
-        ScreenServices::RevealHat(hatUnlockAnimationController.get());
+        RevealHat();
     });
 }
 
@@ -166,7 +173,10 @@ bool ZMEndScreenAnimationController::IsAnimating() const {
 void ZMEndScreenAnimationController::TriggerTransitionToGame(float duration,
                                                              const eng::AnimationCurve& curve) {
     FadeOutScoreUI();
-    ScreenServices::HideHat(hatUnlockAnimationController.get());
+    if (ZMHatUnlockAnimationController* hat = hatUnlockAnimationController.get())
+        hat->TriggerHide();
+    else
+        eng::log::warning("ZMEndScreenAnimationController: no hat panel is set");
     transitionPolaroid = true;
     if (ZMGameOverScoreText* g = goldScoreText.get()) g->TriggerOffscreenAnimation(duration, curve);
     if (!cancelAnimation) {

@@ -2,7 +2,7 @@
 // the golden score landing 0.7 s later with the sky's flash and the hat reveal after it, the polaroid
 // 2.05 s after the slide; and the way out, everything sliding and fading away. Depends on: BRVTimer,
 // BRVUIBasicAnimation, UIColorAnimation, ZMGameOverScoreText, ZMEndScreenOverlay, QXBackground,
-// ScreenServices.
+// ZMHatUnlockAnimationController, ScreenServices.
 #pragma once
 
 #include <any>
@@ -16,6 +16,7 @@
 #include "framework/ui/BRVUIBasicAnimation.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
+#include "game/screens/ZMHatUnlockAnimationController.hpp"
 #include "game/world/QXBackground.hpp"
 
 class ZMEndScreenOverlay;
@@ -27,7 +28,7 @@ class ZMEndScreenAnimationController : public eng::Behaviour, public ReferenceCe
     bool cancelAnimation = false;
     bool transitionPolaroid = false; // only written to log lines
     bool isPolaroidTransitioning = false;
-    eng::ObjectRef hatUnlockAnimationController; // the hat panel's object
+    eng::Ref<ZMHatUnlockAnimationController> hatUnlockAnimationController; // the hat panel
     // The game's sky, flashed when the score lands (the game scene's QXGameBackground when unset).
     eng::Ref<QXBackground> gameBackground;
     eng::Ref<BRVUIBasicAnimation> titleAnimation, menuButtonAnimation, playButtonAnimation;
@@ -73,5 +74,6 @@ class ZMEndScreenAnimationController : public eng::Behaviour, public ReferenceCe
     void FadeOutScoreUI();
     void SetMainUIObjectsActive(bool active);
     void FlashGameBackground();
+    void RevealHat();
     eng::Ref<ZMEndScreenOverlay> _endScreenOverlay;
 };

@@ -6,10 +6,10 @@
 #include "game/world/ZMCoinSpawner.hpp"
 #include "game/world/ZMCollectable.hpp"
 #include "game/world/ZMDeadPlayerSpawner.hpp"
+#include "game/world/ZMEventManager.hpp"
+#include "game/world/ZMHatUnlockManager.hpp"
 #include "game/world/ZMMask.hpp"
 #include "game/world/ZMMaskManager.hpp"
-#include "game/world/ZMMoonReturnShape.hpp"
-#include "game/world/ZMMoonSceneManager.hpp"
 #include "game/world/ZMMovingCollectable.hpp"
 #include "game/world/ZMSea.hpp"
 
@@ -21,8 +21,8 @@ void ResetWorldStatics() {
     ZMDeadPlayerSpawner::ResetStatics();
     ZMMask::ResetStatics();
     ZMMaskManager::ResetStatics();
-    ZMMoonReturnShape::ResetStatics();
-    ZMMoonSceneManager::ResetStatics();
+    ZMEventManager::ResetStatics();
+    ZMHatUnlockManager::ResetStatics();
     ZMMovingCollectable::ResetStatics();
     ZMSea::ResetStatics();
 }

@@ -32,7 +32,10 @@ const std::string& ZMCoinRushShapeManager::GetShapeWithShape(const QXShape& shap
 }
 
 void ZMRushShape::Awake() {
-    if (ZMHat* h = hat.get()) h->SetVisible(true);
+    if (ZMHat* h = hat.get()) {
+        h->LoadHat();
+        h->SetVisible(true);
+    }
 }
 
 // ----- ZMCoinRushSceneManager ------------------------------------------------------------------

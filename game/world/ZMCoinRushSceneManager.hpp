@@ -31,7 +31,7 @@ class ZMCoinRushShapeManager : public eng::Behaviour {
     const std::string& GetShapeWithShape(const QXShape& shape) const;
 };
 
-// A rush shape: shows its hat when created.
+// A rush shape: puts on its hat and shows it when created.
 class ZMRushShape : public eng::Behaviour {
   public:
     ZMRushShape() { setWantsUpdate(false); }

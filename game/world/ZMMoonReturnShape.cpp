@@ -13,6 +13,6 @@ ZMHat* ZMMoonReturnShape::Hat() {
 void ZMMoonReturnShape::Awake() {
     ZMHat* hat = Hat();
     if (!hat) return;
-    if (LoadHatHook) LoadHatHook(*hat);
+    hat->LoadHat();
     hat->SetVisible(true);
 }

@@ -3,8 +3,6 @@
 // Depends on: eng core, ZMHat.
 #pragma once
 
-#include <functional>
-
 #include "eng/core.hpp"
 
 class ZMHat;
@@ -13,11 +11,8 @@ class ZMMoonReturnShape : public eng::Behaviour {
   public:
     // The hat holder among its children, looked up once; nullptr when it has none.
     ZMHat* Hat();
+    // The holder puts on the best unlocked hat of its colour, and the hat is shown.
     void Awake() override;
-
-    // Puts the unlocked hat of the holder's colour on it, until the hat's own loader is in the game.
-    static inline std::function<void(ZMHat&)> LoadHatHook;
-    static void ResetStatics() { LoadHatHook = nullptr; }
 
   private:
     eng::Ref<ZMHat> _hat;

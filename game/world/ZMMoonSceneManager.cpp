@@ -15,6 +15,7 @@
 #include "game/core/QXShape.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
+#include "game/world/ZMHatUnlockManager.hpp"
 #include "render/BRVPhysicsSpawner.hpp"
 
 const std::string& ShapeTemplatePaths::GetWithType(QXMatchType type) const {
@@ -183,15 +184,16 @@ void ZMMoonSceneManager::RunMoonSequence() {
             a->ShapeAdded(moonShape->GetComponent<ZMMoonShape>());
     }
 
-    if (BestUnlockedHatHook)
-        if (std::optional<HatPlacement> hat = BestUnlockedHatHook(type))
-            if (eng::GameObject* h = eng::resources::instantiate(hat->hatTemplate)) {
-                const glm::quat created = h->transform().localRotation;
-                h->transform().SetParent(shapeHatWrapper.get(), false);
-                h->transform().localPosition = hat->Position;
-                h->transform().localRotation = created * hat->Rotation;
-                h->transform().localScale = glm::vec3(1.0f);
-            }
+    if (const ZMHatUnlockData* hat = ZMHatUnlockManager::GetBestUnlockedForType(type)) {
+        const std::string hatTemplate = hat->GetTemplate();
+        if (eng::GameObject* h = hatTemplate.empty() ? nullptr : eng::resources::instantiate(hatTemplate)) {
+            const glm::quat created = h->transform().localRotation;
+            h->transform().SetParent(shapeHatWrapper.get(), false);
+            h->transform().localPosition = hat->Position;
+            h->transform().localRotation = created * hat->Rotation;
+            h->transform().localScale = glm::vec3(1.0f);
+        }
+    }
 
     if (ZMMoonReachedShapeAnimator* a = shapeAnimator.get()) a->EnableAnimator();
     for (auto& g : gradientTextElements)

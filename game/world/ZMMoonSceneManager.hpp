@@ -3,7 +3,8 @@
 // up the rush's coins; the animation's last event destroys the coin-rush content and returns the game
 // state to Game. ZMMoonReachedShapeAnimator receives the animation's events; ZMMoonShape, ZMMoon and
 // ZMMoonFaceAnimationController are the visuals. Depends on: Singleton, ZMGameStateManager,
-// ZMCoinRushManager, BVUICountingText, BRVComponentAnimator, GradientShadow, BRVTimer, eng animation.
+// ZMCoinRushManager, ZMHatUnlockManager, BVUICountingText, BRVComponentAnimator, GradientShadow, BRVTimer,
+// eng animation.
 #pragma once
 
 #include <functional>
@@ -34,13 +35,6 @@ struct ShapeTemplatePaths {
     std::string triangle, square, circle, hexagon;
     // The path of the type's shape; "" for Fire and values outside 0..3.
     const std::string& GetWithType(QXMatchType type) const;
-};
-
-// A hat to put on a shape: its template and its pose on the wearer.
-struct HatPlacement {
-    std::string hatTemplate;
-    glm::vec3 Position{0.0f};
-    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class ZMMoonShape : public eng::Behaviour {
@@ -112,9 +106,6 @@ class ZMMoonFaceAnimationController : public eng::Behaviour {
 
 class ZMMoonSceneManager : public Singleton<ZMMoonSceneManager> {
   public:
-    // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() { BestUnlockedHatHook = nullptr; }
-
     ZMMoonSceneManager() { setWantsUpdate(false); }
     eng::Ref<ZMMoonReachedShapeAnimator> shapeAnimator;
     eng::Ref<eng::Transform> shapeWrapper, shapeHatWrapper;
@@ -132,10 +123,6 @@ class ZMMoonSceneManager : public Singleton<ZMMoonSceneManager> {
 
     void Awake() override;
     void OnDestroy() override;
-
-    // The best unlocked hat of a colour (the hats' table, ZMHatUnlockManager, answers once it exists;
-    // no hat until then, and the game logs the hook at start-up).
-    static inline std::function<std::optional<HatPlacement>(QXMatchType)> BestUnlockedHatHook;
 
   private:
     void HandleGameStateChange(ZMGameState s);

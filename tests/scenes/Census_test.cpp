@@ -28,14 +28,10 @@ struct Awaiting {
 const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::removeNotificationBadge", "BRV.Notify.Manager.RemoveNotificationBadge"},
     {"ScreenServices::triggerTurboSequence", "ZMTurboImageSequenceTrigger.Trigger"},
-    {"ScreenServices::revealHat", "ZMHatUnlockAnimationController.TriggerReveal"},
-    {"ScreenServices::hideHat", "ZMHatUnlockAnimationController.TriggerHide"},
     {"ScreenServices::revealPolaroid", "ZMPolaroidAnimationController.TriggerRevealAnimation"},
     {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
     {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
-    {"ZMMoonSceneManager::BestUnlockedHatHook", "ZMHatUnlockManager"},
-    {"ZMMoonReturnShape::LoadHatHook", "ZMHat.LoadHat"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are

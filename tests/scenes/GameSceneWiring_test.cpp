@@ -136,7 +136,7 @@ TEST(GameSceneWiring, ASunkenPieceShowsTheFacesOfItsLavaHoleBesideRaisedNeighbou
     EXPECT_EQ(facesShown(w.piece(3)), std::make_pair(false, false));
 }
 
-TEST(GameSceneWiring, EachColourShapeHoldsAHatOfItsColourThatStaysHiddenWhileLocked) {
+TEST(GameSceneWiring, EachColourShapeHoldsAHatHolderOfItsColourThatWearsNothingWhileLocked) {
     GameWorld w;
     for (const auto& ref : w.ball->shapes) {
         QXShape* shape = ref.get();
@@ -149,10 +149,9 @@ TEST(GameSceneWiring, EachColourShapeHoldsAHatOfItsColourThatStaysHiddenWhileLoc
         ASSERT_NE(hat, nullptr) << shape->gameObject().name;
         EXPECT_EQ(hat->type, shape->type);
         shape->SetVisible(true);
-        const auto renderers = hat->gameObject().GetComponentsInChildren<eng::render::Renderer>(true);
-        EXPECT_FALSE(renderers.empty()) << shape->gameObject().name;
-        for (auto* r : renderers)
-            EXPECT_FALSE(r->isActiveAndEnabled()) << shape->gameObject().name << " shows a hat not unlocked";
+        EXPECT_TRUE(hat->renderers.empty()) << shape->gameObject().name << " wears a hat not unlocked";
+        EXPECT_TRUE(hat->gameObject().GetComponentsInChildren<eng::render::Renderer>(true).empty())
+            << shape->gameObject().name;
     }
 }
 

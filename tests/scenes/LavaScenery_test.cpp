@@ -94,8 +94,6 @@ TEST(LavaScenery, TheLightBeamBringsDownAShowCopyWithItsHat) {
     GameWorld w;
     auto* beam = eng::FindObjectOfType<ZMMoonGameTransitionManager>();
     ASSERT_NE(beam, nullptr);
-    int loads = 0;
-    ZMMoonReturnShape::LoadHatHook = [&](ZMHat&) { ++loads; };
     bool done = false;
     beam->TriggerTransition([&] { done = true; });
     eng::GameObject* copy = beam->shapeInstance.get();
@@ -104,13 +102,11 @@ TEST(LavaScenery, TheLightBeamBringsDownAShowCopyWithItsHat) {
     ASSERT_NE(shape, nullptr);
     ASSERT_NE(shape->Hat(), nullptr);
     EXPECT_EQ(shape->Hat()->type, w.ball->CurrentShape()->type) << "the ball's own colour comes back";
-    EXPECT_EQ(loads, 1);
     EXPECT_EQ(copy->GetComponentInChildren<QXShape>(true), nullptr) << "a show copy plays no part";
     w.h.seconds(4.9f);
     EXPECT_TRUE(done);
     w.frame();
     EXPECT_FALSE(beam->shapeInstance.get()) << "the copy goes at the end";
-    ZMMoonReturnShape::LoadHatHook = nullptr;
 }
 
 TEST(LavaScenery, TheCoverSceneRevealsTheCoverAndStrikesIt) {

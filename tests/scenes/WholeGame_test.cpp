@@ -16,7 +16,9 @@
 #include "game/core/QXScoreManager.hpp"
 #include "game/core/ZMTutorialScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
+#include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/screens/ZMHatUnlockAnimationController.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
 #include "game/world/ZMCoin.hpp"
@@ -97,8 +99,18 @@ TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
                                                                      << stored;
     EXPECT_GE(Evening::traced("gameservice ReportScore " + std::to_string(final)), 1);
 
-    // Play again: the restart's advert, clicked, then a new warm-up and scored play from 0.
+    // Play again: the restart's advert, clicked, then a new warm-up and scored play from 0. A hat that
+    // the score won unlocks first, its panel holding the buttons until it has moved on.
     e.h.seconds(2.0f);
+    ASSERT_TRUE(e.until(
+        [] {
+            auto* end = BRVUI::GetScreen<ZMEndScreenOverlay>();
+            auto* a = end ? end->GetComponent<ZMEndScreenAnimationController>() : nullptr;
+            ZMHatUnlockAnimationController* hat = a ? a->hatUnlockAnimationController.get() : nullptr;
+            return hat && (hat->nextUnlockHatData || hat->noNextHatLabel->enabled()) && !hat->captureInput;
+        },
+        6.0f))
+        << "the hat panel kept the touches";
     e.press("PlayAgain");
     EXPECT_EQ(Evening::traced("fernhub ShowAd"), 1);
     e.press("FernhubAdButton");

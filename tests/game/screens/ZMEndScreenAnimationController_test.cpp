@@ -49,10 +49,10 @@ TEST(ZMEndScreenAnimationController, TheScoreLandsAtOnePointTwoSecondsAndTheHatF
     EXPECT_EQ(t.e.goldShadow->text, "1,234");
     EXPECT_EQ(t.e.goldText->fontSize, 80); // the large-number font from 1000 on
     EXPECT_GT(t.e.gold->transform().localScale.x, 1.3f);
-    EXPECT_EQ(t.hooks.count("revealHat"), 0);
+    EXPECT_EQ(t.e.hatState(), "");
     t.h.seconds(0.5f);
     EXPECT_EQ(t.e.gold->transform().localScale, glm::vec3(1.0f));
-    EXPECT_EQ(t.hooks.count("revealHat"), 1);
+    EXPECT_EQ(t.e.hatState(), "HatReveal");
     EXPECT_FALSE(t.e.controller->isScoreAnimating);
     EXPECT_FALSE(t.hud.bigScore->IsVisible());
     EXPECT_TRUE(t.h.logged("Score impact animation complete"));
@@ -93,7 +93,7 @@ TEST(ZMEndScreenAnimationController, TheWayOutSlidesAndFadesEverythingAway) {
     Timeline t;
     t.h.seconds(3.0f);
     t.e.controller->TriggerTransitionToGame(1.2f, eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
-    EXPECT_EQ(t.hooks.count("hideHat"), 1);
+    EXPECT_EQ(t.e.hatState(), "HatHide");
     EXPECT_EQ(t.hooks.count("hidePolaroid"), 1);
     EXPECT_TRUE(t.e.controller->transitionPolaroid);
     t.h.seconds(0.6f);
@@ -110,7 +110,7 @@ TEST(ZMEndScreenAnimationController, WithoutAGoldenScoreTheHatIsStillRevealed) {
     Timeline t;
     t.e.controller->goldScoreText = {};
     t.h.seconds(1.3f);
-    EXPECT_EQ(t.hooks.count("revealHat"), 1);
+    EXPECT_EQ(t.e.hatState(), "HatReveal");
     EXPECT_FALSE(t.e.controller->isScoreAnimating);
 }
 

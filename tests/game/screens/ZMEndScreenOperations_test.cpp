@@ -38,9 +38,9 @@ TEST(ZMEndScreenAnimationController, TheScoreStepAloneArmsAtOnceAndLandsAfterIts
     EXPECT_TRUE(t.e.skyFlashed());
     EXPECT_TRUE(t.e.goldText->enabled());
     EXPECT_EQ(t.e.goldText->text, "1,234");
-    EXPECT_EQ(t.hooks.count("revealHat"), 0);
+    EXPECT_EQ(t.e.hatState(), "");
     t.h.seconds(0.55f);
-    EXPECT_EQ(t.hooks.count("revealHat"), 1);
+    EXPECT_EQ(t.e.hatState(), "HatReveal");
     EXPECT_FALSE(t.e.controller->IsAnimating());
     EXPECT_EQ(t.hooks.count("revealPolaroid"), 0) << "the score step alone brings no polaroid";
 }
@@ -133,7 +133,7 @@ TEST(ZMGameOverScoreText, EachPressOfTheKeyGLandsTheScoreAgain) {
     t.h.seconds(0.6f);
     EXPECT_EQ(t.e.gold->transform().localScale, glm::vec3(1.0f));
     EXPECT_FALSE(t.hud.bigScore->IsVisible());
-    EXPECT_EQ(t.hooks.count("revealHat"), 0) << "the key's landing has no callback";
+    EXPECT_EQ(t.e.hatState(), "") << "the key's landing has no callback";
     eng::input::pressKey(eng::input::Key::G);
     t.h.frames(2);
     EXPECT_GT(t.e.gold->transform().localScale.x, 1.4f);

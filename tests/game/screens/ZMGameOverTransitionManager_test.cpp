@@ -157,7 +157,7 @@ TEST(ZMGameOverTransitionManager, TheReturnCompletesOnlyWhenTheVolcanoIsBack) {
     EXPECT_EQ(t.hud.bigScore->transform().localPosition, glm::vec3(0.0f, 500.0f, 0.0f));
     EXPECT_FALSE(t.hud.screen->IsVisible());
     EXPECT_TRUE(t.scenery.volcanoGo->activeSelf()) << "shown at once";
-    EXPECT_EQ(t.hooks.count("hideHat"), 1);
+    EXPECT_EQ(t.end.hatState(), "HatHide");
     EXPECT_EQ(t.hooks.count("hidePolaroid"), 1);
     t.w.h.seconds(1.0f);
     EXPECT_EQ(completed, 0);

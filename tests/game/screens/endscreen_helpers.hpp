@@ -19,6 +19,7 @@
 #include "game/screens/ZMGameOverScoreText.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
+#include "game/screens/ZMHatUnlockAnimationController.hpp"
 #include "game/world/QXBackground.hpp"
 #include "support/harness.hpp"
 
@@ -68,6 +69,12 @@ struct EndScreen {
     BRVUIBasicAnimation *headerSlide = nullptr, *containerSlide = nullptr;
     UIColorAnimation *header = nullptr, *container = nullptr;
     eng::GameObject *hatPanel = nullptr, *polaroid = nullptr, *topScore = nullptr;
+    ZMHatUnlockAnimationController* hat = nullptr;
+    // The hat panel's animation: "" while its animator is off, else its state ("HatReveal", "HatHide").
+    std::string hatState() const {
+        eng::Animator* a = hat->animator();
+        return a && a->enabled() ? a->GetCurrentAnimatorStateInfo(0).name : "";
+    }
     QXGameBackground* sky = nullptr; // the game's sky; its flash lasts the whole test
     bool skyFlashed() const { return sky->flashTimer > 0.0f; }
     screentest::Parts parts;
@@ -82,6 +89,20 @@ inline BRVUIBasicAnimation* slide(eng::Transform& parent, const std::string& nam
     auto* a = go->AddComponent<BRVUIBasicAnimation>();
     a->offsetModifier = glm::vec2(0.0f, -2.0f);
     return a;
+}
+// The hat panel with states that only wait, so the panel stays in the state last played.
+inline ZMHatUnlockAnimationController* hatPanel(eng::GameObject& go) {
+    auto controller = std::make_shared<eng::AnimatorController>();
+    eng::AnimatorLayer layer;
+    layer.defaultState = "Idle";
+    for (const char* state : {"Idle", "HatReveal", "HatHide", "HatUnlock", "HatUnlockHide"})
+        layer.states.push_back(eng::AnimatorState{.name = state});
+    controller->layers.push_back(layer);
+    go.AddComponent<eng::Animator>()->setController(controller);
+    auto* hat = go.AddComponent<ZMHatUnlockAnimationController>();
+    hat->hatParent =
+        eng::Ref<eng::Transform>(&eng::GameObject::Create("HatParent", &go.transform())->transform());
+    return hat;
 }
 inline UIColorAnimation* fade(eng::Transform& parent, const std::string& name) {
     auto* go = eng::GameObject::Create(name, &parent);
@@ -118,6 +139,7 @@ inline EndScreen makeEndScreen(bool hideOnAwake = true) {
     e.gold->colorText = eng::Ref<eng::ui::Text>(e.goldText);
     e.gold->shadowText = eng::Ref<eng::ui::Text>(e.goldShadow);
     e.hatPanel = eng::GameObject::Create("HatPanel", &panel);
+    e.hat = detail::hatPanel(*e.hatPanel);
     e.polaroid = eng::GameObject::Create("Polaroid", &panel);
     e.polaroid->SetActive(false);
     e.topScore = eng::GameObject::Create("TopScore", &panel);
@@ -130,7 +152,7 @@ inline EndScreen makeEndScreen(bool hideOnAwake = true) {
     e.controller->goldScoreText = eng::Ref<ZMGameOverScoreText>(e.gold);
     e.controller->scoreHeader = eng::Ref<UIColorAnimation>(e.header);
     e.controller->scoreContainer = eng::Ref<UIColorAnimation>(e.container);
-    e.controller->hatUnlockAnimationController = e.hatPanel->ref();
+    e.controller->hatUnlockAnimationController = eng::Ref<ZMHatUnlockAnimationController>(e.hat);
     e.sky = eng::GameObject::Create("GameSky")->AddComponent<QXGameBackground>();
     e.sky->flashDuration = 1000.0f;
     e.controller->gameBackground = eng::Ref<QXBackground>(e.sky);
@@ -153,15 +175,12 @@ struct HookLog {
         auto rec = [this](std::string name) {
             return [this, name](eng::GameObject&) { calls.push_back(name); };
         };
-        ScreenServices::revealHat = rec("revealHat");
-        ScreenServices::hideHat = rec("hideHat");
         ScreenServices::revealPolaroid = rec("revealPolaroid");
         ScreenServices::hidePolaroid = rec("hidePolaroid");
         ScreenServices::resetPolaroid = rec("resetPolaroid");
         ScreenServices::setupShareImage = [this] { calls.push_back("setupShareImage"); };
     }
     ~HookLog() {
-        ScreenServices::revealHat = ScreenServices::hideHat = nullptr;
         ScreenServices::revealPolaroid = ScreenServices::hidePolaroid = ScreenServices::resetPolaroid =
             nullptr;
         ScreenServices::setupShareImage = nullptr;

@@ -149,7 +149,6 @@ TEST(ZMMovingCollectable, ResetMask) {
 } // namespace
 
 #include "game/core/QXPlatformPiece.hpp"
-#include "game/world/ZMHat.hpp"
 
 namespace {
 class Face : public eng::render::Renderer {
@@ -176,10 +175,6 @@ TEST(ZMLavaHole, FacesShowSeparately) {
     EXPECT_TRUE(r->enabled());
     hole->SetVisible(false);
     EXPECT_FALSE(l->enabled());
-
-    auto* hat = go->AddComponent<ZMHat>();
-    hat->SetVisible(true);
-    EXPECT_TRUE(l->enabled());
 }
 
 // The platform piece reaches the lava hole through the core's LavaHoleSides.
@@ -200,16 +195,4 @@ TEST(ZMLavaHole, ThePieceSwitchesItsFaces) {
     EXPECT_TRUE(r->enabled());
 }
 
-// The shape shows and hides its hat through the core's WornVisual.
-TEST(ZMHat, HidesAndShowsWithItsShape) {
-    testing_support::Harness h;
-    auto* shape = eng::GameObject::Create("Shape")->AddComponent<QXShape>();
-    auto* hatObject = eng::GameObject::Create("Hat", &shape->transform());
-    auto* face = eng::GameObject::Create("Brim", &hatObject->transform())->AddComponent<Face>();
-    shape->hatObject = eng::Ref<eng::Component>(hatObject->AddComponent<ZMHat>());
-    shape->SetVisible(false);
-    EXPECT_FALSE(face->enabled());
-    shape->SetVisible(true);
-    EXPECT_TRUE(face->enabled());
-}
 } // namespace

@@ -6,6 +6,8 @@
 #include "framework/ui/BVUICountingText.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMCoinRushSceneManager.hpp"
+#include "game/world/ZMHatUnlockManager.hpp"
+#include "scenes/HatScenery.hpp"
 #include "support/harness.hpp"
 #include "world_helpers.hpp"
 
@@ -56,6 +58,30 @@ TEST_F(ZMMoonSceneManagerTest, MoonReachedRunsTheSequenceOnce) {
     ZMGameStateManager::SetGameState(ZMGameState::CoinRush);
     ZMGameStateManager::SetGameState(ZMGameState::MoonReached);
     EXPECT_EQ(wrapper->transform().childCount(), 1); // unsubscribed in its own handler
+}
+
+TEST_F(ZMMoonSceneManagerTest, TheMoonShapeWearsTheBestUnlockedHatOfItsColour) {
+    hat_scenery::RegisterHatTemplates();
+    auto* hats = eng::GameObject::Create("ShapeHatWrapper");
+    moon->shapeHatWrapper = eng::Ref<eng::Transform>(&hats->transform());
+    for (const ZMHatUnlockData& row : ZMHatUnlockManager::hatUnlockData())
+        row.IsUnlocked(row.name == "feather_headband" || row.name == "viking");
+    worldtest::MiniGame g = worldtest::makeMiniGame();
+    g.show(1); // red: the square, which wears the feather headband
+    ZMGameStateManager::SetGameState(ZMGameState::MoonReached);
+    ASSERT_EQ(hats->transform().childCount(), 1);
+    EXPECT_EQ(hats->transform().children().front()->gameObject().name, "feather_headband");
+}
+
+TEST_F(ZMMoonSceneManagerTest, AColourWithoutAnUnlockedHatReturnsBareHeaded) {
+    hat_scenery::RegisterHatTemplates();
+    auto* hats = eng::GameObject::Create("ShapeHatWrapper");
+    moon->shapeHatWrapper = eng::Ref<eng::Transform>(&hats->transform());
+    ZMHatUnlockManager::hatUnlockData()[0].IsUnlocked(true); // viking: green only
+    worldtest::MiniGame g = worldtest::makeMiniGame();
+    g.show(1);
+    ZMGameStateManager::SetGameState(ZMGameState::MoonReached);
+    EXPECT_EQ(hats->transform().childCount(), 0);
 }
 
 TEST_F(ZMMoonSceneManagerTest, AMissingMoonShapeIsLoggedAndTheRestGoesOn) {
