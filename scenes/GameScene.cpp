@@ -62,6 +62,7 @@
 #include "scenes/GameSceneWorld.hpp"
 #include "scenes/GameTemplates.hpp"
 #include "scenes/LavaPool.hpp"
+#include "scenes/IslandScenery.hpp"
 #include "scenes/MenuScenery.hpp"
 #include "scenes/ShadowDisc.hpp"
 
@@ -438,6 +439,7 @@ void buildMenu(Camera& gameCamera, GameObject* camSpin) {
     menu_scenery::BuildSpeechBubbles(&island->transform(), gameCamera);
     menu_scenery::BuildOrbitingMonster(&island->transform());
     menu_scenery::BuildScreenTracker(gameCamera);
+    island_scenery::Build(&island->transform(), &camSpin->transform());
     make("MenuSceneManager", &island->transform())->AddComponent<ZMMenuSceneManager>();
     auto* go = make("MenuManager");
     go->SetActive(false);

@@ -16,7 +16,9 @@
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
+#include "scenes/IslandScenery.hpp"
 #include "scenes/LightEffectsScenes.hpp"
+#include "scenes/MenuControlsScenes.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PaintScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
@@ -62,6 +64,8 @@ void registerDevelopmentScenes() {
     camera_effects_scenes::RegisterDevelopmentScenes();
     light_effects_scenes::RegisterDevelopmentScenes();
     color_mesh_scenes::RegisterDevelopmentScenes();
+    island_scenery::RegisterDevelopmentScenes();
+    menu_controls_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

@@ -18,9 +18,6 @@ constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
                                    [] { return bool(S::removeNotificationBadge); }};
 constexpr AwaitedHook kStopErupting{"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting",
                                     [] { return bool(S::stopErupting); }};
-constexpr AwaitedHook kTurboSequence{"ScreenServices::triggerTurboSequence",
-                                     "ZMTurboImageSequenceTrigger.Trigger",
-                                     [] { return bool(S::triggerTurboSequence); }};
 constexpr AwaitedHook kVolcanoDisable{"ScreenServices::volcanoDisable",
                                       "ZMGameVolcano.TriggerDisableAnimation",
                                       [] { return bool(S::volcanoDisable); }};
@@ -46,7 +43,7 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
                                   [] { return bool(S::setupShareImage); }};
 
 void registerAwaited() {
-    for (const AwaitedHook* h : {&kRemoveBadge, &kStopErupting, &kTurboSequence, &kVolcanoDisable,
+    for (const AwaitedHook* h : {&kRemoveBadge, &kStopErupting, &kVolcanoDisable,
                                  &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat, &kHideHat, &kRevealPolaroid,
                                  &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
@@ -78,11 +75,6 @@ void ScreenServices::RemoveNotificationBadge() {
 
 void ScreenServices::StopErupting(eng::GameObject* volcanoTrigger) {
     onObject(stopErupting, volcanoTrigger, kStopErupting, "volcano trigger");
-}
-
-void ScreenServices::TriggerTurboSequence(eng::GameObject* turboImageSequence) {
-    if (!turboImageSequence) return; // a menu without the turbo sequence
-    onObject(triggerTurboSequence, turboImageSequence, kTurboSequence, "turbo image sequence");
 }
 
 void ScreenServices::VolcanoDisable(eng::GameObject* volcano, float duration,
@@ -145,7 +137,7 @@ void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 void ScreenServices::ResetStatics() {
     // The hooks, unset as at start-up.
     removeNotificationBadge = nullptr;
-    stopErupting = triggerTurboSequence = nullptr;
+    stopErupting = nullptr;
     volcanoDisable = nullptr;
     volcanoReturn = nullptr;
     launchDeadShape = nullptr;

@@ -1,5 +1,5 @@
 // What the game screens ask of neighbours that are not in the game yet: the notification badge, and the
-// scenery and end-screen pieces that the screens set moving (volcano, eruption, turbo image sequence,
+// scenery and end-screen pieces that the screens set moving (volcano, eruption,
 // hat panel, polaroid). Every hook is listed in the awaited-hook table with the operation that will
 // replace it, so the game names each unset one at start-up. Each call goes to its hook when one is
 // installed; otherwise it logs one line and takes its neutral fallback, and a call with a completion
@@ -27,7 +27,6 @@ struct ScreenServices {
     static inline std::function<void()> removeNotificationBadge;
     // Scenery of the menu, each reached through the scene object that carries it.
     static inline std::function<void(eng::GameObject& volcanoTrigger)> stopErupting;
-    static inline std::function<void(eng::GameObject& turboImageSequence)> triggerTurboSequence;
     // The game volcano's sink and rise, and the eruption that carries the dead shape off.
     static inline std::function<void(eng::GameObject& volcano, float duration,
                                      const eng::AnimationCurve& curve)>
@@ -44,7 +43,6 @@ struct ScreenServices {
     // ----- the calls with their fallbacks ----------------------------------------------------------
     static void RemoveNotificationBadge();
     static void StopErupting(eng::GameObject* volcanoTrigger);
-    static void TriggerTurboSequence(eng::GameObject* turboImageSequence);
     static void VolcanoDisable(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve);
     // Without a volcano (or a way to move it) onComplete runs at once.
     static void VolcanoReturn(eng::GameObject* volcano, float duration, const eng::AnimationCurve& curve,

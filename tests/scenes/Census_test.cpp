@@ -28,7 +28,6 @@ struct Awaiting {
 const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::removeNotificationBadge", "BRV.Notify.Manager.RemoveNotificationBadge"},
     {"ScreenServices::stopErupting", "ZMVolcanoTrigger.StopErupting"},
-    {"ScreenServices::triggerTurboSequence", "ZMTurboImageSequenceTrigger.Trigger"},
     {"ScreenServices::volcanoDisable", "ZMGameVolcano.TriggerDisableAnimation"},
     {"ScreenServices::volcanoReturn", "ZMGameVolcano.TriggerReturnToGameAnimation"},
     {"ScreenServices::launchDeadShape", "ZMEruption.AddTransformToDeadShapeLaunch"},

@@ -2,6 +2,9 @@
 // screen, and an advert service that holds the completion until the test lets it go.
 #pragma once
 
+#include "framework/ui/ImageSequence.hpp"
+#include "game/world/ZMTurboImageSequenceTrigger.hpp"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,7 +74,10 @@ inline Menu makeMenuScreen() {
     m.screen->m_GPGMenu = m.gpgMenu->ref();
     m.screen->hideObjectsOnPlay = {m.hidden->ref()};
     m.screen->fadeUIElementsOnPlay = {eng::Ref<UIColorAnimation>(m.fade)};
-    m.screen->turboImageSequence = m.turbo->ref();
+    m.turbo->AddComponent<eng::ui::Image>();
+    m.turbo->AddComponent<ImageSequence>();
+    m.screen->turboImageSequence =
+        eng::Ref<ZMTurboImageSequenceTrigger>(m.turbo->AddComponent<ZMTurboImageSequenceTrigger>());
     m.screen->OnLoad();
     BRVUI::AddScreen(m.screen);
     return m;
