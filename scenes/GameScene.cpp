@@ -61,8 +61,8 @@
 #include "scenes/GameMusicSetup.hpp"
 #include "scenes/GameSceneWorld.hpp"
 #include "scenes/GameTemplates.hpp"
-#include "scenes/LavaPool.hpp"
 #include "scenes/IslandScenery.hpp"
+#include "scenes/LavaPool.hpp"
 #include "scenes/MenuScenery.hpp"
 #include "scenes/ShadowDisc.hpp"
 

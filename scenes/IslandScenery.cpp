@@ -4,14 +4,15 @@
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
 #include "eng/resources.hpp"
+#include "game/core/ZMSceneObjectController.hpp"
 #include "game/world/QXMovingPlatform.hpp"
-#include "game/world/ZMMovingTarget.hpp"
-#include "render/BRVPhysicsSpawner.hpp"
-#include "render/ParticleAutoDestroy.hpp"
 #include "game/world/ZMIslander.hpp"
+#include "game/world/ZMMovingTarget.hpp"
 #include "game/world/ZMSea.hpp"
 #include "game/world/ZMTurboSwitch.hpp"
 #include "game/world/ZMWindmill.hpp"
+#include "render/BRVPhysicsSpawner.hpp"
+#include "render/ParticleAutoDestroy.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/SceneParts.hpp"
 
@@ -94,7 +95,7 @@ ZMTurboSwitch* BuildTurboSwitch(Transform* island, Transform* camSpin) {
 }
 
 void BuildWindmill(Transform* island, Transform* camSpin) {
-    auto* mill = make("Windmill", island, {-5.5f, -1.0f, -3.0f});
+    auto* mill = make("Windmill", island, {-4.2f, -1.0f, -1.6f});
     drawn(make("Tower", &mill->transform(), {0.0f, 1.2f, 0.0f}), game_meshes::Box({0.8f, 2.4f, 0.8f}),
           game_meshes::Lit({0.9f, 0.85f, 0.75f, 1.0f}));
     // The sails face the menu camera at rest and turn about their own z axis.
@@ -111,8 +112,9 @@ void BuildWindmill(Transform* island, Transform* camSpin) {
 }
 
 void BuildIslanders(Transform* island) {
-    const glm::vec3 spots[] = {{-3.0f, -1.0f, -5.0f}, {4.5f, -1.0f, -1.0f}, {-1.0f, -1.0f, -6.5f}};
-    const glm::vec4 colors[] = {{0.3f, 0.7f, 0.95f, 1.0f}, {0.95f, 0.6f, 0.2f, 1.0f}, {0.5f, 0.85f, 0.4f, 1.0f}};
+    const glm::vec3 spots[] = {{1.6f, -0.8f, -5.2f}, {5.7f, -0.8f, -1.6f}, {3.9f, -0.8f, -3.9f}};
+    const glm::vec4 colors[] = {
+        {0.3f, 0.7f, 0.95f, 1.0f}, {0.95f, 0.6f, 0.2f, 1.0f}, {0.5f, 0.85f, 0.4f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
         auto* go = make("HoppingIslander", island, spots[i]);
         go->SetActive(false);
@@ -125,7 +127,7 @@ void BuildIslanders(Transform* island) {
 }
 
 void BuildSwayingRock(Transform* island) {
-    auto* rock = make("SwayingRock", island, {6.0f, -0.5f, -6.0f});
+    auto* rock = make("SwayingRock", island, {-2.5f, 0.0f, 3.5f});
     rock->SetActive(false);
     drawn(rock, game_meshes::Prism(6, 0.8f, 0.4f), game_meshes::Lit({0.45f, 0.35f, 0.3f, 1.0f}));
     rock->transform().setEulerAngles({90.0f, 0.0f, 0.0f});
@@ -136,20 +138,29 @@ void BuildSwayingRock(Transform* island) {
 }
 
 void BuildSea(Transform* island) {
-    auto* sea = make("Sea", island, {0.0f, -1.85f, 0.0f});
+    // Under the lava lake, showing beyond its shores to the horizon.
+    auto* sea = make("Sea", island, {0.0f, -1.95f, 0.0f});
     sea->SetActive(false);
-    drawn(sea, game_meshes::Disc(30.0f, 48), game_meshes::Transparent({0.1f, 0.45f, 0.7f, 0.35f}));
+    drawn(sea, game_meshes::Disc(150.0f, 48), game_meshes::Unlit({0.1f, 0.42f, 0.62f, 1.0f}));
     sea->AddComponent<ZMSea>();
     sea->AddComponent<ZMSeaUVOffset>()->interval = 8.0f;
     sea->SetActive(true);
 }
 
 void Build(Transform* island, Transform* camSpin) {
-    BuildSea(island);
-    BuildTurboSwitch(island, camSpin);
-    BuildWindmill(island, camSpin);
-    BuildIslanders(island);
-    BuildSwayingRock(island);
+    // Shown in the menu only: gone a second into a game, while the camera dives to the platform.
+    auto* scenery = make("IslandScenery", island);
+    scenery->SetActive(false);
+    auto* shown = scenery->AddComponent<ZMSceneObjectController>();
+    shown->activeState = ZMGameState::Menu;
+    shown->delay = 1.0f;
+    Transform* root = &scenery->transform();
+    BuildSea(root);
+    BuildTurboSwitch(root, camSpin);
+    BuildWindmill(root, camSpin);
+    BuildIslanders(root);
+    BuildSwayingRock(root);
+    scenery->SetActive(true);
 }
 
 namespace {
@@ -178,7 +189,8 @@ GameObject* buildHitEffect(Transform* parent) {
 } // namespace
 
 void BuildMovingTargetTest(Scene&) {
-    if (!resources::hasTemplate(kTargetHitEffect)) resources::registerTemplate(kTargetHitEffect, buildHitEffect);
+    if (!resources::hasTemplate(kTargetHitEffect))
+        resources::registerTemplate(kTargetHitEffect, buildHitEffect);
     auto* root = make("MovingTargetTest", nullptr, {0.0f, 0.0f, 600.0f}); // far from the game's world
     auto* coins = make("DeathCoinSpawner", &root->transform(), {0.0f, 1.0f, 0.0f});
     coins->SetActive(false); // the target keeps it off
@@ -213,7 +225,8 @@ void BuildMovingTargetTest(Scene&) {
 }
 
 void RegisterDevelopmentScenes() {
-    if (!scene::isRegistered(kMovingTargetTest)) scene::registerScene(kMovingTargetTest, BuildMovingTargetTest);
+    if (!scene::isRegistered(kMovingTargetTest))
+        scene::registerScene(kMovingTargetTest, BuildMovingTargetTest);
 }
 
 } // namespace island_scenery

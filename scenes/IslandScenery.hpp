@@ -12,7 +12,7 @@ class ZMTurboSwitch;
 namespace island_scenery {
 
 // Where the lever stands (world), in front of the menu camera at rest.
-inline constexpr float kLeverX = 3.2f, kLeverY = 1.2f, kLeverZ = -6.2f;
+inline constexpr float kLeverX = 3.2f, kLeverY = 0.5f, kLeverZ = 0.9f;
 
 // The turbo lever, answering while `camSpin` faces it.
 ZMTurboSwitch* BuildTurboSwitch(eng::Transform* island, eng::Transform* camSpin);
@@ -24,7 +24,7 @@ void BuildIslanders(eng::Transform* island);
 void BuildSwayingRock(eng::Transform* island);
 // The sea about the island.
 void BuildSea(eng::Transform* island);
-// All of the above.
+// All of the above, under one object shown in the menu only.
 void Build(eng::Transform* island, eng::Transform* camSpin);
 
 // The development scene of the moving target: a target gliding across, struck by a rock swinging up and

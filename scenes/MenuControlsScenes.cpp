@@ -59,7 +59,8 @@ GameObject* introPlatform(Transform* parent) {
     auto* go = make("IntroPlatform", parent);
     const glm::vec4 colors[] = {ZMColor::Yellow(), ZMColor::Red(), ZMColor::Green(), ZMColor::Blue()};
     for (int i = 0; i < 4; ++i)
-        drawn(make("Piece", &go->transform()), game_meshes::Wedge(2.0f, 90.0f * static_cast<float>(i), 44.0f, 0.3f, 0.1f),
+        drawn(make("Piece", &go->transform()),
+              game_meshes::Wedge(2.0f, 90.0f * static_cast<float>(i), 44.0f, 0.3f, 0.1f),
               game_meshes::Lit(colors[i]));
     return go;
 }
@@ -119,7 +120,8 @@ void BuildMenuControlsTest(Scene&) {
 
 void RegisterDevelopmentScenes() {
     if (!scene::isRegistered(kGameIntro)) scene::registerScene(kGameIntro, BuildGameIntro);
-    if (!scene::isRegistered(kMenuControlsTest)) scene::registerScene(kMenuControlsTest, BuildMenuControlsTest);
+    if (!scene::isRegistered(kMenuControlsTest))
+        scene::registerScene(kMenuControlsTest, BuildMenuControlsTest);
 }
 
 } // namespace menu_controls_scenes

@@ -2,6 +2,7 @@
 
 #include "eng/animation.hpp"
 #include "eng/ui.hpp"
+#include "framework/BRVResources.hpp"
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVUIBasicAnimation.hpp"
 #include "framework/ui/BVUIDynamicGradientText.hpp"
@@ -10,11 +11,10 @@
 #include "framework/ui/UIColorAnimation.hpp"
 #include "framework/ui/UIController.hpp"
 #include "game/core/ZMColor.hpp"
-#include "framework/BRVResources.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
+#include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMExpandableMenu.hpp"
 #include "game/screens/ZMGPGAssetSwap.hpp"
-#include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
@@ -182,8 +182,9 @@ GameObject* gpgMenu(ZMMainMenuScreen& menu, Transform& panel) {
         glm::vec3 open;
         float overshoot;
     };
-    for (const Item& item : {Item{"GPGLeaderboard", &ZMMainMenuScreen::OnPressLeaderboard, {0, -10, 0}, 0.15f},
-                             Item{"GPGAchievements", &ZMMainMenuScreen::OnPressAchievements, {0, -160, 0}, 0.25f}}) {
+    for (const Item& item :
+         {Item{"GPGLeaderboard", &ZMMainMenuScreen::OnPressLeaderboard, {0, -10, 0}, 0.15f},
+          Item{"GPGAchievements", &ZMMainMenuScreen::OnPressAchievements, {0, -160, 0}, 0.25f}}) {
         ui::Button* b = faceButton(go->transform(), item.name, {120, 120}, {closed.x, closed.y},
                                    Color(1.0f, 1.0f, 1.0f, 0.8f), call(menu, item.op));
         expandable->m_Items.push_back(b->gameObject().ref());
@@ -193,8 +194,9 @@ GameObject* gpgMenu(ZMMainMenuScreen& menu, Transform& panel) {
         expandable->m_CloseCurves.push_back(AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f));
     }
     // The button itself, in the game service's art.
-    ui::Button* toggle = faceButton(go->transform(), "GPGMenuButton", {140, 140}, {closed.x, closed.y},
-                                    Color(1.0f, 1.0f, 1.0f, 0.8f), call(*expandable, &ZMExpandableMenu::OnPress));
+    ui::Button* toggle =
+        faceButton(go->transform(), "GPGMenuButton", {140, 140}, {closed.x, closed.y},
+                   Color(1.0f, 1.0f, 1.0f, 0.8f), call(*expandable, &ZMExpandableMenu::OnPress));
     GameObject& t = toggle->gameObject();
     auto* swap = t.AddComponent<ZMGPGAssetSwap>();
     swap->m_GPGButtonAsset = menu_art::HeartSprite();

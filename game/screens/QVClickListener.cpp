@@ -12,6 +12,7 @@ void QVClickListener::OnClick() {
 }
 
 const eng::MessageTable& QVClickListener::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {{"OnClick", &QVClickListener::OnClick}});
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {{"OnClick", &QVClickListener::OnClick}});
     return table;
 }

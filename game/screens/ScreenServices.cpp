@@ -43,9 +43,9 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
                                   [] { return bool(S::setupShareImage); }};
 
 void registerAwaited() {
-    for (const AwaitedHook* h : {&kRemoveBadge, &kStopErupting, &kVolcanoDisable,
-                                 &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat, &kHideHat, &kRevealPolaroid,
-                                 &kHidePolaroid, &kResetPolaroid, &kShareImage})
+    for (const AwaitedHook* h :
+         {&kRemoveBadge, &kStopErupting, &kVolcanoDisable, &kVolcanoReturn, &kLaunchDeadShape, &kRevealHat,
+          &kHideHat, &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
 

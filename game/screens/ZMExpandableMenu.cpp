@@ -30,7 +30,8 @@ void ZMExpandableMenu::ToggleMenu() {
             eng::log::warning("ZMExpandableMenu: item " + std::to_string(i) + " has no position or curve");
             continue;
         }
-        eng::startRoutine(*this, AnimateItem(i, item->transform().localPosition, ends[i], !m_isOpen), kItemRoutine);
+        eng::startRoutine(*this, AnimateItem(i, item->transform().localPosition, ends[i], !m_isOpen),
+                          kItemRoutine);
     }
     m_isOpen = !m_isOpen;
 }
@@ -58,6 +59,7 @@ eng::Routine ZMExpandableMenu::AnimateItem(std::size_t i, glm::vec3 from, glm::v
 }
 
 const eng::MessageTable& ZMExpandableMenu::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {{"OnPress", &ZMExpandableMenu::OnPress}});
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {{"OnPress", &ZMExpandableMenu::OnPress}});
     return table;
 }

@@ -1,6 +1,7 @@
 // The controller of the game-intro animation: the shapes it shows on each bounce, the intro platform
 // turned to the start shape, and the game manager told when the intro is over. Its operations are
-// reached by the animation's events; ZMGameIntro is the intro's root that holds it. Depends on: ZMShapeController, QXGameManager, eng core.
+// reached by the animation's events; ZMGameIntro is the intro's root that holds it. Depends on:
+// ZMShapeController, QXGameManager, eng core.
 #pragma once
 
 #include <any>

@@ -23,7 +23,7 @@ class ZMMainMenuScreen : public BRVScreen {
     eng::Ref<ZMPlayButton> playButton;                             // the Play button with its hearts
     std::vector<eng::Ref<ZMPlayButtonRotator>> playButtonRotators; // aimed when the loading completes
     eng::ObjectRef m_GameCenterButton;                             // switched off when the screen loads
-    eng::ObjectRef m_GPGMenu;          // the expandable menu's object, switched off when the screen loads
+    eng::ObjectRef m_GPGMenu; // the expandable menu's object, switched off when the screen loads
     eng::Ref<ZMTurboImageSequenceTrigger> turboImageSequence; // triggered on every show and on Menu
 
     // Bound to Play: clears the end screen's restart flag, then the menu manager's play.

@@ -11,6 +11,7 @@ void QXMovingPlatform::Update() {
     timer += eng::time::deltaTime() * QXGameManager::GameSpeed();
     const float wave = std::sin((timer + timeOffset) * movementSpeed);
     for (int axis = 0; axis < 3; ++axis)
-        if (movementRange[axis] != 0.0f) currentPosition[axis] = startPosition[axis] + wave * movementRange[axis];
+        if (movementRange[axis] != 0.0f)
+            currentPosition[axis] = startPosition[axis] + wave * movementRange[axis];
     transform().setPosition(currentPosition);
 }

@@ -15,7 +15,8 @@ void ZMMovingTarget::UnsetReferences(std::vector<std::string>& out) const {
 }
 
 void ZMMovingTarget::Awake() {
-    if (!onHitEffect.empty()) onHitEffectPool = TemplatePool<eng::ParticleSystem>::Create(onHitEffect, 2, true, 1);
+    if (!onHitEffect.empty())
+        onHitEffectPool = TemplatePool<eng::ParticleSystem>::Create(onHitEffect, 2, true, 1);
     OnSpawn();
 }
 
@@ -61,6 +62,7 @@ void ZMMovingTarget::TakeDamage() {
 }
 
 const eng::MessageTable& ZMMovingTarget::messageTable() const {
-    static const eng::MessageTable table(eng::Behaviour::messageTable(), {{"OnSpawn", &ZMMovingTarget::OnSpawn}});
+    static const eng::MessageTable table(eng::Behaviour::messageTable(),
+                                         {{"OnSpawn", &ZMMovingTarget::OnSpawn}});
     return table;
 }

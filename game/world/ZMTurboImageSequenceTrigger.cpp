@@ -7,7 +7,8 @@
 ImageSequence* ZMTurboImageSequenceTrigger::Sequence() {
     if (!_imageSequence) {
         _imageSequence = eng::Ref<ImageSequence>(GetComponent<ImageSequence>());
-        if (!_imageSequence) eng::log::warning("ZMTurboImageSequenceTrigger: no image sequence on " + gameObject().name);
+        if (!_imageSequence)
+            eng::log::warning("ZMTurboImageSequenceTrigger: no image sequence on " + gameObject().name);
     }
     return _imageSequence.get();
 }

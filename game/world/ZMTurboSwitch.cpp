@@ -74,8 +74,9 @@ void ZMTurboSwitch::Update() {
         const eng::input::Touch t = eng::input::getTouch(0);
         if (!touchDown) {
             if (ScreenPositionInBounds(t.position)) {
-                eng::log::info(fmt::format("Send touch down to turbo switch - ModalDisplayed? {0} -- OOL visible? {1}",
-                                           BRVModal::ModalDisplayed(), outOfLivesVisible()));
+                eng::log::info(
+                    fmt::format("Send touch down to turbo switch - ModalDisplayed? {0} -- OOL visible? {1}",
+                                BRVModal::ModalDisplayed(), outOfLivesVisible()));
                 SetInputDown(true);
             }
             return;
@@ -175,7 +176,8 @@ void ZMTurboSwitch::SetSwitchEnabled(bool enabled) {
             if (eng::ParticleSystem* p = s->sparkBurstSystem.get()) p->Play();
         },
         [self, from, to](BRVTimer& t) {
-            if (ZMTurboSwitch* s = self.get()) s->SetHandleAngle(BRVMath::Lerp(from, to, BRVEase::QuadIn(t.Progress())));
+            if (ZMTurboSwitch* s = self.get())
+                s->SetHandleAngle(BRVMath::Lerp(from, to, BRVEase::QuadIn(t.Progress())));
         },
         std::nullopt, false, this);
 }

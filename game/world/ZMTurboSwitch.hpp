@@ -18,10 +18,10 @@
 class ZMTurboSwitch : public eng::Behaviour, public ReferenceCensus {
   public:
     // Set on the scene object.
-    eng::Ref<eng::Transform> switchHandle;      // turned about its local x axis
-    eng::ObjectRef switchActiveHighlight;       // the glow shown while the lever is touched
+    eng::Ref<eng::Transform> switchHandle; // turned about its local x axis
+    eng::ObjectRef switchActiveHighlight;  // the glow shown while the lever is touched
     int physicsLayer = eng::kDefaultRaycastLayers;
-    eng::Ref<eng::Transform> camSpin;           // turns the menu camera about the island
+    eng::Ref<eng::Transform> camSpin; // turns the menu camera about the island
     eng::Ref<eng::ParticleSystem> sparkBurstSystem;
 
     static constexpr float camSpinCenterAngle = 180.0f;

@@ -2,7 +2,6 @@
 // restoring what the way into a game hid, and handing Play to the menu manager.
 #include <gtest/gtest.h>
 
-
 #include "eng/time.hpp"
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ZMTurboManager.hpp"
