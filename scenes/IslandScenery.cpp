@@ -69,21 +69,27 @@ ParticleSystem* sparkBurst(Transform* parent) {
 ZMTurboSwitch* BuildTurboSwitch(Transform* island, Transform* camSpin) {
     auto* lever = make("TurboSwitch", island, {kLeverX, kLeverY, kLeverZ});
     lever->SetActive(false);
-    lever->transform().setEulerAngles({0.0f, -45.0f, 0.0f}); // its face to the menu camera
+    // Its x axis towards the menu camera: the handle swings across the view, from one side to the other.
+    lever->transform().setEulerAngles({0.0f, 75.0f, 0.0f});
     auto* base = make("SwitchBase", &lever->transform());
-    drawn(base, game_meshes::Box({0.9f, 0.35f, 0.6f}), game_meshes::Lit({0.25f, 0.25f, 0.3f, 1.0f}));
+    drawn(base, game_meshes::Box({0.6f, 0.35f, 1.0f}), game_meshes::Lit({0.25f, 0.25f, 0.3f, 1.0f}));
     // The touch box covers base and handle; its tag is what the lever's touch looks for.
     base->tag = "TurboSwitch";
     auto* box = base->AddComponent<BoxCollider>();
-    box->size = {1.2f, 1.8f, 1.0f};
+    box->size = {1.0f, 1.6f, 2.2f};
     box->center = {0.0f, 0.6f, 0.0f};
     auto* handle = make("SwitchHandle", &lever->transform(), {0.0f, 0.15f, 0.0f});
-    auto* stick = make("Stick", &handle->transform(), {0.0f, 0.45f, 0.0f});
+    // The arm stands upright half way through the swing (at 135 degrees), leaning 80 degrees either way at
+    // the ends.
+    auto* arm = make("Arm", &handle->transform());
+    arm->transform().setLocalEulerAngles({-135.0f, 0.0f, 0.0f});
+    auto* stick = make("Stick", &arm->transform(), {0.0f, 0.45f, 0.0f});
     drawn(stick, game_meshes::Box({0.12f, 0.9f, 0.12f}), game_meshes::Lit({0.8f, 0.8f, 0.85f, 1.0f}));
-    auto* knob = make("Knob", &handle->transform(), {0.0f, 0.95f, 0.0f});
+    auto* knob = make("Knob", &arm->transform(), {0.0f, 0.95f, 0.0f});
     knob->transform().localScale = glm::vec3(0.3f);
     drawn(knob, game_meshes::Ball(), game_meshes::Lit({0.95f, 0.15f, 0.1f, 1.0f}));
-    auto* glow = make("SwitchGlow", &lever->transform(), {0.0f, 0.6f, -0.4f});
+    auto* glow = make("SwitchGlow", &lever->transform(), {0.5f, 0.6f, 0.0f});
+    glow->transform().setLocalEulerAngles({0.0f, -90.0f, 0.0f}); // facing the camera
     glow->AddComponent<SpriteRenderer>()->sprite = glowSprite();
     auto* sw = lever->AddComponent<ZMTurboSwitch>();
     sw->switchHandle = Ref<Transform>(&handle->transform());
@@ -95,12 +101,12 @@ ZMTurboSwitch* BuildTurboSwitch(Transform* island, Transform* camSpin) {
 }
 
 void BuildWindmill(Transform* island, Transform* camSpin) {
-    auto* mill = make("Windmill", island, {-4.2f, -1.0f, -1.6f});
+    auto* mill = make("Windmill", island, {-4.0f, -1.0f, 2.4f});
     drawn(make("Tower", &mill->transform(), {0.0f, 1.2f, 0.0f}), game_meshes::Box({0.8f, 2.4f, 0.8f}),
           game_meshes::Lit({0.9f, 0.85f, 0.75f, 1.0f}));
     // The sails face the menu camera at rest and turn about their own z axis.
     auto* hub = make("Sails", &mill->transform(), {0.0f, 2.3f, 0.0f});
-    hub->transform().setEulerAngles({0.0f, -45.0f, 0.0f});
+    hub->transform().setEulerAngles({0.0f, -15.0f, 0.0f});
     hub->transform().Translate({0.0f, 0.0f, -0.5f}, false);
     for (int i = 0; i < 4; ++i) {
         auto* arm = make("Sail", &hub->transform());
@@ -112,7 +118,7 @@ void BuildWindmill(Transform* island, Transform* camSpin) {
 }
 
 void BuildIslanders(Transform* island) {
-    const glm::vec3 spots[] = {{1.6f, -0.8f, -5.2f}, {5.7f, -0.8f, -1.6f}, {3.9f, -0.8f, -3.9f}};
+    const glm::vec3 spots[] = {{-3.4f, -0.8f, 3.4f}, {-3.9f, -0.8f, 0.7f}, {2.5f, -0.8f, 3.2f}};
     const glm::vec4 colors[] = {
         {0.3f, 0.7f, 0.95f, 1.0f}, {0.95f, 0.6f, 0.2f, 1.0f}, {0.5f, 0.85f, 0.4f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
@@ -127,7 +133,7 @@ void BuildIslanders(Transform* island) {
 }
 
 void BuildSwayingRock(Transform* island) {
-    auto* rock = make("SwayingRock", island, {-2.5f, 0.0f, 3.5f});
+    auto* rock = make("SwayingRock", island, {-0.6f, 0.0f, 8.0f});
     rock->SetActive(false);
     drawn(rock, game_meshes::Prism(6, 0.8f, 0.4f), game_meshes::Lit({0.45f, 0.35f, 0.3f, 1.0f}));
     rock->transform().setEulerAngles({90.0f, 0.0f, 0.0f});

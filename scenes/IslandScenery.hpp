@@ -12,7 +12,7 @@ class ZMTurboSwitch;
 namespace island_scenery {
 
 // Where the lever stands (world), in front of the menu camera at rest.
-inline constexpr float kLeverX = 3.2f, kLeverY = 0.5f, kLeverZ = 0.9f;
+inline constexpr float kLeverX = 1.1f, kLeverY = 0.3f, kLeverZ = 6.3f;
 
 // The turbo lever, answering while `camSpin` faces it.
 ZMTurboSwitch* BuildTurboSwitch(eng::Transform* island, eng::Transform* camSpin);

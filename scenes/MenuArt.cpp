@@ -103,7 +103,7 @@ std::vector<std::shared_ptr<eng::render::Sprite>> TurboStreakFrames(int count) {
             for (int x = 0; x < kSize; ++x) {
                 const int edge = std::min(std::min(x, kSize - 1 - x), std::min(y, kSize - 1 - y));
                 const bool streak = ((x + y + f * 6) % 16) < 3 && edge < 10;
-                tex->SetPixel32(x, y, streak ? eng::Color32{255, 255, 255, 150} : eng::Color32{0, 0, 0, 0});
+                tex->SetPixel32(x, y, streak ? eng::Color32{255, 255, 255, 230} : eng::Color32{0, 0, 0, 0});
             }
         tex->Apply();
         frames.push_back(eng::render::Sprite::Create(tex, {}, {0.5f, 0.5f}, 64.0f));

@@ -18,7 +18,13 @@ glm::vec2 pointInDisc(float r) {
 
 void ZMIslander::Start() {
     startPosition = jumpStartPosition = targetPosition = currentPosition = transform().position();
+    started_ = true;
     eng::startRoutine(*this, Jumping(jumpInterval * eng::random::value()), "Jump");
+}
+
+// Routines end when the islander's object is switched off; back on, it rests a while and hops again.
+void ZMIslander::OnEnable() {
+    if (started_) eng::startRoutine(*this, Jumping(jumpInterval * eng::random::value()), "Jump");
 }
 
 void ZMIslander::JumpSequence() {

@@ -31,8 +31,10 @@ class ZMIslander : public eng::Behaviour {
     void JumpSequence();
 
     void Start() override;
+    void OnEnable() override;
 
   private:
+    bool started_ = false;
     eng::Routine Jumping(float firstRest);
     // One frame of the hop under way.
     void HopStep();

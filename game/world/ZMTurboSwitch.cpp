@@ -24,6 +24,13 @@ float shortestTurn(float a, float b) {
     return d > 180.0f ? 360.0f - d : d;
 }
 
+// The spin's yaw in degrees, read from where its local rotation turns the forward axis (a read-back of
+// Euler angles may give a turn past 90 degrees as a flip of the other two axes).
+float yawOf(const eng::Transform& spin) {
+    const glm::vec3 f = spin.localRotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    return std::atan2(f.x, f.z) * BRVMath::Rad2Deg;
+}
+
 bool ended(const eng::input::Touch& t) {
     return t.phase == eng::input::TouchPhase::Ended || t.phase == eng::input::TouchPhase::Canceled;
 }
@@ -54,7 +61,9 @@ bool ZMTurboSwitch::IsSwitchVisible() const {
     if (BRVModal::ModalDisplayed() || outOfLivesVisible()) return false;
     const eng::Transform* spin = camSpin.get();
     if (!spin) return false;
-    return shortestTurn(spin->localEulerAngles().y, camSpinCenterAngle) < camSpinAngleSpread;
+    // The read-back of a turn carries float noise: a spin set to exactly 65 degrees off stays out.
+    constexpr float kNoise = 1e-3f;
+    return shortestTurn(yawOf(*spin), camSpinCenterAngle) < camSpinAngleSpread - kNoise;
 }
 
 bool ZMTurboSwitch::ScreenPositionInBounds(glm::vec2 screenPosition) const {

@@ -81,9 +81,10 @@ TEST(GameIntroScene, TheIntroShapesFollowTheirSequenceAndTheEndIsAnnounced) {
     int finished = 0;
     auto sub = eng::subscribe(QXGameManager::OnIntroFinished, [&] { ++finished; });
     open(menu_controls_scenes::kGameIntro);
-    auto* c = eng::FindObjectOfType<ZMGameIntroAnimationController>();
-    ASSERT_NE(c, nullptr);
+    eng::Ref<ZMGameIntroAnimationController> c(eng::FindObjectOfType<ZMGameIntroAnimationController>());
+    ASSERT_TRUE(c);
     auto shown = [&] {
+        if (!c) return -2;
         for (auto& tag : c->shapeController->shapes)
             if (tag && tag->gameObject().activeSelf()) return static_cast<int>(tag->type);
         return -1;
@@ -91,8 +92,10 @@ TEST(GameIntroScene, TheIntroShapesFollowTheirSequenceAndTheEndIsAnnounced) {
     std::vector<int> seen;
     for (int i = 0; i < 60 * 4 + 30 && finished == 0; ++i) {
         h.frame();
-        if (seen.empty() || seen.back() != shown()) seen.push_back(shown());
+        if (c && (seen.empty() || seen.back() != shown())) seen.push_back(shown());
     }
+    h.frame();
+    EXPECT_FALSE(c) << "the intro removes itself once it is over";
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 2, 3, 0, 1}));
     EXPECT_EQ(finished, 1);
 }

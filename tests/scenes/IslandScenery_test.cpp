@@ -37,6 +37,12 @@ struct Counts {
     }
 };
 
+// Whether the lever's handle stands turned by `angle` degrees about its x axis.
+bool handleAt(const ZMTurboSwitch& lever, float angle) {
+    const glm::quat want = eng::eulerToQuat({angle, 0.0f, 0.0f});
+    return std::abs(glm::dot(lever.switchHandle->localRotation, want)) > 0.99999f;
+}
+
 struct Island : test_player::Launch {
     ZMTurboSwitch* lever = nullptr;
     Island() : test_player::Launch({.data = "island", .perTest = true, .toMenu = true}) {
@@ -75,7 +81,7 @@ TEST(IslandTurboLever, ATapSwingsTheHandleAndTurboFollowsWhenItArrives) {
     g.h.seconds(1.3f);
     EXPECT_TRUE(ZMTurboManager::TurboMode);
     EXPECT_EQ(c.on, 1);
-    EXPECT_NEAR(g.lever->switchHandle->localEulerAngles().x, ZMTurboSwitch::handleOnAngle, 0.01f);
+    EXPECT_TRUE(handleAt(*g.lever, ZMTurboSwitch::handleOnAngle));
     auto* menu = BRVUI::GetScreen<ZMMainMenuScreen>();
     ASSERT_TRUE(menu && menu->turboImageSequence);
     EXPECT_TRUE(menu->turboImageSequence->GetComponent<ImageSequence>()->isPlaying);
@@ -101,11 +107,13 @@ TEST(IslandTurboLever, TwoTapsWithinTheSwingLeaveTurboOffWithOneDeactivation) {
     EXPECT_FALSE(ZMTurboManager::TurboMode);
     EXPECT_EQ(c.on, 0);
     EXPECT_EQ(c.off, 1);
-    EXPECT_NEAR(g.lever->switchHandle->localEulerAngles().x, ZMTurboSwitch::handleOffAngle, 0.01f);
+    EXPECT_TRUE(handleAt(*g.lever, ZMTurboSwitch::handleOffAngle));
 }
 
 TEST(IslandTurboLever, ATouchEndingOffTheLeverOnlyShowsAndHidesTheGlow) {
     Island g;
+    // The finger slides away: the island stays put (a drag would turn it, and the lever with it away).
+    if (auto* r = g.lever->camSpin->gameObject().GetComponent<BRVPanableRotator>()) r->setEnabled(false);
     eng::GameObject* glow = g.lever->switchActiveHighlight.get();
     ASSERT_FALSE(glow->activeSelf());
     eng::input::touchDown(3, g.leverPixel());
@@ -169,7 +177,8 @@ TEST(IslandTurboLever, AGameInTurboRunsAtDoubleSpeedAndStoresTheTurboHighScore) 
     g.h.seconds(1.3f);
     ASSERT_TRUE(ZMTurboManager::TurboMode);
     g.press("Play");
-    ASSERT_TRUE(ZMGameStateManager::IsGame());
+    g.press("FernhubAdButton"); // the start advert of a returning player's game
+    ASSERT_TRUE(g.until(ZMGameStateManager::IsGame, 5.0f));
     ASSERT_TRUE(g.until(test_player::scored, 60.0f, test_player::match));
     EXPECT_FLOAT_EQ(QXGameManager::GameSpeed(), normalSpeed * 2.0f);
     ASSERT_TRUE(g.until([] { return test_player::score() >= 2; }, 30.0f, test_player::match));

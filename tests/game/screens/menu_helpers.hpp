@@ -2,20 +2,19 @@
 // screen, and an advert service that holds the completion until the test lets it go.
 #pragma once
 
-#include "framework/ui/ImageSequence.hpp"
-#include "game/world/ZMTurboImageSequenceTrigger.hpp"
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "eng/trace.hpp"
 #include "framework/ui/BRVUI.hpp"
+#include "framework/ui/ImageSequence.hpp"
 #include "framework/ui/screen_helpers.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMMenuManager.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
+#include "game/world/ZMTurboImageSequenceTrigger.hpp"
 #include "services/publisher/Fernhub.hpp"
 #include "services/publisher/FernhubPlatformEditor.hpp"
 
@@ -75,7 +74,8 @@ inline Menu makeMenuScreen() {
     m.screen->hideObjectsOnPlay = {m.hidden->ref()};
     m.screen->fadeUIElementsOnPlay = {eng::Ref<UIColorAnimation>(m.fade)};
     m.turbo->AddComponent<eng::ui::Image>();
-    m.turbo->AddComponent<ImageSequence>();
+    m.turbo->AddComponent<ImageSequence>()->sprites = {
+        eng::render::Sprite::Create(std::make_shared<eng::render::Texture>(2, 2))};
     m.screen->turboImageSequence =
         eng::Ref<ZMTurboImageSequenceTrigger>(m.turbo->AddComponent<ZMTurboImageSequenceTrigger>());
     m.screen->OnLoad();
