@@ -432,6 +432,7 @@ void buildMenu(Camera& gameCamera, GameObject* camSpin) {
     auto* introAnimator = intro->AddComponent<BRVAnimationController>();
     auto* shapes = make("FlyingShapes", &island->transform());
     auto* flying = shapes->AddComponent<ZMFlyingShapes>();
+    island_scenery::BuildFlyingShapesRing(*flying);
     auto* volcano = make("VolcanoEruptionTrigger", &island->transform());
     Camera* overlay = menu_scenery::BuildOverlayCamera(gameCamera, &island->transform());
     menu_scenery::BuildTouchRaycaster(gameCamera);

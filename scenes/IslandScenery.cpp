@@ -1,11 +1,16 @@
 #include "scenes/IslandScenery.hpp"
 
+#include <cmath>
+
 #include "eng/particles.hpp"
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
 #include "eng/resources.hpp"
+#include "game/core/ZMColor.hpp"
 #include "game/core/ZMSceneObjectController.hpp"
+#include "game/world/QXCloudSystem.hpp"
 #include "game/world/QXMovingPlatform.hpp"
+#include "game/world/ZMFlyingShapes.hpp"
 #include "game/world/ZMIslander.hpp"
 #include "game/world/ZMMovingTarget.hpp"
 #include "game/world/ZMSea.hpp"
@@ -151,6 +156,22 @@ void BuildSea(Transform* island) {
     sea->AddComponent<ZMSea>();
     sea->AddComponent<ZMSeaUVOffset>()->interval = 8.0f;
     sea->SetActive(true);
+}
+
+void BuildFlyingShapesRing(ZMFlyingShapes& flying) {
+    // Low enough over the island for the menu camera to see the ring under the title.
+    flying.activeY = 9.0f;
+    flying.inactiveY = 40.0f;
+    const glm::vec4 colors[] = {ZMColor::Yellow(), ZMColor::Red(), ZMColor::Green(), ZMColor::Blue()};
+    for (int i = 0; i < 8; ++i) {
+        const float a = glm::radians(45.0f * static_cast<float>(i));
+        auto* shape = make("RingShape", &flying.transform(), {std::cos(a) * 6.0f, 0.0f, std::sin(a) * 6.0f});
+        shape->transform().localScale = glm::vec3(0.6f);
+        drawn(shape, game_meshes::Prism(3 + i % 4, 0.8f, 0.3f), game_meshes::Lit(colors[i % 4]));
+    }
+    auto* ring = flying.gameObject().AddComponent<QXCloudSystem>();
+    ring->rotationPerSecond = {0.0f, -1.0f, 0.0f};
+    flying.Reset();
 }
 
 void Build(Transform* island, Transform* camSpin) {

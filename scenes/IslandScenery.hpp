@@ -7,6 +7,7 @@
 #include "eng/core.hpp"
 #include "eng/scene.hpp"
 
+class ZMFlyingShapes;
 class ZMTurboSwitch;
 
 namespace island_scenery {
@@ -24,6 +25,9 @@ void BuildIslanders(eng::Transform* island);
 void BuildSwayingRock(eng::Transform* island);
 // The sea about the island.
 void BuildSea(eng::Transform* island);
+// The ring of shapes hovering over the island on the menu's flying shapes (they fly up and away when a
+// game starts): eight shapes of the four colours turning about the island.
+void BuildFlyingShapesRing(ZMFlyingShapes& flying);
 // All of the above, under one object shown in the menu only.
 void Build(eng::Transform* island, eng::Transform* camSpin);
 

@@ -1,8 +1,11 @@
 // An islander that hops about its start point by itself: three hops of a second, a unit high, squashed
 // thin and tall at the top, each to a random point within `moveRadius` of the start, then a rest of
 // `jumpInterval`. The first rest is a random part of that, so islanders do not hop in step.
-// Depends on: BRVMath, eng core/routine/random/time.
+// Its randomness is its own, seeded from where it stands, so scenery never shifts the game's draws.
+// Depends on: BRVMath, eng core/routine/time.
 #pragma once
+
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +27,8 @@ class ZMIslander : public eng::Behaviour {
     glm::vec3 currentScale{1.0f};
     float jumpTimer = 0.0f;
     int jumpCounter = 0;
+    // The islander's own random sequence (0: seeded from its start position when it starts).
+    std::uint32_t hopSeed = 0;
 
     float JumpProgress() const { return jumpTimer / jumpDuration; }
     bool ShouldKeepJumping() const { return jumpCounter < jumpCount; }
@@ -35,6 +40,8 @@ class ZMIslander : public eng::Behaviour {
 
   private:
     bool started_ = false;
+    float NextValue(); // uniform in [0, 1]
+    glm::vec2 PointInDisc(float r);
     eng::Routine Jumping(float firstRest);
     // One frame of the hop under way.
     void HopStep();

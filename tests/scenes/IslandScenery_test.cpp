@@ -20,6 +20,7 @@
 #include "game/core/ZMTutorial.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/world/ZMFlyingShapes.hpp"
 #include "game/world/ZMIslander.hpp"
 #include "game/world/ZMSea.hpp"
 #include "game/world/ZMTurboSwitch.hpp"
@@ -207,6 +208,28 @@ TEST(IslandScenery, TheWindmillsSailsTurnWithTheIslandsSpin) {
     spin->setLocalEulerAngles({0.0f, yaw + 20.0f, 0.0f});
     g.h.frame();
     EXPECT_NEAR(mill->rotation.z, 20.0f, 1e-3f);
+}
+
+// The ring of shapes hovers over the island turning a degree a frame, and flies up and away over 3 s
+// when the menu is left for a game; back in the menu it rests again.
+TEST(IslandScenery, TheRingOfShapesTurnsOverTheIslandAndFliesUpWhenAGameStarts) {
+    Island g;
+    auto* flying = eng::FindObjectOfType<ZMFlyingShapes>();
+    ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(flying->transform().childCount(), 8);
+    EXPECT_FLOAT_EQ(flying->transform().localPosition.y, flying->activeY);
+    const glm::quat before = flying->transform().localRotation;
+    g.h.frames(10);
+    const glm::quat turned = flying->transform().localRotation * glm::inverse(before);
+    EXPECT_NEAR(glm::degrees(glm::angle(turned)), 10.0f, 0.05f);
+    flying->FlyUp(); // as the menu manager does when the menu is left for a game
+    g.h.seconds(3.1f);
+    EXPECT_FLOAT_EQ(flying->transform().localPosition.y, flying->inactiveY);
+    EXPECT_NEAR(flying->transform().localScale.x, 0.5f, 1e-3f);
+    ZMGameStateManager::SetGameState(ZMGameState::Game);
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    EXPECT_FLOAT_EQ(flying->transform().localPosition.y, flying->activeY) << "back at rest in the menu";
+    EXPECT_EQ(flying->transform().localScale, glm::vec3(1.0f));
 }
 
 TEST(IslandScenery, IslandersHopWithinAUnitOfTheirSpots) {

@@ -4,7 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include "eng/random.hpp"
 #include "game/world/ZMIslander.hpp"
 #include "support/harness.hpp"
 
@@ -12,7 +11,6 @@ namespace {
 
 TEST(ZMIslander, HopsStayWithinTheDiscAboutTheStartAndSquashAtTheTop) {
     testing_support::Harness h;
-    eng::random::seed(7);
     auto* go = eng::GameObject::Create("Islander");
     go->transform().setPosition({2.0f, 1.0f, -3.0f});
     auto* k = go->AddComponent<ZMIslander>();
