@@ -61,6 +61,7 @@
 #include "scenes/GameMusicSetup.hpp"
 #include "scenes/GameSceneWorld.hpp"
 #include "scenes/GameTemplates.hpp"
+#include "scenes/IslandScenery.hpp"
 #include "scenes/LavaPool.hpp"
 #include "scenes/LavaScenery.hpp"
 #include "scenes/MenuScenery.hpp"
@@ -435,6 +436,7 @@ void buildMenu(Camera& gameCamera, GameObject* camSpin) {
     auto* introAnimator = intro->AddComponent<BRVAnimationController>();
     auto* shapes = make("FlyingShapes", &island->transform());
     auto* flying = shapes->AddComponent<ZMFlyingShapes>();
+    island_scenery::BuildFlyingShapesRing(*flying);
     ZMVolcanoTrigger* volcano = volcano_scenery::BuildMenuVolcano(&island->transform(), camSpin);
     Camera* overlay = menu_scenery::BuildOverlayCamera(gameCamera, &island->transform());
     menu_scenery::BuildTouchRaycaster(gameCamera);
@@ -442,6 +444,7 @@ void buildMenu(Camera& gameCamera, GameObject* camSpin) {
     menu_scenery::BuildSpeechBubbles(&island->transform(), gameCamera);
     menu_scenery::BuildOrbitingMonster(&island->transform());
     menu_scenery::BuildScreenTracker(gameCamera);
+    island_scenery::Build(&island->transform(), &camSpin->transform());
     make("MenuSceneManager", &island->transform())->AddComponent<ZMMenuSceneManager>();
     auto* go = make("MenuManager");
     go->SetActive(false);

@@ -1,5 +1,6 @@
 #include "scenes/MenuArt.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -84,6 +85,30 @@ std::shared_ptr<eng::render::Mesh> TailMesh(float width, float from, float lengt
     m->setColors(std::vector<eng::Color>(3, eng::Color(1.0f)));
     m->setTriangles({0, 1, 2, 0, 2, 1});
     return m;
+}
+
+} // namespace menu_art
+
+namespace menu_art {
+
+std::vector<std::shared_ptr<eng::render::Sprite>> TurboStreakFrames(int count) {
+    static std::vector<std::shared_ptr<eng::render::Sprite>> frames;
+    if (static_cast<int>(frames.size()) == count) return frames;
+    frames.clear();
+    constexpr int kSize = 64;
+    for (int f = 0; f < count; ++f) {
+        auto tex = std::make_shared<eng::render::Texture>(kSize, kSize);
+        // Diagonal streaks along the screen's edges, stepping inwards frame by frame.
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const int edge = std::min(std::min(x, kSize - 1 - x), std::min(y, kSize - 1 - y));
+                const bool streak = ((x + y + f * 6) % 16) < 3 && edge < 10;
+                tex->SetPixel32(x, y, streak ? eng::Color32{255, 255, 255, 230} : eng::Color32{0, 0, 0, 0});
+            }
+        tex->Apply();
+        frames.push_back(eng::render::Sprite::Create(tex, {}, {0.5f, 0.5f}, 64.0f));
+    }
+    return frames;
 }
 
 } // namespace menu_art

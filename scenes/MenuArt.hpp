@@ -1,8 +1,10 @@
 // The menu's drawn pieces, made in code: the heart (a sprite for the Play button's containers, a flat
-// mesh for the heart that flies), and the speech bubble's body and tail. Depends on: eng render.
+// mesh for the heart that flies), the speech bubble's body and tail, and the
+// turbo sequence's streaks. Depends on: eng render.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "eng/render.hpp"
 
@@ -19,5 +21,8 @@ std::shared_ptr<eng::render::Mesh> HeartMesh(float size);
 std::shared_ptr<eng::render::Mesh> EllipseMesh(float width, float height);
 // The bubble's tail: a wedge from the bubble's middle pointing down (-y) to `length`, `width` wide.
 std::shared_ptr<eng::render::Mesh> TailMesh(float width, float from, float length);
+
+// The turbo image sequence's frames: white streaks about the screen's edges, moving inwards.
+std::vector<std::shared_ptr<eng::render::Sprite>> TurboStreakFrames(int count);
 
 } // namespace menu_art

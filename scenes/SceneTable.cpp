@@ -17,8 +17,10 @@
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
+#include "scenes/IslandScenery.hpp"
 #include "scenes/LavaScenery.hpp"
 #include "scenes/LightEffectsScenes.hpp"
+#include "scenes/MenuControlsScenes.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "scenes/PaintScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
@@ -68,6 +70,8 @@ void registerDevelopmentScenes() {
     angel_scenes::RegisterDevelopmentScenes();
     sky_scenery::RegisterDevelopmentScenes();
     lava_scenery::RegisterDevelopmentScenes();
+    island_scenery::RegisterDevelopmentScenes();
+    menu_controls_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

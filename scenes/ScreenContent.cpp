@@ -2,15 +2,19 @@
 
 #include "eng/animation.hpp"
 #include "eng/ui.hpp"
+#include "framework/BRVResources.hpp"
 #include "framework/ZUMI.hpp"
 #include "framework/ui/BRVUIBasicAnimation.hpp"
 #include "framework/ui/BVUIDynamicGradientText.hpp"
+#include "framework/ui/ImageSequence.hpp"
 #include "framework/ui/UIBasicData.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
 #include "framework/ui/UIController.hpp"
 #include "game/core/ZMColor.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/screens/ZMExpandableMenu.hpp"
+#include "game/screens/ZMGPGAssetSwap.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
@@ -23,6 +27,7 @@
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
 #include "game/screens/ZMShimmerMask.hpp"
+#include "game/world/ZMTurboImageSequenceTrigger.hpp"
 #include "scenes/HatScenery.hpp"
 #include "scenes/MenuArt.hpp"
 #include "scenes/SceneParts.hpp"
@@ -158,6 +163,65 @@ ZMMenuUI* menuPanel(Transform& panel) {
     return bar->gameObject().AddComponent<ZMMenuUI>();
 }
 
+// A curve from 0 to 1 over a unit of time that overshoots by `overshoot` on its way.
+AnimationCurve overshooting(float overshoot) {
+    return AnimationCurve({Keyframe{0.0f, 0.0f, 0.0f, 2.5f}, Keyframe{0.7f, 1.0f + overshoot, 0.0f, 0.0f},
+                           Keyframe{1.0f, 1.0f, 0.0f, 0.0f}});
+}
+
+// The game service's menu: its button fans the leaderboard and achievements buttons out below it and
+// folds them back, each along its own curve.
+GameObject* gpgMenu(ZMMainMenuScreen& menu, Transform& panel) {
+    GameObject* go = child(panel, "GPGMenu", {140, 420}, {-380, 560});
+    go->SetActive(false);
+    auto* expandable = go->AddComponent<ZMExpandableMenu>();
+    expandable->m_Timer = BRVProgressTimer(0.35f);
+    const glm::vec3 closed(0.0f, 140.0f, 0.0f);
+    struct Item {
+        const char* name;
+        void (ZMMainMenuScreen::*op)();
+        glm::vec3 open;
+        float overshoot;
+    };
+    for (const Item& item :
+         {Item{"GPGLeaderboard", &ZMMainMenuScreen::OnPressLeaderboard, {0, -10, 0}, 0.15f},
+          Item{"GPGAchievements", &ZMMainMenuScreen::OnPressAchievements, {0, -160, 0}, 0.25f}}) {
+        ui::Button* b = faceButton(go->transform(), item.name, {120, 120}, {closed.x, closed.y},
+                                   Color(1.0f, 1.0f, 1.0f, 0.8f), call(menu, item.op));
+        expandable->m_Items.push_back(b->gameObject().ref());
+        expandable->m_ClosedLocalPositions.push_back(closed);
+        expandable->m_OpenLocalPositions.push_back(item.open);
+        expandable->m_OpenCurves.push_back(overshooting(item.overshoot));
+        expandable->m_CloseCurves.push_back(AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f));
+    }
+    // The button itself, in the game service's art.
+    ui::Button* toggle =
+        faceButton(go->transform(), "GPGMenuButton", {140, 140}, {closed.x, closed.y},
+                   Color(1.0f, 1.0f, 1.0f, 0.8f), call(*expandable, &ZMExpandableMenu::OnPress));
+    GameObject& t = toggle->gameObject();
+    auto* swap = t.AddComponent<ZMGPGAssetSwap>();
+    swap->m_GPGButtonAsset = menu_art::HeartSprite();
+    swap->m_GPGButtonHighlightedAsset = menu_art::HeartSprite();
+    t.AddComponent<BRVHDAsset>();
+    t.AddComponent<ZMPushButton>();
+    go->SetActive(true);
+    return go;
+}
+
+// The streaks over the whole menu while turbo mode is on.
+Ref<ZMTurboImageSequenceTrigger> turboSequence(Transform& panel) {
+    GameObject* go = child(panel, "TurboImageSequence", {1080, 1920}, {0, 0});
+    go->SetActive(false);
+    go->AddComponent<ui::Image>()->raycastTarget = false;
+    auto* sequence = go->AddComponent<ImageSequence>();
+    sequence->sprites = menu_art::TurboStreakFrames(4);
+    sequence->interval = 0.06f;
+    sequence->hideWhenInactive = true;
+    auto* trigger = go->AddComponent<ZMTurboImageSequenceTrigger>();
+    go->SetActive(true);
+    return Ref<ZMTurboImageSequenceTrigger>(trigger);
+}
+
 } // namespace
 
 void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
@@ -200,8 +264,8 @@ void FillMainMenu(ZMMainMenuScreen& menu, Transform& panel) {
     GameObject* leaderboard = child(panel, "LeaderboardButton", {140, 140}, {-380, 800});
     leaderboard->AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.8f);
     menu.m_GameCenterButton = leaderboard->ref();
-    menu.m_GPGMenu = child(panel, "GPGMenu", {140, 420}, {-380, 560})->ref();
-    menu.turboImageSequence = child(panel, "TurboImageSequence", {1080, 1920}, {0, 0})->ref();
+    menu.m_GPGMenu = gpgMenu(menu, panel)->ref();
+    menu.turboImageSequence = turboSequence(panel);
     menuPanel(panel);
 }
 

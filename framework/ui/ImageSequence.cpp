@@ -20,6 +20,7 @@ void ImageSequence::Play() {
     if (hideWhenInactive)
         if (eng::ui::Image* i = Image()) i->setEnabled(true);
     isPlaying = true;
+    eng::stopRoutine(*this, "AnimationLoop"); // a loop left by Reset or Stop would step twice a frame
     eng::startRoutine(*this, AnimationLoop(), "AnimationLoop");
 }
 

@@ -16,9 +16,6 @@ using S = ScreenServices;
 constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
                                    "BRV.Notify.Manager.RemoveNotificationBadge",
                                    [] { return bool(S::removeNotificationBadge); }};
-constexpr AwaitedHook kTurboSequence{"ScreenServices::triggerTurboSequence",
-                                     "ZMTurboImageSequenceTrigger.Trigger",
-                                     [] { return bool(S::triggerTurboSequence); }};
 constexpr AwaitedHook kRevealPolaroid{"ScreenServices::revealPolaroid",
                                       "ZMPolaroidAnimationController.TriggerRevealAnimation",
                                       [] { return bool(S::revealPolaroid); }};
@@ -32,7 +29,7 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
 
 void registerAwaited() {
     for (const AwaitedHook* h :
-         {&kRemoveBadge, &kTurboSequence, &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
+         {&kRemoveBadge, &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
@@ -60,11 +57,6 @@ void ScreenServices::RemoveNotificationBadge() {
     unset(kRemoveBadge, "the badge stays");
 }
 
-void ScreenServices::TriggerTurboSequence(eng::GameObject* turboImageSequence) {
-    if (!turboImageSequence) return; // a menu without the turbo sequence
-    onObject(triggerTurboSequence, turboImageSequence, kTurboSequence, "turbo image sequence");
-}
-
 void ScreenServices::RevealPolaroid(eng::GameObject* polaroid) {
     onObject(revealPolaroid, polaroid, kRevealPolaroid, "polaroid");
 }
@@ -85,7 +77,6 @@ void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 void ScreenServices::ResetStatics() {
     // The hooks, unset as at start-up.
     removeNotificationBadge = nullptr;
-    triggerTurboSequence = nullptr;
     revealPolaroid = hidePolaroid = resetPolaroid = nullptr;
     setupShareImage = nullptr;
 }

@@ -1,6 +1,7 @@
 // The controller of the game-intro animation: the shapes it shows on each bounce, the intro platform
 // turned to the start shape, and the game manager told when the intro is over. Its operations are
-// reached by the animation's events. Depends on: ZMShapeController, QXGameManager, eng core.
+// reached by the animation's events; ZMGameIntro is the intro's root that holds it. Depends on:
+// ZMShapeController, QXGameManager, eng core.
 #pragma once
 
 #include <any>
@@ -28,4 +29,11 @@ class ZMGameIntroAnimationController : public eng::Behaviour {
     void OnAnimationComplete();
 
     const eng::MessageTable& messageTable() const override;
+};
+
+// The game intro's root: holds the controller of its animation.
+class ZMGameIntro : public eng::Behaviour {
+  public:
+    ZMGameIntro() { setWantsUpdate(false); }
+    eng::Ref<ZMGameIntroAnimationController> AnimationController;
 };

@@ -3,7 +3,6 @@
 #include "framework/ZMGameStateManager.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMLoadingComplete.hpp"
 #include "game/screens/ZMMenuManager.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
@@ -64,7 +63,7 @@ void ZMMainMenuScreen::OnFocus() {
 }
 
 void ZMMainMenuScreen::TriggerTurboSequence() {
-    ScreenServices::TriggerTurboSequence(turboImageSequence.get());
+    if (ZMTurboImageSequenceTrigger* t = turboImageSequence.get()) t->Trigger();
 }
 
 void ZMMainMenuScreen::OnPressPlay(bool skipLifeCheck) {

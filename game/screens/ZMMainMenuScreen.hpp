@@ -1,7 +1,7 @@
 // The main screen of the island menu: shown only in the Menu state, it restores what the way into a
 // game hid, aims its Play-button rotators once the game scene is up, and hands the button presses to
 // the menu manager. Depends on: BRVScreen, UIColorAnimation, ZMPlayButtonRotator, ZMMenuManager,
-// ZMPauseScreen, the game states, QXGameManager, ScreenServices.
+// ZMPauseScreen, the game states, QXGameManager, ZMTurboImageSequenceTrigger.
 #pragma once
 
 #include <any>
@@ -14,6 +14,7 @@
 #include "framework/ui/UIColorAnimation.hpp"
 #include "game/screens/ZMPlayButton.hpp"
 #include "game/screens/ZMPlayButtonRotator.hpp"
+#include "game/world/ZMTurboImageSequenceTrigger.hpp"
 
 class ZMMainMenuScreen : public BRVScreen {
   public:
@@ -22,8 +23,8 @@ class ZMMainMenuScreen : public BRVScreen {
     eng::Ref<ZMPlayButton> playButton;                             // the Play button with its hearts
     std::vector<eng::Ref<ZMPlayButtonRotator>> playButtonRotators; // aimed when the loading completes
     eng::ObjectRef m_GameCenterButton;                             // switched off when the screen loads
-    eng::ObjectRef m_GPGMenu;          // the expandable menu's object, switched off when the screen loads
-    eng::ObjectRef turboImageSequence; // the turbo image sequence's object (triggered on show and on Menu)
+    eng::ObjectRef m_GPGMenu; // the expandable menu's object, switched off when the screen loads
+    eng::Ref<ZMTurboImageSequenceTrigger> turboImageSequence; // triggered on every show and on Menu
 
     // Bound to Play: clears the end screen's restart flag, then the menu manager's play.
     void OnPressPlay(bool skipLifeCheck);

@@ -27,7 +27,6 @@ struct Awaiting {
 // deleted and its row here goes with it; a new row needs a new unbuilt owner, never a built one.
 const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::removeNotificationBadge", "BRV.Notify.Manager.RemoveNotificationBadge"},
-    {"ScreenServices::triggerTurboSequence", "ZMTurboImageSequenceTrigger.Trigger"},
     {"ScreenServices::revealPolaroid", "ZMPolaroidAnimationController.TriggerRevealAnimation"},
     {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},

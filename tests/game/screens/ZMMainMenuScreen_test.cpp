@@ -4,6 +4,7 @@
 
 #include "eng/time.hpp"
 #include "framework/ZMGameStateManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorial.hpp"
 #include "game/screens/ZMLoadingComplete.hpp"
@@ -46,14 +47,8 @@ TEST(ZMMainMenuScreen, LoadingCompleteAimsTheRotatorsAtTheCameraSpinThenShowsThe
 TEST(ZMMainMenuScreen, ShownOnlyInTheMenuStateAndAtScaleOneOnReturn) {
     testing_support::Harness h;
     Menu m = makeMenuScreen();
-    int turbo = 0;
-    ScreenServices::triggerTurboSequence = [&](eng::GameObject& go) {
-        EXPECT_EQ(&go, m.turbo);
-        ++turbo;
-    };
     ZMGameStateManager::SetGameState(ZMGameState::Menu);
     EXPECT_TRUE(m.screen->IsVisible());
-    EXPECT_EQ(turbo, 2);      // once by the show, once by the Menu state
     m.screen->SetScale(3.0f); // as the heart flight leaves it
     ZMGameStateManager::SetGameState(ZMGameState::Game);
     EXPECT_FALSE(m.screen->IsVisible());
@@ -63,7 +58,23 @@ TEST(ZMMainMenuScreen, ShownOnlyInTheMenuStateAndAtScaleOneOnReturn) {
     EXPECT_TRUE(m.screen->IsVisible());
     EXPECT_EQ(m.screen->Scale(), 1.0f);
     EXPECT_EQ(m.parts.contents->transform().localScale, glm::vec3(1.0f));
-    EXPECT_EQ(turbo, 4);
+}
+
+// The turbo image sequence follows the flag whenever the menu shows: playing with turbo on, stopped off.
+TEST(ZMMainMenuScreen, TheMenuStateRestartsTheTurboSequenceOnlyInTurbo) {
+    testing_support::Harness h;
+    Menu m = makeMenuScreen();
+    auto* sequence = m.turbo->GetComponent<ImageSequence>();
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    EXPECT_FALSE(sequence->isPlaying);
+    ZMGameStateManager::SetGameState(ZMGameState::Game);
+    ZMTurboManager::TurboMode = true;
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    EXPECT_TRUE(sequence->isPlaying);
+    ZMGameStateManager::SetGameState(ZMGameState::Game);
+    ZMTurboManager::TurboMode = false;
+    ZMGameStateManager::SetGameState(ZMGameState::Menu);
+    EXPECT_FALSE(sequence->isPlaying);
 }
 
 TEST(ZMMainMenuScreen, EveryShowRestoresWhatPlayHidAndHidesThePauseScreen) {

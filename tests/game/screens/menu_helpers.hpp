@@ -8,11 +8,13 @@
 
 #include "eng/trace.hpp"
 #include "framework/ui/BRVUI.hpp"
+#include "framework/ui/ImageSequence.hpp"
 #include "framework/ui/screen_helpers.hpp"
 #include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMMenuManager.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
+#include "game/world/ZMTurboImageSequenceTrigger.hpp"
 #include "services/publisher/Fernhub.hpp"
 #include "services/publisher/FernhubPlatformEditor.hpp"
 
@@ -71,7 +73,11 @@ inline Menu makeMenuScreen() {
     m.screen->m_GPGMenu = m.gpgMenu->ref();
     m.screen->hideObjectsOnPlay = {m.hidden->ref()};
     m.screen->fadeUIElementsOnPlay = {eng::Ref<UIColorAnimation>(m.fade)};
-    m.screen->turboImageSequence = m.turbo->ref();
+    m.turbo->AddComponent<eng::ui::Image>();
+    m.turbo->AddComponent<ImageSequence>()->sprites = {
+        eng::render::Sprite::Create(std::make_shared<eng::render::Texture>(2, 2))};
+    m.screen->turboImageSequence =
+        eng::Ref<ZMTurboImageSequenceTrigger>(m.turbo->AddComponent<ZMTurboImageSequenceTrigger>());
     m.screen->OnLoad();
     BRVUI::AddScreen(m.screen);
     return m;
