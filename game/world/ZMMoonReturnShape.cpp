@@ -10,7 +10,7 @@ ZMHat* ZMMoonReturnShape::Hat() {
     return _hat.get();
 }
 
-void ZMMoonReturnShape::Awake() {
+void ZMMoonReturnShape::Start() {
     ZMHat* hat = Hat();
     if (!hat) return;
     hat->LoadHat();

@@ -11,8 +11,9 @@ class ZMMoonReturnShape : public eng::Behaviour {
   public:
     // The hat holder among its children, looked up once; nullptr when it has none.
     ZMHat* Hat();
-    // The holder puts on the best unlocked hat of its colour, and the hat is shown.
-    void Awake() override;
+    // The holder puts on the best unlocked hat of its colour, and the hat is shown: at the start, once the
+    // holder has woken (it puts its hat on hidden).
+    void Start() override;
 
   private:
     eng::Ref<ZMHat> _hat;

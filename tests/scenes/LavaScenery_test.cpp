@@ -7,6 +7,7 @@
 #include "game/core/QXFireBall.hpp"
 #include "game/world/QXLavaBubble.hpp"
 #include "game/world/ZMHat.hpp"
+#include "game/world/ZMHatUnlockManager.hpp"
 #include "game/world/ZMLavaCover.hpp"
 #include "game/world/ZMLavaSpit.hpp"
 #include "game/world/ZMMoonGameTransitionManager.hpp"
@@ -94,6 +95,9 @@ TEST(LavaScenery, TheLightBeamBringsDownAShowCopyWithItsHat) {
     GameWorld w;
     auto* beam = eng::FindObjectOfType<ZMMoonGameTransitionManager>();
     ASSERT_NE(beam, nullptr);
+    // The ball's colour has won a hat.
+    for (const ZMHatUnlockData& row : ZMHatUnlockManager::hatUnlockData())
+        if (row.type == w.ball->CurrentShape()->type) row.IsUnlocked(true);
     bool done = false;
     beam->TriggerTransition([&] { done = true; });
     eng::GameObject* copy = beam->shapeInstance.get();
@@ -103,6 +107,12 @@ TEST(LavaScenery, TheLightBeamBringsDownAShowCopyWithItsHat) {
     ASSERT_NE(shape->Hat(), nullptr);
     EXPECT_EQ(shape->Hat()->type, w.ball->CurrentShape()->type) << "the ball's own colour comes back";
     EXPECT_EQ(copy->GetComponentInChildren<QXShape>(true), nullptr) << "a show copy plays no part";
+    w.frame();
+    const ZMHatUnlockData* best = ZMHatUnlockManager::GetBestUnlockedForType(shape->Hat()->type);
+    ASSERT_NE(best, nullptr) << "the colour's hat was unlocked above";
+    ASSERT_FALSE(shape->Hat()->renderers.empty()) << "the copy does not wear its hat";
+    for (const auto& r : shape->Hat()->renderers)
+        EXPECT_TRUE(r.get() && r->enabled()) << "the copy's hat is not shown";
     w.h.seconds(4.9f);
     EXPECT_TRUE(done);
     w.frame();

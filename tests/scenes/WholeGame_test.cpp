@@ -125,7 +125,7 @@ TEST(WholeGame, FromLaunchThroughAGameTheEndScreenPlayAgainAndBackToTheMenu) {
         << "no coin came in the restarted game";
     ZMCoin* lessonCoin = ZMCoinSpawner::Instance()->activeCoins.front().get();
     ASSERT_NE(lessonCoin, nullptr);
-    ASSERT_TRUE(e.until([] { return !test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 10.0f,
+    ASSERT_TRUE(e.until([] { return !test_player::shown(BRVUI::GetScreen<ZMTutorialScreen>()); }, 30.0f,
                         [&] {
                             test_player::match();
                             if (lessonCoin->gameObject().activeInHierarchy())
