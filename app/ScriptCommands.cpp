@@ -28,22 +28,6 @@
 namespace app_script {
 namespace {
 
-const char* typeName(QXMatchType t) {
-    switch (t) {
-    case QXMatchType::Yellow:
-        return "Yellow";
-    case QXMatchType::Red:
-        return "Red";
-    case QXMatchType::Green:
-        return "Green";
-    case QXMatchType::Blue:
-        return "Blue";
-    case QXMatchType::Fire:
-        return "Fire";
-    }
-    return "None";
-}
-
 // The centre of a UI element's rectangle on the screen (pixels, origin bottom left).
 glm::vec2 uiCentre(eng::ui::RectTransform& rt, eng::ui::Canvas& canvas) {
     eng::ui::Canvas* root = canvas.rootCanvas();
@@ -127,18 +111,18 @@ std::string StateLines() {
     QXPlatform* platform = QXGameManager::Exists() ? QXGameManager::Platform() : nullptr;
     line("platform_angle", platform ? fmt::format("{:.2f}", platform->PlatformAngle()) : "none");
     QXPlatformPiece* front = platform ? platform->CurrentPlatformPiece() : nullptr;
-    line("front_piece", front ? typeName(front->type) : "none");
+    line("front_piece", front ? toString(front->type) : "none");
     std::string raised;
     if (platform)
         for (const auto& ref : platform->platformPieces)
             if (QXPlatformPiece* p = ref.get(); p && p->IsRaised())
-                raised += (raised.empty() ? "" : ",") + std::string(typeName(p->type));
+                raised += (raised.empty() ? "" : ",") + std::string(toString(p->type));
     line("raised_pieces", raised.empty() ? "none" : raised);
     PlatformWheelMomentum* wheel = platform ? platform->platformWheelMomentum() : nullptr;
     line("spin_power", wheel ? fmt::format("{:.3f}", wheel->spinPower) : "none");
     QXBounceShape* ball = QXGameManager::Exists() ? QXGameManager::Ball() : nullptr;
     QXShape* shape = ball ? ball->CurrentShape() : nullptr;
-    line("ball_type", shape ? typeName(shape->type) : "none");
+    line("ball_type", shape ? toString(shape->type) : "none");
     line("ball_height", ball ? fmt::format("{:.3f}", ball->transform().position().y) : "none");
     QXGameManager* gm = QXGameManager::Exists() ? QXGameManager::Instance() : nullptr;
     line("score", std::to_string(gm && gm->scoreManager ? gm->scoreManager->Score() : 0));

@@ -19,9 +19,9 @@
 #include "render/ZMShockwave.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/GameTemplates.hpp"
-#include "scenes/VolcanoScenery.hpp"
-#include "scenes/SkyScenery.hpp"
 #include "scenes/LavaScenery.hpp"
+#include "scenes/SkyScenery.hpp"
+#include "scenes/VolcanoScenery.hpp"
 
 using namespace eng;
 using namespace eng::render;

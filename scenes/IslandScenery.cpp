@@ -27,6 +27,7 @@ using namespace eng::render;
 namespace island_scenery {
 namespace {
 
+using scene_parts::AddSphereBurst;
 using scene_parts::drawn;
 using scene_parts::make;
 
@@ -51,22 +52,16 @@ std::shared_ptr<Sprite> glowSprite() {
 }
 
 ParticleSystem* sparkBurst(Transform* parent) {
-    auto* go = make("SparkBurst", parent, {0.0f, 0.9f, 0.0f});
-    auto* ps = go->AddComponent<ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->looping = false;
-    ps->duration = 0.5f;
-    ps->rateOverTime = 0.0f;
-    ps->bursts = {ParticleBurst{0.0f, 24, 1, 0.01f}};
-    ps->shape = ParticleShape::Sphere;
-    ps->radius = 0.2f;
-    ps->startLifetime = MinMax(0.3f, 0.7f);
-    ps->startSpeed = MinMax(2.0f, 4.0f);
-    ps->startSize = MinMax(0.05f, 0.12f);
-    ps->startColor = MinMaxColor(Color(1.0f, 0.95f, 0.4f, 1.0f), Color(1.0f, 0.6f, 0.1f, 1.0f));
-    ps->gravityModifier = 0.5f;
-    ps->simulationSpace = SimulationSpace::World;
-    return ps;
+    return AddSphereBurst(
+        make("SparkBurst", parent, {0.0f, 0.9f, 0.0f}),
+        {.duration = 0.5f,
+         .count = 24,
+         .radius = 0.2f,
+         .lifetime = MinMax(0.3f, 0.7f),
+         .speed = MinMax(2.0f, 4.0f),
+         .size = MinMax(0.05f, 0.12f),
+         .color = MinMaxColor(Color(1.0f, 0.95f, 0.4f, 1.0f), Color(1.0f, 0.6f, 0.1f, 1.0f)),
+         .gravity = 0.5f});
 }
 
 } // namespace
@@ -195,19 +190,13 @@ namespace {
 GameObject* buildHitEffect(Transform* parent) {
     auto* go = GameObject::Create("TargetHitEffect", parent);
     go->SetActive(false);
-    auto* ps = go->AddComponent<ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->looping = false;
-    ps->duration = 0.4f;
-    ps->rateOverTime = 0.0f;
-    ps->bursts = {ParticleBurst{0.0f, 16, 1, 0.01f}};
-    ps->shape = ParticleShape::Sphere;
-    ps->radius = 0.3f;
-    ps->startLifetime = MinMax(0.2f, 0.5f);
-    ps->startSpeed = MinMax(2.0f, 5.0f);
-    ps->startSize = MinMax(0.1f, 0.25f);
-    ps->startColor = MinMaxColor(Color(1.0f, 0.9f, 0.3f, 1.0f), Color(1.0f, 0.4f, 0.1f, 1.0f));
-    ps->simulationSpace = SimulationSpace::World;
+    AddSphereBurst(go, {.duration = 0.4f,
+                        .count = 16,
+                        .radius = 0.3f,
+                        .lifetime = MinMax(0.2f, 0.5f),
+                        .speed = MinMax(2.0f, 5.0f),
+                        .size = MinMax(0.1f, 0.25f),
+                        .color = MinMaxColor(Color(1.0f, 0.9f, 0.3f, 1.0f), Color(1.0f, 0.4f, 0.1f, 1.0f))});
     go->AddComponent<ParticleAutoDestroy>();
     go->SetActive(true);
     return go;

@@ -64,22 +64,15 @@ ui::PhysicsRaycaster* BuildTouchRaycaster(Camera& gameCamera) {
 }
 
 ParticleSystem* BuildHeartDust(Transform* parent) {
-    auto* go = make("HeartDust", parent);
-    auto* ps = go->AddComponent<ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->looping = false;
-    ps->duration = 0.6f;
-    ps->rateOverTime = 0.0f;
-    ps->bursts = {ParticleBurst{0.0f, 30, 1, 0.01f}};
-    ps->shape = ParticleShape::Sphere;
-    ps->radius = 0.3f;
-    ps->startLifetime = MinMax(0.5f, 1.0f);
-    ps->startSpeed = MinMax(0.5f, 2.0f);
-    ps->startSize = MinMax(0.08f, 0.2f);
-    ps->startColor = MinMaxColor(menu_art::kHeartRed, Color(1.0f, 0.8f, 0.85f, 1.0f));
-    ps->simulationSpace = SimulationSpace::World;
-    ps->gravityModifier = 0.2f;
-    return ps;
+    return scene_parts::AddSphereBurst(
+        make("HeartDust", parent), {.duration = 0.6f,
+                                    .count = 30,
+                                    .radius = 0.3f,
+                                    .lifetime = MinMax(0.5f, 1.0f),
+                                    .speed = MinMax(0.5f, 2.0f),
+                                    .size = MinMax(0.08f, 0.2f),
+                                    .color = MinMaxColor(menu_art::kHeartRed, Color(1.0f, 0.8f, 0.85f, 1.0f)),
+                                    .gravity = 0.2f});
 }
 
 ZMMenuMessageManager* BuildSpeechBubbles(Transform* island, Camera& gameCamera) {

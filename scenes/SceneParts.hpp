@@ -1,5 +1,6 @@
 // The small steps every scene builder takes: an object placed under its parent, a mesh drawn on an
-// object with a material, the touch of a moving thing, and an animator's controller that plays one clip.
+// object with a material, the touch of a moving thing, an animator's controller that plays one clip, and
+// a one-off burst of particles from a sphere.
 // Depends on: eng core, physics, render and animation.
 #pragma once
 
@@ -9,10 +10,38 @@
 
 #include "eng/animation.hpp"
 #include "eng/core.hpp"
+#include "eng/particles.hpp"
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
 
 namespace scene_parts {
+
+// A one-off burst from a sphere, played when asked, its particles left in the world.
+struct SphereBurst {
+    float duration = 0.5f;
+    int count = 20;
+    float radius = 0.2f;
+    eng::MinMax lifetime, speed, size;
+    eng::MinMaxColor color;
+    float gravity = 0.0f;
+};
+inline eng::ParticleSystem* AddSphereBurst(eng::GameObject* go, const SphereBurst& b) {
+    auto* ps = go->AddComponent<eng::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->duration = b.duration;
+    ps->rateOverTime = 0.0f;
+    ps->bursts = {eng::ParticleBurst{0.0f, b.count, 1, 0.01f}};
+    ps->shape = eng::ParticleShape::Sphere;
+    ps->radius = b.radius;
+    ps->startLifetime = b.lifetime;
+    ps->startSpeed = b.speed;
+    ps->startSize = b.size;
+    ps->startColor = b.color;
+    ps->gravityModifier = b.gravity;
+    ps->simulationSpace = eng::SimulationSpace::World;
+    return ps;
+}
 
 // A new object under `parent` (the scene's root without one) at the local position `pos`.
 inline eng::GameObject* make(const char* name, eng::Transform* parent = nullptr,

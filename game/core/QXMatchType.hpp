@@ -15,3 +15,20 @@ enum class QXMatchType : std::int32_t {
     Hexagon = 3,
     Fire = 4,
 };
+
+// The colour's name as logs and scripts write it ("Yellow" .. "Blue", "Fire"; "None" outside them).
+inline const char* toString(QXMatchType t) {
+    switch (t) {
+    case QXMatchType::Yellow:
+        return "Yellow";
+    case QXMatchType::Red:
+        return "Red";
+    case QXMatchType::Green:
+        return "Green";
+    case QXMatchType::Blue:
+        return "Blue";
+    case QXMatchType::Fire:
+        return "Fire";
+    }
+    return "None";
+}

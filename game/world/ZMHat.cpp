@@ -9,25 +9,6 @@
 #include "game/world/ZMEventManager.hpp"
 #include "game/world/ZMHatUnlockManager.hpp"
 
-namespace {
-
-const char* typeText(QXMatchType t) {
-    switch (t) {
-    case QXMatchType::Yellow:
-        return "Yellow";
-    case QXMatchType::Red:
-        return "Red";
-    case QXMatchType::Green:
-        return "Green";
-    case QXMatchType::Blue:
-        return "Blue";
-    default:
-        return "Fire";
-    }
-}
-
-} // namespace
-
 void ZMHat::Awake() {
     gameStart_ = eng::subscribe(BRVGameEventManager::GameStart, [this] { LoadHat(); });
     hatUnlocked_ = eng::subscribe(ZMEventManager::OnHatUnlocked, [this] { LoadHat(); });
@@ -45,7 +26,7 @@ void ZMHat::LoadHat() {
     BRV::Extensions::SceneObject_::BRVSceneObjectExtensions::RemoveAllChildren(gameObject(), 0.0f);
     renderers.clear();
     const ZMHatUnlockData* row = ZMHatUnlockManager::GetBestUnlockedForType(type);
-    eng::log::info(fmt::format("Hat data for type [{0}] = {1}", typeText(type), row ? row->name : "null"));
+    eng::log::info(fmt::format("Hat data for type [{0}] = {1}", toString(type), row ? row->name : "null"));
     if (!row) return;
     const std::string path = row->GetTemplate();
     eng::GameObject* hat = path.empty() ? nullptr : eng::resources::instantiate(path);

@@ -217,7 +217,9 @@ TEST(PlatformWheelMomentumSpinThrow, ABuildTurnsIntoADragSoonerAgainstTheSpin) {
             x += r.step;
             input::touchMove(0, {x, 700.0f});
             w.frame();
-            if (i == r.stillOn) EXPECT_TRUE(w.st->isBuildingMomentumWithSpin) << i;
+            if (i == r.stillOn) {
+                EXPECT_TRUE(w.st->isBuildingMomentumWithSpin) << i;
+            }
         }
         EXPECT_FALSE(w.st->isBuildingMomentumWithSpin);
         EXPECT_EQ(w.st->spinPower, 0.0f);

@@ -100,7 +100,9 @@ TEST(QXGameManagerPlay, EachLandingIsJudgedAndSounded) {
         EXPECT_EQ(w.gm->perfectChainCount, r.perfect ? 1 : 0);
         EXPECT_EQ(QXGameManager::PerfectBounceCount, r.perfect ? 1 : 0);
         EXPECT_EQ(w.sounds("Bounce"), r.bounceSounds);
-        if (r.extraSound) EXPECT_EQ(w.soundsStartingWith(r.extraSound), 1);
+        if (r.extraSound) {
+            EXPECT_EQ(w.soundsStartingWith(r.extraSound), 1);
+        }
     }
 }
 

@@ -261,7 +261,9 @@ TEST(ZMTutorialManager, LeavingMidTutorialStoresTheStagesCheckpoint) {
         EXPECT_FALSE(ZMTutorialManager::ForceFireballSpawn());
         EXPECT_EQ(ZMTutorial::Checkpoint_FireAvoid(), c.fireAvoid) << static_cast<int>(c.stage);
         EXPECT_EQ(ZMTutorial::Checkpoint_CoinCollect(), c.coinCollect) << static_cast<int>(c.stage);
-        if (c.log) EXPECT_TRUE(w.h.logged(c.log));
+        if (c.log) {
+            EXPECT_TRUE(w.h.logged(c.log));
+        }
     }
 }
 
