@@ -28,7 +28,9 @@ void mouseButton(int x, int y, bool down, int button = 0); // 0 left, 1 right, 2
 void mouseMotion(int x, int y);
 void wheel(int notches);
 void key(input::Key k, bool down);
-void windowChange(WindowChange c);
+// A change sent by the engine itself; `fromDesktop` sends it as the desktop would (which a run on the
+// virtual clock does not take).
+void windowChange(WindowChange c, bool fromDesktop = false);
 void quit();
 // A virtual game controller (SDL's virtual joystick): attach returns its number (-1 when SDL cannot).
 // Buttons and axes are numbered as SDL_GameControllerButton / SDL_GameControllerAxis; axes -1..1.

@@ -14,6 +14,11 @@
 #include "eng/window.hpp"
 #include "platform/platform_internal.hpp"
 
+namespace {
+// Marks the window events the engine's own synthetic input sends (in data2, unused by those events).
+constexpr Sint32 kSyntheticWindowEvent = 0x5a554d49;
+} // namespace
+
 namespace eng::window {
 namespace {
 
@@ -158,8 +163,27 @@ void updateTilt() {
     input::setAcceleration({x, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - x * x))});
 }
 
+// A run on the virtual clock repeats exactly: the desktop's focus and visibility changes (another window
+// opening on the same display) do not reach it, only those sent as synthetic input.
+bool ignoredOnTheVirtualClock(const SDL_WindowEvent& e) {
+    if (!time::virtualClock() || e.data2 == kSyntheticWindowEvent) return false;
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void windowEvent(const SDL_WindowEvent& e) {
     Back& b = B();
+    if (ignoredOnTheVirtualClock(e)) return;
     switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         detail::screenChanged();
@@ -406,7 +430,7 @@ void key(input::Key k, bool down) {
     push(e);
 }
 
-void windowChange(WindowChange c) {
+void windowChange(WindowChange c, bool fromDesktop) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = windowId();
@@ -427,6 +451,7 @@ void windowChange(WindowChange c) {
         e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
         break;
     }
+    if (c != WindowChange::Resized && !fromDesktop) e.window.data2 = kSyntheticWindowEvent;
     push(e);
 }
 

@@ -13,6 +13,7 @@
 #include "eng/engine.hpp"
 #include "eng/input.hpp"
 #include "eng/prefs.hpp"
+#include "eng/time.hpp"
 #include "eng/window.hpp"
 #include "platform/platform_internal.hpp"
 #include "support/gl_window.hpp"
@@ -125,6 +126,27 @@ TEST_F(SdlInput, FocusLossCancelsTouchesAndReachesTheApp) {
     synthetic::windowChange(synthetic::WindowChange::FocusGained);
     frame();
     EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+}
+
+// On the virtual clock a run repeats exactly: a focus loss from the desktop (another window opening on
+// the display) cancels no touch and reaches no one; the engine's own synthetic one does (above).
+TEST_F(SdlInput, TheDesktopsFocusAndVisibilityChangesDoNotReachARunOnTheVirtualClock) {
+    ASSERT_TRUE(time::virtualClock());
+    std::vector<bool> focus, paused;
+    auto f = subscribe(app::focusEvent(), [&](bool v) { focus.push_back(v); });
+    auto p = subscribe(app::pauseEvent(), [&](bool v) { paused.push_back(v); });
+    synthetic::mouseButton(50, 50, true);
+    frame();
+    ASSERT_EQ(input::touchCount(), 1);
+    synthetic::windowChange(synthetic::WindowChange::FocusLost, true);
+    synthetic::windowChange(synthetic::WindowChange::Minimized, true);
+    frame();
+    ASSERT_EQ(input::touchCount(), 1);
+    EXPECT_NE(input::getTouch(0).phase, input::TouchPhase::Canceled);
+    EXPECT_TRUE(focus.empty());
+    EXPECT_TRUE(paused.empty());
+    synthetic::mouseButton(50, 50, false);
+    frame();
 }
 
 TEST_F(SdlInput, MinimizeAndRestorePauseTheAppOnceEach) {
