@@ -30,8 +30,11 @@ inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 // A linear interpolation with t clamped to 0..1.
 inline float LerpClamped(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-// t bounced between 0 and length.
-inline float PingPong(float t, float length) { return length - std::fabs(Repeat(t, length * 2.0f) - length); }
+// t bounced between 0 and length; 0 for no length.
+inline float PingPong(float t, float length) {
+    if (!(length > 0.0f)) return 0.0f;
+    return length - std::fabs(Repeat(t, length * 2.0f) - length);
+}
 // The nearest integer; an exact half goes to the even one.
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 // A non-negative remainder of a by n (n > 0).

@@ -1,13 +1,8 @@
 #include "game/world/ZMWindmill.hpp"
 
-#include <cmath>
+#include "game/core/AngleUtil.hpp"
 
-float ZMWindmill::DeltaAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (d < -180.0f) d += 360.0f;
-    return d;
-}
+#include <cmath>
 
 void ZMWindmill::SetTarget(eng::Transform* t) {
     target = eng::Ref<eng::Transform>(t);
@@ -23,9 +18,9 @@ void ZMWindmill::LateUpdate() {
     eng::Transform* t = target.get();
     if (!t) return;
     currentRotation = t->eulerAngles();
-    deltaRotation = {DeltaAngle(previousRotation.x, currentRotation.x),
-                     DeltaAngle(previousRotation.y, currentRotation.y),
-                     DeltaAngle(previousRotation.z, currentRotation.z)};
+    deltaRotation = {angle_util::DeltaAngle(previousRotation.x, currentRotation.x),
+                     angle_util::DeltaAngle(previousRotation.y, currentRotation.y),
+                     angle_util::DeltaAngle(previousRotation.z, currentRotation.z)};
     rotation = {0.0f, 0.0f, deltaRotation.y * trackAxis.z};
     transform().setRotation(transform().rotation() * eng::eulerToQuat(rotation));
     previousRotation = currentRotation;

@@ -16,8 +16,6 @@ class ZMWindmill : public eng::Behaviour {
 
     // Follows a new target, seeded from its rotation so the first frame turns nothing.
     void SetTarget(eng::Transform* t);
-    // The shortest signed turn in degrees from `from` to `to` (-180..180).
-    static float DeltaAngle(float from, float to);
 
     void Start() override;
     void LateUpdate() override;

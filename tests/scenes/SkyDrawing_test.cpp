@@ -30,17 +30,6 @@ class SkyDrawing : public DrawingTest {
     }
 };
 
-// The ball's colour exactly to the front: a perfect landing.
-void perfect() {
-    QXPlatform* p = QXGameManager::Platform();
-    QXShape* s = test_player::shape();
-    if (!p || !s || s->IsFireball() || s->type == QXMatchType::Fire) return test_player::steer();
-    QXPlatformPiece* piece = p->GetPieceWithType(s->type);
-    if (piece && piece->IsRaised() &&
-        (p->CurrentPlatformPiece() != piece || p->PerfectAngleDifference() > 0.5f))
-        p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f, false);
-}
-
 // Bolt-coloured pixels (bright, blue-white) in a band of columns round x, over the sky's rows.
 int boltPixels(const Picture& pic, int x, int rows) {
     int n = 0;
@@ -86,7 +75,8 @@ TEST_F(SkyDrawing, GodModeStrikesLightningOverTheSkyAndFlashesIt) {
     EXPECT_NEAR(top.b, theme->top.b * 255.0f, 30.0f);
 
     // Perfect landings to god mode, then a landing's strike: its bolt over the sky and the sky's flash.
-    ASSERT_TRUE(until([] { return QXGameManager::GodModeEnabled(); }, 30.0f, perfect)) << "no god mode";
+    ASSERT_TRUE(until([] { return QXGameManager::GodModeEnabled(); }, 30.0f, test_player::perfect))
+        << "no god mode";
     ZMLightning* striking = nullptr;
     ASSERT_TRUE(until(
         [&] {
@@ -97,7 +87,7 @@ TEST_F(SkyDrawing, GodModeStrikesLightningOverTheSkyAndFlashesIt) {
                     striking = l;
             return striking != nullptr;
         },
-        5.0f, perfect))
+        5.0f, test_player::perfect))
         << "no strike in god mode";
     const Picture god = shot("sky-god.png");
     eng::render::Camera* cam = eng::render::Camera::main();

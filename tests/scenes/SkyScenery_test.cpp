@@ -144,17 +144,6 @@ TEST(SkyScenery, TheSkyLabIsADevelopmentSceneWhosePiecesRun) {
     EXPECT_TRUE(flashed) << "the storm light flashes within 8 s";
 }
 
-// The ball's colour exactly to the front: a perfect landing (fireballs steered as by any player).
-void perfect() {
-    QXPlatform* p = QXGameManager::Platform();
-    QXShape* s = test_player::shape();
-    if (!p || !s || s->IsFireball() || s->type == QXMatchType::Fire) return test_player::steer();
-    QXPlatformPiece* piece = p->GetPieceWithType(s->type);
-    if (piece && piece->IsRaised() &&
-        (p->CurrentPlatformPiece() != piece || p->PerfectAngleDifference() > 0.5f))
-        p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f, false);
-}
-
 TEST(SkyScenery, AGameToAHundredPointsMovesTheSkyToItsNextThemeOverPointEightSeconds) {
     Launch e({.data = "sky-hundred", .toMenu = true});
     e.press("Play");
@@ -167,7 +156,8 @@ TEST(SkyScenery, AGameToAHundredPointsMovesTheSkyToItsNextThemeOverPointEightSec
 
     // Perfect landings: god mode comes, and with it lightning on every landing and a flash of the sky.
     const int before = testing_support::countLogged("QXGameManager - lightning bolt");
-    ASSERT_TRUE(e.until([] { return QXGameManager::GodModeEnabled(); }, 30.0f, perfect)) << "no god mode";
+    ASSERT_TRUE(e.until([] { return QXGameManager::GodModeEnabled(); }, 30.0f, test_player::perfect))
+        << "no god mode";
     bool struck = false, flashed = false;
     e.until(
         [&] {
@@ -176,13 +166,13 @@ TEST(SkyScenery, AGameToAHundredPointsMovesTheSkyToItsNextThemeOverPointEightSec
             flashed = flashed || sky->flashTimer > 0.0f;
             return struck && flashed;
         },
-        5.0f, perfect);
+        5.0f, test_player::perfect);
     EXPECT_TRUE(struck) << "god mode strikes lightning";
     EXPECT_TRUE(flashed) << "and the sky flashes with it";
     EXPECT_EQ(testing_support::countLogged("QXGameManager - lightning bolt"), before);
 
     // Most of the way to 100 on perfect landings, the rest on plain ones (no flash to cut the change short).
-    ASSERT_TRUE(e.until([] { return test_player::score() >= 85; }, 240.0f, perfect))
+    ASSERT_TRUE(e.until([] { return test_player::score() >= 85; }, 240.0f, test_player::perfect))
         << "score " << test_player::score();
     ASSERT_TRUE(e.until([&] { return sky->themeIndex == 1; }, 120.0f, test_player::steer))
         << "score " << test_player::score();

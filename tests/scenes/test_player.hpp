@@ -226,6 +226,16 @@ inline void steer() {
     QXPlatformPiece* front = p->CurrentPlatformPiece();
     if (gap && front && front->IsRaised()) p->SetActivePlatform(gap->type, 0);
 }
+// The ball's colour exactly to the front: a perfect landing (fireballs steered as by any player).
+inline void perfect() {
+    QXPlatform* p = QXGameManager::Platform();
+    QXShape* s = shape();
+    if (!p || !s || s->IsFireball() || s->type == QXMatchType::Fire) return steer();
+    QXPlatformPiece* piece = p->GetPieceWithType(s->type);
+    if (piece && piece->IsRaised() &&
+        (p->CurrentPlatformPiece() != piece || p->PerfectAngleDifference() > 0.5f))
+        p->SetPlatformAngle(static_cast<float>(piece->pieceIndex) * 90.0f, false);
+}
 // As steer, but loses a landing while no piece is missing: the game's own chance of a fireball needs a gap.
 inline void steerWithAGap() { return missing() == 0 && !fireball() ? miss() : steer(); }
 inline int fireballMessages() { return testing_support::countLogged("ShowFireballInstructionMessage"); }

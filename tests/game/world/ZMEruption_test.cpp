@@ -84,11 +84,13 @@ TEST(ZMEruption, ARestartClearsEveryLaunchedShape) {
 
 TEST(ZMEruption, AnEruptionThatIsGoneNoLongerHearsTheRestart) {
     Launch l;
+    const std::size_t listening = BRVGameEventManager::GameRestart.size();
     eng::Destroy(&l.eruption->gameObject());
     l.h.frame();
-    BRVGameEventManager::GameRestart.raise(); // no listener left behind
+    EXPECT_EQ(BRVGameEventManager::GameRestart.size(), listening - 1)
+        << "its restart listener was left behind";
+    BRVGameEventManager::GameRestart.raise();
     l.h.frame();
-    SUCCEED();
 }
 
 TEST(ZMEruption, WithoutALaunchAnimationTheShapeIsRemovedNotLeftBehind) {
