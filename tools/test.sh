@@ -25,7 +25,10 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 mkdir -p build/debug/test-output
-ctest --test-dir build/debug --output-on-failure -j "$(nproc)" --timeout 300
+# A test program that passes can still be failed by the leak checker's own crash while it stops the
+# program's threads at exit ("Tracer caught signal 11"), now and then, on a loaded machine; a failed test is
+# run once more, so only a failure that repeats fails the run (both tries show in the log).
+ctest --test-dir build/debug --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:2
 
 # Each test program once more as a single process, its tests in shuffled order: no test may depend on
 # what another left behind. ZUMI_TEST_SEED repeats a failing order (0 or unset: a new seed, printed).
