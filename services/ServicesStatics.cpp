@@ -5,6 +5,8 @@
 #include "services/Lives/ZMLifeManager.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
 #include "services/Notify/Manager.hpp"
+#include "services/Share/BRVOpenURL.hpp"
+#include "services/Share/BRVShare.hpp"
 #include "services/Social/BRVGameScoreManager.hpp"
 #include "services/Social/GameService.hpp"
 #include "services/publisher/Fernhub.hpp"
@@ -17,6 +19,8 @@ void ResetServicesStatics() {
     Fernhub::ResetStatics();
     ZMLifeManager::ResetStatics();
     BRVGameScoreManager::ResetStatics();
+    BRVOpenURL::ResetStatics();
+    BRVShare::ResetStatics();
     GameService::ResetStatics();
     LocalizationLookup::ResetStatics();
     NativeFernhubStandIn::ResetStatics();

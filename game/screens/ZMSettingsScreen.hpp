@@ -12,12 +12,10 @@
 
 class ZMSettingsScreen : public BRVModal {
   public:
-    // The maker's social-network pages, configured on the modal in its scene: each link opens its
-    // address base followed by the page id or user name (nothing opens while that is empty, or is more
-    // than one plain path segment of letters, digits, ".", "_" and "-").
-    std::string facebookProfileBase = "https://www.facebook.com/";
+    // The maker's social-network pages, configured on the modal in its scene: each link opens the
+    // network's page of that id or user name (BRVOpenURL; nothing opens while it is empty or not a plain
+    // page name).
     std::string facebookPageId;
-    std::string twitterProfileBase = "https://twitter.com/";
     std::string twitterUserName;
 
     // Loads the modal on first use; shows it without its slide, its list scrolled to the top.
