@@ -15,6 +15,7 @@
 #include "eng/render.hpp"
 #include "eng/scene.hpp"
 #include "eng/time.hpp"
+#include "game/core/QXGameManager.hpp"
 #include "game/screens/ZMRibbonManager.hpp"
 #include "render/RenderOnceCamera.hpp"
 #include "render/ZMBannerPiece.hpp"
@@ -187,6 +188,16 @@ TEST_F(RibbonScenes, TheMoveRunsAtGameSpeedAndStopsWhilePaused) {
     EXPECT_FLOAT_EQ(height(), 6.0f);
     // The inner bodies have come down with the ends.
     EXPECT_NEAR(piece(2)->transform().position().y, 6.0f, 0.2f);
+}
+
+TEST_F(RibbonScenes, TheMoveKeepsPaceWithTheGameSpeed) {
+    holdStill();
+    auto* game = eng::GameObject::Create("GameManager")->AddComponent<QXGameManager>();
+    game->gameSpeed = 2.0f;
+    EXPECT_FLOAT_EQ(manager->GameSpeed(), 2.0f);
+    manager->SetScoreDifference(0);
+    h.seconds(0.2f);
+    EXPECT_NEAR(height(), 10.0f, 0.2f) << "ten units a second at game speed 2";
 }
 
 TEST_F(RibbonScenes, ABodyOnTheCuttingLayerSplitsAnInnerBody) {
