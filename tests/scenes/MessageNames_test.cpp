@@ -37,6 +37,7 @@
 #include "game/screens/ZMNotificationSettingsModal.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
+#include "game/screens/ZMRibbonManager.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
 #include "game/screens/ZMTooltipButton.hpp"
 #include "game/world/QXLavaBubble.hpp"
@@ -149,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                         {"OnPressPlay", "OnPressSettings", "OnPressLeaderboard", "OnPressAchievements",
                          "FBLogin", "HideScreen"}},
         NamedOperations{"ZMMenuManager", make<ZMMenuManager>, {"OnPressPlay", "OnPressSettings"}},
+        NamedOperations{"ZMRibbonManager",
+                        make<ZMRibbonManager>,
+                        {"Setup", "SetScoreDifference", "OnRibbonCut", "Reset"}},
         NamedOperations{"ZMSettingsScreen",
                         make<ZMSettingsScreen>,
                         {"OnFacebookButtonPressed", "OnTwitterButtonPressed", "OnLanguageButtonPressed",
