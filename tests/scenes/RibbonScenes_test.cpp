@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "eng/core.hpp"
+#include "eng/input.hpp"
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
 #include "eng/scene.hpp"
@@ -323,4 +324,19 @@ TEST_F(RibbonScenes, TheCutterFollowsTheBallIntoTheRibbonsView) {
     const glm::vec3 held = cutter->transform().position();
     h.seconds(0.5f);
     EXPECT_EQ(cutter->transform().position(), held) << "it follows only an active object";
+}
+
+TEST_F(RibbonScenes, TheBallFollowsTheFingerAndTheCutterFollowsTheBall) {
+    const glm::vec2 middle(static_cast<float>(eng::input::screenWidth()) * 0.5f,
+                           static_cast<float>(eng::input::screenHeight()) * 0.5f);
+    eng::input::touchDown(0, middle);
+    h.frames(3);
+    const glm::vec3 ball = eng::FindGameObject(rs::kBall)->transform().position();
+    const glm::vec3 cutter = eng::FindGameObject(rs::kCutter)->transform().position();
+    EXPECT_NEAR(ball.x, rs::kPlaceX, 1e-2f);
+    EXPECT_NEAR(ball.y, 108.5f, 1e-2f) << "straight ahead of the ball's camera";
+    EXPECT_NEAR(ball.z, 10.0f, 1e-2f) << "at the ball's own depth";
+    EXPECT_NEAR(cutter.x, rs::kPlaceX, 1e-2f);
+    EXPECT_NEAR(cutter.y, 8.5f, 1e-2f) << "straight ahead of the ribbons' camera";
+    eng::input::touchUp(0, middle);
 }
