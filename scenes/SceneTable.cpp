@@ -22,6 +22,7 @@
 #include "scenes/LightEffectsScenes.hpp"
 #include "scenes/MenuControlsScenes.hpp"
 #include "scenes/ModalScenes.hpp"
+#include "scenes/NotificationScenes.hpp"
 #include "scenes/PaintScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/PlatformPrototypeScenes.hpp"
@@ -74,6 +75,7 @@ void registerDevelopmentScenes() {
     island_scenery::RegisterDevelopmentScenes();
     menu_controls_scenes::RegisterDevelopmentScenes();
     ribbon_scenes::RegisterDevelopmentScenes();
+    notification_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

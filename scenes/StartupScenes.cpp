@@ -11,6 +11,7 @@
 #include "game/screens/ZMLoadingEntryScreen.hpp"
 #include "game/screens/ZMLoadingScreen.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/NotificationScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 
 using namespace eng;
@@ -51,6 +52,7 @@ void BuildEntry() {
     // The application's persistent instances: placed once, they live for the whole run.
     GameObject::Create("BRVApplication")->AddComponent<BRVApplication>();
     GameObject::Create("BRVMemoryManager")->AddComponent<BRVMemoryManager>();
+    notification_scenes::PlaceNotificationResponder();
     // The loading screen fills its pools before the game scene is up: the pools' copies and the templates.
     GameObject::Create("DynamicObjects")->AddComponent<DynamicObjects>();
     game_scene::BuildTemplateManager();

@@ -13,9 +13,6 @@ using Callback = ScreenServices::Callback;
 // Each hook that waits for an owner not built yet: its name, the operation that will replace it, and
 // whether the game has set it.
 using S = ScreenServices;
-constexpr AwaitedHook kRemoveBadge{"ScreenServices::removeNotificationBadge",
-                                   "BRV.Notify.Manager.RemoveNotificationBadge",
-                                   [] { return bool(S::removeNotificationBadge); }};
 constexpr AwaitedHook kRevealPolaroid{"ScreenServices::revealPolaroid",
                                       "ZMPolaroidAnimationController.TriggerRevealAnimation",
                                       [] { return bool(S::revealPolaroid); }};
@@ -28,8 +25,7 @@ constexpr AwaitedHook kShareImage{"ScreenServices::setupShareImage", "ZMShareIma
                                   [] { return bool(S::setupShareImage); }};
 
 void registerAwaited() {
-    for (const AwaitedHook* h :
-         {&kRemoveBadge, &kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
+    for (const AwaitedHook* h : {&kRevealPolaroid, &kHidePolaroid, &kResetPolaroid, &kShareImage})
         AwaitedHooks::Register(*h);
 }
 
@@ -52,11 +48,6 @@ void onObject(const std::function<void(eng::GameObject&)>& hook, eng::GameObject
 }
 } // namespace
 
-void ScreenServices::RemoveNotificationBadge() {
-    if (removeNotificationBadge) return removeNotificationBadge();
-    unset(kRemoveBadge, "the badge stays");
-}
-
 void ScreenServices::RevealPolaroid(eng::GameObject* polaroid) {
     onObject(revealPolaroid, polaroid, kRevealPolaroid, "polaroid");
 }
@@ -76,7 +67,6 @@ void ScreenServices::RegisterAwaitedHooks() { registerAwaited(); }
 
 void ScreenServices::ResetStatics() {
     // The hooks, unset as at start-up.
-    removeNotificationBadge = nullptr;
     revealPolaroid = hidePolaroid = resetPolaroid = nullptr;
     setupShareImage = nullptr;
 }

@@ -16,6 +16,7 @@
 #include "services/Localization/LocalizationLookup.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 #include "services/Localization/ZMLocalizedScreenHelper.hpp"
+#include "services/Notify/Manager.hpp"
 #include "services/publisher/Fernhub.hpp"
 
 namespace {
@@ -65,7 +66,7 @@ void ZMEndScreenOverlay::OnShow() {
     UIBasicData::UpdateAllValues();
     ZMLocalizedScreenHelper::UpdateLocalizedLabels(this);
     ZMLocalizedScreenHelper::UpdateLocalizedImages(this);
-    ScreenServices::RemoveNotificationBadge();
+    BRV::Notify::Manager::RemoveNotificationBadge(false);
 }
 
 void ZMEndScreenOverlay::OnHide() { ResetShareImage(); }

@@ -12,17 +12,17 @@
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorial.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMPlayButton.hpp"
 #include "game/screens/ZMSettingsScreen.hpp"
 #include "services/FBook/FBAnalytics.hpp"
+#include "services/Notify/Manager.hpp"
 #include "services/publisher/Fernhub.hpp"
 
 void ZMMenuManager::Start() {
     BRVTime::IsPaused = false;
     eng::time::setTimeScale(1.0f);
-    ScreenServices::RemoveNotificationBadge();
+    BRV::Notify::Manager::RemoveNotificationBadge(false);
     if (!lightExplosionEffect.empty())
         lightExplosionPool = TemplatePool<eng::ParticleSystem>::Create(lightExplosionEffect, 1);
     BRVBasicData::SetBool(ZUMI::Stat::NewHighScore, false);

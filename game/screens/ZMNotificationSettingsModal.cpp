@@ -1,9 +1,9 @@
 #include "game/screens/ZMNotificationSettingsModal.hpp"
 
-#include "eng/log.hpp"
 #include "framework/BRVBasicData.hpp"
 #include "framework/ui/BRVScreenLoader.hpp"
 #include "services/Localization/ZMLocalizedScreenHelper.hpp"
+#include "services/Share/BRViOSNativeCall.hpp"
 
 bool ZMNotificationSettingsModal::HasBeenDisplayed() {
     return BRVBasicData::GetBool(kHasBeenDisplayed, false);
@@ -29,8 +29,8 @@ void ZMNotificationSettingsModal::OnModalHide() { enabledCallback = nullptr; }
 
 void ZMNotificationSettingsModal::OnNotificationEnablePressed() {
     enablePressed = true;
-    // The desktop grants notifications without asking; a phone's permission request goes here.
-    eng::log::info("ZMNotificationSettingsModal: the desktop needs no notification permission");
+    // The platform's permission question (the desktop has none to ask).
+    BRViOSNativeCall::RegisterNotifications();
 }
 
 void ZMNotificationSettingsModal::OnApplicationPause(bool paused) {

@@ -222,7 +222,7 @@ void ZMLifeManager::SetupLifeNotifications() {
 
 void ZMLifeManager::RegisterLifeNotifications() {
     const bool editor = eng::app::isDevelopment();
-    const bool enabled = BRV::Notify::Manager::NotificationsEnabled;
+    const bool enabled = BRV::Notify::Manager::NotificationsEnabled();
     // Whether the notification prompt was shown before: the flag the prompt stores when it shows.
     const bool modalDisplayed = BRVBasicData::GetBool(BRV::Notify::kNotificationModalDisplayed, false);
     eng::log::info(fmt::format("RegisterLifeNotifications -- NotEditor? {0}  NotificationsDisabled? {1}  "

@@ -1,5 +1,10 @@
 #include "services/publisher/FHJoypadManager.hpp"
 
+#include <exception>
+#include <string>
+
+#include "eng/log.hpp"
+
 namespace {
 // The engine's controller buttons (SDL's game-controller order).
 enum Button : int {
@@ -16,6 +21,8 @@ enum Button : int {
     DpadRight = 14
 };
 bool held(const eng::input::Controller& c, int b) { return (c.buttons >> b) & 1u; }
+// An analogue trigger counts as pressed once it is pulled past half way.
+constexpr float kTriggerPressed = 0.5f;
 
 using Src = FHJoypadEventSource;
 struct ButtonEvent {
@@ -54,9 +61,8 @@ void FHJoypadState::Refresh(const JoypadDeviceLibrary* lib) {
     buttonB.Set(held(d, B));
     buttonX.Set(held(d, X));
     buttonY.Set(held(d, Y));
-    // The engine's controllers carry the triggers as no buttons: never pressed.
-    leftTrigger.Set(false);
-    rightTrigger.Set(false);
+    leftTrigger.Set(d.leftTrigger > kTriggerPressed);
+    rightTrigger.Set(d.rightTrigger > kTriggerPressed);
     leftShoulder.Set(held(d, LeftShoulder));
     rightShoulder.Set(held(d, RightShoulder));
     dPadWest.Set(held(d, DpadLeft));
@@ -121,8 +127,18 @@ void FHJoypadManager::Update() {
         (*_joypads)[i].index = static_cast<int>(i);
         (*_joypads)[i].Refresh(lib);
     }
-    for (const FHJoypadState& slot : *_joypads)
-        SendSlotEvents(slot);
+    // A receiver that fails stops this frame's remaining events; the game goes on.
+    try {
+        for (const FHJoypadState& slot : *_joypads)
+            SendSlotEvents(slot);
+    } catch (const std::exception& e) {
+        eng::log::error(std::string("FHJoypadManager: a joypad receiver failed (") + e.what() +
+                        "); the rest of this frame's joypad events are dropped");
+    } catch (...) {
+        eng::log::error(
+            "FHJoypadManager: a joypad receiver failed; the rest of this frame's joypad events are "
+            "dropped");
+    }
 }
 
 void FHJoypadManager::SendSlotEvents(const FHJoypadState& slot) {

@@ -25,7 +25,8 @@ void JoypadDeviceLibrary::Update() {
     std::vector<int> now;
     for (const auto& c : eng::input::controllers()) {
         now.push_back(c.id);
-        if (c.buttons != 0 || c.leftStick != glm::vec2(0.0f) || c.rightStick != glm::vec2(0.0f))
+        if (c.buttons != 0 || c.leftStick != glm::vec2(0.0f) || c.rightStick != glm::vec2(0.0f) ||
+            c.leftTrigger > 0.0f || c.rightTrigger > 0.0f)
             active_ = c.id;
     }
     const std::vector<int> before = std::move(seen_);

@@ -26,7 +26,6 @@ struct Awaiting {
 // The hooks that wait for an owner not built yet, with that owner. When an owner arrives, its hook is
 // deleted and its row here goes with it; a new row needs a new unbuilt owner, never a built one.
 const std::vector<Awaiting> kHooksAwaitingOwners = {
-    {"ScreenServices::removeNotificationBadge", "BRV.Notify.Manager.RemoveNotificationBadge"},
     {"ScreenServices::revealPolaroid", "ZMPolaroidAnimationController.TriggerRevealAnimation"},
     {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
     {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},

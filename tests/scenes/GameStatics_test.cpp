@@ -66,8 +66,12 @@ const std::vector<Hub>& hubs() {
              return BRV::Analytics::Manager::eventsLogged == 0 &&
                     BRV::Analytics::Manager::lastEventName.empty();
          }},
-        {"Notify flags", [] { BRV::Notify::Manager::NotificationsEnabled = true; },
-         [] { return !BRV::Notify::Manager::NotificationsEnabled; }},
+        {"Notify list and flags",
+         [] {
+             BRV::Notify::Manager::Init();
+             BRV::Notify::Manager::Test();
+         },
+         [] { return !BRV::Notify::Manager::Initialised && BRV::Notify::Manager::Notifications.empty(); }},
         {"QXGameManager events and flags",
          [] {
              QXGameManager::OnShapeBounced.add([] {});
@@ -107,8 +111,8 @@ const std::vector<Hub>& hubs() {
              return ZMCoinRushManager::RushCoinsCollected == 0 &&
                     ZMCoinRushManager::CoinRushFormations().empty();
          }},
-        {"screen services", [] { ScreenServices::removeNotificationBadge = [] {}; },
-         [] { return !ScreenServices::removeNotificationBadge; }},
+        {"screen services", [] { ScreenServices::setupShareImage = [] {}; },
+         [] { return !ScreenServices::setupShareImage; }},
         {"publisher", [] { Fernhub::SelectPlatform("ios"); },
          [] { return Fernhub::SelectedPlatform() == "editor"; }},
         {"device logs", [] { BRV::Dbg::DeviceLog::GetDeviceLog(5); },

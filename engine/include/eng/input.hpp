@@ -121,6 +121,7 @@ struct Controller {
     std::string name;
     std::uint32_t buttons = 0; // bit i = button i held
     glm::vec2 leftStick{0.0f}, rightStick{0.0f}, dpad{0.0f};
+    float leftTrigger = 0.0f, rightTrigger = 0.0f; // 0 at rest .. 1 pulled fully
 };
 const std::vector<Controller>& controllers();
 

@@ -138,6 +138,8 @@ void readPads() {
         // Stick y grows upwards here (SDL's grows downwards).
         c.leftStick = {axis(gc, SDL_CONTROLLER_AXIS_LEFTX), -axis(gc, SDL_CONTROLLER_AXIS_LEFTY)};
         c.rightStick = {axis(gc, SDL_CONTROLLER_AXIS_RIGHTX), -axis(gc, SDL_CONTROLLER_AXIS_RIGHTY)};
+        c.leftTrigger = std::max(0.0f, axis(gc, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+        c.rightTrigger = std::max(0.0f, axis(gc, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
         auto held = [gc](SDL_GameControllerButton b) {
             return SDL_GameControllerGetButton(gc, b) ? 1.0f : 0.0f;
         };

@@ -190,9 +190,12 @@ TEST_F(SdlInput, GameControllersAreListedReadAndDetached) {
     synthetic::controllerButton(pad, 14, true); // d-pad right
     synthetic::controllerAxis(pad, 0, 1.0f);    // left stick x
     synthetic::controllerAxis(pad, 1, -1.0f);   // left stick up (SDL's y grows downwards)
+    synthetic::controllerAxis(pad, 5, 1.0f);    // right trigger pulled fully
     frame();
     frame();
     const input::Controller c = input::controllers()[0];
+    EXPECT_NEAR(c.rightTrigger, 1.0f, 1e-3f);
+    EXPECT_LT(c.leftTrigger, 0.5f) << "a trigger at rest";
     EXPECT_TRUE(c.buttons & 1u);
     EXPECT_EQ(c.dpad, glm::vec2(1, 0));
     EXPECT_NEAR(c.leftStick.x, 1.0f, 1e-3f);

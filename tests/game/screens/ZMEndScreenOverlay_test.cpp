@@ -57,8 +57,6 @@ TEST(ZMEndScreenOverlay, ShowingHidesTheMenuAndRefreshesItsLabels) {
     testing_support::Harness h;
     menutest::Menu menu = menutest::makeMenuScreen();
     menu.screen->Show(true);
-    int badges = 0;
-    ScreenServices::removeNotificationBadge = [&] { ++badges; };
     EndScreen e = makeEndScreen();
     LocalizeLabel* label = l10ntest::addLabel(e.parts.container->transform(), "BEST_TITLE", "GAME_OVER");
     auto* flagGo = eng::GameObject::Create("flag", &e.parts.container->transform());
@@ -72,7 +70,9 @@ TEST(ZMEndScreenOverlay, ShowingHidesTheMenuAndRefreshesItsLabels) {
     EXPECT_FALSE(menu.screen->IsVisible());
     EXPECT_EQ(l10ntest::textOf(label)->text, "BEST");
     EXPECT_EQ(flagGo->GetComponent<eng::ui::Image>()->sprite, english);
-    EXPECT_EQ(badges, 1);
+    // The badge goes through a silent notification presented at once.
+    EXPECT_EQ(testing_support::countLogged("Present Notification: BRVNotification: Body:, Action:, Time:"),
+              1);
 }
 
 TEST(ZMEndScreenOverlay, HidingResetsThePolaroid) {

@@ -37,8 +37,6 @@ class DragRotator : public eng::Behaviour {};
 
 TEST(ZMMenuManager, MenuStartClearsThePauseTheTimeScaleAndTheNewBestFlag) {
     testing_support::Harness h;
-    int badges = 0;
-    ScreenServices::removeNotificationBadge = [&] { ++badges; };
     BRVTime::IsPaused = true;
     eng::time::setTimeScale(0.25f);
     BRVBasicData::SetBool(ZUMI::Stat::NewHighScore, true);
@@ -47,7 +45,9 @@ TEST(ZMMenuManager, MenuStartClearsThePauseTheTimeScaleAndTheNewBestFlag) {
     EXPECT_FALSE(BRVTime::IsPaused);
     EXPECT_FLOAT_EQ(eng::time::timeScale(), 1.0f);
     EXPECT_FALSE(BRVBasicData::GetBool(ZUMI::Stat::NewHighScore, true));
-    EXPECT_EQ(badges, 1);
+    // The badge goes through a silent notification presented at once.
+    EXPECT_EQ(testing_support::countLogged("Present Notification: BRVNotification: Body:, Action:, Time:"),
+              1);
 }
 
 TEST(ZMMenuManager, WithTheTutorialOnPlayNeedsNoAdvertAndTheGameFollowsOnTheNextFrame) {

@@ -13,6 +13,7 @@
 #include "services/Lives/ZMLifeManagerHelper.hpp"
 #include "services/Lives/ZMLifeUI.hpp"
 #include "services/Notify/Manager.hpp"
+#include "services/Notify/NotificationPromptFlag.hpp"
 #include "support/harness.hpp"
 
 using namespace std::chrono;
@@ -195,14 +196,15 @@ TEST(ZMLifeManager, TheHelperSavesInTheBackgroundAndCatchesUpOnReturn) {
 }
 
 TEST(ZMLifeManager, TheNotificationPromptIsOfferedOnlyWhenNothingElseDecides) {
+    // Notifications are never allowed on the desktop, so only the development environment and the
+    // prompt's own flag decide.
     struct Case {
-        bool development, notificationsEnabled, offered;
+        bool development, shownBefore, offered;
         const char* line;
     };
     const Case cases[] = {
         {true, false, false, "NOTIFICATIONS CANNOT BE REGISTERED, THEY ARE DISALLOWED"},
-        {false, true, false, "RegisterLifeNotifications - Registered"},
-        {true, true, false, "RegisterLifeNotifications - Registered"},
+        {false, true, false, "NOTIFICATIONS CANNOT BE REGISTERED, THEY ARE DISALLOWED"},
         {false, false, true,
          "RegisterLifeNotifications - ZMSettings.DisplayNotificationSettingsModalOnGameComplete = true"},
     };
@@ -210,16 +212,17 @@ TEST(ZMLifeManager, TheNotificationPromptIsOfferedOnlyWhenNothingElseDecides) {
         LM::ResetStatics();
         testing_support::Harness h;
         eng::app::setDevelopment(c.development);
-        BRV::Notify::Manager::NotificationsEnabled = c.notificationsEnabled;
+        ASSERT_FALSE(BRV::Notify::Manager::NotificationsEnabled());
+        BRVBasicData::SetBool(BRV::Notify::kNotificationModalDisplayed, c.shownBefore);
         ZMSettings::DisplayNotificationSettingsModalOnGameComplete = true;
         LM::SetupLifeNotifications();
         EXPECT_EQ(ZMSettings::DisplayNotificationSettingsModalOnGameComplete, c.offered) << c.line;
         EXPECT_TRUE(h.logged("LifeManager.SetupLifeNotifications()"));
         EXPECT_TRUE(h.logged(c.line)) << c.line;
         const std::string q = std::string("RegisterLifeNotifications -- NotEditor? ") +
-                              (c.development ? "False" : "True") + "  NotificationsDisabled? " +
-                              (c.notificationsEnabled ? "False" : "True") +
-                              "  SettingsModalNotDisplayedYet? True";
+                              (c.development ? "False" : "True") +
+                              "  NotificationsDisabled? True  SettingsModalNotDisplayedYet? " +
+                              (c.shownBefore ? "False" : "True");
         EXPECT_TRUE(h.logged(q)) << q;
         eng::app::setDevelopment(false);
     }
