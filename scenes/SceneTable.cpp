@@ -15,6 +15,7 @@
 #include "scenes/ColorMeshScenes.hpp"
 #include "scenes/DebrisScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
+#include "scenes/GameOverScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
 #include "scenes/IslandScenery.hpp"
@@ -72,6 +73,7 @@ void registerDevelopmentScenes() {
     lava_scenery::RegisterDevelopmentScenes();
     island_scenery::RegisterDevelopmentScenes();
     menu_controls_scenes::RegisterDevelopmentScenes();
+    game_over_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
@@ -91,6 +93,8 @@ void registerScenes() {
     screen_scenes::Register();
     modal_scenes::Register();    // the dialogs that load on their first presentation
     settings_scenes::Register(); // the menu's settings and language modals, likewise
+    // The alternative game-over screens, which their development scenes load.
+    game_over_scenes::Register();
     registerDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();
