@@ -141,32 +141,35 @@ struct CountUp {
     std::string last;
 };
 
-TEST(GameOverOverlayTest, TheScoreCountsUpQuicklyThenSlowlyAndEndsOnTheFormattedScore) {
-    const CountUp cases[] = {
-        {0, {{0.5f, {0, 0}}, {2.0f, {0, 0}}, {3.4f, {0, 0}}}, "0"},
-        // 1 - (1 - t)^3.5: 0.5 s is 42 % of the way, 3 s is past 99 %.
-        {1234, {{0.5f, {480, 540}}, {1.5f, {1030, 1120}}, {3.0f, {1225, 1233}}}, "1,234"},
-    };
-    for (const CountUp& c : cases) {
-        OverGame g;
-        ZMGameOverOverlay* o = g.overlay();
-        ASSERT_NE(o, nullptr);
-        OverGame::gameOver(c.score, false);
-        EXPECT_EQ(shownScore(o), "0");
-        float at = 0.0f;
-        for (const auto& [when, range] : c.seen) {
-            g.h.seconds(when - at);
-            at = when;
-            EXPECT_GE(shownNumber(o), range.first) << c.score << " at " << when << " s";
-            EXPECT_LE(shownNumber(o), range.second) << c.score << " at " << when << " s";
-        }
-        g.h.seconds(3.6f - at);
-        EXPECT_EQ(shownScore(o), c.last);
-        EXPECT_FALSE(o->newHighscoreParticleAnimator->isPlaying) << "no burst without a new high score";
-        EXPECT_TRUE(active(o->bestScorePanel));
-        EXPECT_FALSE(active(o->newHighScorePanel));
+class GameOverOverlayCountUp : public ::testing::TestWithParam<CountUp> {};
+
+TEST_P(GameOverOverlayCountUp, TheScoreCountsUpQuicklyThenSlowlyAndEndsOnTheFormattedScore) {
+    const CountUp& c = GetParam();
+    OverGame g;
+    ZMGameOverOverlay* o = g.overlay();
+    ASSERT_NE(o, nullptr);
+    OverGame::gameOver(c.score, false);
+    EXPECT_EQ(shownScore(o), "0");
+    float at = 0.0f;
+    for (const auto& [when, range] : c.seen) {
+        g.h.seconds(when - at);
+        at = when;
+        EXPECT_GE(shownNumber(o), range.first) << c.score << " at " << when << " s";
+        EXPECT_LE(shownNumber(o), range.second) << c.score << " at " << when << " s";
     }
+    g.h.seconds(3.6f - at);
+    EXPECT_EQ(shownScore(o), c.last);
+    EXPECT_FALSE(o->newHighscoreParticleAnimator->isPlaying) << "no burst without a new high score";
+    EXPECT_TRUE(active(o->bestScorePanel));
+    EXPECT_FALSE(active(o->newHighScorePanel));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GameOverOverlayTest, GameOverOverlayCountUp,
+    ::testing::Values(CountUp{0, {{0.5f, {0, 0}}, {2.0f, {0, 0}}, {3.4f, {0, 0}}}, "0"},
+                      // 1 - (1 - t)^3.5: 0.5 s is 42 % of the way, 3 s is past 99 %.
+                      CountUp{
+                          1234, {{0.5f, {480, 540}}, {1.5f, {1030, 1120}}, {3.0f, {1225, 1233}}}, "1,234"}));
 
 TEST(GameOverOverlayTest, TheRevealShowsEveryFrameOnceThenLoopsTheLastSixAndCuesTheContainerOnce) {
     OverGame g;
@@ -209,9 +212,14 @@ TEST(GameOverOverlayTest, TheRevealShowsEveryFrameOnceThenLoopsTheLastSixAndCues
     g.h.seconds(0.5f);
     EXPECT_EQ(shownEntry(reveal), held);
     reveal->Play();
-    EXPECT_EQ(shownEntry(reveal), 0);
+    EXPECT_EQ(shownEntry(reveal), 0) << "a new play starts from the first entry";
     g.h.seconds(0.7f);
-    EXPECT_EQ(testing_support::countLogged("OnScoreContainerComplete [][]"), 2) << "once per play";
+    EXPECT_EQ(testing_support::countLogged("OnScoreContainerComplete [][]"), 1) << "the same play";
+    reveal->Reset();
+    reveal->Play();
+    g.h.seconds(0.7f);
+    EXPECT_EQ(testing_support::countLogged("OnScoreContainerComplete [][]"), 2)
+        << "once per play after a reset";
 }
 
 TEST(GameOverOverlayTest, ANewHighScoreShowsItsPanelAndBurstAndTheHideClearsTheShowing) {
