@@ -295,6 +295,28 @@ TEST(GameOverOverlayTest, WithoutTheFlagNoPromptComes) {
     EXPECT_FALSE(BRVUI::IsScreenVisible<ZMNotificationSettingsModal>());
 }
 
+TEST(GameOverOverlayTest, MenuGoesBackToTheMenuWhereTheOverlayHidesAndStaysForTheNextGame) {
+    OverGame g;
+    ZMGameOverOverlay* o = g.overlay();
+    ASSERT_NE(o, nullptr);
+    OverGame::gameOver(30, false);
+    g.h.seconds(1.0f);
+    ASSERT_TRUE(o->IsVisible());
+    const int loads = testing_support::countLogged("LOADING COMPLETE");
+    g.press(kOverlayMenu);
+    EXPECT_TRUE(g.h.logged("OnPressMenu"));
+    ASSERT_TRUE(g.until([&] { return testing_support::countLogged("LOADING COMPLETE") > loads; }, 10.0f))
+        << "the game scene never loaded again";
+    EXPECT_TRUE(ZMGameStateManager::IsMenu());
+    g.h.frames(2);
+    EXPECT_FALSE(o->IsVisible()) << "hidden once the game scene has loaded";
+    EXPECT_EQ(BRVUI::GetScreen<ZMGameOverOverlay>(), o) << "kept across the load";
+    EXPECT_FALSE(BRVUI::IsScreenLoaded<ZMEndScreenOverlay>());
+    OverGame::gameOver(31, false);
+    g.h.frame();
+    EXPECT_TRUE(o->IsVisible()) << "the next game over shows it again";
+}
+
 TEST(EndScreenUITest, TheEndScreenHidesOnLoadShowsAtTheGameOverAndTakesTheColourOfAShapeType) {
     OverGame g;
     ZMEndScreen* s = g.open<ZMEndScreen>(kEndScreenTest);
