@@ -15,6 +15,7 @@
 #include "scenes/ColorMeshScenes.hpp"
 #include "scenes/DebrisScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
+#include "scenes/GameOverScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
 #include "scenes/IslandScenery.hpp"
@@ -76,6 +77,7 @@ void registerDevelopmentScenes() {
     menu_controls_scenes::RegisterDevelopmentScenes();
     ribbon_scenes::RegisterDevelopmentScenes();
     notification_scenes::RegisterDevelopmentScenes();
+    game_over_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
@@ -95,6 +97,8 @@ void registerScenes() {
     screen_scenes::Register();
     modal_scenes::Register();    // the dialogs that load on their first presentation
     settings_scenes::Register(); // the menu's settings and language modals, likewise
+    // The alternative game-over screens, which their development scenes load.
+    game_over_scenes::Register();
     registerDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();

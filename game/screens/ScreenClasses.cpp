@@ -5,8 +5,10 @@
 #include "game/core/ZMTutorialScreen.hpp"
 #include "game/screens/ZMColorOverlayScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
+#include "game/screens/ZMEndScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMErrorModal.hpp"
+#include "game/screens/ZMGameOverOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/screens/ZMHeartRewardModal.hpp"
 #include "game/screens/ZMLeaderboardScreen.hpp"
@@ -22,9 +24,11 @@
 void RegisterScreenClasses() {
     screen_types::add<ZMColorOverlayScreen>();
     screen_types::add<ZMCountdownScreen>();
+    screen_types::add<ZMEndScreen>();
     screen_types::add<ZMEndScreenOverlay>();
     screen_types::add<ZMErrorModal>();
     screen_types::add<ZMGameUIOverlayScreen>();
+    screen_types::add<ZMGameOverOverlay>();
     screen_types::add<ZMGameUIScreen>();
     screen_types::add<ZMHeartRewardModal>();
     screen_types::add<ZMLeaderboardScreen>();

@@ -29,6 +29,7 @@
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameIntroAnimationController.hpp"
+#include "game/screens/ZMGameOverOverlay.hpp"
 #include "game/screens/ZMGameOverTransitionCamera.hpp"
 #include "game/screens/ZMLeaderboardScreen.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
@@ -131,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         NamedOperations{"ZMEndScreenOverlay",
                         make<ZMEndScreenOverlay>,
                         {"OnPressPlay", "OnPressMenu", "OnLoginStateChange", "OnPressConnectToFacebook"}},
+        NamedOperations{"ZMGameOverOverlay",
+                        make<ZMGameOverOverlay>,
+                        {"OnPressPlay", "OnPressMenu", "OnPressShare", "StartShowNotificationSettingsPopup",
+                         "CancelShowNotificationSettingsPopup"}},
         NamedOperations{"ZMGameIntroAnimationController",
                         make<ZMGameIntroAnimationController>,
                         {"OnShapeBounce", "OnAnimationComplete", "SetStartShapeType"}},

@@ -8,7 +8,9 @@
 #include "eng/scene.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
+#include "game/screens/ZMEndScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/screens/ZMGameOverOverlay.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
@@ -31,7 +33,9 @@ TEST(SceneTable, RegisteringTheScenesMakesEveryScreenClassKnownByName) {
     zumi::registerScenes();
     const std::vector<std::pair<std::string, std::type_index>> classes = {
         {"ZMCountdownScreen", typeid(ZMCountdownScreen)},
+        {"ZMEndScreen", typeid(ZMEndScreen)},
         {"ZMEndScreenOverlay", typeid(ZMEndScreenOverlay)},
+        {"ZMGameOverOverlay", typeid(ZMGameOverOverlay)},
         {"ZMGameUIScreen", typeid(ZMGameUIScreen)},
         {"ZMMainMenuScreen", typeid(ZMMainMenuScreen)},
         {"ZMPauseScreen", typeid(ZMPauseScreen)},
