@@ -14,6 +14,7 @@
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/ColorMeshScenes.hpp"
 #include "scenes/DebrisScenes.hpp"
+#include "scenes/DevPanelScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
@@ -72,6 +73,7 @@ void registerDevelopmentScenes() {
     lava_scenery::RegisterDevelopmentScenes();
     island_scenery::RegisterDevelopmentScenes();
     menu_controls_scenes::RegisterDevelopmentScenes();
+    devpanel_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
