@@ -14,6 +14,7 @@
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/ColorMeshScenes.hpp"
 #include "scenes/DebrisScenes.hpp"
+#include "scenes/DevPanelScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameOverScenes.hpp"
 #include "scenes/GameScene.hpp"
@@ -78,6 +79,7 @@ void registerDevelopmentScenes() {
     ribbon_scenes::RegisterDevelopmentScenes();
     notification_scenes::RegisterDevelopmentScenes();
     game_over_scenes::RegisterDevelopmentScenes();
+    devpanel_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

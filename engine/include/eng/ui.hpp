@@ -818,6 +818,24 @@ void frame();
 void label(const Rect& r, std::string_view text, float fontSize = 13.0f);
 bool button(const Rect& r, std::string_view text);
 void box(const Rect& r, std::string_view text, float fontSize = 13.0f);
+// A one-line text field bound to `text`; true when the user changed it in this pass. A text that the
+// caller changes while the field is being edited shows at once.
+bool textField(const Rect& r, std::string& text);
+// A scroll view at r: the widgets called until endScrollView are placed in its content, their rects
+// measured from the content's top left, and clipped to the view. Takes the caller's scroll position
+// (pixels from the content's top left) and returns it as the user left it (wheel, bar).
+glm::vec2 beginScrollView(const Rect& r, glm::vec2 scroll);
+void endScrollView();
+// What the last pass drew, in call order, with screen rects (tests read the panels back headless).
+struct Widget {
+    std::string kind; // "label", "button", "box", "textField", "scrollView"
+    Rect rect;
+    std::string text;
+};
+const std::vector<Widget>& lastPassWidgets();
+// Headless runs: text typed into the field being edited, handed to the GUI at its next frame (the
+// window's keyboard does this in a window). The mouse of eng::input drives the GUI headless.
+void typeText(std::string_view utf8);
 // Frames drawn since start (tests).
 long long frameCount();
 void shutdown();

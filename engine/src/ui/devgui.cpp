@@ -3,8 +3,10 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <string>
+#include <unordered_map>
 
 #include "eng/input.hpp"
 #include "eng/log.hpp"
@@ -23,6 +25,13 @@ struct GuiState {
     long long frames = 0;
     int widgetId = 0;
     Event<> pass;
+    std::vector<Widget> drawn, lastDrawn;
+    // Inside a scroll view: its screen origin (content top left, scroll included).
+    bool inScroll = false;
+    ImVec2 scrollOrigin{0, 0};
+    std::unordered_map<std::string, glm::vec2> scrollLeft;  // per view: the scroll it last handed back
+    std::unordered_map<std::string, std::string> fieldLeft; // per field: the text it last left
+    std::string typed;
 };
 GuiState& G() {
     static GuiState g;
@@ -44,19 +53,74 @@ void ensureContext() {
 
 ImVec2 topLeft(const Rect& r) { return ImVec2(r.x, r.y); }
 
-// A borderless window at r holding one widget.
+void record(const char* kind, const Rect& r, std::string_view text) {
+    Rect screen = r;
+    if (G().inScroll) {
+        screen.x += G().scrollOrigin.x;
+        screen.y += G().scrollOrigin.y;
+    }
+    G().drawn.push_back(Widget{kind, screen, std::string(text)});
+}
+
+// The id of the next widget: the same widget gets the same id as long as a pass draws in one order.
+std::string nextId() { return "##devgui" + std::to_string(++G().widgetId); }
+
+// A borderless window at r holding one widget; inside a scroll view, the widget's place in its content.
 bool beginCell(const Rect& r, bool background) {
+    if (G().inScroll) {
+        ImGui::SetCursorPos(ImVec2(r.x, r.y));
+        ImGui::PushID(++G().widgetId);
+        return true;
+    }
     ImGui::SetNextWindowPos(topLeft(r));
     ImGui::SetNextWindowSize(ImVec2(r.width, r.height));
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
                              ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing |
                              ImGuiWindowFlags_NoNav;
     if (!background) flags |= ImGuiWindowFlags_NoBackground;
-    const std::string id = "##devgui" + std::to_string(++G().widgetId);
+    const std::string id = nextId();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2, 2));
     const bool open = ImGui::Begin(id.c_str(), nullptr, flags);
     ImGui::PopStyleVar();
     return open;
+}
+void endCell() {
+    if (G().inScroll)
+        ImGui::PopID();
+    else
+        ImGui::End();
+}
+
+// A std::string as the field's buffer.
+int fieldCallback(ImGuiInputTextCallbackData* d) {
+    if (d->EventFlag == ImGuiInputTextFlags_CallbackResize) {
+        auto* text = static_cast<std::string*>(d->UserData);
+        text->resize(static_cast<std::size_t>(d->BufTextLen));
+        d->Buf = text->data();
+    }
+    return 0;
+}
+
+// The field being edited takes `text` in place of its own, before this frame's typing reaches it.
+void reloadEditedText(ImGuiID id, const std::string& text) {
+    ImGuiInputTextState* state = ImGui::GetInputTextState(id);
+    if (!state || ImGui::GetActiveID() != id) return;
+    state->TextW.resize(static_cast<int>(text.size()) + 1);
+    const char* end = nullptr;
+    state->CurLenW = ImTextStrFromUtf8(state->TextW.Data, state->TextW.Size, text.c_str(),
+                                       text.c_str() + text.size(), &end);
+    state->CurLenA = static_cast<int>(end - text.c_str());
+    state->CursorClamp();
+}
+
+// Headless: the scripted mouse and typed text as the GUI's input.
+void feedHeadlessInput(ImGuiIO& io) {
+    const glm::vec2 m = input::mousePosition();
+    io.MousePos = ImVec2(m.x, static_cast<float>(input::screenHeight()) - m.y);
+    io.MouseDown[0] = input::getMouseButton(0);
+    io.MouseWheel = input::mouseScrollDelta();
+    if (!G().typed.empty()) io.AddInputCharactersUTF8(G().typed.c_str());
+    G().typed.clear();
 }
 } // namespace
 
@@ -120,10 +184,17 @@ void frame() {
             ImVec2(static_cast<float>(input::screenWidth()), static_cast<float>(input::screenHeight()));
         const float dt = time::unscaledDeltaTime();
         io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
+        feedHeadlessInput(io);
     }
     ImGui::NewFrame();
     g.widgetId = 0;
+    g.drawn.clear();
     g.pass.raise();
+    if (g.inScroll) {
+        log::error("DevGUI: a scroll view was left open by the pass; closed");
+        endScrollView();
+    }
+    g.lastDrawn.swap(g.drawn);
     ImGui::Render();
     if (g.windowAttached) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     ++g.frames;
@@ -131,32 +202,92 @@ void frame() {
 
 void label(const Rect& r, std::string_view text, float fontSize) {
     if (!G().context) return;
+    record("label", r, text);
     if (beginCell(r, false)) {
         ImGui::SetWindowFontScale(fontSize / 13.0f);
         ImGui::TextUnformatted(text.data(), text.data() + text.size());
+        if (G().inScroll) ImGui::SetWindowFontScale(1.0f);
     }
-    ImGui::End();
+    endCell();
 }
 
 bool button(const Rect& r, std::string_view text) {
     if (!G().context) return false;
     bool pressed = false;
+    record("button", r, text);
     if (beginCell(r, false)) {
         const std::string caption(text);
         pressed = ImGui::Button(caption.c_str(), ImVec2(r.width - 4, r.height - 4));
     }
-    ImGui::End();
+    endCell();
     return pressed;
 }
 
 void box(const Rect& r, std::string_view text, float fontSize) {
     if (!G().context) return;
+    record("box", r, text);
     if (beginCell(r, true)) {
         ImGui::SetWindowFontScale(fontSize / 13.0f);
         ImGui::TextWrapped("%s", std::string(text).c_str());
+        if (G().inScroll) ImGui::SetWindowFontScale(1.0f);
     }
+    endCell();
+}
+
+bool textField(const Rect& r, std::string& text) {
+    if (!G().context) return false;
+    record("textField", r, text);
+    bool changed = false;
+    if (beginCell(r, false)) {
+        const std::string label = "##devgui" + std::to_string(G().widgetId) + "field";
+        const ImGuiID id = ImGui::GetID(label.c_str());
+        // The caller wrote its own text since the last pass: the field being edited shows it.
+        if (auto left = G().fieldLeft.find(label); left != G().fieldLeft.end() && left->second != text)
+            reloadEditedText(id, text);
+        ImGui::SetNextItemWidth(r.width - 4);
+        changed = ImGui::InputText(label.c_str(), text.data(), text.capacity() + 1,
+                                   ImGuiInputTextFlags_CallbackResize, fieldCallback, &text);
+        G().fieldLeft[label] = text;
+    }
+    endCell();
+    return changed;
+}
+
+glm::vec2 beginScrollView(const Rect& r, glm::vec2 scroll) {
+    GuiState& g = G();
+    if (!g.context || g.inScroll) return scroll;
+    record("scrollView", r, "");
+    ImGui::SetNextWindowPos(topLeft(r));
+    ImGui::SetNextWindowSize(ImVec2(r.width, r.height));
+    const std::string id = nextId();
+    // The caller moved the view since the last pass: its position holds.
+    if (auto left = g.scrollLeft.find(id); left != g.scrollLeft.end() && left->second != scroll)
+        ImGui::SetNextWindowScroll(ImVec2(scroll.x, scroll.y));
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoFocusOnAppearing |
+                                   ImGuiWindowFlags_NoNav;
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin(id.c_str(), nullptr, flags);
+    ImGui::PopStyleVar();
+    const glm::vec2 now(ImGui::GetScrollX(), ImGui::GetScrollY());
+    g.scrollLeft[id] = now;
+    const ImVec2 pos = ImGui::GetWindowPos();
+    g.scrollOrigin = ImVec2(pos.x - now.x, pos.y - now.y);
+    g.inScroll = true;
+    return now;
+}
+
+void endScrollView() {
+    GuiState& g = G();
+    if (!g.inScroll) return;
+    g.inScroll = false;
     ImGui::End();
 }
+
+const std::vector<Widget>& lastPassWidgets() { return G().lastDrawn; }
+
+void typeText(std::string_view utf8) { G().typed.append(utf8); }
 
 long long frameCount() { return G().frames; }
 
@@ -166,6 +297,12 @@ void shutdown() {
     G().context = false;
     G().frames = 0;
     G().pass.clear();
+    G().drawn.clear();
+    G().lastDrawn.clear();
+    G().scrollLeft.clear();
+    G().fieldLeft.clear();
+    G().typed.clear();
+    G().inScroll = false;
 }
 
 } // namespace eng::ui::devgui
