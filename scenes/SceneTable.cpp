@@ -14,6 +14,7 @@
 #include "scenes/CoinRushScene.hpp"
 #include "scenes/ColorMeshScenes.hpp"
 #include "scenes/DebrisScenes.hpp"
+#include "scenes/DevToolsScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/GestureScenes.hpp"
@@ -53,6 +54,7 @@ void registerDevelopmentScenes() {
     const int first = eng::scene::registeredCount();
     pause_scenes::RegisterDevelopmentScenes();
     diagnostics_scenes::RegisterDevelopmentScenes();
+    devtools_scenes::RegisterDevelopmentScenes();
     widgets_scenes::RegisterDevelopmentScenes();
     altshape_scenes::RegisterDevelopmentScenes();
     modal_scenes::RegisterDevelopmentScenes();

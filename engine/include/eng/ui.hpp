@@ -818,6 +818,13 @@ void frame();
 void label(const Rect& r, std::string_view text, float fontSize = 13.0f);
 bool button(const Rect& r, std::string_view text);
 void box(const Rect& r, std::string_view text, float fontSize = 13.0f);
+// A box at r whose text scrolls; `scroll` is the scroll offset in pixels, read and written back when the
+// user scrolls. The text is rich text as the ui Text reads it (<color=#rrggbb[aa]>, <b>: shown plain).
+void scrollBox(const Rect& r, glm::vec2& scroll, std::string_view text, float fontSize = 13.0f);
+// The size of a line of text at that font size, in pixels (an estimate before the first GUI frame).
+glm::vec2 textSize(std::string_view text, float fontSize = 13.0f);
+// The texts of the widgets drawn by the last GUI frame, in drawing order (tests).
+const std::vector<std::string>& lastFrameTexts();
 // Frames drawn since start (tests).
 long long frameCount();
 void shutdown();
