@@ -23,7 +23,25 @@ DeviceLog& DeviceLog::GetDeviceLog(int sessionId) {
     return *deviceLogs().back();
 }
 
-DeviceLog& DeviceLog::CurrentDeviceLog() { return GetDeviceLog(Analytics::GameSession::TotalSessionCount()); }
+void DeviceLog::ResetStatics() {
+    deviceLogs().clear();
+    _currentSessionId = -1;
+    _currentDeviceLog = nullptr;
+}
+
+DeviceLog& DeviceLog::CurrentDeviceLog() {
+    const int n = Analytics::GameSession::TotalSessionCount();
+    if (n != _currentSessionId || !_currentDeviceLog) {
+        _currentSessionId = n;
+        _currentDeviceLog = &GetDeviceLog(n);
+    }
+    return *_currentDeviceLog;
+}
+
+DeviceLog* DeviceLog::At(int index) {
+    if (index < 0 || index >= Count()) return nullptr;
+    return deviceLogs()[static_cast<std::size_t>(index)].get();
+}
 
 void DeviceLog::Log(const std::string& log) { CurrentDeviceLog().AddLog(log); }
 

@@ -11,7 +11,7 @@ namespace BRV::Dbg {
 class DeviceLog {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() { deviceLogs().clear(); }
+    static void ResetStatics();
 
     explicit DeviceLog(int sessionId) : SessionId(sessionId) {}
 
@@ -22,6 +22,8 @@ class DeviceLog {
     // The log of that session, made when missing.
     static DeviceLog& GetDeviceLog(int sessionId);
     static int Count() { return static_cast<int>(deviceLogs().size()); }
+    // The log at that place in creation order, or none.
+    static DeviceLog* At(int index);
 
     // "<game time, two decimals, coloured>: text".
     void AddLog(const std::string& log);
@@ -33,6 +35,8 @@ class DeviceLog {
 
   private:
     static std::vector<std::unique_ptr<DeviceLog>>& deviceLogs();
+    static inline int _currentSessionId = -1;
+    static inline DeviceLog* _currentDeviceLog = nullptr; // owned by deviceLogs()
     bool logStringIsDirty = true;
     std::string _logString;
 };

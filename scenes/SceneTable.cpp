@@ -15,6 +15,7 @@
 #include "scenes/ColorMeshScenes.hpp"
 #include "scenes/DebrisScenes.hpp"
 #include "scenes/DevPanelScenes.hpp"
+#include "scenes/DevToolsScenes.hpp"
 #include "scenes/DiagnosticsScenes.hpp"
 #include "scenes/GameOverScenes.hpp"
 #include "scenes/GameScene.hpp"
@@ -57,6 +58,7 @@ void registerDevelopmentScenes() {
     const int first = eng::scene::registeredCount();
     pause_scenes::RegisterDevelopmentScenes();
     diagnostics_scenes::RegisterDevelopmentScenes();
+    devtools_scenes::RegisterDevelopmentScenes();
     widgets_scenes::RegisterDevelopmentScenes();
     altshape_scenes::RegisterDevelopmentScenes();
     modal_scenes::RegisterDevelopmentScenes();

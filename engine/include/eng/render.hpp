@@ -662,8 +662,9 @@ void drawOverlay(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
 // `dest` at (destX, destY), then Apply()s it. False (and a log line) when nothing can be read.
 bool readPixels(const RenderTexture* source, Rect sourceRect, Texture& dest, int destX = 0, int destY = 0);
 // Writes the screen as a PNG after the current frame has been drawn (before it is shown); `done` then
-// hears whether it was written (a failure has its log line with the reason).
-void requestScreenshot(std::string path, std::function<void(bool written)> done = {});
+// hears whether it was written (a failure has its log line with the reason). `scale` (>= 1) enlarges
+// the picture that many times, each screen pixel a square of pixels.
+void requestScreenshot(std::string path, std::function<void(bool written)> done = {}, int scale = 1);
 // Writes a texture as a PNG file. False (and a log line) on failure.
 bool writePng(const Texture& tex, const std::string& path);
 

@@ -828,7 +828,7 @@ glm::vec2 beginScrollView(const Rect& r, glm::vec2 scroll);
 void endScrollView();
 // What the last pass drew, in call order, with screen rects (tests read the panels back headless).
 struct Widget {
-    std::string kind; // "label", "button", "box", "textField", "scrollView"
+    std::string kind; // "label", "button", "box", "textField", "scrollView", "scrollBox"
     Rect rect;
     std::string text;
 };
@@ -836,6 +836,13 @@ const std::vector<Widget>& lastPassWidgets();
 // Headless runs: text typed into the field being edited, handed to the GUI at its next frame (the
 // window's keyboard does this in a window). The mouse of eng::input drives the GUI headless.
 void typeText(std::string_view utf8);
+// A box at r whose text scrolls; `scroll` is the scroll offset in pixels, read and written back when the
+// user scrolls. The text is rich text as the ui Text reads it (<color=#rrggbb[aa]>, <b>: shown plain).
+void scrollBox(const Rect& r, glm::vec2& scroll, std::string_view text, float fontSize = 13.0f);
+// The size of a line of text at that font size, in pixels (an estimate before the first GUI frame).
+glm::vec2 textSize(std::string_view text, float fontSize = 13.0f);
+// The texts of the widgets drawn by the last GUI frame, in drawing order (tests).
+const std::vector<std::string>& lastFrameTexts();
 // Frames drawn since start (tests).
 long long frameCount();
 void shutdown();

@@ -35,7 +35,12 @@ struct State {
     std::vector<DrawRecord> draws, buildingDraws;
     std::vector<WorldItem> world;
     std::vector<OverlayItem> overlay;
-    std::vector<std::pair<std::string, std::function<void(bool)>>> screenshots;
+    struct ScreenshotRequest {
+        std::string path;
+        std::function<void(bool)> done;
+        int scale = 1;
+    };
+    std::vector<ScreenshotRequest> screenshots;
     Color ambient{0.25f, 0.25f, 0.25f, 1.0f};
     int batchLimit = 64;
     DrawSink sink;
@@ -301,17 +306,28 @@ void drawOverlayQueue() {
     s.overlay.clear();
 }
 
+// Fills `out` (scale times the size of src) with src, each pixel a scale x scale square.
+void enlarge(const Texture& src, int scale, Texture& out) {
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            out.SetPixel32(x, y, src.GetPixel32(x / scale, y / scale));
+}
+
 void finishFrame() {
     State& s = S();
     if (!s.frameBegun) return;
     clearScreenOnce(nullptr);
-    for (const auto& [path, done] : s.screenshots) {
+    for (const auto& [path, done, scale] : s.screenshots) {
         Texture shot(screenWidth(), screenHeight());
-        const bool ok =
-            readPixels(nullptr,
-                       Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())},
-                       shot) &&
-            writePng(shot, path);
+        bool ok = readPixels(
+            nullptr, Rect{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())}, shot);
+        if (ok && scale > 1) {
+            Texture big(shot.width() * scale, shot.height() * scale);
+            enlarge(shot, scale, big);
+            ok = writePng(big, path);
+        } else if (ok) {
+            ok = writePng(shot, path);
+        }
         if (ok) log::info("Screenshot written to " + path);
         if (done) done(ok);
     }
@@ -465,9 +481,9 @@ bool readPixels(const RenderTexture* source, Rect r, Texture& dest, int destX, i
     return true;
 }
 
-void requestScreenshot(std::string path, std::function<void(bool written)> done) {
+void requestScreenshot(std::string path, std::function<void(bool written)> done, int scale) {
     ensureInstalled();
-    S().screenshots.emplace_back(std::move(path), std::move(done));
+    S().screenshots.push_back({std::move(path), std::move(done), std::max(1, scale)});
 }
 
 } // namespace eng::render

@@ -5,8 +5,10 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "eng/input.hpp"
 #include "eng/log.hpp"
@@ -26,6 +28,7 @@ struct GuiState {
     int widgetId = 0;
     Event<> pass;
     std::vector<Widget> drawn, lastDrawn;
+    std::vector<std::string> lastTexts; // the texts of lastDrawn, in order
     // Inside a scroll view: its screen origin (content top left, scroll included).
     bool inScroll = false;
     ImVec2 scrollOrigin{0, 0};
@@ -60,6 +63,91 @@ void record(const char* kind, const Rect& r, std::string_view text) {
         screen.y += G().scrollOrigin.y;
     }
     G().drawn.push_back(Widget{kind, screen, std::string(text)});
+}
+
+// A run of rich text in one colour; lineEnd: a line break follows it.
+struct Span {
+    std::string text;
+    std::optional<ImVec4> color;
+    bool lineEnd = false;
+};
+
+std::optional<ImVec4> hexColor(std::string_view v) {
+    if (v.size() != 7 && v.size() != 9) return std::nullopt;
+    if (v[0] != '#') return std::nullopt;
+    unsigned channel[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+        unsigned c = 0;
+        for (char ch : v.substr(i + 1, 2)) {
+            c *= 16;
+            if (ch >= '0' && ch <= '9')
+                c += static_cast<unsigned>(ch - '0');
+            else if (ch >= 'a' && ch <= 'f')
+                c += static_cast<unsigned>(ch - 'a' + 10);
+            else if (ch >= 'A' && ch <= 'F')
+                c += static_cast<unsigned>(ch - 'A' + 10);
+            else
+                return std::nullopt;
+        }
+        channel[i / 2] = c;
+    }
+    return ImVec4(channel[0] / 255.0f, channel[1] / 255.0f, channel[2] / 255.0f, channel[3] / 255.0f);
+}
+
+// Splits rich text into coloured runs: colour tags set the colour, bold tags are dropped, anything else
+// that looks like a tag is kept as text.
+std::vector<Span> richSpans(std::string_view s) {
+    std::vector<Span> out;
+    std::vector<std::optional<ImVec4>> colors{std::nullopt};
+    std::string run;
+    auto flush = [&](bool lineEnd) {
+        if (!run.empty() || lineEnd) out.push_back({run, colors.back(), lineEnd});
+        run.clear();
+    };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\n') {
+            flush(true);
+            continue;
+        }
+        if (c == '<') {
+            const std::size_t close = s.find('>', i);
+            if (close != std::string_view::npos) {
+                const std::string_view tag = s.substr(i + 1, close - i - 1);
+                if (tag == "b" || tag == "/b") {
+                    i = close;
+                    continue;
+                }
+                if (tag == "/color") {
+                    flush(false);
+                    if (colors.size() > 1) colors.pop_back();
+                    i = close;
+                    continue;
+                }
+                if (tag.rfind("color=", 0) == 0) {
+                    flush(false);
+                    const auto col = hexColor(tag.substr(6));
+                    colors.push_back(col ? col : colors.back());
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        run.push_back(c);
+    }
+    flush(false);
+    return out;
+}
+
+void richText(std::string_view text) {
+    bool lineOpen = false;
+    for (const Span& span : richSpans(text)) {
+        if (lineOpen) ImGui::SameLine(0.0f, 0.0f);
+        if (span.color) ImGui::PushStyleColor(ImGuiCol_Text, *span.color);
+        ImGui::TextUnformatted(span.text.data(), span.text.data() + span.text.size());
+        if (span.color) ImGui::PopStyleColor();
+        lineOpen = !span.lineEnd;
+    }
 }
 
 // The id of the next widget: the same widget gets the same id as long as a pass draws in one order.
@@ -173,7 +261,11 @@ void frame() {
         g.triedWindow = true;
         attachWindow(window::sdlWindow(), window::glContext());
     }
-    if (g.pass.empty()) return; // nothing to show: no frame at all
+    if (g.pass.empty()) { // nothing to show: no frame at all
+        g.lastDrawn.clear();
+        g.lastTexts.clear();
+        return;
+    }
     ensureContext();
     ImGuiIO& io = ImGui::GetIO();
     if (g.windowAttached) {
@@ -195,6 +287,9 @@ void frame() {
         endScrollView();
     }
     g.lastDrawn.swap(g.drawn);
+    g.lastTexts.clear();
+    for (const Widget& w : g.lastDrawn)
+        g.lastTexts.push_back(w.text);
     ImGui::Render();
     if (g.windowAttached) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     ++g.frames;
@@ -285,6 +380,34 @@ void endScrollView() {
     ImGui::End();
 }
 
+void scrollBox(const Rect& r, glm::vec2& scroll, std::string_view text, float fontSize) {
+    if (!G().context) return;
+    record("scrollBox", r, text);
+    ImGui::SetNextWindowPos(topLeft(r));
+    ImGui::SetNextWindowSize(ImVec2(r.width, r.height));
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+                                   ImGuiWindowFlags_HorizontalScrollbar;
+    const std::string id = "##devgui" + std::to_string(++G().widgetId);
+    // The caller's offset is the window's before the wheel and the scroll bar of this frame move it.
+    if (ImGuiWindow* w = ImGui::FindWindowByName(id.c_str())) w->Scroll = ImVec2(scroll.x, scroll.y);
+    if (ImGui::Begin(id.c_str(), nullptr, flags)) {
+        ImGui::SetWindowFontScale(fontSize / 13.0f);
+        richText(text);
+        scroll = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+    }
+    ImGui::End();
+}
+
+glm::vec2 textSize(std::string_view text, float fontSize) {
+    if (!G().context || !ImGui::GetCurrentContext() || !ImGui::GetFont())
+        return {static_cast<float>(text.size()) * fontSize * 0.55f, fontSize};
+    const ImVec2 s = ImGui::CalcTextSize(text.data(), text.data() + text.size());
+    return {s.x * fontSize / 13.0f, s.y * fontSize / 13.0f};
+}
+
+const std::vector<std::string>& lastFrameTexts() { return G().lastTexts; }
 const std::vector<Widget>& lastPassWidgets() { return G().lastDrawn; }
 
 void typeText(std::string_view utf8) { G().typed.append(utf8); }
@@ -299,6 +422,7 @@ void shutdown() {
     G().pass.clear();
     G().drawn.clear();
     G().lastDrawn.clear();
+    G().lastTexts.clear();
     G().scrollLeft.clear();
     G().fieldLeft.clear();
     G().typed.clear();
