@@ -30,6 +30,7 @@
 #include "scenes/SettingsScenes.hpp"
 #include "scenes/SkyScenery.hpp"
 #include "scenes/StartupScenes.hpp"
+#include "scenes/TestPrototypeScenes.hpp"
 #include "scenes/ValueGridScenes.hpp"
 #include "scenes/WidgetsScenes.hpp"
 #include "services/publisher/FernhubSettings.hpp"
@@ -72,6 +73,7 @@ void registerDevelopmentScenes() {
     lava_scenery::RegisterDevelopmentScenes();
     island_scenery::RegisterDevelopmentScenes();
     menu_controls_scenes::RegisterDevelopmentScenes();
+    prototype_test_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
@@ -89,8 +91,9 @@ void registerScenes() {
         eng::scene::registerScene(game_scene::kName, game_scene::Build);
     add(coin_rush_scene::kName, coin_rush_scene::Build);
     screen_scenes::Register();
-    modal_scenes::Register();    // the dialogs that load on their first presentation
-    settings_scenes::Register(); // the menu's settings and language modals, likewise
+    modal_scenes::Register();          // the dialogs that load on their first presentation
+    settings_scenes::Register();       // the menu's settings and language modals, likewise
+    prototype_test_scenes::Register(); // the example screen that the screen test loads
     registerDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();
