@@ -103,7 +103,7 @@ void BuildPlatformInputTest(Scene&) {
     for (QXMatchType type : {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green, QXMatchType::Blue})
         test->testData.push_back({type, game_templates::ColorOf(type), 90.0f * static_cast<float>(type)});
     Transform& c = canvas("TargetCanvas");
-    test->targetLabel = Ref<ui::Text>(ui_parts::label(c, kTargetLabel, {900, 200}, {0, 650}, 120, true));
+    test->targetLabel = Ref<ui::Text>(ui_parts::label(c, kTargetLabel, {900, 200}, {0, 300}, 120, true));
 }
 
 void BuildPhysicsTest(Scene&) {

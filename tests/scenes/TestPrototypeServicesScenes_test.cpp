@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "diagnostics/BRVGizmos.hpp"
@@ -17,6 +18,7 @@
 #include "diagnostics/ZMQuickPlayHelper.hpp"
 #include "eng/app.hpp"
 #include "eng/core.hpp"
+#include "eng/engine.hpp"
 #include "eng/input.hpp"
 #include "eng/render.hpp"
 #include "eng/routine.hpp"
@@ -30,6 +32,7 @@
 #include "scenes/TestPrototypeScenes.hpp"
 #include "scenes/ValueGridScenes.hpp"
 #include "services/Share/BRVShare.hpp"
+#include "services/Social/GameService.hpp"
 #include "support/harness.hpp"
 
 namespace pts = prototype_test_scenes;
@@ -246,12 +249,85 @@ TEST(TestPrototypeServicesScenes, TheNotificationTestLogsFocusAndPause) {
     EXPECT_TRUE(s.h.logged("OnApplicationPaused: True"));
     EXPECT_TRUE(s.h.logged("OnApplicationPaused: False"));
     EXPECT_TRUE(s.h.logged("OnApplicationFocus: True"));
+    EXPECT_FALSE(s.h.logged("OnApplicationQuit"));
+    eng::run(1); // a run that ends delivers the quit
+    EXPECT_TRUE(s.h.logged("OnApplicationQuit"));
 }
 
-TEST(TestPrototypeServicesScenes, TheGameServiceTestSignsInAndLogsThePlayerAndTheTestLeaderboard) {
+namespace {
+// A signed-out player with one friend, whose sign-in succeeds, and a leaderboard of two scores.
+class FriendlyService : public GameService {
+  public:
+    GameServicePlayer player;
+    std::vector<std::string> calls;
+    const GameServicePlayer& LocalUser() const override { return player; }
+    void Authenticate(ResultCallback callback) override {
+        calls.push_back("Authenticate");
+        player.authenticated = signInSucceeds;
+        callback(signInSucceeds);
+    }
+    void LoadFriends(ResultCallback callback) override {
+        calls.push_back("LoadFriends");
+        player.friends = {{"f1", "Ann"}};
+        callback(true);
+    }
+    void ReportScore(std::int64_t, const std::string&, ResultCallback callback) override { callback(true); }
+    void ReportProgress(const std::string&, double, ResultCallback callback) override { callback(true); }
+    void LoadScores(const Leaderboard& leaderboard, ScoresCallback callback) override {
+        calls.push_back("LoadScores " + leaderboard.id);
+        callback(true, {{"f1", 120}, {"me", 80}});
+    }
+    void ShowLeaderboardUI() override {}
+    void ShowAchievementsUI() override {}
+    bool signInSucceeds = true;
+};
+} // namespace
+
+TEST(TestPrototypeServicesScenes, TheGameServiceTestSignsInAndLogsThePlayerTheFriendsAndTheTestLeaderboard) {
+    testing_support::Harness h;
+    auto owned = std::make_unique<FriendlyService>();
+    FriendlyService* service = owned.get();
+    service->player.profile = {"me", "Zumi"};
+    GameService::Install(std::move(owned));
+    zumi::registerScenes();
+    ASSERT_TRUE(eng::scene::load(pts::kGCTest));
+    h.frames(3);
+    EXPECT_EQ(service->calls,
+              (std::vector<std::string>{"Authenticate", "LoadFriends",
+                                        std::string("LoadScores ") + GCTest::kTestLeaderboard}));
+    EXPECT_TRUE(h.logged("True Zumi (me) 1 "));
+    EXPECT_TRUE(h.logged("Ann (f1) "));
+    EXPECT_TRUE(h.logged("leaderboard True [f1=120, me=80] 2 "));
+    GameService::ResetStatics();
+}
+
+TEST(TestPrototypeServicesScenes, TheGameServiceTestLogsAFailedSignInAndStillReadsTheLeaderboard) {
+    testing_support::Harness h;
+    auto owned = std::make_unique<FriendlyService>();
+    owned->signInSucceeds = false;
+    GameService::Install(std::move(owned));
+    zumi::registerScenes();
+    ASSERT_TRUE(eng::scene::load(pts::kGCTest));
+    h.frames(3);
+    EXPECT_TRUE(h.logged("False  () 0 "));
+    EXPECT_TRUE(h.logged("leaderboard True"));
+    GameService::ResetStatics();
+}
+
+TEST(TestPrototypeServicesScenes, TheGameServiceTestOnTheDesktopSignsInAsTheLocalPlayer) {
     Loaded s(pts::kGCTest);
     ASSERT_NE(eng::FindObjectOfType<GCTest>(), nullptr);
     s.h.frames(10);
-    EXPECT_TRUE(s.h.logged("True "));
-    EXPECT_TRUE(s.h.logged("leaderboard True ["));
+    EXPECT_TRUE(s.h.logged("True Local Player (local) 0 "));
+    EXPECT_TRUE(s.h.logged("leaderboard True [] 0 "));
+}
+
+TEST(TestPrototypeServicesScenes, OnFriendsLoadedLogsEachProfile) {
+    Loaded s(pts::kGCTest);
+    auto* test = eng::FindObjectOfType<GCTest>();
+    ASSERT_NE(test, nullptr);
+    test->OnFriendsLoaded({{"a", "Ann"}, {"b", "Bo"}});
+    EXPECT_TRUE(s.h.logged("There was  2  profiles loaded "));
+    EXPECT_TRUE(s.h.logged("PROFILE NAME =  Ann "));
+    EXPECT_TRUE(s.h.logged("PROFILE NAME =  Bo "));
 }
