@@ -11,6 +11,10 @@ void BRVGizmos::add(Shape s) {
     if (eng::app::isDevelopment()) drawn().push_back(s);
 }
 
+void BRVGizmos::DrawCube(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color) {
+    add({Shape::Kind::Box, centre, size, color});
+}
+
 void BRVGizmos::DrawBar(const glm::vec3& position, float length, float height, float depth) {
     add({Shape::Kind::Box, {position.x + length / 2.0f, position.y, position.z}, {length, height, depth}});
 }

@@ -14,9 +14,12 @@ class BRVGizmos {
     struct Shape {
         enum class Kind { Box, WireBox, Line } kind = Kind::Box;
         glm::vec3 a{0.0f}, b{0.0f}; // a box: centre and size; a line: from and to
+        glm::vec4 color{1.0f};
     };
     static inline const glm::vec3 DefaultSize{1.0f, 1.0f, 1.0f};
 
+    // A solid box of the colour, `size` across, centred on the world point.
+    static void DrawCube(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color);
     static void DrawBar(const glm::vec3& position, float length, float height, float depth);
     static void DrawRect(const eng::ui::Rect& rect, float depth);
     static void DrawRect(const glm::vec2& centre, float width, float height, float depth);

@@ -35,6 +35,7 @@
 #include "scenes/SettingsScenes.hpp"
 #include "scenes/SkyScenery.hpp"
 #include "scenes/StartupScenes.hpp"
+#include "scenes/TestPrototypeScenes.hpp"
 #include "scenes/ValueGridScenes.hpp"
 #include "scenes/WidgetsScenes.hpp"
 #include "services/publisher/FernhubSettings.hpp"
@@ -82,6 +83,7 @@ void registerDevelopmentScenes() {
     notification_scenes::RegisterDevelopmentScenes();
     game_over_scenes::RegisterDevelopmentScenes();
     devpanel_scenes::RegisterDevelopmentScenes();
+    prototype_test_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
@@ -103,6 +105,7 @@ void registerScenes() {
     settings_scenes::Register(); // the menu's settings and language modals, likewise
     // The alternative game-over screens, which their development scenes load.
     game_over_scenes::Register();
+    prototype_test_scenes::Register(); // the example screen that the screen test loads
     registerDevelopmentScenes();
     RegisterWorldAwaitedHooks();
     ScreenServices::RegisterAwaitedHooks();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "diagnostics/TriGridTester.hpp"
 #include "eng/core.hpp"
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
@@ -68,6 +69,7 @@ void buildTiles() {
     go->AddComponent<eng::BoxCollider2D>();
     auto* tiles = go->AddComponent<TriGridSpriteRenderer>();
     tiles->identifier = "HeatTiles";
+    go->AddComponent<TriGridTester>(); // a click logs the cell under the pointer
     tiles->width = 25;
     tiles->height = 17;
     tiles->squareSize = kSquare;
@@ -104,6 +106,7 @@ void buildMesh() {
 
 void build(eng::Scene&) {
     GameObject* cam = GameObject::Create("ValueGridCamera");
+    cam->tag = "MainCamera"; // the grid tester reads the pointer through it
     cam->transform().setPosition(kOrigin + glm::vec3(0.0f, 0.0f, -10.0f));
     auto* c = cam->AddComponent<render::Camera>();
     c->orthographic = true;
