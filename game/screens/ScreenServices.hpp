@@ -1,7 +1,6 @@
-// What the game screens ask of neighbours that are not in the game yet: the notification badge, and the
-// scenery and end-screen pieces that the screens set moving (polaroid). Every hook is listed in the
-// awaited-hook table with the operation that will replace it, so the game names each unset one at
-// start-up. Each call goes to its hook when one is installed; otherwise it logs one line and takes its
+// What the game screens ask of neighbours that are not in the game yet: the notification badge. Every hook is
+// listed in the awaited-hook table with the operation that will replace it, so the game names each unset one
+// at start-up. Each call goes to its hook when one is installed; otherwise it logs one line and takes its
 // neutral fallback, and a call with a completion always completes it. Depends on: eng core, events and
 // animation.
 #pragma once
@@ -25,14 +24,7 @@ struct ScreenServices {
     // ----- hooks (each awaits its owner, listed in the awaited-hook table; tests may stand in) -----
     // Removes the app's notification badge.
     static inline std::function<void()> removeNotificationBadge;
-    // The end screen's polaroid and share picture.
-    static inline std::function<void(eng::GameObject&polaroid)> revealPolaroid, hidePolaroid, resetPolaroid;
-    static inline std::function<void()> setupShareImage;
 
     // ----- the calls with their fallbacks ----------------------------------------------------------
     static void RemoveNotificationBadge();
-    static void RevealPolaroid(eng::GameObject* polaroid);
-    static void HidePolaroid(eng::GameObject* polaroid);
-    static void ResetPolaroid(eng::GameObject* polaroid);
-    static void SetupShareImage();
 };

@@ -27,10 +27,6 @@ struct Awaiting {
 // deleted and its row here goes with it; a new row needs a new unbuilt owner, never a built one.
 const std::vector<Awaiting> kHooksAwaitingOwners = {
     {"ScreenServices::removeNotificationBadge", "BRV.Notify.Manager.RemoveNotificationBadge"},
-    {"ScreenServices::revealPolaroid", "ZMPolaroidAnimationController.TriggerRevealAnimation"},
-    {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
-    {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
-    {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
 };
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are
