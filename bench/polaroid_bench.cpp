@@ -31,6 +31,24 @@ void captures(benchmark::State& state) {
     state.counters["png bytes"] = static_cast<double>(bytes);
 }
 
+// The encode alone, of a picture like the stage's: a gradient with a square in the middle.
+void BM_PolaroidPngEncode(benchmark::State& state) {
+    eng::render::Texture picture(640, 640);
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const bool shape = x > 220 && x < 420 && y > 200 && y < 400;
+            picture.SetPixel32(x, y,
+                               shape ? eng::Color32{230, 30, 110, 255}
+                                     : eng::Color32{static_cast<std::uint8_t>(60 + y / 5), 20,
+                                                    static_cast<std::uint8_t>(90 - y / 8), 255});
+        }
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+        benchmark::DoNotOptimize(png.data());
+    }
+}
+BENCHMARK(BM_PolaroidPngEncode)->Unit(benchmark::kMillisecond);
+
 void BM_PolaroidCaptureNullDevice(benchmark::State& state) {
     eng::log::setEcho(false);
     eng::init({.screenWidth = 1080, .screenHeight = 1920});

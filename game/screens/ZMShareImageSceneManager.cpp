@@ -19,7 +19,10 @@ void ZMShareImageSceneManager::ResetStatics() {
 
 // ----- set-up -------------------------------------------------------------------------------------
 
+ZMShareImageSceneManager* ZMShareImageSceneManager::Stage() { return Exists() ? Instance() : nullptr; }
+
 void ZMShareImageSceneManager::Setup(ZMShareImageSceneManager* stage) {
+    if (!stage) stage = Stage();
     if (!stage) {
         eng::log::warning("ZMShareImageSceneManager - no stage to set up, no share picture this game");
         return;
@@ -93,7 +96,7 @@ void ZMShareImageSceneManager::LoadShapeWithTemplate(const std::string& template
 // ----- capture ------------------------------------------------------------------------------------
 
 void ZMShareImageSceneManager::Trigger() {
-    if (ZMShareImageSceneManager* stage = Instance())
+    if (ZMShareImageSceneManager* stage = Stage())
         stage->TriggerCapture();
     else
         eng::log::warning("ZMShareImageSceneManager - no stage to capture, nothing is shared");

@@ -50,10 +50,13 @@ class ZMShareImageSceneManager : public PersistentInstance<ZMShareImageSceneMana
 
     // Prepares the stage (the single one unless another is given) for the game just ended: the ball's
     // shape on the game's sky, the camera on.
-    static void Setup(ZMShareImageSceneManager* stage = Instance());
+    static void Setup(ZMShareImageSceneManager* stage = nullptr);
     // Captures the single stage; the picture is announced when done.
     static void Trigger();
     void TriggerCapture();
+
+    // The single stage; none (without a line) when the game has none.
+    static ZMShareImageSceneManager* Stage();
 
     // The steps of a set-up and of a capture.
     void Instance_Setup();

@@ -184,3 +184,18 @@ TEST(ZMShareImageSceneManager, AStageWithoutCameraOrTextureStillAnnouncesAPictur
 }
 
 } // namespace
+
+namespace {
+
+TEST(ZMShareImageSceneManager, WithoutAStageTheSetUpAndATapDoNothing) {
+    testing_support::Harness h;
+    Announcements heard;
+    ZMShareImageSceneManager::Setup();
+    ZMShareImageSceneManager::Trigger();
+    h.seconds(0.5f);
+    EXPECT_TRUE(heard.pictures.empty());
+    EXPECT_EQ(ZMShareImageSceneManager::ShareTexture, nullptr);
+    EXPECT_FALSE(h.logged("OnRenderTextureUpdated"));
+}
+
+} // namespace
