@@ -102,6 +102,20 @@ void main() {
 }
 )";
 
+// Polaroid development: the picture comes out of the blank paper as _Fade runs from 0 to 1.6, its
+// darker parts first; at 1.6 every part has fully developed.
+const char* kPolaroidFragment = R"(
+uniform float _Fade;
+out vec4 fragColor;
+void main() {
+    vec4 picture = texture(u_mainTex, v_uv);
+    float shade = dot(picture.rgb, vec3(0.299, 0.587, 0.114));
+    float developed = clamp(_Fade - 0.6 * shade, 0.0, 1.0);
+    vec3 paper = vec3(0.93, 0.92, 0.88);
+    fragColor = vec4(mix(paper, picture.rgb, developed), 1.0) * v_color;
+}
+)";
+
 render::Shader make(const char* name, const char* fragment, std::vector<render::ShaderProperty> props,
                     const std::string& vertex = kVertex) {
     render::Shader s;
@@ -132,6 +146,12 @@ void Register() {
     render::registerShader(make(kTangentColor, kTangentColorFragment, {}, kTangentVertex));
     render::registerShader(
         make(kMarble, kMarbleFragment, {{"_TimeValue", Kind::Float, {0.0f, 0.0f, 0.0f, 0.0f}}}));
+    render::Shader polaroid =
+        make(kPolaroidDevelop, kPolaroidFragment, {{"_Fade", Kind::Float, {0.0f, 0.0f, 0.0f, 0.0f}}});
+    polaroid.blend = render::BlendMode::Alpha;
+    polaroid.queue = render::kQueueTransparent;
+    polaroid.cull = false;
+    render::registerShader(std::move(polaroid));
 }
 
 const render::Shader* RimLight() {
@@ -157,6 +177,11 @@ const render::Shader* TangentColor() {
 const render::Shader* Marble() {
     Register();
     return render::findShader(kMarble);
+}
+
+const render::Shader* PolaroidDevelop() {
+    Register();
+    return render::findShader(kPolaroidDevelop);
 }
 
 } // namespace game_shaders

@@ -1,8 +1,8 @@
 // The game's own shader programs (GLSL 330 core kept to the GL ES 3 subset), registered with the
 // engine on first use: the rim light that CustomViewNormalSetter aims, the bumped surface that
 // QXBumpedSurface scrolls, the heat shimmer whose "_Force", "_Alpha" and "_TimeValue" the scenes set
-// on its materials, the tangent colour of ColorTangentMesh and the marble that QVMarbleEffect drives. Depends
-// on: eng render.
+// on its materials, the tangent colour of ColorTangentMesh, the marble that QVMarbleEffect drives and the
+// polaroid's picture developing as its "_Fade" runs from 0 to 1.6. Depends on: eng render.
 #pragma once
 
 #include "eng/render.hpp"
@@ -14,6 +14,7 @@ inline constexpr const char* kBumpedSurface = "ZUMI/BumpedSurface";
 inline constexpr const char* kHeatShimmer = "ZUMI/HeatShimmer";
 inline constexpr const char* kTangentColor = "ZUMI/TangentColor";
 inline constexpr const char* kMarble = "ZUMI/Marble";
+inline constexpr const char* kPolaroidDevelop = "ZUMI/PolaroidDevelop";
 
 // Registers the shaders once (later calls do nothing).
 void Register();
@@ -24,5 +25,6 @@ const eng::render::Shader* BumpedSurface();
 const eng::render::Shader* HeatShimmer();
 const eng::render::Shader* TangentColor();
 const eng::render::Shader* Marble();
+const eng::render::Shader* PolaroidDevelop();
 
 } // namespace game_shaders

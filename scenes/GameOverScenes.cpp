@@ -124,6 +124,7 @@ void fillGameOverOverlay(ZMGameOverOverlay& o, Transform& panel) {
            call(o, &ZMGameOverOverlay::OnPressMenu));
     button(panel, kOverlayShare, {400, 140}, {220, -460}, kButton, {"SHARE_TITLE", "GAME_OVER", 64},
            call(o, &ZMGameOverOverlay::OnPressShare));
+    polaroid_content::RegisterShareImageStageTemplate();
     o.shareImageTemplate = kShareImageStage;
 }
 

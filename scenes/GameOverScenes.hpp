@@ -8,7 +8,10 @@
 // ParticleRealtimeAnimator, UIBasicData, LocalizeLabel, BRVScreenLoader, the score-reveal pictures.
 #pragma once
 
+#include <string>
+
 #include "eng/scene.hpp"
+#include "scenes/PolaroidContent.hpp"
 
 namespace game_over_scenes {
 
@@ -21,7 +24,7 @@ inline constexpr const char* kOverlayPlay = "OverlayPlay";
 inline constexpr const char* kOverlayMenu = "OverlayMenu";
 inline constexpr const char* kOverlayShare = "OverlayShare";
 // The share-picture stage the overlay makes after its count-up.
-inline constexpr const char* kShareImageStage = "Templates/ShareImageStage";
+inline const std::string& kShareImageStage = polaroid_content::kShareImageStageTemplate;
 // The display templates of the simple end screen's shape and platform piece, one per colour.
 inline constexpr const char* kEndScreenShape = "EndScreen/Shape_";
 inline constexpr const char* kEndScreenPiece = "EndScreen/PlatformPiece_";

@@ -4,7 +4,6 @@
 #include "eng/scene.hpp"
 #include "framework/AwaitedHooks.hpp"
 #include "game/screens/ScreenClasses.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/world/WorldAwaitedHooks.hpp"
 #include "scenes/AltPlatformScenes.hpp"
 #include "scenes/AltShapeScenes.hpp"
@@ -108,7 +107,6 @@ void registerScenes() {
     prototype_test_scenes::Register(); // the example screen that the screen test loads
     registerDevelopmentScenes();
     RegisterWorldAwaitedHooks();
-    ScreenServices::RegisterAwaitedHooks();
     AwaitedHooks::LogUnsetOnce(); // the start-up names every call still waiting for its owner, once
 }
 

@@ -30,6 +30,7 @@
 #include "game/world/ZMTurboImageSequenceTrigger.hpp"
 #include "scenes/HatScenery.hpp"
 #include "scenes/MenuArt.hpp"
+#include "scenes/PolaroidContent.hpp"
 #include "scenes/SceneParts.hpp"
 #include "scenes/UIParts.hpp"
 #include "services/Lives/ZMLifeManager.hpp"
@@ -329,8 +330,7 @@ void FillEndScreen(ZMEndScreenOverlay& end, Transform& panel) {
                     });
     e.menu = button(panel, kEndMenu, {420, 140}, {0, -450}, kButton, {"MENU_TITLE", "GAME_OVER", 64},
                     call(end, &ZMEndScreenOverlay::OnPressMenu));
-    GameObject* polaroid = child(panel, "Polaroid", {420, 500}, {300, -700});
-    polaroid->SetActive(false); // the polaroid step switches it on
+    GameObject* polaroid = polaroid_content::BuildPolaroid(panel);
     end.scoreLabel = Ref<ui::Text>(e.title);
     end.topScoreObject = top->ref();
     end.polaroidAnimationController = polaroid->ref();

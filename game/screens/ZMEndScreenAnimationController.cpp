@@ -3,11 +3,22 @@
 #include <fmt/format.h>
 
 #include "eng/log.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
+#include "game/screens/ZMPolaroid.hpp"
+#include "game/screens/ZMPolaroidAnimationController.hpp"
+#include "game/screens/ZMShareImageSceneManager.hpp"
 
 namespace {
 const char* truth(bool b) { return b ? "True" : "False"; }
+
+// The component T of the polaroid's object; none (with its line) when the object or the component is
+// missing.
+template <class T> T* polaroidPart(eng::GameObject* polaroid, const char* what) {
+    T* part = polaroid ? polaroid->GetComponent<T>() : nullptr;
+    if (!part)
+        eng::log::warning(std::string("ZMEndScreenAnimationController: no polaroid ") + what + " is set");
+    return part;
+}
 } // namespace
 
 ZMEndScreenOverlay* ZMEndScreenAnimationController::endScreenOverlay() {
@@ -141,8 +152,9 @@ void ZMEndScreenAnimationController::TriggerPolaroid() {
     eng::GameObject* polaroid = overlay ? overlay->polaroidAnimationController.get() : nullptr;
     if (polaroid) polaroid->SetActive(true);
     isPolaroidTransitioning = false;
-    ScreenServices::SetupShareImage();
-    ScreenServices::RevealPolaroid(polaroid);
+    ZMShareImageSceneManager::Setup();
+    if (auto* a = polaroidPart<ZMPolaroidAnimationController>(polaroid, "animation controller"))
+        a->TriggerRevealAnimation();
 }
 
 void ZMEndScreenAnimationController::TriggerScoreText(float delay) {
@@ -162,8 +174,9 @@ void ZMEndScreenAnimationController::CancelAnimation() {
     eng::log::info("Set transitionPolaroid to false");
     ZMEndScreenOverlay* overlay = endScreenOverlay();
     eng::GameObject* polaroid = overlay ? overlay->polaroidAnimationController.get() : nullptr;
-    ScreenServices::ResetPolaroid(polaroid);
-    ScreenServices::HidePolaroid(polaroid);
+    if (auto* p = polaroidPart<ZMPolaroid>(polaroid, "share component")) p->Reset();
+    if (auto* a = polaroidPart<ZMPolaroidAnimationController>(polaroid, "animation controller"))
+        a->TriggerHideAnimation();
 }
 
 bool ZMEndScreenAnimationController::IsAnimating() const {
@@ -181,7 +194,9 @@ void ZMEndScreenAnimationController::TriggerTransitionToGame(float duration,
     if (ZMGameOverScoreText* g = goldScoreText.get()) g->TriggerOffscreenAnimation(duration, curve);
     if (!cancelAnimation) {
         ZMEndScreenOverlay* overlay = endScreenOverlay();
-        ScreenServices::HidePolaroid(overlay ? overlay->polaroidAnimationController.get() : nullptr);
+        eng::GameObject* polaroid = overlay ? overlay->polaroidAnimationController.get() : nullptr;
+        if (auto* a = polaroidPart<ZMPolaroidAnimationController>(polaroid, "animation controller"))
+            a->TriggerHideAnimation();
     }
     SetMainUIAnimationProgress(0.0f);
     SetScoreUIAnimationProgress(0.0f);

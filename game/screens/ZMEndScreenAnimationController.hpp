@@ -2,7 +2,7 @@
 // the golden score landing 0.7 s later with the sky's flash and the hat reveal after it, the polaroid
 // 2.05 s after the slide; and the way out, everything sliding and fading away. Depends on: BRVTimer,
 // BRVUIBasicAnimation, UIColorAnimation, ZMGameOverScoreText, ZMEndScreenOverlay, QXBackground,
-// ZMHatUnlockAnimationController, ScreenServices.
+// ZMHatUnlockAnimationController.
 #pragma once
 
 #include <any>

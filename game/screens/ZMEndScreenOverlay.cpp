@@ -9,10 +9,10 @@
 #include "framework/ui/BRVUI.hpp"
 #include "framework/ui/UIBasicData.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMLoadingComplete.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
+#include "game/screens/ZMPolaroid.hpp"
 #include "services/Localization/LocalizationLookup.hpp"
 #include "services/Localization/LocalizeLabel.hpp"
 #include "services/Localization/ZMLocalizedScreenHelper.hpp"
@@ -72,7 +72,11 @@ void ZMEndScreenOverlay::OnShow() {
 void ZMEndScreenOverlay::OnHide() { ResetShareImage(); }
 
 void ZMEndScreenOverlay::ResetShareImage() {
-    if (polaroidAnimationController) ScreenServices::ResetPolaroid(polaroidAnimationController.get());
+    eng::GameObject* polaroid = polaroidAnimationController.get();
+    if (ZMPolaroid* p = polaroid ? polaroid->GetComponent<ZMPolaroid>() : nullptr)
+        p->Reset();
+    else
+        eng::log::warning("ZMEndScreenOverlay: no polaroid is set to reset");
 }
 
 void ZMEndScreenOverlay::OnPressPlay(bool skipLifeCheck) {

@@ -3,7 +3,7 @@
 // Play and Menu buttons. Shown at each game over, hidden once the game scene has loaded, after a return
 // to the menu, and by the game manager after Play. Depends on: BRVScreen, BRVUI, UIBasicData,
 // ZMLocalizedScreenHelper, ZMMainMenuScreen, ZMEndScreenAnimationController, QXGameManager, ZMStats,
-// BRVGameEventManager, ScreenServices.
+// BRVGameEventManager.
 #pragma once
 
 #include <any>

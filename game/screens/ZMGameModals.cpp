@@ -2,7 +2,6 @@
 #include "framework/BRVGameEventManager.hpp"
 #include "framework/ui/BRVScreenLoader.hpp"
 #include "game/core/QXGameManager.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"

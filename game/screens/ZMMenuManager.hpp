@@ -4,7 +4,7 @@
 // zooms away, then the switch to the Game state on the next frame).
 // Depends on: Singleton, BRVTime, BRVBasicData, ZMStats, ZMTutorial, QXGameManager, the game states,
 // ZMMenuCamera, ZMFlyingShapes, ZMMainMenuScreen, ZMPlayButton, ZMSettingsScreen, ZMSoundManager,
-// BRVAnimationController, BRVTimer, TemplatePool, ScreenServices, ZMVolcanoTrigger.
+// BRVAnimationController, BRVTimer, TemplatePool, ZMVolcanoTrigger.
 #pragma once
 
 #include <string>

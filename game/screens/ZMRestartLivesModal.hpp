@@ -1,6 +1,6 @@
 // The restart confirmation of the pause screen, in the scene "RestartLivesModal": its confirmation
 // hides the modal and the pause screen and restarts the game after the publisher's restart advert.
-// Depends on: BRVModal, ZMPauseScreen, ScreenServices, BRVGameEventManager.
+// Depends on: BRVModal, ZMPauseScreen, BRVGameEventManager.
 #pragma once
 
 #include <any>

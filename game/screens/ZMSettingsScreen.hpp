@@ -1,7 +1,7 @@
 // The settings modal of the menu (scene "SettingsMenu"): hides the main menu while it is up, names the
 // screen for the music setting's analytics, and offers the social links, the language choice and the
 // publisher's more-games page; its scene holds the setting toggles. Depends on: BRVModal, BRVUI,
-// ZMMainMenuScreen, ZMSelectLanguageModal, ZMStats, ScreenServices, eng app.
+// ZMMainMenuScreen, ZMSelectLanguageModal, ZMStats, eng app.
 #pragma once
 
 #include <any>

@@ -25,12 +25,7 @@ struct Awaiting {
 
 // The hooks that wait for an owner not built yet, with that owner. When an owner arrives, its hook is
 // deleted and its row here goes with it; a new row needs a new unbuilt owner, never a built one.
-const std::vector<Awaiting> kHooksAwaitingOwners = {
-    {"ScreenServices::revealPolaroid", "ZMPolaroidAnimationController.TriggerRevealAnimation"},
-    {"ScreenServices::hidePolaroid", "ZMPolaroidAnimationController.TriggerHideAnimation"},
-    {"ScreenServices::resetPolaroid", "ZMPolaroid.Reset"},
-    {"ScreenServices::setupShareImage", "ZMShareImageSceneManager.Setup"},
-};
+const std::vector<Awaiting> kHooksAwaitingOwners = {};
 
 // Scene-wired references that resolve to nothing while the scenes and the classes that fill them are
 // still being joined up ("Class::field", as UnsetReferences names them). Empty once they are wired.

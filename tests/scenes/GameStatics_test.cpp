@@ -19,12 +19,12 @@
 #include "framework/ui/UIController.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/world/ZMCoinRushManager.hpp"
 #include "game/world/ZMMaskManager.hpp"
 #include "scenes/GameStatics.hpp"
 #include "scenes/SceneTable.hpp"
 #include "services/Notify/Manager.hpp"
+#include "services/Share/BRVShare.hpp"
 #include "services/publisher/Fernhub.hpp"
 #include "support/harness.hpp"
 
@@ -111,8 +111,8 @@ const std::vector<Hub>& hubs() {
              return ZMCoinRushManager::RushCoinsCollected == 0 &&
                     ZMCoinRushManager::CoinRushFormations().empty();
          }},
-        {"screen services", [] { ScreenServices::setupShareImage = [] {}; },
-         [] { return !ScreenServices::setupShareImage; }},
+        {"sharing", [] { BRVShare::shareCallback = [](bool, const std::string&) {}; },
+         [] { return !BRVShare::shareCallback; }},
         {"publisher", [] { Fernhub::SelectPlatform("ios"); },
          [] { return Fernhub::SelectedPlatform() == "editor"; }},
         {"device logs", [] { BRV::Dbg::DeviceLog::GetDeviceLog(5); },

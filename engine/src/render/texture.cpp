@@ -89,9 +89,26 @@ std::vector<std::uint8_t> Texture::EncodeToPNG() const {
         log::error("Texture.EncodeToPNG: '" + name + "' has no pixels");
         return out;
     }
+    // Unfiltered rows (stb's per-row filter search costs several times the rest of the encode), and an
+    // opaque picture without its alpha channel, which holds nothing.
+    stbi_write_force_png_filter = 0;
+    const bool opaque =
+        std::all_of(pixels_.begin(), pixels_.end(), [](const Color32& p) { return p.a == 255; });
     // Our rows run bottom first; PNG rows top first: hand stb the last row with a negative stride.
-    const auto* last = reinterpret_cast<const std::uint8_t*>(pixels_.data() +
-                                                             static_cast<std::size_t>(height_ - 1) * width_);
+    const std::size_t lastRow = static_cast<std::size_t>(height_ - 1) * width_;
+    if (opaque) {
+        std::vector<std::uint8_t> rgb(pixels_.size() * 3);
+        for (std::size_t i = 0; i < pixels_.size(); ++i) {
+            rgb[i * 3] = pixels_[i].r;
+            rgb[i * 3 + 1] = pixels_[i].g;
+            rgb[i * 3 + 2] = pixels_[i].b;
+        }
+        if (!stbi_write_png_to_func(appendBytes, &out, width_, height_, 3, rgb.data() + lastRow * 3,
+                                    -width_ * 3))
+            out.clear();
+        return out;
+    }
+    const auto* last = reinterpret_cast<const std::uint8_t*>(pixels_.data() + lastRow);
     if (!stbi_write_png_to_func(appendBytes, &out, width_, height_, 4, last, -width_ * 4)) out.clear();
     return out;
 }

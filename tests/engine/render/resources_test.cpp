@@ -97,6 +97,27 @@ TEST(Texture, PngHasTheTopRowFirst) {
     stbi_image_free(px);
 }
 
+// An opaque picture is written without its alpha channel; one see-through pixel keeps it.
+TEST(Texture, AnOpaquePngHasNoAlphaChannelAndKeepsItsColours) {
+    for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{128}}) {
+        Texture t(4, 3, {10, 20, 30, 255});
+        t.SetPixel32(1, 2, {250, 40, 90, alpha}); // top row
+        const auto png = t.EncodeToPNG();
+        int w = 0, hgt = 0, n = 0;
+        unsigned char* px = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &hgt, &n, 4);
+        ASSERT_NE(px, nullptr);
+        EXPECT_EQ(n, alpha == 255 ? 3 : 4) << "alpha " << int(alpha);
+        EXPECT_EQ(w, 4);
+        EXPECT_EQ(hgt, 3);
+        EXPECT_EQ(px[1 * 4 + 0], 250);
+        EXPECT_EQ(px[1 * 4 + 1], 40);
+        EXPECT_EQ(px[1 * 4 + 2], 90);
+        EXPECT_EQ(px[1 * 4 + 3], alpha);
+        EXPECT_EQ(px[(2 * 4) * 4 + 0], 10) << "the bottom row last";
+        stbi_image_free(px);
+    }
+}
+
 TEST(Sprite, CoversItsTextureOrRect) {
     auto tex = std::make_shared<Texture>(200, 100);
     auto whole = Sprite::Create(tex);

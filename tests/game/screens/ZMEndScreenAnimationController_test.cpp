@@ -71,10 +71,12 @@ TEST(ZMEndScreenAnimationController, ThePolaroidComesAtTwoPointFiveFiveSeconds) 
     t.h.seconds(2.5f);
     EXPECT_FALSE(t.e.polaroid->activeSelf());
     EXPECT_EQ(t.hooks.count("revealPolaroid"), 0);
+    EXPECT_FALSE(t.e.stageCamera->enabled());
     t.h.seconds(0.1f);
     EXPECT_TRUE(t.e.polaroid->activeSelf());
-    EXPECT_EQ(t.hooks.calls.back(), "revealPolaroid");
-    EXPECT_EQ(t.hooks.count("setupShareImage"), 1);
+    EXPECT_EQ(t.hooks.calls().back(), "revealPolaroid");
+    EXPECT_EQ(t.e.polaroidState(), ZMPolaroidAnimationController::k_Animation_Reveal);
+    EXPECT_TRUE(t.e.stageCamera->enabled()) << "the share picture's stage is set up and renders";
     EXPECT_FALSE(t.e.controller->isPolaroidTransitioning);
     EXPECT_TRUE(t.h.logged("Trigger with delay - will call? True - DidCancel? False"));
     EXPECT_TRUE(t.h.logged("EndScreenAninCont - TriggerPolaroid"));
@@ -95,6 +97,7 @@ TEST(ZMEndScreenAnimationController, TheWayOutSlidesAndFadesEverythingAway) {
     t.e.controller->TriggerTransitionToGame(1.2f, eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_EQ(t.e.hatState(), "HatHide");
     EXPECT_EQ(t.hooks.count("hidePolaroid"), 1);
+    EXPECT_EQ(t.e.polaroidState(), ZMPolaroidAnimationController::k_Animation_Hide);
     EXPECT_TRUE(t.e.controller->transitionPolaroid);
     t.h.seconds(0.6f);
     EXPECT_NEAR(y(t.e.titleSlide), 500.0f, 8.0f);

@@ -93,7 +93,8 @@ TEST(ZMEndScreenAnimationController, CancelAnimationResetsAndHidesThePolaroidAnd
     const int cancel = logIndex("CancelAnimation"), cleared = logIndex("Set transitionPolaroid to false");
     ASSERT_GE(cancel, 0);
     EXPECT_GT(cleared, cancel);
-    EXPECT_EQ(t.hooks.calls, (std::vector<std::string>{"resetPolaroid", "hidePolaroid"}));
+    EXPECT_EQ(t.hooks.calls(), (std::vector<std::string>{"resetPolaroid", "hidePolaroid"}));
+    EXPECT_EQ(t.e.polaroidState(), ZMPolaroidAnimationController::k_Animation_Hide);
     // The waiting polaroid step still runs, and says that it was cancelled.
     t.h.seconds(2.1f);
     EXPECT_TRUE(t.h.logged("Trigger with delay - will call? False - DidCancel? True"));
@@ -186,5 +187,5 @@ TEST(ZMEndScreenOverlay, ItsConnectPressLeavesEverythingAsItWas) {
     EXPECT_EQ(eng::log::captured().size(), lines) << "received, and nothing said";
     EXPECT_TRUE(e.overlay->IsVisible());
     EXPECT_EQ(e.topScore->activeSelf(), topShown);
-    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_TRUE(hooks.calls().empty());
 }

@@ -78,10 +78,14 @@ TEST(ZMEndScreenOverlay, ShowingHidesTheMenuAndRefreshesItsLabels) {
 TEST(ZMEndScreenOverlay, HidingResetsThePolaroid) {
     testing_support::Harness h;
     EndScreen e = makeEndScreen();
-    HookLog hooks;
     e.overlay->Show(true);
+    auto* polaroid = e.polaroid->GetComponent<ZMPolaroid>();
+    polaroid->isReady = polaroid->triggerOnReady = true;
+    HookLog hooks;
     e.overlay->Hide(true);
     EXPECT_EQ(hooks.count("resetPolaroid"), 1);
+    EXPECT_FALSE(polaroid->isReady);
+    EXPECT_FALSE(polaroid->triggerOnReady);
 }
 
 TEST(ZMEndScreenOverlay, PlayRestartsFromTheEndScreenOnlyAfterTheAdvert) {

@@ -11,7 +11,6 @@
 #include "framework/ui/screen_helpers.hpp"
 #include "game/core/QXGameManager.hpp"
 #include "game/core/ZMTutorialManager.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "support/harness.hpp"
 

@@ -1,6 +1,6 @@
 // Builders for the end-screen tests: the heads-up display with its big score, and the end-screen overlay
-// with its sequencer, slides, golden score, score fades, hat panel and polaroid; recorders for the
-// scenery hooks.
+// with its sequencer, slides, golden score, score fades, hat panel, polaroid and the share picture's stage;
+// a reader of the polaroid operations it called.
 #pragma once
 
 #include <algorithm>
@@ -13,13 +13,15 @@
 #include "framework/ui/BRVUIBasicAnimation.hpp"
 #include "framework/ui/UIColorAnimation.hpp"
 #include "framework/ui/screen_helpers.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMEndScreenAnimationController.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameOverScoreText.hpp"
 #include "game/screens/ZMGameScoreUI.hpp"
 #include "game/screens/ZMGameUIScreen.hpp"
 #include "game/screens/ZMHatUnlockAnimationController.hpp"
+#include "game/screens/ZMPolaroid.hpp"
+#include "game/screens/ZMPolaroidAnimationController.hpp"
+#include "game/screens/ZMShareImageSceneManager.hpp"
 #include "game/world/QXBackground.hpp"
 #include "support/harness.hpp"
 
@@ -75,6 +77,13 @@ struct EndScreen {
         eng::Animator* a = hat->animator();
         return a && a->enabled() ? a->GetCurrentAnimatorStateInfo(0).name : "";
     }
+    // The polaroid's animation: "" while its animator is off, else its state.
+    std::string polaroidState() const {
+        auto* a = polaroid->GetComponent<eng::Animator>();
+        return a && a->enabled() ? a->GetCurrentAnimatorStateInfo(0).name : "";
+    }
+    ZMShareImageSceneManager* stage = nullptr; // the share picture's stage, its camera off until set up
+    eng::render::Camera* stageCamera = nullptr;
     QXGameBackground* sky = nullptr; // the game's sky; its flash lasts the whole test
     bool skyFlashed() const { return sky->flashTimer > 0.0f; }
     screentest::Parts parts;
@@ -89,6 +98,25 @@ inline BRVUIBasicAnimation* slide(eng::Transform& parent, const std::string& nam
     auto* a = go->AddComponent<BRVUIBasicAnimation>();
     a->offsetModifier = glm::vec2(0.0f, -2.0f);
     return a;
+}
+// The polaroid with states that only wait, and the stage its picture comes from.
+inline void polaroid(EndScreen& e) {
+    auto controller = std::make_shared<eng::AnimatorController>();
+    eng::AnimatorLayer layer;
+    layer.defaultState = "Idle";
+    for (const std::string& state : {std::string("Idle"), ZMPolaroidAnimationController::k_Animation_Reveal,
+                                     ZMPolaroidAnimationController::k_Animation_Hide})
+        layer.states.push_back(eng::AnimatorState{.name = state});
+    controller->layers.push_back(layer);
+    e.polaroid->AddComponent<eng::Animator>()->setController(controller);
+    e.polaroid->AddComponent<ZMPolaroidAnimationController>();
+    e.polaroid->AddComponent<ZMPolaroid>();
+    auto* stageGo = eng::GameObject::Create("ShareStage");
+    auto* camGo = eng::GameObject::Create("ShareCamera", &stageGo->transform());
+    e.stageCamera = camGo->AddComponent<eng::render::Camera>();
+    e.stageCamera->setEnabled(false);
+    e.stage = stageGo->AddComponent<ZMShareImageSceneManager>();
+    e.stage->renderCamera = eng::Ref<eng::render::Camera>(e.stageCamera);
 }
 // The hat panel with states that only wait, so the panel stays in the state last played.
 inline ZMHatUnlockAnimationController* hatPanel(eng::GameObject& go) {
@@ -142,6 +170,7 @@ inline EndScreen makeEndScreen(bool hideOnAwake = true) {
     e.hat = detail::hatPanel(*e.hatPanel);
     e.polaroid = eng::GameObject::Create("Polaroid", &panel);
     e.polaroid->SetActive(false);
+    detail::polaroid(e);
     e.topScore = eng::GameObject::Create("TopScore", &panel);
     e.controller = go.AddComponent<ZMEndScreenAnimationController>();
     e.controller->titleAnimation = eng::Ref<BRVUIBasicAnimation>(e.titleSlide);
@@ -165,25 +194,27 @@ inline EndScreen makeEndScreen(bool hideOnAwake = true) {
     return e;
 }
 
-// Counts the calls of the end screen's and the scenery's hooks.
+// The polaroid's operations the end screen called since this log was made, in order, read from their
+// own log lines: "revealPolaroid", "hidePolaroid", "resetPolaroid".
 struct HookLog {
-    std::vector<std::string> calls;
+    std::size_t from = eng::log::captured().size();
+    std::vector<std::string> calls() const {
+        std::vector<std::string> out;
+        const auto& lines = eng::log::captured();
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            const std::string& l = lines[i];
+            if (l.find("TriggerRevealAnimation") != std::string::npos)
+                out.push_back("revealPolaroid");
+            else if (l.find("TriggerHideAnimation, isHiding = ") != std::string::npos)
+                out.push_back("hidePolaroid");
+            else if (l.find("Polaroid reset") != std::string::npos)
+                out.push_back("resetPolaroid");
+        }
+        return out;
+    }
     int count(const std::string& c) const {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), c));
-    }
-    HookLog() {
-        auto rec = [this](std::string name) {
-            return [this, name](eng::GameObject&) { calls.push_back(name); };
-        };
-        ScreenServices::revealPolaroid = rec("revealPolaroid");
-        ScreenServices::hidePolaroid = rec("hidePolaroid");
-        ScreenServices::resetPolaroid = rec("resetPolaroid");
-        ScreenServices::setupShareImage = [this] { calls.push_back("setupShareImage"); };
-    }
-    ~HookLog() {
-        ScreenServices::revealPolaroid = ScreenServices::hidePolaroid = ScreenServices::resetPolaroid =
-            nullptr;
-        ScreenServices::setupShareImage = nullptr;
+        const std::vector<std::string> all = calls();
+        return static_cast<int>(std::count(all.begin(), all.end(), c));
     }
 };
 
@@ -192,7 +223,7 @@ inline float y(BRVUIBasicAnimation* a) {
     return a->gameObject().GetComponent<eng::ui::RectTransform>()->anchoredPosition().y;
 }
 
-// The end screen shown over the heads-up display with a score of 1234, its hooks counted.
+// The end screen shown over the heads-up display with a score of 1234, its polaroid calls counted.
 struct Shown {
     testing_support::Harness h;
     Hud hud = makeHud();

@@ -10,7 +10,6 @@
 #include "framework/ui/BRVUI.hpp"
 #include "framework/ui/ImageSequence.hpp"
 #include "framework/ui/screen_helpers.hpp"
-#include "game/screens/ScreenServices.hpp"
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMMenuManager.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
