@@ -25,6 +25,7 @@
 #include "scenes/PaintScenes.hpp"
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/PlatformPrototypeScenes.hpp"
+#include "scenes/PromotionScenes.hpp"
 #include "scenes/RippleScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/SettingsScenes.hpp"
@@ -72,6 +73,7 @@ void registerDevelopmentScenes() {
     lava_scenery::RegisterDevelopmentScenes();
     island_scenery::RegisterDevelopmentScenes();
     menu_controls_scenes::RegisterDevelopmentScenes();
+    promotion_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);
