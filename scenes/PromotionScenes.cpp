@@ -126,15 +126,28 @@ ZMBannerAdvert* AddPauseBanner(Transform& panel, glm::vec2 at) {
 }
 
 void BuildCrossPromoTest(Scene&) {
+    // Over the menu the button stands beside the island's own lever, to the left of it as the menu
+    // camera sees it, facing that camera.
+    const GameObject* menuLever = FindWithTag("TurboSwitch");
+    const Camera* menuCamera = Camera::main();
+    if (menuLever && menuCamera) {
+        const Transform& cam = menuCamera->transform();
+        const glm::vec3 at = menuLever->transform().position() - cam.right() * 2.4f + cam.up() * 0.6f;
+        auto* root = scene_parts::make("CrossPromoTest", nullptr, at);
+        root->transform().setRotation(cam.rotation() *
+                                      eulerToQuat({0.0f, 180.0f, 0.0f})); // its face to the camera
+        buildCrossPromo(&root->transform(), glm::vec3(0.0f));
+        return;
+    }
+    // Alone it brings its own lever, turned as the menu's island spin turns at rest, and its own camera.
     auto* root = scene_parts::make("CrossPromoTest", nullptr, {0.0f, 0.0f, 800.0f}); // away from the game
-    // The lever answers while this turn faces it, as the menu's island spin does at rest.
     auto* spin = scene_parts::make("CamSpin", &root->transform());
     spin->transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     island_scenery::BuildTurboSwitch(&root->transform(), &spin->transform());
     using island_scenery::kLeverX, island_scenery::kLeverY, island_scenery::kLeverZ;
-    buildCrossPromo(&root->transform(), {kLeverX - 2.6f, kLeverY + 0.6f, kLeverZ});
+    buildCrossPromo(&root->transform(), {kLeverX + 2.6f, kLeverY + 0.6f, kLeverZ});
     auto* camGo =
-        scene_parts::make("CrossPromoCamera", &root->transform(), {kLeverX - 1.3f, kLeverY + 1.0f, 14.0f});
+        scene_parts::make("CrossPromoCamera", &root->transform(), {kLeverX + 1.3f, kLeverY + 1.0f, 14.0f});
     camGo->tag = "MainCamera";
     camGo->transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     auto* cam = camGo->AddComponent<Camera>();

@@ -19,7 +19,8 @@ inline constexpr int kBannerWidth = 720, kBannerHeight = 140; // pixels of the o
 void RegisterPictures();
 // The banner on the pause screen's panel, at `at` from its middle.
 ZMBannerAdvert* AddPauseBanner(eng::Transform& panel, glm::vec2 at);
-// The development scene: a camera, a turbo lever and the cross-promotion button beside it.
+// The development scene: the cross-promotion button beside the menu's turbo lever when it opens over the
+// menu; alone, beside a turbo lever of its own, with its own camera.
 void BuildCrossPromoTest(eng::Scene& scene);
 // Registers the development scene when it is not registered yet.
 void RegisterDevelopmentScenes();

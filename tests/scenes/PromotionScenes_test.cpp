@@ -16,6 +16,7 @@
 #include "framework/Analytics/Manager.hpp"
 #include "framework/BRVResources.hpp"
 #include "framework/ZMGameStateManager.hpp"
+#include "framework/ZMTurboManager.hpp"
 #include "framework/ui/BRVModal.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/core/ZMTutorial.hpp"
@@ -283,4 +284,27 @@ TEST(CrossPromoButton, TheOutOfLivesDialogKeepsItStill) {
     eng::input::touchDown(1, p.buttonPixel());
     p.h.frame();
     EXPECT_FALSE(p.button->touchDown);
+}
+
+TEST(CrossPromoButton, OverTheMenuItStandsBesideTheIslandsLeverAndATapOpensTheLink) {
+    test_player::Launch l({.toMenu = true});
+    ASSERT_TRUE(ZMGameStateManager::IsMenu());
+    ASSERT_TRUE(eng::scene::load(promotion_scenes::kCrossPromoTest, eng::scene::LoadMode::Additive));
+    l.h.frames(2);
+    auto* button = eng::FindObjectOfType<ZMCrossPromoButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(eng::FindObjectsOfType<ZMTurboSwitch>().size(), 1u) << "the island's own lever";
+    const glm::vec2 px = Promo::pixelOf(button->transform());
+    EXPECT_GT(px.x, 0.0f);
+    EXPECT_GT(px.y, 0.0f);
+    EXPECT_LT(px.x, static_cast<float>(eng::input::screenWidth()));
+    ASSERT_TRUE(button->ScreenPositionInBounds(px)) << "the menu camera sees it";
+    EXPECT_FALSE(
+        button->ScreenPositionInBounds(Promo::pixelOf(eng::FindWithTag("TurboSwitch")->transform())));
+    eng::input::touchDown(1, px);
+    l.h.frame();
+    eng::input::touchUp(1, px);
+    l.h.frames(2);
+    EXPECT_EQ(Promo::opened(), 1);
+    EXPECT_FALSE(ZMTurboManager::TurboMode) << "the lever beside it stays as it was";
 }
