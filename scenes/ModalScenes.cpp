@@ -13,6 +13,7 @@
 #include "game/screens/ZMLeaderboardScreen.hpp"
 #include "game/screens/ZMNoFBLeaderboardModal.hpp"
 #include "game/screens/ZMNotificationSettingsModal.hpp"
+#include "game/screens/ZMOutOfLivesModal.hpp"
 #include "scenes/SocialContent.hpp"
 #include "scenes/UIParts.hpp"
 
@@ -121,12 +122,45 @@ void BuildNoFBLeaderboardModal(Scene&) {
         });
 }
 
+void BuildOutOfLivesModal(Scene&) {
+    buildModal<ZMOutOfLivesModal>(
+        ZMOutOfLivesModal::kSceneName, kModalOrder, {900, 1240},
+        [](ZMOutOfLivesModal& modal, Transform& card) {
+            modalLabel(card, "Title", {820, 160}, {0, 500}, 80, "OUT_OF_LIVES_TITLE");
+            asWritten(modalLabel(card, "Body", {820, 200}, {0, 340}, 48, "OUT_OF_LIVES_BODY"));
+            asWritten(modalLabel(card, "LivesBackIn", {820, 80}, {0, 210}, 44, "LIVES_BACK_IN"));
+            ui::Text* time = label(card, "TimeRemaining", {820, 120}, {0, 120}, 84, true);
+            modal.timeRemainingLabel = Ref<ui::Text>(time);
+            // The limit button stands where the video button stands; one of the two shows.
+            auto wide = [&](const char* name, glm::vec2 at, const Color& face, const char* key,
+                            void (ZMOutOfLivesModal::*op)()) {
+                return button(card, name, {700, 140}, at, face, {key, "MODALS", 56},
+                              op ? call(modal, op) : std::function<void()>{});
+            };
+            modal.adButton =
+                Ref<ui::Button>(wide(kOutOfLivesWatchVideo, {0, -40}, kYellow, "WATCH_VIDEO_TITLE",
+                                     &ZMOutOfLivesModal::OnWatchVideoPressed));
+            modal.adLimitReachedButton =
+                Ref<ui::Button>(wide(kOutOfLivesAdLimit, {0, -40}, kButton, "AD_LIMIT_TITLE", nullptr));
+            modal.newFBButtons.emplace_back(wide(kOutOfLivesFreeLife, {0, -210}, kYellow, "FREE_LIFE_TITLE",
+                                                 &ZMOutOfLivesModal::OnFBLifePressed));
+            modal.nonNewFBButtons.emplace_back(
+                wide(kOutOfLivesWait, {0, -210}, kButton, "WAIT_TITLE", &ZMOutOfLivesModal::OnCloseClicked));
+            modalButton<ZMOutOfLivesModal>(card, kOutOfLivesClose, {0, -420}, kButton, "NO_TITLE", modal,
+                                           &ZMOutOfLivesModal::OnCloseClicked);
+            // The developer's refill, answering in a debug build only.
+            button(card, kOutOfLivesCheat, {120, 120}, {370, 550}, kButton, Caption::Fixed("+", 64, true),
+                   call(modal, &ZMOutOfLivesModal::CheatRestoreLives));
+        });
+}
+
 void Register() {
     for (auto [name, build] :
          {std::pair{ZMErrorModal::kSceneName, &BuildErrorModal},
           std::pair{ZMNotificationSettingsModal::kSceneName, &BuildNotificationSettingsModal},
           std::pair{ZMLeaderboardScreen::kSceneName, &BuildLeaderboardScreen},
-          std::pair{ZMNoFBLeaderboardModal::kSceneName, &BuildNoFBLeaderboardModal}})
+          std::pair{ZMNoFBLeaderboardModal::kSceneName, &BuildNoFBLeaderboardModal},
+          std::pair{ZMOutOfLivesModal::kSceneName, &BuildOutOfLivesModal}})
         if (!scene::isRegistered(name)) scene::registerScene(name, build);
 }
 
@@ -169,6 +203,7 @@ void RegisterDevelopmentScenes() {
          [](Scene&) { buildPresenter("NoFBLeaderboardPresenter", &ZMNoFBLeaderboardModal::Present); }},
         {kNotificationSettingsTest,
          [](Scene&) { buildPresenter("NotificationPromptPresenter", &presentNotificationPrompt); }},
+        {kOutOfLivesTest, [](Scene&) { buildPresenter("OutOfLivesPresenter", &ZMOutOfLivesModal::Present); }},
     };
     for (const auto& [name, build] : scenes)
         if (!scene::isRegistered(name)) scene::registerScene(name, build);

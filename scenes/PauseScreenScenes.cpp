@@ -10,6 +10,7 @@
 #include "game/screens/ZMColorOverlayScreen.hpp"
 #include "game/screens/ZMCountdownScreen.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
+#include "scenes/PromotionScenes.hpp"
 #include "scenes/UIParts.hpp"
 
 namespace pause_scenes {
@@ -55,6 +56,7 @@ void BuildPauseMenu(eng::Scene&) {
     controllerButton(c, "RestartButton", {0, 0}, UIControllerEventKey::OnRestartButtonPressed,
                      "RESTART_TITLE");
     controllerButton(c, "QuitButton", {0, -200}, UIControllerEventKey::OnQuitButtonPressed, "QUIT_TITLE");
+    promotion_scenes::AddPauseBanner(c, {0, -360});
     eng::ui::Text* tip = label(c, "Tip", {900, 260}, {0, -560}, 44);
     tip->raycastTarget = true;
     tip->text = ZMTips::tips[0]; // the tip invites the tap until the first pause draws one

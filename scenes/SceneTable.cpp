@@ -29,6 +29,7 @@
 #include "scenes/PauseScreenScenes.hpp"
 #include "scenes/PlatformPrototypeScenes.hpp"
 #include "scenes/RibbonScenes.hpp"
+#include "scenes/PromotionScenes.hpp"
 #include "scenes/RippleScenes.hpp"
 #include "scenes/ScreenScenes.hpp"
 #include "scenes/SettingsScenes.hpp"
@@ -83,6 +84,7 @@ void registerDevelopmentScenes() {
     game_over_scenes::RegisterDevelopmentScenes();
     devpanel_scenes::RegisterDevelopmentScenes();
     prototype_test_scenes::RegisterDevelopmentScenes();
+    promotion_scenes::RegisterDevelopmentScenes();
     auto& names = developmentNames();
     for (int i = first; i < eng::scene::registeredCount(); ++i)
         if (std::string name = eng::scene::nameOfBuildIndex(i);

@@ -5,6 +5,7 @@
 
 #include "diagnostics/BRVScreenTest.hpp"
 #include "diagnostics/BRVShareTest.hpp"
+#include "diagnostics/BRVUIScreenLoaderTest.hpp"
 #include "diagnostics/GCTest.hpp"
 #include "diagnostics/LavaHoleTest.hpp"
 #include "diagnostics/LavaTest.hpp"
@@ -206,6 +207,11 @@ void BuildScreenTest(Scene&) {
     operationButton(kRevealButton, *test, &BRVScreenTest::Reveal);
 }
 
+// The screen loader's test: it loads the simple end screen by its scene name.
+void BuildScreenLoaderTest(Scene&) {
+    GameObject::Create("ScreenLoaderTest")->AddComponent<BRVUIScreenLoaderTest>();
+}
+
 // The example screen: a card with a title that slides in from below.
 void BuildExampleScreen(Scene&) {
     ui_parts::ScreenShell s = ui_parts::screenShell(
@@ -242,6 +248,7 @@ void RegisterDevelopmentScenes() {
                                                                {kQuickPlayTest, BuildQuickPlayTest},
                                                                {kShareTest, BuildShareTest},
                                                                {kScreenTest, BuildScreenTest},
+                                                               {kScreenLoaderTest, BuildScreenLoaderTest},
                                                                {kNotificationTest, BuildNotificationTest},
                                                                {kGCTest, BuildGCTest}};
     for (const auto& [name, build] : scenes)

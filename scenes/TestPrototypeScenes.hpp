@@ -22,6 +22,7 @@ inline constexpr const char* kVertAnchorMapTest = "VertAnchorMapTest";
 inline constexpr const char* kQuickPlayTest = "QuickPlayTest";
 inline constexpr const char* kShareTest = "ShareTest";
 inline constexpr const char* kScreenTest = "ScreenTest";
+inline constexpr const char* kScreenLoaderTest = "ScreenLoaderTest";
 inline constexpr const char* kNotificationTest = "NotificationTest";
 inline constexpr const char* kGCTest = "GCTest";
 // The screen scene the screen test loads.

@@ -15,6 +15,7 @@
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMNoFBLeaderboardModal.hpp"
 #include "game/screens/ZMNotificationSettingsModal.hpp"
+#include "game/screens/ZMOutOfLivesModal.hpp"
 #include "game/screens/ZMPauseScreen.hpp"
 #include "game/screens/ZMQuitGameModal.hpp"
 #include "game/screens/ZMRestartLivesModal.hpp"
@@ -35,6 +36,7 @@ void RegisterScreenClasses() {
     screen_types::add<ZMMainMenuScreen>();
     screen_types::add<ZMNoFBLeaderboardModal>();
     screen_types::add<ZMNotificationSettingsModal>();
+    screen_types::add<ZMOutOfLivesModal>();
     screen_types::add<ZMPauseScreen>();
     screen_types::add<ZMQuitGameModal>();
     screen_types::add<ZMRestartLivesModal>();

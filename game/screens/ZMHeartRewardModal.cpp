@@ -1,7 +1,8 @@
 #include "game/screens/ZMHeartRewardModal.hpp"
 
 #include "framework/ui/BRVScreenLoader.hpp"
-#include "game/core/QXScreensByName.hpp"
+#include "framework/ui/BRVUI.hpp"
+#include "game/screens/ZMOutOfLivesModal.hpp"
 
 void ZMHeartRewardModal::Present() {
     BRVScreen::Present<ZMHeartRewardModal>("HeartRewardModal", [](BRVScreen* s) {
@@ -11,5 +12,5 @@ void ZMHeartRewardModal::Present() {
 
 void ZMHeartRewardModal::OnModalShow() {
     // The out-of-lives dialog is put away, with its slide, while the heart reward shows.
-    screens_by_name::Hide("ZMOutOfLivesModal", false);
+    BRVUI::LazySetVisible<ZMOutOfLivesModal>(false, false);
 }

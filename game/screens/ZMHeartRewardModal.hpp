@@ -1,6 +1,6 @@
 // The heart-reward dialog, in the scene "HeartRewardModal": shown with its slide; while it shows, the
 // out-of-lives dialog is put away. No game code presents it; a scene button may.
-// Depends on: BRVModal.
+// Depends on: BRVModal, ZMOutOfLivesModal.
 #pragma once
 
 #include "framework/ui/BRVModal.hpp"

@@ -13,15 +13,41 @@
 #include "diagnostics/ActivityTrackerTooltip.hpp"
 #include "diagnostics/BRVDebugHelper.hpp"
 #include "diagnostics/BRVDebugVariableViewer.hpp"
+#include "diagnostics/BRVScreenTest.hpp"
+#include "diagnostics/BRVShareTest.hpp"
+#include "diagnostics/BRVUIScreenLoaderTest.hpp"
 #include "diagnostics/DebugSceneChanger.hpp"
 #include "diagnostics/DebugTimeScale.hpp"
 #include "diagnostics/DebugVersionNumber.hpp"
 #include "diagnostics/DeviceLogViewer.hpp"
 #include "diagnostics/DisplayModalDebug.hpp"
+#include "diagnostics/FBook/FBAPIConsole.hpp"
+#include "diagnostics/FBook/FBScoreDebug.hpp"
+#include "diagnostics/GCTest.hpp"
+#include "diagnostics/LanguageSetter.hpp"
+#include "diagnostics/LavaHoleTest.hpp"
+#include "diagnostics/LavaTest.hpp"
+#include "diagnostics/NotificationTest.hpp"
+#include "diagnostics/PhysicsTester.hpp"
+#include "diagnostics/PlatformInputTest.hpp"
+#include "diagnostics/QXPhysicsDebug.hpp"
 #include "diagnostics/Screenshot.hpp"
+#include "diagnostics/TemplatePoolTest.hpp"
+#include "diagnostics/TriGridTester.hpp"
+#include "diagnostics/VertMapTest.hpp"
+#include "diagnostics/ZMCheats.hpp"
+#include "diagnostics/ZMGameStateDebug.hpp"
+#include "diagnostics/ZMLifeManagerTest.hpp"
+#include "diagnostics/ZMMaskDebug.hpp"
+#include "diagnostics/ZMPlatformPieceHelper.hpp"
+#include "diagnostics/ZMPlatformTest.hpp"
+#include "diagnostics/ZMQuickPlayHelper.hpp"
+#include "diagnostics/ZMSwipePlatform.hpp"
+#include "diagnostics/ZMTutorialDebug.hpp"
 #include "eng/core.hpp"
 #include "eng/scene.hpp"
 #include "scenes/SceneTable.hpp"
+#include "services/Notify/BRVNotificationGUI.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -49,6 +75,33 @@ const std::vector<DeveloperComponent>& developerComponents() {
         developer<DebugSceneChanger>("DebugSceneChanger"),
         developer<DebugTimeScale>("DebugTimeScale"),
         developer<DisplayModalDebug>("DisplayModalDebug"),
+        developer<BRVScreenTest>("BRVScreenTest"),
+        developer<BRVShareTest>("BRVShareTest"),
+        developer<BRVUIScreenLoaderTest>("BRVUIScreenLoaderTest"),
+        developer<GCTest>("GCTest"),
+        developer<LanguageSetter>("LanguageSetter"),
+        developer<LavaHoleTest>("LavaHoleTest"),
+        developer<LavaTest>("LavaTest"),
+        developer<NotificationTest>("NotificationTest"),
+        developer<PhysicsTester>("PhysicsTester"),
+        developer<PlatformInputTest>("PlatformInputTest"),
+        developer<QXPhysicsDebug>("QXPhysicsDebug"),
+        developer<TemplatePoolTest>("TemplatePoolTest"),
+        developer<TriGridTester>("TriGridTester"),
+        developer<VertMapTest>("VertMapTest"),
+        developer<VertAnchorMapTest>("VertAnchorMapTest"),
+        developer<ZMCheats>("ZMCheats"),
+        developer<ZMGameStateDebug>("ZMGameStateDebug"),
+        developer<ZMLifeManagerTest>("ZMLifeManagerTest"),
+        developer<ZMMaskDebug>("ZMMaskDebug"),
+        developer<ZMPlatformPieceHelper>("ZMPlatformPieceHelper"),
+        developer<ZMPlatformTest>("ZMPlatformTest"),
+        developer<ZMQuickPlayHelper>("ZMQuickPlayHelper"),
+        developer<ZMSwipePlatform>("ZMSwipePlatform"),
+        developer<ZMTutorialDebug>("ZMTutorialDebug"),
+        developer<BRV::FBook::FBAPIConsole>("BRV.FBook.FBAPIConsole"),
+        developer<BRV::FBook::FBScoreDebug>("BRV.FBook.FBScoreDebug"),
+        developer<BRV::Notify::BRVNotificationGUI>("BRV.Notify.BRVNotificationGUI"),
     };
     return list;
 }

@@ -18,6 +18,7 @@
 #include "game/screens/ZMMainMenuScreen.hpp"
 #include "game/screens/ZMNoFBLeaderboardModal.hpp"
 #include "game/screens/ZMNotificationSettingsModal.hpp"
+#include "game/screens/ZMOutOfLivesModal.hpp"
 #include "scenes/ModalScenes.hpp"
 #include "services/Social/GameService.hpp"
 #include "tests/scenes/test_player.hpp"
@@ -103,6 +104,8 @@ const Dialog kDialogs[] = {
      []() -> BRVScreen* { return BRVUI::GetScreen<ZMLeaderboardScreen>(); }, modal_scenes::kLeaderboardClose},
     {"social sign-in", modal_scenes::kNoFBLeaderboardTest,
      []() -> BRVScreen* { return BRVUI::GetScreen<ZMNoFBLeaderboardModal>(); }, modal_scenes::kNoFBClose},
+    {"out of lives", modal_scenes::kOutOfLivesTest,
+     []() -> BRVScreen* { return BRVUI::GetScreen<ZMOutOfLivesModal>(); }, modal_scenes::kOutOfLivesClose},
 };
 
 } // namespace

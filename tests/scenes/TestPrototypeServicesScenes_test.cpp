@@ -11,6 +11,7 @@
 #include "diagnostics/BRVGizmos.hpp"
 #include "diagnostics/BRVScreenTest.hpp"
 #include "diagnostics/BRVShareTest.hpp"
+#include "diagnostics/BRVUIScreenLoaderTest.hpp"
 #include "diagnostics/GCTest.hpp"
 #include "diagnostics/NotificationTest.hpp"
 #include "diagnostics/TemplatePoolTest.hpp"
@@ -25,6 +26,7 @@
 #include "eng/scene.hpp"
 #include "eng/ui.hpp"
 #include "framework/ui/BRVUI.hpp"
+#include "game/screens/ZMEndScreen.hpp"
 #include "game/world/ZMCoin.hpp"
 #include "render/QXLiquid.hpp"
 #include "render/TriGridSpriteRenderer.hpp"
@@ -235,6 +237,22 @@ TEST(TestPrototypeServicesScenes, TheScreenTestLoadsTheExampleScreenHiddenAndRev
     s.h.seconds(2.0f);
     EXPECT_NE(card->rectTransform().anchoredPosition().y, start) << "it slid in";
     EXPECT_TRUE(screen->IsVisible());
+}
+
+TEST(TestPrototypeServicesScenes, TheScreenLoaderTestShowsTheEndScreenAndRemovesItsStarFiveSecondsLater) {
+    Loaded s(pts::kScreenLoaderTest);
+    ZMEndScreen* end = nullptr;
+    for (int i = 0; i < 30 && !(end = eng::FindObjectOfType<ZMEndScreen>()); ++i)
+        s.h.frame();
+    ASSERT_NE(end, nullptr);
+    s.h.frames(2);
+    EXPECT_TRUE(s.h.logged("Screen loaded: "));
+    EXPECT_TRUE(end->IsVisible()) << "shown although no game has ended";
+    ASSERT_TRUE(end->backgroundStar);
+    s.h.seconds(4.5f);
+    EXPECT_TRUE(end->backgroundStar) << "the star stays for 5 s";
+    s.h.seconds(1.0f);
+    EXPECT_FALSE(end->backgroundStar) << "and then goes";
 }
 
 TEST(TestPrototypeServicesScenes, TheNotificationTestLogsFocusAndPause) {
