@@ -132,17 +132,17 @@ TEST(Census, EveryReferenceOfEverySceneResolves) {
         EXPECT_TRUE(stillAwaiting.count(r)) << r << " resolves in every scene now: take it off the list";
 }
 
-TEST(Census, TheStartUpNamesEachUnsetHookOnce) {
+TEST(Census, TheStartUpNamesEachUnsetHookOnceAndTheGameHasNone) {
     testing_support::Harness h;
     AwaitedHooks::Reset();
+    AwaitedHooks::Register({"Test::CensusProbe", "Test.Owner", [] { return false; }});
     zumi::registerScenes();
     zumi::registerScenes(); // a second call logs nothing more
-    const std::vector<AwaitedHook> unset = AwaitedHooks::Unset();
-    ASSERT_FALSE(unset.empty());
-    for (const AwaitedHook& hook : unset)
-        EXPECT_EQ(testing_support::countLogged("Awaiting " + std::string(hook.name) + ":"), 1) << hook.name;
+    EXPECT_EQ(testing_support::countLogged("Awaiting Test::CensusProbe:"), 1);
+    for (const AwaitedHook& hook : AwaitedHooks::Unset())
+        EXPECT_FALSE(isGameHook(hook)) << hook.name << " still waits for " << hook.owner;
     for (const AwaitedHook& hook : AwaitedHooks::All())
-        if (hook.isSet && hook.isSet())
+        if (isGameHook(hook))
             EXPECT_EQ(testing_support::countLogged("Awaiting " + std::string(hook.name) + ":"), 0)
                 << hook.name;
 }

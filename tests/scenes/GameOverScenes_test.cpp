@@ -24,6 +24,7 @@
 #include "game/screens/ZMGameOverOverlay.hpp"
 #include "game/screens/ZMNotificationSettingsModal.hpp"
 #include "game/screens/ZMScoreRevealSpriteAnimationManager.hpp"
+#include "game/screens/ZMShareImageSceneManager.hpp"
 #include "render/ParticleRealtimeAnimator.hpp"
 #include "scenes/GameOverScenes.hpp"
 #include "scenes/GameTemplates.hpp"
@@ -105,8 +106,7 @@ TEST(GameOverOverlayTest, AGamePlayedToItsEndShowsTheOverlayThatCountsSharesAndP
     EXPECT_TRUE(o->newHighscoreParticleAnimator->isPlaying) << "the burst of a new high score";
     g.h.seconds(1.0f);
     EXPECT_TRUE(containerShown(o)) << "the reveal's cue fades the score container in";
-    EXPECT_TRUE(g.h.logged("ZMGameOverOverlay.LoadShareImage: no share-picture stage template "
-                           "'Templates/ShareImageStage'"));
+    EXPECT_FALSE(g.h.logged("no share picture is staged")) << "the overlay stages the real share picture";
 
     g.press(kOverlayShare);
     EXPECT_TRUE(g.h.logged("Share Text: 'I just scored " + std::to_string(final) + " on ZUMI!' - 'ZUMI'"));
@@ -249,6 +249,23 @@ TEST(GameOverOverlayTest, ANewHighScoreShowsItsPanelAndBurstAndTheHideClearsTheS
     EXPECT_EQ(o->scoreRevealAnimationManager->leftImage->overrideSprite, nullptr);
     EXPECT_FALSE(o->shareImageInstance);
     EXPECT_FALSE(stageRef) << "the stage of that showing is destroyed";
+}
+
+TEST(GameOverOverlayTest, ItsStageTemplateMakesTheRealStageWhichGivesWayToTheOneTheGameHolds) {
+    OverGame g;
+    ZMGameOverOverlay* o = g.overlay();
+    ASSERT_NE(o, nullptr);
+    ZMShareImageSceneManager* held = ZMShareImageSceneManager::Instance();
+    ASSERT_NE(held, nullptr) << "the end screen's scene built the stage at launch";
+    OverGame::gameOver(12, false);
+    g.h.seconds(3.7f);
+    EXPECT_FALSE(g.h.logged("no share picture is staged"));
+    g.h.frame();
+    EXPECT_EQ(ZMShareImageSceneManager::Instance(), held) << "the copy removed itself";
+    int stages = 0;
+    for (auto* s : eng::FindObjectsOfType<ZMShareImageSceneManager>())
+        stages += s->isDestroying() ? 0 : 1;
+    EXPECT_EQ(stages, 1);
 }
 
 TEST(GameOverOverlayTest, AShareAfterASevenLogsTheTextAndTheLowestScoreRange) {

@@ -89,9 +89,12 @@ std::vector<std::uint8_t> Texture::EncodeToPNG() const {
         log::error("Texture.EncodeToPNG: '" + name + "' has no pixels");
         return out;
     }
-    // Unfiltered rows (stb's per-row filter search costs several times the rest of the encode), and an
-    // opaque picture without its alpha channel, which holds nothing.
+    // Unfiltered rows (stb's per-row filter search costs several times the rest of the encode), the
+    // lightest compression (our pictures are flat colours and gradients: a deeper search saves almost
+    // nothing and takes half the time again), and an opaque picture without its alpha channel, which
+    // holds nothing.
     stbi_write_force_png_filter = 0;
+    stbi_write_png_compression_level = 1;
     const bool opaque =
         std::all_of(pixels_.begin(), pixels_.end(), [](const Color32& p) { return p.a == 255; });
     // Our rows run bottom first; PNG rows top first: hand stb the last row with a negative stride.
