@@ -17,6 +17,7 @@
 #include "framework/ui/UIColorAnimation.hpp"
 #include "game/core/QXBounceShape.hpp"
 #include "game/core/QXGameManager.hpp"
+#include "game/core/QXMatchType.hpp"
 #include "game/core/QXShape.hpp"
 #include "game/screens/ZMEndScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
@@ -130,26 +131,13 @@ void fillGameOverOverlay(ZMGameOverOverlay& o, Transform& panel) {
 
 // ----- the simple end screen -------------------------------------------------------------------------
 
-const char* colourName(QXMatchType t) {
-    switch (t) {
-    case QXMatchType::Yellow:
-        return "Yellow";
-    case QXMatchType::Red:
-        return "Red";
-    case QXMatchType::Green:
-        return "Green";
-    default:
-        return "Blue";
-    }
-}
-
 constexpr QXMatchType kColours[] = {QXMatchType::Yellow, QXMatchType::Red, QXMatchType::Green,
                                     QXMatchType::Blue};
 
 // A shape as the end screen shows it: its prism in its colour, no gameplay parts.
 GameObject* buildDisplayShape(QXMatchType t, Transform* parent) {
     static const int sides[] = {3, 4, 32, 6};
-    auto* go = GameObject::Create(std::string("EndScreenShape_") + colourName(t), parent);
+    auto* go = GameObject::Create(std::string("EndScreenShape_") + toString(t), parent);
     go->transform().localScale = glm::vec3(120.0f);
     scene_parts::drawn(go, game_meshes::Prism(sides[static_cast<int>(t)], 0.5f, 0.4f),
                        game_meshes::Lit(game_templates::ColorOf(t)));
@@ -157,7 +145,7 @@ GameObject* buildDisplayShape(QXMatchType t, Transform* parent) {
 }
 
 GameObject* buildDisplayPiece(QXMatchType t, Transform* parent) {
-    auto* go = GameObject::Create(std::string("EndScreenPiece_") + colourName(t), parent);
+    auto* go = GameObject::Create(std::string("EndScreenPiece_") + toString(t), parent);
     go->transform().localRotation = glm::quat(glm::radians(glm::vec3(-60.0f, 0.0f, 0.0f)));
     scene_parts::drawn(go, game_templates::PieceMesh(), game_meshes::Lit(game_templates::ColorOf(t)));
     return go;
@@ -173,15 +161,15 @@ void fillEndScreen(ZMEndScreen& s, Transform& panel) {
     piece->transform().localScale = glm::vec3(90.0f);
     s.platformPiece = piece->ref();
     for (QXMatchType t : kColours)
-        s.shapeInfo.shapes.push_back({t, std::string(kEndScreenShape) + colourName(t),
-                                      std::string(kEndScreenPiece) + colourName(t),
+        s.shapeInfo.shapes.push_back({t, std::string(kEndScreenShape) + toString(t),
+                                      std::string(kEndScreenPiece) + toString(t),
                                       game_templates::ColorOf(t)});
 }
 
 void registerDisplayTemplates() {
     for (QXMatchType t : kColours) {
-        const std::string shape = std::string(kEndScreenShape) + colourName(t);
-        const std::string piece = std::string(kEndScreenPiece) + colourName(t);
+        const std::string shape = std::string(kEndScreenShape) + toString(t);
+        const std::string piece = std::string(kEndScreenPiece) + toString(t);
         if (!resources::hasTemplate(shape))
             resources::registerTemplate(shape, [t](Transform* p) { return buildDisplayShape(t, p); });
         if (!resources::hasTemplate(piece))

@@ -271,12 +271,7 @@ std::shared_ptr<AnimatorController> bounceAnimations() {
                        AnimationCurve::EaseInOut(0.0f, 0.0f, 0.5f, to));
         return clip;
     };
-    auto state = [](const char* name, std::shared_ptr<AnimationClip> clip) {
-        AnimatorState s;
-        s.name = name;
-        s.clip = std::move(clip);
-        return s;
-    };
+    const auto state = scene_parts::animatorState;
     auto c = std::make_shared<AnimatorController>();
     AnimatorLayer layer;
     layer.states = {state("Idle", nullptr), state("Tumble", spinClip("Tumble", "x", 360.0f)),

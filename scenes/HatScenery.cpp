@@ -128,12 +128,7 @@ std::shared_ptr<AnimatorController> panelAnimations() {
         using C = ZMHatUnlockAnimationController;
         AnimatorState idle;
         idle.name = "Idle";
-        auto state = [](const std::string& name, std::shared_ptr<AnimationClip> clip) {
-            AnimatorState s;
-            s.name = name;
-            s.clip = std::move(clip);
-            return s;
-        };
+        const auto state = scene_parts::animatorState;
         AnimatorLayer layer;
         layer.defaultState = "Idle";
         layer.states = {

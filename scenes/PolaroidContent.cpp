@@ -1,4 +1,5 @@
 #include "scenes/PolaroidContent.hpp"
+#include "scenes/SceneParts.hpp"
 
 #include <array>
 
@@ -100,12 +101,7 @@ std::shared_ptr<AnimationClip> hideClip() {
 
 std::shared_ptr<AnimatorController> polaroidAnimations() {
     static std::shared_ptr<AnimatorController> c = [] {
-        auto state = [](const std::string& name, std::shared_ptr<AnimationClip> clip) {
-            AnimatorState s;
-            s.name = name;
-            s.clip = std::move(clip);
-            return s;
-        };
+        const auto state = scene_parts::animatorState;
         AnimatorLayer layer;
         layer.defaultState = "Idle";
         layer.states = {state("Idle", nullptr),

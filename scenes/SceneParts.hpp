@@ -72,6 +72,14 @@ inline void addTouch(eng::Transform* parent, float radius = 0.6f) {
     circle->isTrigger = true;
 }
 
+// An animator state of that name playing the clip (none: a state that holds still).
+inline eng::AnimatorState animatorState(const std::string& name, std::shared_ptr<eng::AnimationClip> clip) {
+    eng::AnimatorState s;
+    s.name = name;
+    s.clip = std::move(clip);
+    return s;
+}
+
 // A controller of one layer with one state, named as the clip, that plays the clip.
 inline std::shared_ptr<eng::AnimatorController> playing(std::shared_ptr<eng::AnimationClip> clip) {
     eng::AnimatorState state;
