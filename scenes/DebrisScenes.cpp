@@ -6,6 +6,7 @@
 #include "eng/physics.hpp"
 #include "eng/render.hpp"
 #include "eng/resources.hpp"
+#include "game/world/ZMFireChunk.hpp"
 #include "render/BRVPhysicsSpawner.hpp"
 #include "render/BRVShapeTriangle.hpp"
 #include "render/GameShaders.hpp"
@@ -36,6 +37,16 @@ GameObject* buildChunk(Transform* parent) {
     return go;
 }
 
+// A glowing chunk that carries the fire chunk's component.
+GameObject* buildFireChunk(Transform* parent) {
+    GameObject* go = buildChunk(parent);
+    go->name = "FireChunk";
+    static auto ember = game_meshes::Unlit({1.0f, 0.45f, 0.1f, 1.0f});
+    if (auto* r = go->GetComponent<render::MeshRenderer>()) r->setSharedMaterial(ember);
+    go->AddComponent<ZMFireChunk>();
+    return go;
+}
+
 // Chunks weigh 1: a power of 3 throws them at 9..11 units a second.
 BRVPhysicsSpawner* spawner(const char* name, Transform* parent, glm::vec3 pos) {
     auto* s = make(name, parent, pos)->AddComponent<BRVPhysicsSpawner>();
@@ -61,6 +72,11 @@ void buildSpawners(Transform* root) {
     }
     cluster->autoSpawn = true;
     cluster->autoSpawnInterval = 0.75f;
+    auto* fire = make(kFireChunkSpawner, root, {8.0f, 0.0f, 0.0f})->AddComponent<ZMFireChunkSpawner>();
+    fire->objectTemplate = kFireChunk;
+    fire->spawnPower = 3.0f;
+    fire->autoDestroyDelay = 3.0f;
+    fire->spawnInterval = 0.8f;
 }
 
 void buildEffects(Transform* root) {
@@ -104,6 +120,7 @@ int DebrisLayer() {
 void RegisterDebrisTemplates() {
     BRVShapeTriangle::RegisterTemplate();
     if (!resources::hasTemplate(kDebrisChunk)) resources::registerTemplate(kDebrisChunk, buildChunk);
+    if (!resources::hasTemplate(kFireChunk)) resources::registerTemplate(kFireChunk, buildFireChunk);
 }
 
 void BuildDebrisTest(Scene&) {

@@ -15,6 +15,9 @@ inline constexpr const char* kDebrisChunk = "Debris/Chunk";
 inline constexpr const char* kIntervalSpawner = "DebrisIntervalSpawner";
 inline constexpr const char* kBurstSpawner = "DebrisBurstSpawner";
 inline constexpr const char* kCluster = "DebrisCluster";
+// The fire chunks' spawner and its chunk (their grid hooks are still placeholders: they only fly).
+inline constexpr const char* kFireChunkSpawner = "FireChunkSpawner";
+inline constexpr const char* kFireChunk = "Debris/FireChunk";
 inline constexpr const char* kExplosion = "DebrisShapeExplosion";
 inline constexpr const char* kSwipe = "DebrisSwipe";
 inline constexpr const char* kLowPoly = "DebrisLowPoly";

@@ -22,6 +22,7 @@
 #include "game/screens/ZMEndScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameOverOverlay.hpp"
+#include "game/screens/ZMGameOverTransitionCamera.hpp"
 #include "game/screens/ZMScoreRevealSpriteAnimationManager.hpp"
 #include "render/ParticleRealtimeAnimator.hpp"
 #include "scenes/GameMeshes.hpp"
@@ -243,8 +244,26 @@ void Register() {
         if (!scene::isRegistered(name)) scene::registerScene(name, build);
 }
 
+// The game-over camera at its resting place, looking at a piece; the scene's binding asks it to rise a
+// second after the scene opens, as the game-over transition would.
+void buildGameOverCamera(Scene&) {
+    GameObject* piece = GameObject::Create("GameOverCameraPiece");
+    piece->transform().localPosition = {22.0f, 8.0f, -16.0f};
+    scene_parts::drawn(piece, game_templates::PieceMesh(),
+                       game_meshes::Lit(game_templates::ColorOf(QXMatchType::Red)));
+    GameObject* go = GameObject::Create("GameOverCamera");
+    auto* cam = go->AddComponent<render::Camera>();
+    cam->depth = 20.0f;
+    cam->clearFlags = render::CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0.12f, 0.1f, 0.16f, 1.0f};
+    auto* rise = go->AddComponent<ZMGameOverTransitionCamera>();
+    go->transform().localPosition = rise->defaultPosition;
+    rise->TriggerWithDelay(1.0f);
+}
+
 void RegisterDevelopmentScenes() {
     const std::pair<const char*, void (*)(Scene&)> scenes[] = {
+        {kGameOverCameraTest, buildGameOverCamera},
         {kGameOverOverlayTest,
          [](Scene&) { buildReplacement("GameOverOverlayPresenter", &presentGameOverOverlay); }},
         {kEndScreenTest,

@@ -18,6 +18,8 @@ namespace game_over_scenes {
 inline constexpr const char* kGameOverOverlay = "GameOverOverlay"; // ZMEndScreen's is ZMEndScreen::kSceneName
 // The development scenes.
 inline constexpr const char* kGameOverOverlayTest = "GameOverOverlayTest";
+// A camera that rises as the game-over transition would ask it to, over a platform piece of its own.
+inline constexpr const char* kGameOverCameraTest = "GameOverCameraTest";
 inline constexpr const char* kEndScreenTest = "EndScreenUITest";
 // The object names a script presses.
 inline constexpr const char* kOverlayPlay = "OverlayPlay";

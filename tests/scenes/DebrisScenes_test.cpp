@@ -14,6 +14,7 @@
 #include "eng/render.hpp"
 #include "eng/scene.hpp"
 #include "framework/DynamicObjects.hpp"
+#include "game/world/ZMFireChunk.hpp"
 #include "render/BRVPhysicsSpawner.hpp"
 #include "render/BRVShapeTriangle.hpp"
 #include "render/QVLowPoly.hpp"
@@ -32,10 +33,11 @@ template <class T> T* on(const char* name) {
     return go ? go->GetComponent<T>() : nullptr;
 }
 
+// The stone chunks alive (the fire chunks are counted apart).
 int chunks() {
     int n = 0;
     for (auto* b : eng::FindObjectsOfType<eng::Rigidbody>())
-        if (b->gameObject().layer == ds::DebrisLayer()) ++n;
+        if (b->gameObject().layer == ds::DebrisLayer() && !b->gameObject().GetComponent<ZMFireChunk>()) ++n;
     return n;
 }
 
@@ -72,7 +74,8 @@ TEST(DebrisScenes, ItsSpawnersThrowRealBodiesThatFallAndGo) {
     h.seconds(0.3f);
     int rising = 0;
     for (auto* b : eng::FindObjectsOfType<eng::Rigidbody>())
-        if (b->gameObject().layer == ds::DebrisLayer() && b->transform().position().y > startY + 0.5f)
+        if (b->gameObject().layer == ds::DebrisLayer() && !b->gameObject().GetComponent<ZMFireChunk>() &&
+            b->transform().position().y > startY + 0.5f)
             ++rising;
     EXPECT_GE(rising, 6) << "thrown up by their impulses";
     EXPECT_TRUE(eng::physics::GetIgnoreLayerCollision(ds::DebrisLayer(), ds::DebrisLayer()));
@@ -90,6 +93,29 @@ TEST(DebrisScenes, ItsSpawnersThrowRealBodiesThatFallAndGo) {
     EXPECT_FALSE(h.logged("Missing instance"));
     eng::physics::IgnoreLayerCollision(ds::DebrisLayer(), ds::DebrisLayer(),
                                        false); // the world's, not the test's
+}
+
+TEST(DebrisScenes, ItsFireSpawnerThrowsFireChunksThatGoAgain) {
+    testing_support::Harness h;
+    eng::random::seed(5);
+    zumi::registerScenes();
+    eng::GameObject::Create("DynamicObjects")->AddComponent<DynamicObjects>();
+    ASSERT_TRUE(eng::scene::load(ds::kDebrisTest));
+    h.frame();
+    auto* fire = on<ZMFireChunkSpawner>(ds::kFireChunkSpawner);
+    ASSERT_NE(fire, nullptr);
+    h.seconds(2.0f);
+    EXPECT_GE(fire->launchedCount, 2);
+    int alive = 0;
+    for (auto* c : eng::FindObjectsOfType<ZMFireChunk>())
+        alive += c->gameObject().GetComponent<eng::Rigidbody>() ? 1 : 0;
+    EXPECT_EQ(alive, fire->launchedCount) << "each thrown chunk is a fire chunk with its body";
+    h.seconds(6.0f);
+    int left = 0;
+    for (auto* c : eng::FindObjectsOfType<ZMFireChunk>())
+        left += c->isDestroying() ? 0 : 1;
+    EXPECT_LE(left, 4) << "only the last three seconds' chunks are left";
+    eng::physics::IgnoreLayerCollision(ds::DebrisLayer(), ds::DebrisLayer(), false);
 }
 
 TEST(DebrisScenes, ItsSmallMeshEffectsRun) {

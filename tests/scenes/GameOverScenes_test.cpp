@@ -22,6 +22,7 @@
 #include "game/screens/ZMEndScreen.hpp"
 #include "game/screens/ZMEndScreenOverlay.hpp"
 #include "game/screens/ZMGameOverOverlay.hpp"
+#include "game/screens/ZMGameOverTransitionCamera.hpp"
 #include "game/screens/ZMNotificationSettingsModal.hpp"
 #include "game/screens/ZMScoreRevealSpriteAnimationManager.hpp"
 #include "game/screens/ZMShareImageSceneManager.hpp"
@@ -249,6 +250,21 @@ TEST(GameOverOverlayTest, ANewHighScoreShowsItsPanelAndBurstAndTheHideClearsTheS
     EXPECT_EQ(o->scoreRevealAnimationManager->leftImage->overrideSprite, nullptr);
     EXPECT_FALSE(o->shareImageInstance);
     EXPECT_FALSE(stageRef) << "the stage of that showing is destroyed";
+}
+
+TEST(GameOverOverlayTest, TheGameOverCameraRisesASecondAfterItsSceneOpens) {
+    testing_support::Harness h;
+    zumi::registerScenes();
+    ASSERT_TRUE(zumi::isDevelopmentScene(kGameOverCameraTest));
+    ASSERT_TRUE(eng::scene::load(kGameOverCameraTest));
+    h.frame();
+    auto* cam = eng::FindObjectOfType<ZMGameOverTransitionCamera>();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_FLOAT_EQ(cam->transform().localPosition.y, 9.8f);
+    h.seconds(0.9f);
+    EXPECT_FLOAT_EQ(cam->transform().localPosition.y, 9.8f) << "it waits for its second";
+    h.seconds(0.7f);
+    EXPECT_NEAR(cam->transform().localPosition.y, cam->endY, 1e-3f);
 }
 
 TEST(GameOverOverlayTest, ItsStageTemplateMakesTheRealStageWhichGivesWayToTheOneTheGameHolds) {
