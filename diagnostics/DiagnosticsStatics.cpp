@@ -5,7 +5,6 @@
 #include "diagnostics/DebugLines.hpp"
 #include "diagnostics/DebugVariable.hpp"
 #include "diagnostics/DeviceLog.hpp"
-#include "diagnostics/LocalClock.hpp"
 
 void ResetDiagnosticsStatics() {
     BRV::Dbg::DeviceLog::ResetStatics();
@@ -13,5 +12,4 @@ void ResetDiagnosticsStatics() {
     BRV::Dbg::Variable::ResetStatics();
     ActivityTracker::ResetStatics();
     DebugLines::ResetStatics();
-    LocalClock::ResetStatics();
 }

@@ -2,10 +2,17 @@
 
 #include <ctime>
 
-LocalClock::Time LocalClock::SystemNow() {
-    const Time utc = std::chrono::system_clock::now();
-    const std::time_t tt = std::chrono::system_clock::to_time_t(utc);
+namespace {
+std::chrono::seconds zoneOffset(LocalClock::Time at) {
+    const std::time_t tt = std::chrono::system_clock::to_time_t(at);
     std::tm parts{};
     localtime_r(&tt, &parts);
-    return utc + std::chrono::seconds(parts.tm_gmtoff);
+    return std::chrono::seconds(parts.tm_gmtoff);
+}
+} // namespace
+
+LocalClock::Time LocalClock::ToLocal(Time utc) { return utc + zoneOffset(utc); }
+
+ZMLifeManager::Time LocalClock::FromLocal(Time local) {
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(local - zoneOffset(local));
 }

@@ -7,6 +7,7 @@
 
 #include "eng/app.hpp"
 #include "eng/log.hpp"
+#include "services/Lives/ZMLifeManager.hpp"
 #include "services/Notify/BRVNotificationResponder.hpp"
 #include "services/Notify/Util.hpp"
 #include "services/Share/BRViOSNativeCall.hpp"
@@ -29,8 +30,9 @@ void Manager::ResetStatics() {
     Notifications.clear();
     notificationResponder.reset();
     notificationGUI.reset();
-    Now = DeviceNow;
 }
+
+Manager::DateTime Manager::Now() { return ZMLifeManager::Now(); }
 
 void Manager::debugLog(const std::string& line) {
     if (DebugMode) eng::log::info(line);

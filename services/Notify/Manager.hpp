@@ -6,7 +6,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,9 +68,9 @@ class Manager : public NotificationHub {
     // Registers "TestNotification", firing 30 s from now.
     static void Test();
 
-    // The device clock (tests replace it).
-    static DateTime DeviceNow() { return std::chrono::system_clock::now(); }
-    static inline std::function<DateTime()> Now = DeviceNow;
+    // Now, on the clock the lives read (ZMLifeManager::Now), so a notification's fire date and the lives'
+    // recharge agree.
+    static DateTime Now();
 
     static inline bool DebugMode = true;
     static inline bool Initialised = false;

@@ -86,7 +86,7 @@ void twoFingerTap(testing_support::Harness& h) {
 TEST(DevToolsScenes, TwoFingersMoveToTheActivitySceneWithOneCopyOfEachKeptTool) {
     testing_support::Harness h;
     eng::trace::keepInMemory(true);
-    LocalClock::source = [] { return *DateTimeRange::Parse("02/03/2022 14:15:00"); };
+    ZMLifeManager::Now = [] { return LocalClock::FromLocal(*DateTimeRange::Parse("02/03/2022 14:15:00")); };
     zumi::registerScenes();
     ASSERT_TRUE(eng::scene::load(kDevTools));
     h.frame();

@@ -8,6 +8,7 @@
 #include "eng/app.hpp"
 #include "eng/core.hpp"
 #include "framework/Analytics/Manager.hpp"
+#include "services/Lives/ZMLifeManager.hpp"
 #include "services/Notify/BRVNotificationResponder.hpp"
 #include "services/Notify/Manager.hpp"
 #include "support/harness.hpp"
@@ -27,7 +28,7 @@ Notification named(const std::string& name) {
 
 TEST(NotifyManager, StartUpMakesTheResponderRemovesTheBadgeAndSaysNotificationsAreDisabled) {
     testing_support::Harness h;
-    Manager::Now = [] { return kNoon; };
+    ZMLifeManager::Now = [] { return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon); };
     EXPECT_FALSE(Manager::NotificationsEnabled());
     Manager::Init();
     EXPECT_TRUE(Manager::IsInitialised());
@@ -80,7 +81,7 @@ TEST(NotifyManager, RegisterKeepsEveryEntryAndCancelRemovesOne) {
 
 TEST(NotifyManager, TheTestNotificationFiresInThirtySeconds) {
     testing_support::Harness h;
-    Manager::Now = [] { return kNoon; };
+    ZMLifeManager::Now = [] { return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon); };
     Manager::Test();
     ASSERT_EQ(Manager::Notifications.size(), 1u);
     const Notification& n = Manager::Notifications[0];
