@@ -16,6 +16,7 @@
 #include "diagnostics/VertMapTest.hpp"
 #include "diagnostics/ZMPlatformTest.hpp"
 #include "diagnostics/ZMQuickPlayHelper.hpp"
+#include "diagnostics/ZMShareImageTest.hpp"
 #include "diagnostics/ZMSwipePlatform.hpp"
 #include "eng/core.hpp"
 #include "eng/physics.hpp"
@@ -200,6 +201,8 @@ void BuildShareTest(Scene&) {
     auto* test = GameObject::Create("ShareTest")->AddComponent<BRVShareTest>();
     test->shareImage = sharePicture();
     operationButton(kShareButton, *test, &BRVShareTest::Share);
+    // Beside it, a listener on the share stage's finished pictures.
+    GameObject::Create("ShareImageTest")->AddComponent<ZMShareImageTest>();
 }
 
 void BuildScreenTest(Scene&) {

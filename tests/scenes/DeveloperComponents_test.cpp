@@ -42,6 +42,7 @@
 #include "diagnostics/ZMPlatformPieceHelper.hpp"
 #include "diagnostics/ZMPlatformTest.hpp"
 #include "diagnostics/ZMQuickPlayHelper.hpp"
+#include "diagnostics/ZMShareImageTest.hpp"
 #include "diagnostics/ZMSwipePlatform.hpp"
 #include "diagnostics/ZMTutorialDebug.hpp"
 #include "eng/core.hpp"
@@ -97,6 +98,7 @@ const std::vector<DeveloperComponent>& developerComponents() {
         developer<ZMPlatformPieceHelper>("ZMPlatformPieceHelper"),
         developer<ZMPlatformTest>("ZMPlatformTest"),
         developer<ZMQuickPlayHelper>("ZMQuickPlayHelper"),
+        developer<ZMShareImageTest>("ZMShareImageTest"),
         developer<ZMSwipePlatform>("ZMSwipePlatform"),
         developer<ZMTutorialDebug>("ZMTutorialDebug"),
         developer<BRV::FBook::FBAPIConsole>("BRV.FBook.FBAPIConsole"),

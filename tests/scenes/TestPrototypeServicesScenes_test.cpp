@@ -17,6 +17,7 @@
 #include "diagnostics/TemplatePoolTest.hpp"
 #include "diagnostics/VertMapTest.hpp"
 #include "diagnostics/ZMQuickPlayHelper.hpp"
+#include "diagnostics/ZMShareImageTest.hpp"
 #include "eng/app.hpp"
 #include "eng/core.hpp"
 #include "eng/engine.hpp"
@@ -27,6 +28,7 @@
 #include "eng/ui.hpp"
 #include "framework/ui/BRVUI.hpp"
 #include "game/screens/ZMEndScreen.hpp"
+#include "game/screens/ZMShareImageSceneManager.hpp"
 #include "game/world/ZMCoin.hpp"
 #include "render/QXLiquid.hpp"
 #include "render/TriGridSpriteRenderer.hpp"
@@ -213,6 +215,22 @@ TEST(TestPrototypeServicesScenes, TheShareButtonSharesThePictureAsShare) {
     h.frames(2);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_TRUE(h.logged("Writing image to disk..." + path));
+}
+
+TEST(TestPrototypeServicesScenes, TheShareImageListenerHearsPicturesOnlyWhileItExists) {
+    Loaded s(pts::kShareTest);
+    ASSERT_NE(eng::FindObjectOfType<ZMShareImageTest>(), nullptr);
+    const std::size_t listening = ZMShareImageSceneManager::OnShareImageProcessingComplete.size();
+    EXPECT_GE(listening, 1u);
+    // A finished picture reaches it and changes nothing.
+    auto picture = std::make_shared<eng::render::Texture>(4, 4);
+    ZMShareImageSceneManager::OnShareImageProcessingComplete.raise(picture);
+    EXPECT_EQ(ZMShareImageSceneManager::OnShareImageProcessingComplete.size(), listening);
+    ASSERT_TRUE(eng::scene::load(pts::kGCTest));
+    s.h.frames(2);
+    EXPECT_EQ(eng::FindObjectOfType<ZMShareImageTest>(), nullptr);
+    EXPECT_EQ(ZMShareImageSceneManager::OnShareImageProcessingComplete.size(), listening - 1)
+        << "it stops listening when its scene goes";
 }
 
 TEST(TestPrototypeServicesScenes, TheScreenTestLoadsTheExampleScreenHiddenAndRevealsItWithItsSlide) {
