@@ -13,6 +13,4 @@ std::chrono::seconds zoneOffset(LocalClock::Time at) {
 
 LocalClock::Time LocalClock::ToLocal(Time utc) { return utc + zoneOffset(utc); }
 
-ZMLifeManager::Time LocalClock::FromLocal(Time local) {
-    return std::chrono::time_point_cast<std::chrono::milliseconds>(local - zoneOffset(local));
-}
+LocalClock::Time LocalClock::FromLocal(Time local) { return local - zoneOffset(local); }

@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "eng/app.hpp"
 #include "eng/log.hpp"
 #include "framework/Analytics/Util.hpp"
 #include "framework/BRVBasicData.hpp"
 
 namespace BRV::Analytics {
+
+GameSession::Clock::time_point GameSession::now() { return eng::app::deviceNow(); }
 
 std::shared_ptr<GameSession> GameSession::Create() {
     auto s = std::make_shared<GameSession>();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +15,7 @@ namespace BRV::Analytics {
 class GameSession : public ISegmentable, public ISegmentableFilter, public IPauseable {
   public:
     // Puts the class's statics back to their start state (tests, between runs).
-    static void ResetStatics() {
-        CurrentGameSession.reset();
-        now = [] { return Clock::now(); };
-    }
+    static void ResetStatics() { CurrentGameSession.reset(); }
 
     using Clock = std::chrono::system_clock;
 
@@ -82,8 +78,8 @@ class GameSession : public ISegmentable, public ISegmentableFilter, public IPaus
     static void Initialise();
     static void Initialize() { Initialise(); }
 
-    // The clock the session reads (the system clock; tests may set their own).
-    static inline std::function<Clock::time_point()> now = [] { return Clock::now(); };
+    // The clock the session reads: the device clock.
+    static Clock::time_point now();
 
     std::string sessionStartAction, sessionEndAction;
     Clock::time_point sessionStartTime{}, sessionEndTime{}, sessionLastActiveTime{};

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "eng/app.hpp"
 #include "eng/log.hpp"
 #include "eng/trace.hpp"
 #include "framework/BRVBasicData.hpp"
@@ -38,7 +39,6 @@ void trace(const std::string& text) { eng::trace::record("advert", text); }
 void Manager::ResetStatics() {
     service().reset();
     lastWatchedDate = Time{};
-    Now = nullptr;
 }
 
 AdvertisementService& Manager::Service() {
@@ -48,7 +48,8 @@ AdvertisementService& Manager::Service() {
 
 void Manager::SetService(std::unique_ptr<AdvertisementService> s) { service() = std::move(s); }
 
-Manager::Time Manager::now() { return Now ? Now() : std::chrono::system_clock::now(); }
+// The daily reset reads the device clock.
+Manager::Time Manager::now() { return eng::app::deviceNow(); }
 
 std::string Manager::FormatLocal(Time t) {
     const std::tm p = localParts(t);

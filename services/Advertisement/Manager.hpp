@@ -30,9 +30,6 @@ class Manager {
     // The platform's advertisement service (the desktop's unless a test sets another).
     static AdvertisementService& Service();
     static void SetService(std::unique_ptr<AdvertisementService> service);
-    // The local wall clock the daily reset reads (tests set their own; empty: the system clock).
-    static inline std::function<Time()> Now;
-
     // Start-up: the configured app id, the debug-build flag as test mode; allowPrecache is not used.
     static void Init(const std::string& appId, bool testMode, bool allowPrecache);
     // The service has an advert ready in the rewarded-video zone.

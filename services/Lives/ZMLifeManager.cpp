@@ -31,10 +31,9 @@ void ZMLifeManager::ResetStatics() {
     OnLifeCountChanged.clear();
     OnLivesRestored.clear();
     OnLivesEmpty.clear();
-    Now = DeviceNow;
 }
 
-Time ZMLifeManager::DeviceNow() { return time_point_cast<milliseconds>(system_clock::now()); }
+Time ZMLifeManager::Now() { return time_point_cast<milliseconds>(eng::app::deviceNow()); }
 
 Time ZMLifeManager::FarFuture() { return time_point_cast<milliseconds>(sys_days{year{9999} / January / 1}); }
 

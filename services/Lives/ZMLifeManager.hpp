@@ -2,7 +2,7 @@
 // the last life was used), kept across runs in the key/value store. For the player, lives are always
 // full: Count reads 3, HasAllLives is true and UseLife spends nothing, so a game never waits for a life.
 // All state is static; every operation that reads it initialises the store first. Dates are read from
-// the device clock (injectable through Now) and stored in the fixed invariant form
+// the device clock (eng::app::deviceNow, which tests set) and stored in the fixed invariant form
 // "MM/dd/yyyy HH:mm:ss". Main thread only.
 // Depends on: BRVBasicData, ZMSettings, BRV::Notify::Manager, eng app/core/events/log.
 #pragma once
@@ -32,7 +32,6 @@ class ZMLifeManager {
     // 1 January 1970 00:00 and 1 January 9999 00:00.
     static Time Epoch() { return Time{}; }
     static Time FarFuture();
-    static Time DeviceNow();
 
     static constexpr int lifeMaxCount = 3;
     static constexpr float lifeRecoveryInterval = 300.0f;
@@ -56,8 +55,8 @@ class ZMLifeManager {
     // Never raised.
     static inline eng::Event<> OnLivesEmpty;
 
-    // The device clock (tests replace it).
-    static inline std::function<Time()> Now = DeviceNow;
+    // The device clock, to the millisecond.
+    static Time Now();
 
     // Once per run: the helper object, then Load.
     static void Initialise();

@@ -68,8 +68,8 @@ class Manager : public NotificationHub {
     // Registers "TestNotification", firing 30 s from now.
     static void Test();
 
-    // Now, on the clock the lives read (ZMLifeManager::Now), so a notification's fire date and the lives'
-    // recharge agree.
+    // Now, on the clock the lives read (ZMLifeManager::Now, the device clock), so a notification's fire
+    // date and the lives' recharge agree.
     static DateTime Now();
 
     static inline bool DebugMode = true;

@@ -30,7 +30,7 @@ Time at(const std::string& text) {
 // A local clock the test moves by hand.
 struct Clock {
     Clock() {
-        ZMLifeManager::Now = [this] { return LocalClock::FromLocal(now); };
+        eng::app::setDeviceClock([this] { return LocalClock::FromLocal(now); });
     }
     void set(const std::string& text) { now = at(text); }
     Time now = at("01/02/2017 09:00:00");

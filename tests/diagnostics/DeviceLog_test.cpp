@@ -11,6 +11,7 @@
 #include "diagnostics/DeviceLogViewer.hpp"
 #include "diagnostics/LocalClock.hpp"
 #include "diagnostics/ZMGameStateDebug.hpp"
+#include "eng/app.hpp"
 #include "eng/scene.hpp"
 #include "eng/ui.hpp"
 #include "framework/Analytics/GameSession.hpp"
@@ -176,7 +177,8 @@ TEST(DeviceLogViewer, OneCopyLivesAcrossSceneLoadsAndKeepsItsState) {
 TEST(DebugVariable, AnEntryHoldsKeyValueSessionTimeAndStack) {
     testing_support::Harness h;
     BRV::Analytics::GameSession::TotalSessionCount(5);
-    ZMLifeManager::Now = [] { return LocalClock::FromLocal(*DateTimeRange::Parse("03/04/2021 09:08:07")); };
+    eng::app::setDeviceClock(
+        [] { return LocalClock::FromLocal(*DateTimeRange::Parse("03/04/2021 09:08:07")); });
     BRV::Dbg::Variable::Log("speed", 1.5f);
     ASSERT_EQ(BRV::Dbg::Variable::logs.size(), 1u);
     const std::string expectedHead = "<color=#34d625ff>\"speed\"</color> = <color=#ffa500ff>1.5f</color>"

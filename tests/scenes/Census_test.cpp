@@ -91,7 +91,9 @@ TEST(Census, EveryUnsetHookWaitsForAnOwnerTheListNames) {
             const Awaiting* a = listed(hook.name);
             EXPECT_NE(a, nullptr) << "in scene " << name << ": " << hook.name << " is unset and awaits "
                                   << hook.owner << ", which the census does not list";
-            if (a) EXPECT_EQ(a->owner, hook.owner) << hook.name;
+            if (a) {
+                EXPECT_EQ(a->owner, hook.owner) << hook.name;
+            }
         }
     }
 }
@@ -141,10 +143,12 @@ TEST(Census, TheStartUpNamesEachUnsetHookOnceAndTheGameHasNone) {
     EXPECT_EQ(testing_support::countLogged("Awaiting Test::CensusProbe:"), 1);
     for (const AwaitedHook& hook : AwaitedHooks::Unset())
         EXPECT_FALSE(isGameHook(hook)) << hook.name << " still waits for " << hook.owner;
-    for (const AwaitedHook& hook : AwaitedHooks::All())
-        if (isGameHook(hook))
+    for (const AwaitedHook& hook : AwaitedHooks::All()) {
+        if (isGameHook(hook)) {
             EXPECT_EQ(testing_support::countLogged("Awaiting " + std::string(hook.name) + ":"), 0)
                 << hook.name;
+        }
+    }
 }
 
 TEST(Census, AReferenceThatResolvesToNothingIsNamed) {

@@ -21,6 +21,7 @@
 #include "diagnostics/DisplayModalDebug.hpp"
 #include "diagnostics/LocalClock.hpp"
 #include "diagnostics/Screenshot.hpp"
+#include "eng/app.hpp"
 #include "eng/core.hpp"
 #include "eng/input.hpp"
 #include "eng/scene.hpp"
@@ -37,12 +38,6 @@ namespace {
 
 using devtools_scenes::kActivity;
 using devtools_scenes::kDevTools;
-
-eng::GameObject* named(const std::string& name) {
-    for (eng::Transform* t : eng::FindObjectsOfType<eng::Transform>(true))
-        if (t->gameObject().name == name) return &t->gameObject();
-    return nullptr;
-}
 
 TEST(DevToolsScenes, BothAreDevelopmentScenesOfTheTable) {
     testing_support::Harness h;
@@ -86,7 +81,8 @@ void twoFingerTap(testing_support::Harness& h) {
 TEST(DevToolsScenes, TwoFingersMoveToTheActivitySceneWithOneCopyOfEachKeptTool) {
     testing_support::Harness h;
     eng::trace::keepInMemory(true);
-    ZMLifeManager::Now = [] { return LocalClock::FromLocal(*DateTimeRange::Parse("02/03/2022 14:15:00")); };
+    eng::app::setDeviceClock(
+        [] { return LocalClock::FromLocal(*DateTimeRange::Parse("02/03/2022 14:15:00")); });
     zumi::registerScenes();
     ASSERT_TRUE(eng::scene::load(kDevTools));
     h.frame();

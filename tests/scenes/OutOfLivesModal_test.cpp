@@ -43,8 +43,8 @@ using namespace std::chrono_literals;
 struct Clock {
     static inline ZMLifeManager::Time now{};
     Clock() {
-        now = std::chrono::time_point_cast<std::chrono::milliseconds>(ZMLifeManager::DeviceNow());
-        ZMLifeManager::Now = [] { return now; };
+        now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+        eng::app::setDeviceClock([] { return now; });
     }
     void advance(std::chrono::milliseconds by) { now += by; }
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "eng/app.hpp"
 #include "eng/prefs.hpp"
 #include "framework/Analytics/Manager.hpp"
 #include "framework/Analytics/Util.hpp"
@@ -52,11 +53,9 @@ class GameSessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         clock = GameSession::Clock::time_point{} + std::chrono::hours(24 * 365 * 50);
-        GameSession::now = [this] { return clock; };
+        eng::app::setDeviceClock([this] { return clock; });
     }
-    void TearDown() override {
-        GameSession::now = [] { return GameSession::Clock::now(); };
-    }
+    void TearDown() override { eng::app::setDeviceClock(nullptr); }
     void advance(double s) {
         clock += std::chrono::duration_cast<GameSession::Clock::duration>(std::chrono::duration<double>(s));
     }

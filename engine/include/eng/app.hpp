@@ -1,7 +1,9 @@
-// The application: run mode, target frame rate, data folder, platform name, and the application's
-// background/foreground, focus, quit and memory-warning events. Depends on: events.
+// The application: run mode, target frame rate, data folder, platform name, the device clock, and the
+// application's background/foreground, focus, quit and memory-warning events. Depends on: events.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,11 @@ std::string executableFolder();
 // tree links it there), else `<folder>/../share/zumi/data` (an installed game). "" when neither exists.
 std::string findAssetFolder();
 std::string findAssetFolder(const std::string& executableFolder);
+
+// The device's wall clock: the system clock, unless a test has set a clock of its own (reset() puts the
+// system clock back; an empty clock does too).
+std::chrono::system_clock::time_point deviceNow();
+void setDeviceClock(std::function<std::chrono::system_clock::time_point()> clock);
 
 // "Linux" on the desktop; "Android" with --platform android.
 const std::string& platformName();

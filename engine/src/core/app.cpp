@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <utility>
 
 #include "core/internals.hpp"
 #include "eng/log.hpp"
@@ -23,6 +24,7 @@ struct App {
     Event<bool> pause, focus;
     Event<> quitEv, memory;
     std::function<void()> toBackground;
+    std::function<std::chrono::system_clock::time_point()> clock;
 };
 App& a() {
     static App x;
@@ -51,6 +53,13 @@ static bool& pacedByDisplay() { // the window's, so it outlives an app reset whi
 }
 bool framesPacedByDisplay() { return pacedByDisplay(); }
 void setFramesPacedByDisplay(bool paced) { pacedByDisplay() = paced; }
+
+std::chrono::system_clock::time_point deviceNow() {
+    return a().clock ? a().clock() : std::chrono::system_clock::now();
+}
+void setDeviceClock(std::function<std::chrono::system_clock::time_point()> clock) {
+    a().clock = std::move(clock);
+}
 
 std::string defaultDataFolder() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/zumi";

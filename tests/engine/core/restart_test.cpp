@@ -2,6 +2,9 @@
 // nothing, and the log capture, trace, preference store, scene table and tweens are back at their start.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "eng/app.hpp"
 #include "eng/audio.hpp"
 #include "eng/core.hpp"
 #include "eng/prefs.hpp"
@@ -80,8 +83,15 @@ TEST(Restart, SettingsOfTheLastRunAreBackAtTheirDefaults) {
         audio::setListenerVolume(0.2f);
         audio::setListenerPause(true);
         setLayerName(9, "Segue");
+        app::setDeviceClock([] { return std::chrono::system_clock::time_point{}; });
+        EXPECT_EQ(app::deviceNow(), std::chrono::system_clock::time_point{});
     }
     testing_support::Harness h;
+    // The device clock is the system clock again.
+    const auto before = std::chrono::system_clock::now();
+    const auto now = app::deviceNow();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, std::chrono::system_clock::now());
     EXPECT_FLOAT_EQ(audio::listenerVolume(), 1.0f);
     EXPECT_FALSE(audio::listenerPaused());
     EXPECT_EQ(layerFromName("Segue"), -1);

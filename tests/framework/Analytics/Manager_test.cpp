@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "eng/app.hpp"
 #include "eng/trace.hpp"
 #include "framework/Analytics/GameSession.hpp"
 #include "framework/Analytics/Manager.hpp"
@@ -81,7 +82,7 @@ class SessionClock : public ::testing::Test {
   protected:
     void SetUp() override {
         clock = GameSession::Clock::time_point{} + std::chrono::hours(24 * 365 * 50);
-        GameSession::now = [this] { return clock; };
+        eng::app::setDeviceClock([this] { return clock; });
     }
     void advance(double s) {
         clock += std::chrono::duration_cast<GameSession::Clock::duration>(std::chrono::duration<double>(s));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "eng/app.hpp"
 #include "eng/prefs.hpp"
 #include "eng/trace.hpp"
 #include "services/Advertisement/Keys.hpp"
@@ -37,7 +38,7 @@ struct Clock {
     Manager::Time base = *Manager::ParseLocal("03/14/2026 12:00:00");
     std::chrono::hours offset{0};
     Clock() {
-        Manager::Now = [this] { return base + offset; };
+        eng::app::setDeviceClock([this] { return base + offset; });
     }
 };
 
@@ -118,7 +119,7 @@ TEST(AdvertisementManager, SkippedAndFailedAdvertsDoNotCount) {
          {Case{ShowResult::Skipped, true, "skipped"}, Case{ShowResult::Skipped, false, "failed"},
           Case{ShowResult::Failed, true, "failed"}}) {
         Manager::ResetStatics();
-        Manager::Now = [&clock] { return clock.base; };
+        eng::app::setDeviceClock([&clock] { return clock.base; });
         Manager::SetService(std::make_unique<ScriptedService>(c.result));
         Manager::Init("app-id", false, true);
         std::string reached;

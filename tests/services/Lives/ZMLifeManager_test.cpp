@@ -24,9 +24,9 @@ namespace {
 struct TestClock {
     LM::Time now = time_point_cast<milliseconds>(sys_days{year{2024} / June / 1} + hours{12});
     TestClock() {
-        LM::Now = [this] { return now; };
+        eng::app::setDeviceClock([this] { return now; });
     }
-    ~TestClock() { LM::Now = LM::DeviceNow; }
+    ~TestClock() { eng::app::setDeviceClock(nullptr); }
     void advance(double s) { now += duration_cast<milliseconds>(duration<double>(s)); }
 };
 } // namespace

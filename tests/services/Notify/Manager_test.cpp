@@ -28,7 +28,7 @@ Notification named(const std::string& name) {
 
 TEST(NotifyManager, StartUpMakesTheResponderRemovesTheBadgeAndSaysNotificationsAreDisabled) {
     testing_support::Harness h;
-    ZMLifeManager::Now = [] { return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon); };
+    eng::app::setDeviceClock([] { return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon); });
     EXPECT_FALSE(Manager::NotificationsEnabled());
     Manager::Init();
     EXPECT_TRUE(Manager::IsInitialised());
@@ -81,7 +81,7 @@ TEST(NotifyManager, RegisterKeepsEveryEntryAndCancelRemovesOne) {
 
 TEST(NotifyManager, TheTestNotificationFiresInThirtySeconds) {
     testing_support::Harness h;
-    ZMLifeManager::Now = [] { return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon); };
+    eng::app::setDeviceClock([] { return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon); });
     Manager::Test();
     ASSERT_EQ(Manager::Notifications.size(), 1u);
     const Notification& n = Manager::Notifications[0];

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "eng/app.hpp"
 #include "framework/DateTimeRange.hpp"
 #include "services/Lives/ZMLifeManager.hpp"
 #include "services/Notify/Manager.hpp"
@@ -58,9 +59,8 @@ TEST(Notification, PlatformUserInfoHasElevenEntriesInOrderAndReadsBack) {
 
 TEST(Notification, AnalyticsUserInfoIsFiveEntriesWhateverTheFilter) {
     testing_support::Harness h;
-    ZMLifeManager::Now = [] {
-        return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon + seconds(30));
-    };
+    eng::app::setDeviceClock(
+        [] { return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon + seconds(30)); });
     Notification n = reminder();
     const auto info = n.GetNotificationUserInfoForAnalytics();
     EXPECT_EQ(keysOf(info), (std::vector<std::string>{"name", "contains_emoji", "contains_friends_name",
@@ -108,7 +108,7 @@ TEST(Notification, ReadFromTextsWithDefaults) {
 
 TEST(Notification, AnUnreadableFireDateReadsNow) {
     testing_support::Harness h;
-    ZMLifeManager::Now = [] { return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon); };
+    eng::app::setDeviceClock([] { return std::chrono::time_point_cast<std::chrono::milliseconds>(kNoon); });
     for (const char* bad : {"2031-03-04 12:00", "", "13/40/2031 99:00:00"})
         EXPECT_EQ(Notification(Notification::Dictionary{{"fire_date", bad}}).FireDate, kNoon) << bad;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <set>
 
+#include "eng/app.hpp"
 #include "services/Lives/ZMLifeManager.hpp"
 #include "services/Notify/Manager.hpp"
 #include "services/Notify/ZMNotification.hpp"
@@ -38,7 +39,7 @@ TEST(ZMNotification, TemplatesTakeTheSheetTextAndKeepTheirEmoji) {
 
 TEST(ZMNotification, TheReminderFiresAnHourAndAHalfAfterTheLivesAreBack) {
     testing_support::Harness h;
-    LM::Now = [] { return kNow; };
+    eng::app::setDeviceClock([] { return kNow; });
     LM::Initialise();
     LM::RechargeDate = kNow + hours(2);
     ZMNotification::RegisterLivesRecovered();
