@@ -2,16 +2,12 @@
 
 #include "eng/input.hpp"
 #include "eng/log.hpp"
-#include "eng/render.hpp"
+#include "game/core/ScreenTouchPress.hpp"
 
 void QXPlayButton::Start() { startPosition = transform().position(); }
 
 bool QXPlayButton::ScreenPositionHits(glm::vec2 screenPosition) const {
-    const eng::render::Camera* cam = eng::render::Camera::main();
-    if (!cam) return false;
-    eng::RaycastHit hit;
-    return eng::physics::Raycast(cam->ScreenPointToRay(glm::vec3(screenPosition, 0.0f)), hit, eng::kInfinity,
-                                 buttonCollideLayer);
+    return screen_touch::ObjectAt(screenPosition, buttonCollideLayer) != nullptr;
 }
 
 void QXPlayButton::Update() {

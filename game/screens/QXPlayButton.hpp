@@ -1,6 +1,6 @@
 // The 3D Play button standing in the world: a press of the mouse or a finger on it sinks it, and it
-// rises back when released (the mouse over it, or the last finger lifted anywhere). Depends on: eng
-// core/input/physics/render/tween.
+// rises back when released (the mouse over it, or the last finger lifted anywhere). Depends on: the
+// screen touch press, eng core/input/physics/tween.
 #pragma once
 
 #include <glm/glm.hpp>

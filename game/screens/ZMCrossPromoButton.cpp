@@ -1,22 +1,14 @@
 #include "game/screens/ZMCrossPromoButton.hpp"
 
-#include <fmt/format.h>
-
 #include "eng/app.hpp"
-#include "eng/input.hpp"
-#include "eng/log.hpp"
-#include "eng/render.hpp"
 #include "framework/ui/BRVModal.hpp"
 #include "framework/ui/BRVUI.hpp"
+#include "game/core/ScreenTouchPress.hpp"
 #include "game/screens/ZMOutOfLivesModal.hpp"
 #include "services/FBook/FBAnalytics.hpp"
 
 namespace {
 bool outOfLivesVisible() { return BRVUI::IsScreenVisible<ZMOutOfLivesModal>(); }
-
-// Only a finger lifted ends a press here: a cancelled touch (focus lost) lets go on the next frame
-// without touches, and opens nothing.
-bool ended(const eng::input::Touch& t) { return t.phase == eng::input::TouchPhase::Ended; }
 } // namespace
 
 bool ZMCrossPromoButton::IsSwitchVisible() const {
@@ -24,41 +16,17 @@ bool ZMCrossPromoButton::IsSwitchVisible() const {
 }
 
 bool ZMCrossPromoButton::ScreenPositionInBounds(glm::vec2 screenPosition) const {
-    const eng::render::Camera* cam = eng::render::Camera::main();
-    if (!cam) return false;
-    eng::RaycastHit hit;
-    if (!eng::physics::Raycast(cam->ScreenPointToRay(glm::vec3(screenPosition, 0.0f)), hit, eng::kInfinity,
-                               physicsLayer))
-        return false;
-    const eng::GameObject* go = hit.gameObject();
+    const eng::GameObject* go = screen_touch::ObjectAt(screenPosition, physicsLayer);
     return go && !go->CompareTag("TurboSwitch");
 }
 
+// Only a finger lifted ends a press here: a cancelled touch (focus lost) lets go on the next frame
+// without touches, and opens nothing.
 void ZMCrossPromoButton::Update() {
     if (!IsSwitchVisible()) return;
-    if (eng::input::touchCount() > 0) {
-        const eng::input::Touch t = eng::input::getTouch(0);
-        if (!touchDown) {
-            if (ScreenPositionInBounds(t.position)) {
-                eng::log::info(
-                    fmt::format("Send touch down to turbo switch - ModalDisplayed? {0} -- OOL visible? {1}",
-                                BRVModal::ModalDisplayed(), outOfLivesVisible()));
-                OnInputDown();
-                touchDown = true;
-            }
-            return;
-        }
-        if (ended(t)) {
-            OnInputUp();
-            touchDown = false;
-            if (ScreenPositionInBounds(t.position)) ToggleSwitch();
-        }
-        return;
-    }
-    if (touchDown) { // no touch left: let go without action
-        OnInputUp();
-        touchDown = false;
-    }
+    screen_touch::TrackFirstTouch(
+        touchDown, /*cancelEnds=*/false, [this](glm::vec2 p) { return ScreenPositionInBounds(p); },
+        [this](bool down) { SetInputDown(touchDown, down); }, [this] { ToggleSwitch(); });
 }
 
 void ZMCrossPromoButton::OnInputDown() {

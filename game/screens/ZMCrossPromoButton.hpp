@@ -2,7 +2,7 @@
 // ray from the main camera against its layer, skipping the turbo lever that shares the layer). Its icon
 // shrinks while pressed; a release over it logs "CrossPromo" {"app": "quillon"} and opens the
 // promotion's link. It ignores touches while a modal or the out-of-lives dialog shows.
-// Depends on: BRVModal, ZMOutOfLivesModal, FBAnalytics, eng core/input/physics/render/app.
+// Depends on: BRVModal, ZMOutOfLivesModal, FBAnalytics, the screen touch press, eng core/physics/app.
 #pragma once
 
 #include <string>

@@ -2,17 +2,12 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
-#include "eng/input.hpp"
-#include "eng/log.hpp"
-#include "eng/physics.hpp"
-#include "eng/render.hpp"
 #include "framework/BRVEase.hpp"
 #include "framework/BRVMath.hpp"
 #include "framework/ZMTurboManager.hpp"
 #include "framework/ui/BRVModal.hpp"
 #include "game/core/QXScreensByName.hpp"
+#include "game/core/ScreenTouchPress.hpp"
 
 namespace {
 bool outOfLivesVisible() { return screens_by_name::IsVisible("ZMOutOfLivesModal"); }
@@ -31,9 +26,6 @@ float yawOf(const eng::Transform& spin) {
     return std::atan2(f.x, f.z) * BRVMath::Rad2Deg;
 }
 
-bool ended(const eng::input::Touch& t) {
-    return t.phase == eng::input::TouchPhase::Ended || t.phase == eng::input::TouchPhase::Canceled;
-}
 } // namespace
 
 void ZMTurboSwitch::UnsetReferences(std::vector<std::string>& out) const {
@@ -67,36 +59,15 @@ bool ZMTurboSwitch::IsSwitchVisible() const {
 }
 
 bool ZMTurboSwitch::ScreenPositionInBounds(glm::vec2 screenPosition) const {
-    const eng::render::Camera* cam = eng::render::Camera::main();
-    if (!cam) return false;
-    eng::RaycastHit hit;
-    if (!eng::physics::Raycast(cam->ScreenPointToRay(glm::vec3(screenPosition, 0.0f)), hit, eng::kInfinity,
-                               physicsLayer))
-        return false;
-    const eng::GameObject* go = hit.gameObject();
+    const eng::GameObject* go = screen_touch::ObjectAt(screenPosition, physicsLayer);
     return go && go->CompareTag("TurboSwitch");
 }
 
 void ZMTurboSwitch::Update() {
     if (!IsSwitchVisible()) return;
-    if (eng::input::touchCount() > 0) {
-        const eng::input::Touch t = eng::input::getTouch(0);
-        if (!touchDown) {
-            if (ScreenPositionInBounds(t.position)) {
-                eng::log::info(
-                    fmt::format("Send touch down to turbo switch - ModalDisplayed? {0} -- OOL visible? {1}",
-                                BRVModal::ModalDisplayed(), outOfLivesVisible()));
-                SetInputDown(true);
-            }
-            return;
-        }
-        if (ended(t)) {
-            SetInputDown(false);
-            if (ScreenPositionInBounds(t.position)) ToggleSwitch();
-        }
-        return;
-    }
-    if (touchDown) SetInputDown(false);
+    screen_touch::TrackFirstTouch(
+        touchDown, /*cancelEnds=*/true, [this](glm::vec2 p) { return ScreenPositionInBounds(p); },
+        [this](bool down) { SetInputDown(down); }, [this] { ToggleSwitch(); });
 }
 
 void ZMTurboSwitch::SetInputDown(bool down) {

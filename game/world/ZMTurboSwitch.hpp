@@ -1,7 +1,7 @@
 // The turbo lever on the menu's island: a tap on it (a touch that comes down on it and ends on it) swings
 // the handle over, and once the handle arrives turbo mode goes on or off. It answers only while the menu
 // camera faces it and no modal is up; a glow grows while it is touched. Depends on: ZMTurboManager,
-// BRVTimer, BRVEase, BRVModal, the screens by name, eng core/input/physics/render/particles.
+// BRVTimer, BRVEase, BRVModal, the screens by name, the screen touch press, eng core/physics/particles.
 #pragma once
 
 #include <string>
