@@ -116,6 +116,43 @@ void main() {
 }
 )";
 
+// The sea: the vertex stage raises the surface in two crossing swells that run with _WaveTime x
+// _WaveSpeed and stand _WaveHeight high (scaled to world units), flat under the island; the fragment
+// stage lightens the crests.
+const std::string kSeaVertex = std::string(render::standardVertexInputs()) + R"(out vec2 v_uvRaw;
+out vec3 v_normal;
+out vec3 v_world;
+out float v_crest;
+uniform float _WaveTime;
+uniform float _WaveSpeed;
+uniform float _WaveHeight;
+uniform float u_seaHeightScale;
+uniform vec4 u_seaCalm;
+void main() {
+    vec4 world = u_model * vec4(a_pos, 1.0);
+    float phase = _WaveTime * _WaveSpeed;
+    float swell = 0.6 * sin(world.x * 0.35 + phase) + 0.4 * sin(world.z * 0.27 - phase * 0.8);
+    float reach = smoothstep(u_seaCalm.x, u_seaCalm.y, length(world.xz - u_model[3].xz));
+    world.y += swell * reach * _WaveHeight * u_seaHeightScale;
+    gl_Position = u_viewProj * world;
+    v_world = world.xyz;
+    v_normal = normalize(u_normalMatrix * a_normal);
+    v_uv = a_uv * u_mainST.xy + u_mainST.zw;
+    v_uvRaw = a_uv;
+    v_color = a_color * u_color;
+    v_crest = 0.5 + 0.5 * swell * reach;
+}
+)";
+
+const char* kSeaFragment = R"(
+in float v_crest;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(u_mainTex, v_uv) * v_color;
+    fragColor = vec4(base.rgb * mix(0.82, 1.18, v_crest), base.a);
+}
+)";
+
 render::Shader make(const char* name, const char* fragment, std::vector<render::ShaderProperty> props,
                     const std::string& vertex = kVertex) {
     render::Shader s;
@@ -152,6 +189,13 @@ void Register() {
     polaroid.queue = render::kQueueTransparent;
     polaroid.cull = false;
     render::registerShader(std::move(polaroid));
+    render::registerShader(make(kSea, kSeaFragment,
+                                {{"_WaveTime", Kind::Float, {0.0f, 0.0f, 0.0f, 0.0f}},
+                                 {"_WaveSpeed", Kind::Float, {0.0f, 0.0f, 0.0f, 0.0f}},
+                                 {"_WaveHeight", Kind::Float, {0.0f, 0.0f, 0.0f, 0.0f}},
+                                 {"u_seaHeightScale", Kind::Float, {kSeaHeightScale, 0.0f, 0.0f, 0.0f}},
+                                 {"u_seaCalm", Kind::Vector, {kSeaCalmRadius, kSeaFullRadius, 0.0f, 0.0f}}},
+                                kSeaVertex));
 }
 
 const render::Shader* RimLight() {
@@ -182,6 +226,11 @@ const render::Shader* Marble() {
 const render::Shader* PolaroidDevelop() {
     Register();
     return render::findShader(kPolaroidDevelop);
+}
+
+const render::Shader* Sea() {
+    Register();
+    return render::findShader(kSea);
 }
 
 } // namespace game_shaders

@@ -15,6 +15,13 @@ inline constexpr const char* kHeatShimmer = "ZUMI/HeatShimmer";
 inline constexpr const char* kTangentColor = "ZUMI/TangentColor";
 inline constexpr const char* kMarble = "ZUMI/Marble";
 inline constexpr const char* kPolaroidDevelop = "ZUMI/PolaroidDevelop";
+inline constexpr const char* kSea = "ZUMI/Sea";
+
+// How far a sea vertex rises at a crest, in world units, per unit of "_WaveHeight"; and how far from the
+// sea's centre (in world units) the waves start (none under the island) and reach their full height.
+inline constexpr float kSeaHeightScale = 0.04f;
+inline constexpr float kSeaCalmRadius = 10.0f;
+inline constexpr float kSeaFullRadius = 20.0f;
 
 // Registers the shaders once (later calls do nothing).
 void Register();
@@ -26,5 +33,6 @@ const eng::render::Shader* HeatShimmer();
 const eng::render::Shader* TangentColor();
 const eng::render::Shader* Marble();
 const eng::render::Shader* PolaroidDevelop();
+const eng::render::Shader* Sea();
 
 } // namespace game_shaders

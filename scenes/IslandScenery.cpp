@@ -1,6 +1,8 @@
 #include "scenes/IslandScenery.hpp"
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "eng/particles.hpp"
 #include "eng/physics.hpp"
@@ -17,6 +19,7 @@
 #include "game/world/ZMTurboSwitch.hpp"
 #include "game/world/ZMWindmill.hpp"
 #include "render/BRVPhysicsSpawner.hpp"
+#include "render/GameShaders.hpp"
 #include "render/ParticleAutoDestroy.hpp"
 #include "scenes/GameMeshes.hpp"
 #include "scenes/SceneParts.hpp"
@@ -143,11 +146,68 @@ void BuildSwayingRock(Transform* island) {
     rock->SetActive(true);
 }
 
+// The sea's surface: a disc of rings close enough together for its waves to bend it, with its texture
+// repeating every `tile` units.
+std::shared_ptr<Mesh> seaSurface(float radius, int rings, int segments, float tile) {
+    std::vector<glm::vec3> v{{0.0f, 0.0f, 0.0f}};
+    for (int r = 1; r <= rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            const float a =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
+            const float d = radius * static_cast<float>(r) / static_cast<float>(rings);
+            v.emplace_back(std::sin(a) * d, 0.0f, std::cos(a) * d);
+        }
+    std::vector<glm::vec2> uv;
+    for (const glm::vec3& p : v)
+        uv.emplace_back(p.x / tile, p.z / tile);
+    auto at = [segments](int ring, int s) {
+        return static_cast<std::uint32_t>(1 + (ring - 1) * segments + (s % segments));
+    };
+    // Wound so that the front faces up.
+    std::vector<std::uint32_t> t;
+    for (int s = 0; s < segments; ++s)
+        t.insert(t.end(), {0u, at(1, s), at(1, s + 1)});
+    for (int r = 1; r < rings; ++r)
+        for (int s = 0; s < segments; ++s)
+            t.insert(t.end(),
+                     {at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s), at(r + 1, s + 1), at(r, s + 1)});
+    auto m = std::make_shared<Mesh>();
+    m->setVertices(v);
+    m->setNormals(std::vector<glm::vec3>(v.size(), {0.0f, 1.0f, 0.0f}));
+    m->setUV(uv);
+    m->setColors(std::vector<eng::Color>(v.size(), eng::Color(1.0f)));
+    m->setTriangles(t);
+    // Tall enough for the highest waves.
+    m->setBounds({{0.0f, 0.0f, 0.0f}, {radius, 1.0f, radius}});
+    return m;
+}
+
+// Light streaks on the water, repeating at the texture's edges, for the sea's texture layer to slide.
+std::shared_ptr<Texture> seaStreaks() {
+    constexpr int kSize = 64;
+    constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+    auto tex = std::make_shared<Texture>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = static_cast<float>(x) / kSize, w = static_cast<float>(y) / kSize;
+            const float s = std::sin(kTau * (2.0f * u + 0.35f * std::sin(kTau * w)));
+            const float streak = s > 0.7f ? (s - 0.7f) / 0.3f : 0.0f;
+            const auto c = static_cast<std::uint8_t>(225.0f + 30.0f * streak);
+            tex->SetPixel32(x, y, {c, c, c, 255});
+        }
+    tex->wrapMode = TextureWrapMode::Repeat;
+    tex->Apply();
+    return tex;
+}
+
 void BuildSea(Transform* island) {
     // Under the lava lake, showing beyond its shores to the horizon.
     auto* sea = make("Sea", island, {0.0f, -1.95f, 0.0f});
     sea->SetActive(false);
-    drawn(sea, game_meshes::Disc(150.0f, 48), game_meshes::Unlit({0.1f, 0.42f, 0.62f, 1.0f}));
+    auto material = std::make_shared<Material>(game_shaders::Sea());
+    material->setMainColor({0.1f, 0.42f, 0.62f, 1.0f});
+    material->setMainTexture(seaStreaks());
+    drawn(sea, seaSurface(150.0f, 40, 72, 12.0f), material);
     sea->AddComponent<ZMSea>();
     sea->AddComponent<ZMSeaUVOffset>()->interval = 8.0f;
     sea->SetActive(true);

@@ -2,7 +2,9 @@
 // GL device, and the game's own shader given a material property as its uniform.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -11,6 +13,7 @@
 #include "eng/core.hpp"
 #include "eng/render.hpp"
 #include "eng/window.hpp"
+#include "render/FlatGridMesh.hpp"
 #include "render/GameShaders.hpp"
 #include "render/RenderCamera.hpp"
 #include "support/gl_window.hpp"
@@ -166,6 +169,43 @@ TEST_F(CameraEffectsDrawing, TheTangentColourAndTheMarbleShadersDrawTheirColours
     EXPECT_GE(m.r, 120);
     EXPECT_LE(m.g, 10);
     EXPECT_LE(m.b, 10);
+    EXPECT_FALSE(harness_->logged("could not be built"));
+    EXPECT_FALSE(harness_->logged("did not compile"));
+}
+
+TEST_F(CameraEffectsDrawing, TheSeaIsCalmUnderTheIslandAndItsWavesRunWithTheirTime) {
+    // The sea seen from straight above, 64 units across: white water of half brightness, its crests
+    // lighter and its troughs darker away from the centre.
+    render::Camera* cam = orthoCamera("SeaCamera", {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
+    cam->transform().setEulerAngles({90.0f, 0.0f, 0.0f});
+    cam->orthographicSize = 32.0f;
+    auto target = std::make_shared<render::RenderTexture>(64, 64);
+    target->name = "SeaTarget";
+    cam->targetTexture = target;
+    GameObject* sea = GameObject::Create("Sea");
+    sea->transform().localScale = glm::vec3(80.0f);
+    sea->AddComponent<render::MeshFilter>()->setSharedMesh(
+        meshgen::makeFlatGrid({.cellsAcross = 40, .cellsDown = 40, .splitVertices = false}));
+    auto mat = std::make_shared<render::Material>(game_shaders::Sea());
+    mat->setMainColor({0.5f, 0.5f, 0.5f, 1.0f});
+    mat->SetFloat("_WaveSpeed", 30.0f);
+    mat->SetFloat("_WaveHeight", 2.5f);
+    sea->AddComponent<render::MeshRenderer>()->setSharedMaterial(mat);
+    auto read = [&](float waveTime) {
+        mat->SetFloat("_WaveTime", waveTime);
+        harness_->frame();
+        render::Texture pixels(64, 64);
+        EXPECT_TRUE(render::readPixels(target.get(), {0, 0, 64, 64}, pixels));
+        return std::vector<int>{pixels.GetPixel32(32, 32).r, pixels.GetPixel32(57, 32).r,
+                                pixels.GetPixel32(32, 57).r};
+    };
+    // Half a turn of the first swell apart: 30 x t = pi.
+    const std::vector<int> before = read(0.0f), after = read(3.14159265f / 30.0f);
+    EXPECT_NEAR(before[0], 128, 4) << "calm at the centre";
+    EXPECT_NEAR(after[0], 128, 4) << "still calm at the centre";
+    EXPECT_GT(std::abs(before[1] - after[1]) + std::abs(before[2] - after[2]), 16)
+        << "the water away from the centre changes as the waves run: " << before[1] << " " << after[1] << " "
+        << before[2] << " " << after[2];
     EXPECT_FALSE(harness_->logged("could not be built"));
     EXPECT_FALSE(harness_->logged("did not compile"));
 }

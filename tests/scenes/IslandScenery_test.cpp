@@ -25,6 +25,7 @@
 #include "game/world/ZMSea.hpp"
 #include "game/world/ZMTurboSwitch.hpp"
 #include "game/world/ZMWindmill.hpp"
+#include "render/GameShaders.hpp"
 #include "tests/scenes/test_player.hpp"
 
 namespace {
@@ -208,6 +209,22 @@ TEST(IslandScenery, TheWindmillsSailsTurnWithTheIslandsSpin) {
     spin->setLocalEulerAngles({0.0f, yaw + 20.0f, 0.0f});
     g.h.frame();
     EXPECT_NEAR(mill->rotation.z, 20.0f, 1e-3f);
+}
+
+TEST(IslandScenery, TheSeasWavesRunOnItsShaderAndItsStreaksSlideInTheMenu) {
+    Island g;
+    auto* sea = eng::FindObjectOfType<ZMSea>();
+    ASSERT_TRUE(sea && sea->seaMaterial);
+    eng::render::Material& m = *sea->seaMaterial;
+    EXPECT_EQ(m.shader().name, game_shaders::kSea);
+    ASSERT_TRUE(m.mainTexture());
+    EXPECT_EQ(m.mainTexture()->wrapMode, eng::render::TextureWrapMode::Repeat);
+    EXPECT_FLOAT_EQ(m.GetFloat("_WaveSpeed"), 30.0f);
+    const float time = m.GetFloat("_WaveTime");
+    const glm::vec2 offset = m.mainTextureOffset();
+    g.h.seconds(1.0f);
+    EXPECT_NEAR(m.GetFloat("_WaveTime") - time, 0.05f, 0.005f) << "a twentieth of the sea time";
+    EXPECT_NE(m.mainTextureOffset(), offset) << "the streaks slide";
 }
 
 // The ring of shapes hovers over the island turning a degree a frame, and flies up and away over 3 s
