@@ -207,7 +207,7 @@ void BuildSea(Transform* island) {
     auto material = std::make_shared<Material>(game_shaders::Sea());
     material->setMainColor({0.1f, 0.42f, 0.62f, 1.0f});
     material->setMainTexture(seaStreaks());
-    drawn(sea, seaSurface(150.0f, 40, 72, 12.0f), material);
+    drawn(sea, seaSurface(150.0f, 24, 48, 12.0f), material);
     sea->AddComponent<ZMSea>();
     sea->AddComponent<ZMSeaUVOffset>()->interval = 8.0f;
     sea->SetActive(true);
