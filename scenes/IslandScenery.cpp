@@ -201,7 +201,8 @@ std::shared_ptr<Texture> seaStreaks() {
 }
 
 void BuildSea(Transform* island) {
-    // Under the lava lake, showing beyond its shores to the horizon.
+    // Under the lava lake and out past its shores, where the sky's backdrop stands in front of it from the
+    // menu camera.
     auto* sea = make("Sea", island, {0.0f, -1.95f, 0.0f});
     sea->SetActive(false);
     auto material = std::make_shared<Material>(game_shaders::Sea());
