@@ -148,7 +148,7 @@ class AnimationClip {
         std::string path, property;
         AnimationCurve curve;
         mutable animation::PropertySetter setter;
-        mutable bool resolved = false;
+        mutable bool resolved = false; // the setter was found (an unknown name is asked for again)
     };
     const std::vector<Binding>& bindings() const { return bindings_; }
     // Applies every curve at clip time `time` to `root` and its children (no events).

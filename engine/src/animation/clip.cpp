@@ -186,7 +186,9 @@ void AnimationClip::SampleAnimation(GameObject& root, float time) const {
             addRotation(rotations, go, q, v, true);
             continue;
         }
-        if (!b.resolved) b.setter = animation::resolveProperty(b.property), b.resolved = true;
+        // A name no resolver knows yet is asked for again at the next sample: a component type may
+        // register its field after a shared clip was first sampled.
+        if (!b.resolved) b.resolved = static_cast<bool>(b.setter = animation::resolveProperty(b.property));
         if (b.setter) b.setter(*go, v);
     }
     writeRotations(rotations);

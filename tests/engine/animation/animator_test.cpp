@@ -80,6 +80,27 @@ TEST(AnimationClip, UnknownPropertyIsLoggedOnce) {
     EXPECT_TRUE(h.logged("no animatable property 'Nothing.here'"));
 }
 
+namespace {
+// A component whose animated field is registered late, after a clip bound to it was first sampled.
+struct LateField : Behaviour {
+    float value = 0.0f;
+};
+} // namespace
+
+TEST(AnimationClip, AFieldRegisteredAfterTheFirstSampleIsAnimatedFromThenOn) {
+    testing_support::Harness h;
+    auto* go = GameObject::Create("late");
+    auto* late = go->AddComponent<LateField>();
+    AnimationClip clip;
+    clip.SetCurve("", "lateFieldValue", AnimationCurve::Linear(0, 0, 1, 10));
+    clip.SampleAnimation(*go, 0.5f);
+    EXPECT_EQ(late->value, 0.0f);
+    EXPECT_TRUE(h.logged("no animatable property 'lateFieldValue'"));
+    animation::registerField<LateField>("lateFieldValue", [](LateField& f, float v) { f.value = v; });
+    clip.SampleAnimation(*go, 0.5f);
+    EXPECT_FLOAT_EQ(late->value, 5.0f);
+}
+
 TEST(Animator, TriggerMovesToNextStateAndExitTimeFollows) {
     testing_support::Harness h({.frameSeconds = 0.1f});
     auto* go = GameObject::Create("a");
