@@ -101,6 +101,7 @@ std::shared_ptr<AnimationClip> hideClip() {
 
 std::shared_ptr<AnimatorController> polaroidAnimations() {
     static std::shared_ptr<AnimatorController> c = [] {
+        ZMPolaroidAnimationController::RegisterAnimatedFields();
         const auto state = scene_parts::animatorState;
         AnimatorLayer layer;
         layer.defaultState = "Idle";

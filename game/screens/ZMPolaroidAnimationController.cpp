@@ -13,15 +13,15 @@ constexpr float kShadowScale = 1.067f;
 constexpr float kFullDevelopment = 1.6f;
 } // namespace
 
-void ZMPolaroidAnimationController::Awake() {
+void ZMPolaroidAnimationController::RegisterAnimatedFields() {
     static bool registered = false;
-    if (!registered) {
-        registered = true;
-        eng::animation::registerField<ZMPolaroidAnimationController>(
-            "polaroidDevelopment",
-            [](ZMPolaroidAnimationController& c, float v) { c.polaroidDevelopment = v; });
-    }
+    if (registered) return;
+    registered = true;
+    eng::animation::registerField<ZMPolaroidAnimationController>(
+        "polaroidDevelopment", [](ZMPolaroidAnimationController& c, float v) { c.polaroidDevelopment = v; });
 }
+
+void ZMPolaroidAnimationController::Awake() { RegisterAnimatedFields(); }
 
 void ZMPolaroidAnimationController::Update() { SetDevelopment(polaroidDevelopment); }
 

@@ -57,6 +57,8 @@ class ZMPolaroidAnimationController : public eng::Behaviour,
     eng::Animator* animator();
     ZMPolaroid* polaroid();
 
+    // Makes "polaroidDevelopment" an animated field, once; before its clips are built and again on Awake.
+    static void RegisterAnimatedFields();
     void Awake() override;
     void Update() override;
     void UnsetReferences(std::vector<std::string>& out) const override;
