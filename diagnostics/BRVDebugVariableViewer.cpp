@@ -8,6 +8,7 @@
 #include "eng/input.hpp"
 #include "eng/log.hpp"
 #include "eng/ui.hpp"
+#include "game/core/AngleUtil.hpp"
 
 namespace {
 int entryCount() { return static_cast<int>(BRV::Dbg::Variable::logs.size()); }
@@ -19,7 +20,7 @@ void BRVDebugVariableViewer::CycleLog(int dir) {
         eng::log::info("BRVDebugVariableViewer: no entries to cycle through");
         return;
     }
-    currentLogIndex = ((currentLogIndex - dir) % count + count) % count;
+    currentLogIndex = angle_util::Mod(currentLogIndex - dir, count);
 }
 
 std::string BRVDebugVariableViewer::PositionLabel() const {

@@ -8,6 +8,7 @@
 #include "eng/input.hpp"
 #include "eng/log.hpp"
 #include "eng/ui.hpp"
+#include "game/core/AngleUtil.hpp"
 
 namespace BRV::Dbg {
 
@@ -17,7 +18,7 @@ void DeviceLogViewer::CycleLog(int dir) {
         eng::log::info("DeviceLogViewer: no logs to cycle through");
         return;
     }
-    currentLogIndex = ((currentLogIndex - dir) % count + count) % count;
+    currentLogIndex = angle_util::Mod(currentLogIndex - dir, count);
     scrollPosition = {0.0f, 0.0f};
 }
 

@@ -198,39 +198,26 @@ void Register() {
                                 kSeaVertex));
 }
 
-const render::Shader* RimLight() {
+namespace {
+// A shader of ours, registered first when needed.
+const render::Shader* registered(const char* name) {
     Register();
-    return render::findShader(kRimLight);
+    return render::findShader(name);
 }
+} // namespace
 
-const render::Shader* BumpedSurface() {
-    Register();
-    return render::findShader(kBumpedSurface);
-}
+const render::Shader* RimLight() { return registered(kRimLight); }
 
-const render::Shader* HeatShimmer() {
-    Register();
-    return render::findShader(kHeatShimmer);
-}
+const render::Shader* BumpedSurface() { return registered(kBumpedSurface); }
 
-const render::Shader* TangentColor() {
-    Register();
-    return render::findShader(kTangentColor);
-}
+const render::Shader* HeatShimmer() { return registered(kHeatShimmer); }
 
-const render::Shader* Marble() {
-    Register();
-    return render::findShader(kMarble);
-}
+const render::Shader* TangentColor() { return registered(kTangentColor); }
 
-const render::Shader* PolaroidDevelop() {
-    Register();
-    return render::findShader(kPolaroidDevelop);
-}
+const render::Shader* Marble() { return registered(kMarble); }
 
-const render::Shader* Sea() {
-    Register();
-    return render::findShader(kSea);
-}
+const render::Shader* PolaroidDevelop() { return registered(kPolaroidDevelop); }
+
+const render::Shader* Sea() { return registered(kSea); }
 
 } // namespace game_shaders

@@ -33,6 +33,7 @@
 #include "scenes/ModalScenes.hpp"
 #include "services/Advertisement/Manager.hpp"
 #include "services/Lives/ZMLifeManager.hpp"
+#include "support/locale.hpp"
 #include "tests/scenes/test_player.hpp"
 
 namespace {
@@ -49,20 +50,7 @@ struct Clock {
     void advance(std::chrono::milliseconds by) { now += by; }
 };
 
-// Sets the device's locale for one test.
-struct Locale {
-    explicit Locale(const char* l) {
-        if (const char* was = std::getenv("LC_ALL")) previous = was;
-        ::setenv("LC_ALL", l, 1);
-    }
-    ~Locale() {
-        if (previous.empty())
-            ::unsetenv("LC_ALL");
-        else
-            ::setenv("LC_ALL", previous.c_str(), 1);
-    }
-    std::string previous;
-};
+using testing_support::Locale;
 
 // The game from launch at its menu, the dialog's prompt already seen unless a test says otherwise.
 struct Game : test_player::Launch {

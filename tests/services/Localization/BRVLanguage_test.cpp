@@ -7,23 +7,9 @@
 #include "localization_helpers.hpp"
 #include "services/Localization/BRVLanguage.hpp"
 #include "support/harness.hpp"
+#include "support/locale.hpp"
 
-namespace {
-// Sets the device's locale for one test.
-struct Locale {
-    explicit Locale(const char* l) {
-        if (const char* was = std::getenv("LC_ALL")) previous = was;
-        ::setenv("LC_ALL", l, 1);
-    }
-    ~Locale() {
-        if (previous.empty())
-            ::unsetenv("LC_ALL");
-        else
-            ::setenv("LC_ALL", previous.c_str(), 1);
-    }
-    std::string previous;
-};
-} // namespace
+using testing_support::Locale;
 
 struct LocaleCase {
     const char* locale;
